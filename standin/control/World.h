@@ -1,0 +1,107 @@
+#pragma once
+
+// What the stand-in engine shows of its world: plain data that crosses the library boundary. Lengths are millimetres
+// and angles radians; seen from above, +x is to the right, +y is up and angles run anticlockwise from +x.
+
+#include <array>
+#include <cstdint>
+
+namespace Quor::Tumbo::Standin {
+
+/// Robot and cubes stay within this distance of the origin, which is the middle of the table.
+inline constexpr float kTableHalfWidth = 250;
+inline constexpr float kTableHalfDepth = 250;
+inline constexpr float kCubeSize = 44;
+
+/// Cubes are numbered from 1. Cubes 1 to 3 have that object type and object id; the spare one is a second cube of
+/// type 1, which connects only when the app asks for it.
+inline constexpr int kSpareCube = 4;
+inline constexpr int kCubeCount = 4;
+inline constexpr int kChargerObjectId = 5;
+
+inline constexpr uint32_t kRobotSerialNumber = 0x0A1B2C3D;
+inline constexpr std::array<uint32_t, kCubeCount> kCubeFactoryIds{0xC0BE0001, 0xC0BE0002, 0xC0BE0003, 0xC0BE0004};
+inline constexpr uint32_t kChargerFactoryId = 0xC4A26E01;
+
+/// What the robot's face shows.
+enum class Expression : uint8_t { Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy };
+
+/// What the robot is doing, for whoever watches to put into words.
+enum class Caption : uint8_t {
+    Sleeping,
+    WakingUp,
+    Resting,
+    Charging,
+    Driving,
+    LookingAround,
+    HandlingCube,
+    Speaking, ///< `World::speech` has the words
+    Greeting,
+    Cheering,
+    Sulking,
+    Performing,
+    FeelingBroken,
+    BeingRepaired,
+    Hungry,
+    Eating,
+    Hiccuping,
+    InTheAir,
+    Dizzy,
+    LearningFace,
+    Updating,
+};
+
+struct TablePose {
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+};
+
+/// The colour that a light has at this moment, blinking included, as 0xRRGGBBAA; 0 when it is off.
+using LightColor = uint32_t;
+
+/// A cube or the charger.
+struct Accessory {
+    int32_t objectId = -1;
+    int32_t objectType = 0;
+    uint32_t factoryId = 0;
+    bool present = false; ///< on the table, with a battery
+    bool connected = false;
+    bool moving = false;
+    TablePose pose;
+    float height = 0; ///< of its underside above the table
+    std::array<LightColor, 4> lights{};
+};
+
+struct World {
+    bool running = false; ///< between start-up and shutdown; nothing else is meaningful while false
+    bool connected = false;
+    bool gamePaused = false;
+
+    TablePose pose;
+    float headAngle = 0;
+    float liftHeight = 0;
+    float batteryVoltage = 0;
+    bool onCharger = false;
+    bool lifted = false;
+    int32_t carriedCube = 0; ///< 0 for none
+    std::array<LightColor, 5> backpackLights{};
+
+    Expression expression = Expression::Asleep;
+    Caption caption = Caption::Sleeping;
+    std::array<char, 256> speech{}; ///< UTF-8, zero-terminated
+    int32_t queuedActions = 0;      ///< the running one included
+
+    std::array<Accessory, kCubeCount> cubes{};
+    Accessory charger;
+    int32_t shownPerson = 0; ///< 0 for nobody
+
+    std::array<float, 3> needLevels{};  ///< repair, energy, play
+    std::array<bool, 3> damagedParts{}; ///< head, lift, treads
+    bool hiccups = false;
+    int32_t sparks = 0;
+
+    const Accessory& Cube(int number) const { return cubes.at(number - 1); }
+};
+
+} // namespace Quor::Tumbo::Standin
