@@ -1,1 +1,291 @@
-# What ships beside the program: asset bundles and the resources that the first start extracts.
+# What ships with the program: asset bundles, the resources that the first start extracts, and built-in resources.
+# Any folder declares its share with the tumbo_add_ functions; content/CMakeLists.txt packs it all. See docs/content.md.
+
+set(TUMBO_SHIPPED_DIR ${PROJECT_BINARY_DIR}/shipped)
+set(TUMBO_ASSET_PATTERN "\\.(qml|js|json|txt|srt|svg|png|jpg|ttf|otf|wav|ogg|mp4|webm)$")
+
+# tumbo_add_bundle(<name> [FOLDERS <folder>...] [FILES <file>...] [EXCLUDE <path>...]
+#                  [VARIANTS <variant>...] [DEPENDS <bundle>...])
+#
+# Adds the assets under FOLDERS, and FILES, to a bundle; any number of calls may add to one. With VARIANTS the bundle
+# exists only as <name>.<variant> and the call adds to those variants; a call without adds to all of them.
+function(tumbo_add_bundle name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;FILES;EXCLUDE;VARIANTS;DEPENDS")
+    if(NOT name MATCHES "^[a-z0-9_]+$" OR arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tumbo_add_bundle(${name} ${arg_UNPARSED_ARGUMENTS}): bad name or unknown argument")
+    endif()
+
+    set(files "")
+    foreach(folder IN LISTS arg_FOLDERS)
+        _tumbo_files_under(found ${folder})
+        list(FILTER found INCLUDE REGEX ${TUMBO_ASSET_PATTERN})
+        list(APPEND files ${found})
+    endforeach()
+    foreach(file IN LISTS arg_FILES)
+        cmake_path(ABSOLUTE_PATH file NORMALIZE)
+        list(APPEND files ${file})
+    endforeach()
+    foreach(excluded IN LISTS arg_EXCLUDE)
+        cmake_path(ABSOLUTE_PATH excluded NORMALIZE)
+        foreach(file IN LISTS files)
+            cmake_path(IS_PREFIX excluded ${file} inside)
+            if(inside)
+                list(REMOVE_ITEM files ${file})
+            endif()
+        endforeach()
+    endforeach()
+
+    set_property(GLOBAL APPEND PROPERTY tumbo_bundles ${name})
+    set_property(GLOBAL APPEND PROPERTY tumbo_bundle_variants:${name} ${arg_VARIANTS})
+    _tumbo_with_variants(receivers ${name} "${arg_VARIANTS}")
+    foreach(receiver IN LISTS receivers)
+        set_property(GLOBAL APPEND PROPERTY tumbo_bundle_files:${receiver} ${files})
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY tumbo_bundle_depends:${name} ${arg_DEPENDS})
+endfunction()
+
+# tumbo_add_extracted_resources(<folder> DESTINATION <path>)
+#
+# Ships every file under the folder; start-up copies them to <data folder>/tumbo/<path>.
+function(tumbo_add_extracted_resources folder)
+    _tumbo_add_tree(tumbo_extracted ${ARGV})
+endfunction()
+
+# tumbo_add_builtin_resources(<folder> [DESTINATION <path>])
+#
+# Compiles every file under the folder into the program, where BuiltInResources finds it below <path>.
+function(tumbo_add_builtin_resources folder)
+    _tumbo_add_tree(tumbo_builtin ${ARGV})
+endfunction()
+
+# tumbo_pack_bundles(<target> <folder>)
+#
+# Makes a target that writes the bundles declared since the last call, and their manifest, to <folder>/AssetBundles.
+function(tumbo_pack_bundles target folder)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}.files)
+    _tumbo_get(bases tumbo_bundles)
+    set(outputs "")
+    set(with_variants "")
+    set(dependency_lines "")
+    foreach(base IN LISTS bases)
+        _tumbo_all_dependencies(dependencies ${base} "${bases}")
+        _tumbo_json_array(dependency_array "${dependencies}")
+        _tumbo_get(variants tumbo_bundle_variants:${base})
+        _tumbo_with_variants(names ${base} "${variants}")
+        if(variants)
+            list(APPEND with_variants ${names})
+        endif()
+        foreach(name IN LISTS names)
+            _tumbo_bundle_entries(entries ${name} "${dependencies}" ${work}/${name})
+            _tumbo_add_rcc_command(${folder}/AssetBundles/${name} ${work}/${name}.qrc "${entries}" --binary)
+            list(APPEND outputs ${folder}/AssetBundles/${name})
+            list(APPEND dependency_lines "    \"${name}\": ${dependency_array}")
+        endforeach()
+    endforeach()
+
+    _tumbo_json_array(variant_array "${with_variants}")
+    list(JOIN dependency_lines ",\n" dependency_members)
+    file(CONFIGURE OUTPUT ${work}/AssetBundleManifest.json CONTENT
+         "{\n  \"BundlesWithVariants\": ${variant_array},\n  \"Dependencies\": {\n${dependency_members}\n  }\n}\n")
+    _tumbo_add_rcc_command(${folder}/AssetBundles/android ${work}/android.qrc
+                           "AssetBundleManifest.json|${work}/AssetBundleManifest.json" --binary)
+    list(APPEND outputs ${folder}/AssetBundles/android)
+    add_custom_target(${target} DEPENDS ${outputs})
+
+    # A bundle that is no longer declared must not go on loading from an earlier build.
+    file(GLOB stale ${folder}/AssetBundles/*)
+    list(REMOVE_ITEM stale ${outputs})
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
+    _tumbo_forget_bundles("${bases}")
+endfunction()
+
+# Makes a target that copies the extracted resources to <folder>, with their list and their hash.
+function(tumbo_pack_extracted_resources target folder)
+    _tumbo_get(entries tumbo_extracted)
+    list(TRANSFORM entries REPLACE ".*\\|" "" OUTPUT_VARIABLE sources)
+    list(JOIN entries "\n" lines)
+    set(entry_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.txt)
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ShipResources.cmake)
+    file(CONFIGURE OUTPUT ${entry_file} CONTENT "@lines@\n" @ONLY)
+    add_custom_command(OUTPUT ${folder}/resources.txt
+                       COMMAND ${CMAKE_COMMAND} -DENTRIES=${entry_file} -DSHIPPED=${folder} -P ${script}
+                       DEPENDS ${entry_file} ${script} ${sources} COMMENT "Shipping the resources" VERBATIM)
+    add_custom_target(${target} DEPENDS ${folder}/resources.txt)
+endfunction()
+
+# Makes the library that holds the built-in resources.
+function(tumbo_pack_builtin_resources target)
+    _tumbo_get(entries tumbo_builtin)
+    list(TRANSFORM entries PREPEND builtin/)
+    set(stem ${CMAKE_CURRENT_BINARY_DIR}/${target})
+    _tumbo_add_rcc_command(${stem}.cpp ${stem}.qrc "${entries}" --name ${target} --no-compress)
+    add_library(${target} STATIC ${stem}.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+endfunction()
+
+# Below, an "entry" is "<packed path>|<source file>".
+
+function(_tumbo_get out property)
+    get_property(values GLOBAL PROPERTY ${property})
+    list(REMOVE_DUPLICATES values)
+    set(${out} "${values}" PARENT_SCOPE)
+endfunction()
+
+function(_tumbo_files_under out folder)
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    if(NOT IS_DIRECTORY ${folder})
+        message(FATAL_ERROR "There is no folder ${folder}")
+    endif()
+    string(REGEX REPLACE "/$" "" folder ${folder})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+    list(FILTER files EXCLUDE REGEX "/\\.[^/]*$|~$")
+    set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+function(_tumbo_add_tree property folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DESTINATION" "")
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    _tumbo_files_under(files ${folder})
+    foreach(file IN LISTS files)
+        file(RELATIVE_PATH relative ${folder} ${file})
+        cmake_path(APPEND arg_DESTINATION ${relative} OUTPUT_VARIABLE path)
+        set_property(GLOBAL APPEND PROPERTY ${property} "${path}|${file}")
+    endforeach()
+endfunction()
+
+function(_tumbo_with_variants out base variants)
+    list(TRANSFORM variants PREPEND ${base}.)
+    if(NOT variants)
+        set(variants ${base})
+    endif()
+    set(${out} ${variants} PARENT_SCOPE)
+endfunction()
+
+function(_tumbo_json_array out texts)
+    list(TRANSFORM texts REPLACE "(.+)" "\"\\1\"")
+    list(JOIN texts ", " joined)
+    set(${out} "[${joined}]" PARENT_SCOPE)
+endfunction()
+
+# Direct and indirect dependencies. One that has variants is named by its first, which the app remaps.
+function(_tumbo_all_dependencies out base declared)
+    set(seen ${base})
+    set(names "")
+    _tumbo_get(queue tumbo_bundle_depends:${base})
+    while(queue)
+        list(POP_FRONT queue next)
+        if(next STREQUAL base)
+            message(FATAL_ERROR "Bundle ${base} depends on itself, so it could never be unloaded")
+        elseif(NOT next IN_LIST declared)
+            message(FATAL_ERROR "Bundle ${base} depends on ${next}, which is not declared")
+        elseif(NOT next IN_LIST seen)
+            list(APPEND seen ${next})
+            _tumbo_get(variants tumbo_bundle_variants:${next})
+            _tumbo_with_variants(candidates ${next} "${variants}")
+            list(GET candidates 0 name)
+            list(APPEND names ${name})
+            _tumbo_get(further tumbo_bundle_depends:${next})
+            list(APPEND queue ${further})
+        endif()
+    endwhile()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# A file keeps its place in the project, so that relative paths mean the same in the bundle as in an editor.
+function(_tumbo_packed_path out file)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${file})
+    if(path MATCHES "^\\.\\./")
+        cmake_path(GET file FILENAME path)
+    endif()
+    set(${out} ${path} PARENT_SCOPE)
+endfunction()
+
+function(_tumbo_bundle_files out name)
+    string(REGEX REPLACE "\\..*" "" base ${name})
+    _tumbo_get(files tumbo_bundle_files:${base})
+    _tumbo_get(own tumbo_bundle_files:${name})
+    list(APPEND files ${own})
+    list(REMOVE_DUPLICATES files)
+    set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+# "<type> /<bundle>/<packed path>" for each template of a bundle.
+function(_tumbo_bundle_types out name)
+    _tumbo_bundle_files(files ${name})
+    list(FILTER files INCLUDE REGEX "/[A-Z][A-Za-z0-9_]*\\.qml$")
+    set(types "")
+    foreach(file IN LISTS files)
+        cmake_path(GET file STEM type)
+        _tumbo_packed_path(path ${file})
+        list(APPEND types "${type} /${name}/${path}")
+    endforeach()
+    set(${out} "${types}" PARENT_SCOPE)
+endfunction()
+
+# The files of a bundle and, in each folder that has templates, a qmldir that makes QML types of all the templates of
+# the bundle and of its dependencies without variants.
+function(_tumbo_bundle_entries out name dependencies work)
+    _tumbo_bundle_files(files ${name})
+    set(entries "")
+    set(template_folders "")
+    foreach(file IN LISTS files)
+        _tumbo_packed_path(path ${file})
+        list(APPEND entries "${path}|${file}")
+        if(path MATCHES "^(.*)/[^/]*\\.qml$")
+            list(APPEND template_folders ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES template_folders)
+
+    list(FILTER dependencies EXCLUDE REGEX "\\.")
+    set(types "")
+    foreach(owner IN LISTS name dependencies)
+        _tumbo_bundle_types(found ${owner})
+        foreach(type IN LISTS found)
+            string(REGEX MATCH "^[^ ]+" type_name "${type}")
+            if(NOT DEFINED known_${type_name})
+                set(known_${type_name} TRUE)
+                list(APPEND types "${type}")
+            endif()
+        endforeach()
+    endforeach()
+
+    foreach(folder IN LISTS template_folders)
+        string(REGEX REPLACE "[^/]+" ".." up ${name}/${folder})
+        list(TRANSFORM types REPLACE " /" " 1.0 ${up}/" OUTPUT_VARIABLE lines)
+        list(JOIN lines "\n" text)
+        file(CONFIGURE OUTPUT ${work}/${folder}/qmldir CONTENT "@text@\n" @ONLY)
+        list(APPEND entries "${folder}/qmldir|${work}/${folder}/qmldir")
+    endforeach()
+    set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
+function(_tumbo_forget_bundles bases)
+    foreach(base IN LISTS bases)
+        _tumbo_get(variants tumbo_bundle_variants:${base})
+        _tumbo_with_variants(names ${base} "${variants}")
+        foreach(name IN LISTS base names)
+            foreach(kind files variants depends)
+                set_property(GLOBAL PROPERTY tumbo_bundle_${kind}:${name} "")
+            endforeach()
+        endforeach()
+    endforeach()
+    set_property(GLOBAL PROPERTY tumbo_bundles "")
+endfunction()
+
+function(_tumbo_add_rcc_command output qrc entries)
+    list(TRANSFORM entries REPLACE ".*\\|" "" OUTPUT_VARIABLE sources)
+    list(TRANSFORM entries REPLACE "^([^|]*)\\|(.*)$" "  <file alias=\"\\1\">\\2</file>\n")
+    list(JOIN entries "" lines)
+    file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC><qresource>\n@lines@</qresource></RCC>\n" @ONLY)
+    cmake_path(GET output PARENT_PATH folder)
+    cmake_path(GET output FILENAME name)
+    # A running app has the old file mapped, so it is replaced and not written over.
+    add_custom_command(OUTPUT ${output}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND Qt6::rcc ${ARGN} --output ${qrc}.packed ${qrc}
+                       COMMAND ${CMAKE_COMMAND} -E rename ${qrc}.packed ${output}
+                       DEPENDS ${qrc} ${sources} COMMENT "Packing ${name}" VERBATIM)
+endfunction()

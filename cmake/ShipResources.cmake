@@ -1,0 +1,46 @@
+# Copies the resources that start-up extracts into the shipped folder, and writes their list and their hash.
+# usage: cmake -DENTRIES=<file of "path|source" lines> -DSHIPPED=<folder> -P ShipResources.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(hash_file tumbo_resources/allAssetHash.txt)
+file(STRINGS ${ENTRIES} entries ENCODING UTF-8)
+list(SORT entries)
+
+set(folders tumbo_resources)
+set(files "")
+set(digests "")
+foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(POP_FRONT entry path source)
+    # The list tells files from folders by the dot.
+    if(NOT path MATCHES "^[^.]+/[^/]*\\.[^/]*$")
+        message(FATAL_ERROR "${source}: a resource needs a dot in its name and none in its folders")
+    endif()
+
+    cmake_path(GET path PARENT_PATH folder)
+    file(MAKE_DIRECTORY ${SHIPPED}/${folder})
+    file(COPY_FILE ${source} ${SHIPPED}/${path} ONLY_IF_DIFFERENT)
+    while(folder)
+        list(APPEND folders ${folder})
+        cmake_path(GET folder PARENT_PATH folder)
+    endwhile()
+    list(APPEND files ${path})
+    file(SHA256 ${source} digest)
+    string(APPEND digests "${digest} ${path}\n")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders)
+list(APPEND files ${hash_file})
+
+if(EXISTS ${SHIPPED}/resources.txt)
+    file(STRINGS ${SHIPPED}/resources.txt stale REGEX "\\." ENCODING UTF-8)
+    list(REMOVE_ITEM stale ${files})
+    foreach(path IN LISTS stale)
+        file(REMOVE ${SHIPPED}/${path})
+    endforeach()
+endif()
+
+string(SHA256 hash "${digests}")
+file(WRITE ${SHIPPED}/${hash_file} "${hash}\n")
+string(JOIN "\n" listing ${folders} ${files})
+file(WRITE ${SHIPPED}/resources.txt "${listing}\n")
