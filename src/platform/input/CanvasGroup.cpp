@@ -1,0 +1,51 @@
+#include "platform/input/CanvasGroup.h"
+
+#include "platform/scene/Scene.h"
+
+namespace Quor::Tumbo {
+
+CanvasGroup& CanvasGroup::Of(QQuickItem* item) {
+    CanvasGroup* group = Find(item);
+    return group ? *group : *new CanvasGroup(item);
+}
+
+CanvasGroup* CanvasGroup::Find(const QQuickItem* item) {
+    return item->findChild<CanvasGroup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+CanvasGroup* CanvasGroup::qmlAttachedProperties(QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item ? &Of(item) : nullptr;
+}
+
+bool CanvasGroup::IsInteractable(const QQuickItem* item) {
+    return AllGroupsAllow(item, &CanvasGroup::_interactable);
+}
+
+bool CanvasGroup::ReceivesTouches(const QQuickItem* item) {
+    return AllGroupsAllow(item, &CanvasGroup::_blocksTouches);
+}
+
+bool CanvasGroup::AllGroupsAllow(const QQuickItem* item, bool CanvasGroup::*flag) {
+    for (; item; item = item->parentItem()) {
+        const CanvasGroup* group = Find(item);
+        if (group && (!(group->*flag) || group->_ignoreParentGroups))
+            return group->*flag;
+    }
+    return true;
+}
+
+void CanvasGroup::Set(bool& flag, bool value) {
+    if (std::exchange(flag, value) == value)
+        return;
+    // A pointer area asks at each press; Qt's scroll views and text fields have to be told.
+    ForEachItem(static_cast<QQuickItem*>(parent()), [](QQuickItem* item) {
+        if (item->inherits("QQuickFlickable"))
+            item->setAcceptedMouseButtons(ReceivesTouches(item) ? Qt::LeftButton : Qt::NoButton);
+        else if (item->inherits("QQuickTextInput") || item->inherits("QQuickControl"))
+            item->setEnabled(ReceivesTouches(item) && IsInteractable(item));
+    });
+    emit changed();
+}
+
+} // namespace Quor::Tumbo

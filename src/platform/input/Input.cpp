@@ -1,0 +1,139 @@
+#include "platform/input/Input.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
+
+namespace Quor::Tumbo {
+namespace {
+
+/// Sees every event of the window before the items do.
+class InputFilter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            return FilterPress(PositionOf(event));
+        case QEvent::MouseMove:
+        case QEvent::TouchUpdate:
+            position = PositionOf(event);
+            return isDown && (_isPressSwallowed || IsLocked());
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            // The release of a press that got through gets through too, or its item would stay held.
+            wentUp |= std::exchange(isDown, false);
+            return std::exchange(_isPressSwallowed, false);
+        case QEvent::MouseButtonDblClick:
+            return true; // its second press has arrived already, and a finger knows no double click
+        case QEvent::Wheel:
+            return IsLocked() && PhoneScreen::Get().Contains(PositionOf(event));
+        case QEvent::KeyPress:
+            NoteKey(*static_cast<QKeyEvent*>(event));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    bool isTouchEnabled = true;
+    bool isDown = false;
+    bool wentDown = false;
+    bool wentUp = false;
+    QPointF position;
+    std::vector<int> keys;
+
+private:
+    static QPointF PositionOf(const QEvent* event) {
+        const auto& points = static_cast<const QPointerEvent*>(event)->points();
+        return points.empty() ? QPointF() : points.front().scenePosition();
+    }
+
+    bool IsLocked() const { return !isTouchEnabled || FrameLoop::IsPaused(); }
+
+    bool FilterPress(QPointF at) {
+        position = at;
+        isDown = PhoneScreen::Get().Contains(at);
+        wentDown |= isDown;
+        return _isPressSwallowed = isDown && IsLocked();
+    }
+
+    void NoteKey(const QKeyEvent& event) {
+        const QQuickItem* focus = PhoneScreen::Get().Window()->activeFocusItem();
+        if (!event.isAutoRepeat() && !(focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)))
+            keys.push_back(event.key());
+    }
+
+    bool _isPressSwallowed = false;
+};
+
+InputFilter& State() {
+    return Runtime::Service<InputFilter>();
+}
+
+} // namespace
+
+void Input::SetTouchEnabled(bool isEnabled) {
+    if (std::exchange(State().isTouchEnabled, isEnabled) && !isEnabled)
+        Interrupted();
+}
+
+bool Input::IsTouchEnabled() {
+    return State().isTouchEnabled;
+}
+
+bool Input::PrimaryWentDown() {
+    return State().wentDown;
+}
+
+bool Input::PrimaryWentUp() {
+    return State().wentUp;
+}
+
+bool Input::IsPrimaryDown() {
+    return State().isDown;
+}
+
+QPointF Input::PointerPosition() {
+    return PhoneScreen::Get().Canvas()->mapFromScene(State().position);
+}
+
+bool Input::KeyWentDown(Qt::Key key) {
+    return std::ranges::count(State().keys, key) > 0;
+}
+
+int Input::DragThreshold() {
+    return QGuiApplication::styleHints()->startDragDistance();
+}
+
+void Input::SetDragThreshold(int pixels) {
+    QGuiApplication::styleHints()->setStartDragDistance(pixels);
+}
+
+void Input::SendPointer(QEvent::Type type, QPointF canvasPoint) {
+    const PhoneScreen& screen = PhoneScreen::Get();
+    const QPointF point = screen.Canvas()->mapToScene(canvasPoint);
+    QMouseEvent event(type, point, point, screen.Window()->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    event.setTimestamp(quint64(Time::RealTime() * 1000) + 1); // flicks take their speed from it; 0 means none
+    QCoreApplication::sendEvent(screen.Window(), &event);
+}
+
+void Input::Watch(QWindow& window) {
+    window.installEventFilter(&State());
+}
+
+void Input::EndFrame() {
+    State().wentDown = State().wentUp = false;
+    State().keys.clear();
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,114 @@
+#include "platform/scene/FrameLoop.h"
+
+#include "platform/core/Guard.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+#include "platform/scene/LifeCycle.h"
+#include "platform/scene/PhoneScreen.h"
+#include "platform/scene/Timers.h"
+#include "platform/tween/Tween.h"
+
+#include <QAbstractAnimation>
+
+namespace Quor::Tumbo {
+namespace {
+
+/// Makes QML's animations and timers follow the time that is handed in.
+class AnimationClock final : public QAnimationDriver {
+public:
+    AnimationClock() {
+        install();
+        _keepRunning.start();
+    }
+
+    void Advance(double seconds) {
+        if (!isRunning())
+            return;
+        _seconds += seconds;
+        advanceAnimation();
+    }
+
+    qint64 elapsed() const override { return qRound64(_seconds * 1000); }
+
+private:
+    void start() override {
+        _seconds = 0;
+        QAnimationDriver::start();
+    }
+
+    // With nothing but pauses running, Qt would leave the driver for a timer on the system's clock.
+    struct Endless final : QAbstractAnimation {
+        int duration() const override { return -1; }
+        void updateCurrentTime(int) override {}
+    };
+
+    Endless _keepRunning;
+    double _seconds = 0;
+};
+
+struct LoopState {
+    AnimationClock animationClock;
+    bool isPaused = false;
+    std::optional<int> exitCode;
+};
+
+LoopState& State() {
+    return Runtime::Service<LoopState>();
+}
+
+void RunFrame() {
+    LifeCycle& objects = LifeCycle::Get();
+    objects.RunStarts();
+    objects.RunUpdates();
+    Timers::RunDue();
+    Routines::Resume(RoutineWait::Phase::AfterUpdate);
+    Tween::AdvanceAll(Time::Delta());
+    State().animationClock.Advance(Time::UnscaledDelta());
+    objects.RunStarts();
+    objects.RunLateUpdates();
+    Routines::Resume(RoutineWait::Phase::EndOfFrame);
+    objects.DeleteDestroyed();
+    Routines::DropEnded();
+    objects.RunStarts();
+}
+
+} // namespace
+
+void FrameLoop::Step(double realSeconds) {
+    const bool isPaused = IsPaused();
+    isPaused ? Time::PassInBackground(realSeconds) : Time::BeginFrame(realSeconds);
+    Guard(Stepping);
+    if (isPaused)
+        State().animationClock.Advance(realSeconds);
+    else
+        RunFrame();
+    Input::EndFrame();
+    if (auto* screen = Runtime::Find<PhoneScreen>())
+        screen->SettleLayout();
+}
+
+void FrameLoop::SetPaused(bool isPaused) {
+    if (std::exchange(State().isPaused, isPaused) == isPaused)
+        return;
+    Input::Interrupted();
+    LifeCycle::Get().NotifyPause(isPaused);
+}
+
+bool FrameLoop::IsPaused() {
+    return State().isPaused;
+}
+
+void FrameLoop::NotifyFocus(bool hasFocus) {
+    LifeCycle::Get().NotifyFocus(hasFocus);
+}
+
+void FrameLoop::RequestQuit(int exitCode) {
+    if (!State().exitCode)
+        State().exitCode = exitCode;
+}
+
+std::optional<int> FrameLoop::RequestedExitCode() {
+    return State().exitCode;
+}
+
+} // namespace Quor::Tumbo

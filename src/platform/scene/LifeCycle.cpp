@@ -1,0 +1,147 @@
+#include "platform/scene/LifeCycle.h"
+
+#include "platform/core/Guard.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/Scene.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+std::vector<QPointer<SceneObject>> ObjectsUnder(QQuickItem* root) {
+    const auto objects = FindAllInChildren<SceneObject>(root);
+    return {objects.begin(), objects.end()};
+}
+
+} // namespace
+
+LifeCycle& LifeCycle::Get() {
+    return Runtime::Service<LifeCycle>();
+}
+
+// By index, and only as far as the list went at first: the calls add objects.
+template <class Call>
+void LifeCycle::ForEachActive(const Objects& objects, Call call) {
+    for (std::size_t i = 0, count = objects.size(); i < count; ++i) {
+        if (SceneObject* object = objects[i]; object && object->_isActive)
+            Guard([&] { call(*object); });
+    }
+}
+
+void LifeCycle::Wake(QQuickItem* root) {
+    auto* object = qobject_cast<SceneObject*>(root);
+    const bool isNew = object && !std::exchange(object->_isAwake, true);
+    if (isNew) {
+        _awake.emplace_back(object);
+        Guard([&] { object->Awake(); });
+    }
+    const auto children = root->childItems();
+    for (const auto& child : std::vector<QPointer<QQuickItem>>(children.begin(), children.end())) {
+        if (child)
+            Wake(child);
+    }
+    if (isNew) {
+        object->_mayActivate = true;
+        object->RefreshActive();
+    }
+}
+
+void LifeCycle::WakeLater(SceneObject* object) {
+    _toWake.emplace_back(object);
+}
+
+void LifeCycle::StartLater(SceneObject* object) {
+    _toStart.emplace_back(object);
+}
+
+void LifeCycle::RunStarts() {
+    while (!_toWake.empty() || !_toStart.empty()) {
+        // QML completes children before their parents.
+        for (const Objects completed = std::exchange(_toWake, {});
+             const auto& object : completed | std::views::reverse) {
+            if (object && !object->_isAwake)
+                Wake(object);
+        }
+        ForEachActive(std::exchange(_toStart, {}), [this](SceneObject& object) {
+            if (std::exchange(object._hasStarted, true))
+                return;
+            _updated.emplace_back(&object);
+            _lateUpdated.emplace_back(&object);
+            object.Start();
+        });
+    }
+}
+
+void LifeCycle::RunUpdates() {
+    ForEachActive(_updated, [](SceneObject& object) { object.Update(); });
+    std::erase_if(_updated, [](const auto& object) { return !object || !object->_wantsUpdate; });
+}
+
+void LifeCycle::RunLateUpdates() {
+    ForEachActive(_lateUpdated, [](SceneObject& object) { object.LateUpdate(); });
+    std::erase_if(_lateUpdated, [](const auto& object) { return !object || !object->_wantsLateUpdate; });
+}
+
+void LifeCycle::NotifyPause(bool isPaused) {
+    ForEachActive(_awake, [=](SceneObject& object) { object.OnApplicationPause(isPaused); });
+}
+
+void LifeCycle::NotifyFocus(bool hasFocus) {
+    ForEachActive(_awake, [=](SceneObject& object) { object.OnApplicationFocus(hasFocus); });
+}
+
+void LifeCycle::NotifyQuit() {
+    ForEachActive(_awake, [](SceneObject& object) { object.OnApplicationQuit(); });
+}
+
+void LifeCycle::Destroy(QObject* object) {
+    if (!object || IsAwaitingDeletion(object))
+        return;
+    _toDelete.emplace_back(object);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+        return;
+
+    const Objects subtree = ObjectsUnder(item);
+    for (const auto& each : subtree)
+        each->_isDestroyed = true;
+    for (const auto& each : subtree) {
+        if (each)
+            each->RefreshActive();
+    }
+    item->setVisible(false);
+}
+
+void LifeCycle::KeepUntilFrameEnd(std::shared_ptr<const void> object) {
+    _toRelease.push_back(std::move(object));
+}
+
+bool LifeCycle::IsAwaitingDeletion(const QObject* object) const {
+    return std::ranges::any_of(_toDelete, [=](const auto& each) { return each == object; });
+}
+
+void LifeCycle::End(QQuickItem* root) {
+    for (const auto& object : ObjectsUnder(root)) {
+        if (object && object->_isAwake && !std::exchange(object->_hasEnded, true)) {
+            object->_isDestroyed = true;
+            object->RefreshActive();
+            Guard([&] { object->OnDestroy(); });
+        }
+    }
+}
+
+void LifeCycle::DeleteDestroyed() {
+    while (!_toDelete.empty() || !_toRelease.empty()) {
+        // Everything hears of its end before anything is deleted; `OnDestroy` may lengthen the list.
+        for (std::size_t i = 0; i < _toDelete.size(); ++i) {
+            if (auto* item = qobject_cast<QQuickItem*>(_toDelete[i]))
+                End(item);
+        }
+        Routines::DropEnded();
+        std::exchange(_toRelease, {}).clear();
+        for (const auto& object : std::exchange(_toDelete, {}))
+            delete object.data();
+        std::erase(_awake, nullptr);
+    }
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,44 @@
+#include "platform/scene/Template.h"
+
+#include "platform/core/Lum.h"
+#include "platform/core/Runtime.h"
+
+#include <QFileInfo>
+#include <QQmlEngine>
+
+namespace Quor::Tumbo {
+namespace {
+
+struct TemplateCache {
+    TemplateCache() { engine.addImportPath("qrc:/qml"); }
+
+    QQmlEngine engine;
+    std::map<QUrl, std::unique_ptr<QQmlComponent>> components;
+};
+
+} // namespace
+
+QString Template::Name() const {
+    return QFileInfo(_file.path()).completeBaseName();
+}
+
+QQmlComponent* Template::Component() const {
+    if (_file.isEmpty())
+        return _inline;
+    auto& cache = Runtime::Service<TemplateCache>();
+    if (const auto found = cache.components.find(_file); found != cache.components.end())
+        return found->second.get();
+
+    auto component = std::make_unique<QQmlComponent>(&cache.engine, _file, QQmlComponent::PreferSynchronous);
+    if (!component->isReady()) {
+        Lum::Error("Template.Load", component->errorString());
+        return nullptr;
+    }
+    return cache.components.emplace(_file, std::move(component)).first->second.get();
+}
+
+QQmlEngine& Template::Engine() {
+    return Runtime::Service<TemplateCache>().engine;
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,224 @@
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Timers.h"
+#include "platform/tween/Tween.h"
+#include "support/platform/PlatformTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+/// Writes each step of its life into a diary.
+class Diarist : public SceneObject {
+public:
+    Diarist(QStringList& diary, QString name) : _diary(diary), _name(std::move(name)) {}
+
+    void Note(const QString& step) { _diary << _name + '.' + step; }
+    void Ring() { Note("ring"); }
+
+    Routine Count(int to) {
+        for (int i = 1; i <= to; ++i) {
+            Note(QString::number(i));
+            co_await Seconds(1);
+        }
+    }
+
+    Routine CountThenEnd() {
+        co_await Count(2);
+        Destroy(this);
+        Note("still here");
+        co_await NextFrame();
+        Note("too late");
+    }
+
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("broken routine");
+    }
+
+    Routine CallFailing() {
+        co_await Fail();
+        Note("after the failure");
+    }
+
+    bool notesUpdates = false;
+    bool throws = false;
+
+private:
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+
+    void Update() override {
+        if (throws)
+            throw std::runtime_error("broken update");
+        if (notesUpdates)
+            Note("update");
+    }
+
+    QStringList& _diary;
+    QString _name;
+};
+
+class Frames : public PlatformTest {
+protected:
+    ~Frames() override { EndRun(); }
+
+    Diarist* Started(const QString& name) {
+        auto* object = Scene::Create<Diarist>(nullptr, diary, name);
+        Step();
+        diary.clear();
+        return object;
+    }
+
+    QString Read() { return std::exchange(diary, {}).join(' '); }
+
+    QStringList diary;
+};
+
+TEST_F(Frames, ObjectsGoThroughTheirLifeInOrder) {
+    auto* parent = new Diarist(diary, "a");
+    const QPointer<Diarist> hidden = new Diarist(diary, "b");
+    Scene::Reparent(hidden, parent);
+    hidden->setVisible(false);
+    parent->notesUpdates = hidden->notesUpdates = true;
+
+    Scene::Adopt(parent);
+    EXPECT_EQ(Read(), "a.awake b.awake a.enable");
+    Step();
+    EXPECT_EQ(Read(), "a.start a.update");
+    hidden->setVisible(true);
+    Step();
+    EXPECT_EQ(Read(), "b.enable b.start a.update b.update");
+
+    Destroy(parent);
+    EXPECT_EQ(Read(), "a.disable b.disable");
+    EXPECT_TRUE(hidden && hidden->IsDestroyed());
+    Step();
+    EXPECT_EQ(Read(), "a.destroy b.destroy");
+    EXPECT_FALSE(hidden);
+}
+
+TEST_F(Frames, AKeptObjectSurvivesASceneLoadAndIsTheLastToEnd) {
+    Scene::KeepAcrossLoads(Started("kept"));
+    Started("boot");
+    QQuickItem* scene = Scene::Load(TemplateFrom("Item {}"));
+    Step();
+    EXPECT_EQ(Read(), "boot.disable boot.destroy");
+    EXPECT_EQ(scene->objectName(), "Sample(Clone)");
+
+    Started("main");
+    EndRun();
+    EXPECT_EQ(Read(), "main.disable main.destroy kept.disable kept.destroy");
+}
+
+TEST_F(Frames, AnObjectMayDestroyItselfFromItsHandlerRoutineOrTween) {
+    Event<> event;
+    const QPointer<Diarist> a = Started("a"), b = Started("b"), c = Started("c");
+    event += {a.data(), [&] { Destroy(a), a->Note("still here"); }};
+    b->StartRoutine(b->CountThenEnd());
+    Tween::Sequence(c).AppendInterval(3).AppendCallback({c.data(), [&] { Destroy(c); }}).Append(Tween::Fade(c, 0, 1));
+
+    event();
+    Wait(5);
+    EXPECT_EQ(Read(), "b.1 a.disable a.still here a.destroy b.2 b.disable b.still here b.destroy c.disable c.destroy");
+    EXPECT_FALSE(a || b || c);
+}
+
+TEST_F(Frames, NothingReachesAnOwnerThatHasGone) {
+    Diarist* object = Started("a");
+    const Callback<void()> ring{object, &Diarist::Ring};
+    Event<int> event;
+    event += {object, &Diarist::Ring};
+    Timers::After(0, ring);
+    const RoutineHandle routine = object->StartRoutine(object->Count(5));
+    const Tween tween = Tween::Fade(object, 0, 1).OnComplete({&owner, [] { FAIL(); }});
+
+    Destroy(object);
+    Wait(2);
+    ring();
+    event(1);
+    EXPECT_EQ(Read(), "a.1 a.disable a.destroy");
+    EXPECT_FALSE(ring || routine.IsRunning() || tween.IsActive() || !event.IsEmpty());
+}
+
+TEST_F(Frames, AnEventIsRaisedOverASnapshot) {
+    Diarist *a = Started("a"), *b = Started("b");
+    auto event = std::make_unique<Event<>>();
+    *event += {a, &Diarist::Ring};
+    *event += {&owner, [&] {
+                   event->RemoveAll(&owner);
+                   *event -= {a, &Diarist::Ring};
+                   *event += {b, &Diarist::Ring};
+               }};
+    *event += {a, &Diarist::Ring};
+
+    (*event)();
+    EXPECT_EQ(Read(), "a.ring a.ring");
+    *event += {&owner, [&] { event.reset(); }};
+    *event += {a, &Diarist::Ring};
+    (*event)();
+    EXPECT_EQ(Read(), "a.ring b.ring a.ring");
+}
+
+TEST_F(Frames, AnExceptionEndsOneCallOnly) {
+    log.ExpectError("broken update");
+    log.ExpectError("broken routine");
+    Diarist *a = Started("a"), *b = Started("b");
+    a->throws = b->notesUpdates = true;
+    a->StartRoutine(a->CallFailing());
+    Step(2);
+    EXPECT_EQ(Read(), "b.update b.update");
+}
+
+TEST_F(Frames, TimedCallsAndRoutinesRunOnWhileHiddenUntilStopped) {
+    Diarist* object = Started("a");
+    object->setVisible(false);
+    Timers::Every(0.5, 1, {object, &Diarist::Ring});
+    const RoutineHandle routine = object->StartRoutine(object->Count(9));
+    Wait(2);
+    EXPECT_EQ(Read(), "a.disable a.1 a.ring a.2 a.ring a.3");
+
+    Timers::Cancel({object, &Diarist::Ring});
+    routine.Stop();
+    Wait(2);
+    EXPECT_EQ(Read(), "");
+}
+
+TEST_F(Frames, InTheBackgroundOnlyRealTimePasses) {
+    Started("hidden")->setVisible(false);
+    Started("a")->notesUpdates = true;
+    const float appTime = Time::Now();
+    const QDateTime wallClock = Time::UtcNow();
+
+    FrameLoop::SetPaused(false);
+    FrameLoop::SetPaused(true);
+    Wait(30);
+    FrameLoop::SetPaused(false);
+    EXPECT_EQ(Read(), "a.pause a.resume");
+    EXPECT_EQ(Time::Now(), appTime);
+    EXPECT_EQ(wallClock.secsTo(Time::UtcNow()), 30);
+}
+
+TEST_F(Frames, QmlAnimationsAndTimersFollowTheFrameClockInEveryRun) {
+    for (int run = 0; run < 2; ++run, RestartRun()) {
+        const QQuickItem* item = Open(TemplateFrom(R"(Item {
+            Timer { interval: 10000; running: true; onTriggered: slide.start() }
+            NumberAnimation on x { id: slide; running: false; to: 100; duration: 2000 }
+        })"));
+        Wait(11);
+        EXPECT_NEAR(item->x(), 50, 6);
+    }
+}
+
+TEST_F(Frames, ATemplateThatLacksARequiredPartFailsAtLoad) {
+    log.ExpectError("Scene.Instantiate");
+    EXPECT_FALSE(Scene::Instantiate(TemplateFrom("Item { required property Item part }")));
+    EXPECT_FALSE(Scene::Instantiate<SceneObject>(TemplateFrom("Item {}")));
+    EXPECT_TRUE(Scene::Root()->childItems().empty());
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,68 @@
+#include "platform/scene/Coordinates.h"
+#include "platform/tween/Tween.h"
+#include "support/platform/PlatformTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+class Tweens : public PlatformTest {
+protected:
+    Callback<void()> Counter() {
+        return {&owner, [this] { ++calls; }};
+    }
+
+    QQuickItem* item = Open(TemplateFrom("Item { width: 100; height: 50; anchors.centerIn: parent }"));
+    int calls = 0;
+};
+
+TEST_F(Tweens, ASequenceRunsItsStepsAtTheirTimesAndCanBePlayedAgain) {
+    const Tween sequence = Tween::Sequence(item)
+                               .Append(Tween::Fade(item, 0.5f, 1).SetEase(Ease::Linear))
+                               .Join(Tween::Rotate(item, 90, 0.5f))
+                               .AppendCallback(Counter())
+                               .Append(Tween::Sequence(item).AppendInterval(1).Append(Tween::Fade(item, 0, 1)))
+                               .SetDelay(1)
+                               .SetAutoKill(false);
+    for (int round = 1; round <= 2; ++round, sequence.Restart()) {
+        Wait(1.5);
+        EXPECT_NEAR(item->opacity(), 0.75, 0.001);
+        EXPECT_EQ(item->rotation(), -90);
+        Wait(1.5);
+        EXPECT_NEAR(item->opacity(), 0.5, 0.001);
+        EXPECT_EQ(calls, round);
+        Wait(1);
+        EXPECT_EQ(item->opacity(), 0);
+        EXPECT_FALSE(sequence.IsPlaying());
+    }
+}
+
+TEST_F(Tweens, FromJumpsAtOnceAndMovesAnAnchoredItemWithYUp) {
+    const QPointF rest = CenterOf(item);
+    Tween::LocalMoveY(item, 75, 1).From();
+    EXPECT_EQ(CenterOf(item).toPoint(), rest.toPoint() - QPoint(0, 75));
+    Wait(1);
+    EXPECT_EQ(LocalPosition(item), QPointF());
+
+    Tween::LocalMove(item, {10, 0}, 1).SetRelative().SetLoops(3, Tween::Loop::Yoyo);
+    Wait(2);
+    EXPECT_NEAR(LocalPosition(item).x(), 0, 0.01);
+    Wait(1);
+    EXPECT_EQ(LocalPosition(item), QPointF(10, 0));
+}
+
+TEST_F(Tweens, CompletionComesOnceAndNeverInsideTheBuildingCall) {
+    Tween::Fade(item, 0, 0).OnComplete(Counter());
+    Tween::Sequence(item).OnComplete(Counter());
+    Tween::Scale(item, 9, 1).OnComplete(Counter()).Kill();
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 2);
+
+    Tween::Scale(item, QPointF(-1, 2), 1).OnComplete(Counter()).Complete();
+    EXPECT_EQ(LocalScale(item), QPointF(-1, 2));
+    Wait(2);
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

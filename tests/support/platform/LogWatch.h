@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Lum.h"
+
+namespace Quor::Tumbo::Testing {
+
+/// Records what is logged during a test, and fails the test on an unexpected error or on any warning of Qt or QML.
+class LogWatch : public QObject {
+public:
+    LogWatch();
+    ~LogWatch() override;
+
+    /// An error whose name or text contains `part` must be logged before the test ends; it may be logged many times.
+    void ExpectError(const QString& part) { _tolerated.push_back({part, true}); }
+    /// The same, but it need not happen. The empty text allows every error.
+    void AllowError(const QString& part) { _tolerated.push_back({part, false}); }
+    void AllowQtWarning(const QString& part) { _allowedQtWarnings << part; }
+
+    const std::vector<LumEntry>& Entries() const { return _entries; }
+    /// The entries with exactly this name, of any level.
+    std::vector<LumEntry> Named(const QString& name) const;
+    int Count(const QString& name) const { return int(Named(name).size()); }
+    /// Whether any name, text or extra data contains this.
+    bool Mentions(const QString& text) const;
+    void Clear() { _entries.clear(); }
+
+private:
+    struct Tolerated {
+        QString part;
+        bool isAwaited;
+    };
+
+    static void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    void Record(const LumEntry& entry);
+
+    std::vector<LumEntry> _entries;
+    std::vector<Tolerated> _tolerated;
+    QStringList _allowedQtWarnings;
+};
+
+} // namespace Quor::Tumbo::Testing
