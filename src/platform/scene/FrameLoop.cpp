@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 
 #include <QAbstractAnimation>
+#include <QCoreApplication>
 
 namespace Quor::Tumbo {
 namespace {
@@ -16,9 +17,10 @@ namespace {
 /// Makes QML's animations and timers follow the time that is handed in.
 class AnimationClock final : public QAnimationDriver {
 public:
-    AnimationClock() {
-        install();
-        _keepRunning.start();
+    // Qt's animation timer outlives a run, and so does its driver.
+    static AnimationClock& Get() {
+        static auto* const clock = new AnimationClock;
+        return *clock;
     }
 
     void Advance(double seconds) {
@@ -31,9 +33,9 @@ public:
     qint64 elapsed() const override { return qRound64(_seconds * 1000); }
 
 private:
-    void start() override {
-        _seconds = 0;
-        QAnimationDriver::start();
+    AnimationClock() : QAnimationDriver(QCoreApplication::instance()) {
+        install();
+        _keepRunning.start();
     }
 
     // With nothing but pauses running, Qt would leave the driver for a timer on the system's clock.
@@ -47,7 +49,6 @@ private:
 };
 
 struct LoopState {
-    AnimationClock animationClock;
     bool isPaused = false;
     std::optional<int> exitCode;
 };
@@ -63,7 +64,7 @@ void RunFrame() {
     Timers::RunDue();
     Routines::Resume(RoutineWait::Phase::AfterUpdate);
     Tween::AdvanceAll(Time::Delta());
-    State().animationClock.Advance(Time::UnscaledDelta());
+    AnimationClock::Get().Advance(Time::UnscaledDelta());
     objects.RunStarts();
     objects.RunLateUpdates();
     Routines::Resume(RoutineWait::Phase::EndOfFrame);
@@ -79,7 +80,7 @@ void FrameLoop::Step(double realSeconds) {
     isPaused ? Time::PassInBackground(realSeconds) : Time::BeginFrame(realSeconds);
     Guard(Stepping);
     if (isPaused)
-        State().animationClock.Advance(realSeconds);
+        AnimationClock::Get().Advance(realSeconds);
     else
         RunFrame();
     Input::EndFrame();
