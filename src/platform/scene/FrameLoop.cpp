@@ -33,7 +33,8 @@ public:
     qint64 elapsed() const override { return qRound64(_seconds * 1000); }
 
 private:
-    AnimationClock() : QAnimationDriver(QCoreApplication::instance()) {
+    AnimationClock() {
+        qAddPostRoutine([] { delete &Get(); });
         install();
         _keepRunning.start();
     }
