@@ -1,0 +1,152 @@
+#include "platform/json/Json.h"
+
+#include "platform/dates/TimeUtility.h"
+#include "platform/text/Guid.h"
+
+#include <cstdlib>
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr auto kTypeKey = "$type";
+constexpr auto kAssemblySuffix = ", Assembly-Script";
+
+DateTime ParseDateText(const QString& text) {
+    if (const auto parsed = DateTime::Parse(text))
+        return *parsed;
+    throw JsonError("The text is not a date");
+}
+
+} // namespace
+
+JsonFields::JsonFields(const JsonValue& source) : _source(&source) {
+    if (!source.IsObject())
+        throw JsonError(QString("Expected an object but encountered token ") + source.TokenName());
+}
+
+void JsonFields::Add(const char* key, JsonValue value) {
+    _written.emplace_back(QString::fromUtf8(key), std::move(value));
+}
+
+JsonValue JsonFields::TakeWritten() {
+    return std::move(_written);
+}
+
+JsonValue JsonConverter<JsonValue>::Write(const JsonValue& value) {
+    return value;
+}
+
+void JsonConverter<JsonValue>::Read(const JsonValue& json, JsonValue& value) {
+    value = json;
+}
+
+JsonValue JsonConverter<bool>::Write(const bool& value) {
+    return value;
+}
+
+void JsonConverter<bool>::Read(const JsonValue& json, bool& value) {
+    value = json.AsBool();
+}
+
+JsonValue JsonConverter<float>::Write(const float& value) {
+    return value;
+}
+
+void JsonConverter<float>::Read(const JsonValue& json, float& value) {
+    value = json.AsFloat();
+}
+
+JsonValue JsonConverter<double>::Write(const double& value) {
+    return value;
+}
+
+void JsonConverter<double>::Read(const JsonValue& json, double& value) {
+    value = json.AsDouble();
+}
+
+JsonValue JsonConverter<QString>::Write(const QString& value) {
+    return value;
+}
+
+void JsonConverter<QString>::Read(const JsonValue& json, QString& value) {
+    value = json.AsString();
+}
+
+JsonValue JsonConverter<std::string>::Write(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+void JsonConverter<std::string>::Read(const JsonValue& json, std::string& value) {
+    value = json.AsString().toStdString();
+}
+
+JsonValue JsonConverter<QUuid>::Write(const QUuid& value) {
+    return GuidText(value);
+}
+
+void JsonConverter<QUuid>::Read(const JsonValue& json, QUuid& value) {
+    const QUuid guid = QUuid::fromString(json.AsString());
+    if (guid.isNull() && json.AsString() != GuidText(guid))
+        throw JsonError("The text is not a GUID");
+    value = guid;
+}
+
+JsonValue UtcDateTimeConverter::Write(const DateTime& value) {
+    return TimeUtility::ToUtcMs(value.ToUniversalTime());
+}
+
+void UtcDateTimeConverter::Read(const JsonValue& json, DateTime& value) {
+    if (json.IsString())
+        value = ParseDateText(json.AsString());
+    else if (json.IsInteger())
+        value = TimeUtility::FromUtcMs(json.AsInt64());
+    else
+        throw JsonError(QString("Error Reading DateTime: Encountered token ") + json.TokenName());
+
+    // Older files hold "never set" shifted by the writer's time zone.
+    if (value.Year() == 1)
+        value = {};
+}
+
+JsonValue DateConverter::Write(const Date& value) {
+    return qint64{value.Year()} * 10000 + value.Month() * 100 + value.Day();
+}
+
+void DateConverter::Read(const JsonValue& json, Date& value) {
+    if (json.IsString()) {
+        value = ParseDateText(json.AsString());
+    } else if (json.IsInteger()) {
+        const int digits = FromJson<int>(json);
+        value = digits == 0 ? Date() : Date(digits / 10000, digits % 10000 / 100, digits % 100);
+    } else {
+        throw JsonError(QString("Error Reading Date: Encountered token ") + json.TokenName());
+    }
+}
+
+JsonValue ToJsonDateText(DateTime dateTime) {
+    const DateTime utc = dateTime.ToUniversalTime();
+    QString zone;
+    if (dateTime.Kind() == DateTimeKind::Local) {
+        const TimeSpan offset = dateTime - utc;
+        zone = QString::asprintf("%c%02d%02d", offset < TimeSpan() ? '-' : '+', std::abs(offset.Hours()),
+                                 std::abs(offset.Minutes()));
+    }
+    return "/Date(" + QString::number(TimeUtility::ToUtcMs(utc)) + zone + ")/";
+}
+
+std::optional<QString> Detail::ReadJsonTypeName(const JsonValue& object) {
+    const JsonValue& type = object[kTypeKey];
+    if (type.IsNull())
+        return std::nullopt;
+    const QString& name = type.AsString();
+    const QLatin1String suffix(kAssemblySuffix);
+    return name.endsWith(suffix) ? name.chopped(suffix.size()) : name;
+}
+
+JsonValue Detail::WithJsonTypeName(const QString& className, const JsonValue& object) {
+    JsonValue::Object members = object.Members();
+    members.emplace(members.begin(), kTypeKey, className + kAssemblySuffix);
+    return members;
+}
+
+} // namespace Quor::Tumbo
