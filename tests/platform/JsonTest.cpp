@@ -1,0 +1,186 @@
+#include "platform/json/Json.h"
+#include "platform/core/Time.h"
+#include "platform/dates/SimpleDate.h"
+#include "support/PlatformTest.h"
+
+#include <QTimeZone>
+
+#include <limits>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+enum class Trick { Stack, Roll };
+TUMBO_ENUM_NAMES(Trick, Stack, Roll)
+
+struct Session {
+    Date day;
+    float playTime = 1;
+
+    void Describe(JsonFields& f) {
+        f("Date", day);
+        f("PlayTime", playTime);
+    }
+};
+
+struct Profile {
+    std::optional<QString> name = "Ada";
+    DateTime born;
+    quint8 level = 1;
+    Trick favorite = Trick::Roll;
+    std::vector<std::shared_ptr<Session>> sessions;
+    OrderedMap<Trick, int> counts;
+    std::optional<OrderedMap<int, bool>> played;
+    std::shared_ptr<Session> current = std::make_shared<Session>();
+    QUuid id;
+
+    void Describe(JsonFields& f) {
+        f("Name", name);
+        f("Born", born);
+        f("Level", level);
+        f("Favorite", favorite);
+        f("Sessions", sessions);
+        f("Counts", counts);
+        f("Played", played);
+        f("Current", current);
+        f("Id", id);
+        f.ReadOnly("Cap", 999);
+    }
+};
+
+struct Condition {
+    virtual ~Condition() = default;
+    virtual void Describe(JsonFields&) {}
+    static const JsonTypeTable<Condition>& JsonTypes();
+};
+
+struct ScoreCondition : Condition {
+    int score = 0;
+    void Describe(JsonFields& f) override { f("Score", score); }
+};
+
+const JsonTypeTable<Condition>& Condition::JsonTypes() {
+    static const auto kTypes = [] {
+        JsonTypeTable<Condition> types;
+        types.Add<ScoreCondition>("Quor.Tumbo.ScoreCondition");
+        return types;
+    }();
+    return kTypes;
+}
+
+class Sealed {
+public:
+    int Count() const { return _count; }
+    void SetCount(int count) { _count = count; }
+
+private:
+    int _count = 0;
+};
+
+void DescribeJson(JsonFields& f, Sealed& sealed) {
+    f.Property("count", sealed.Count(), [&](int count) { sealed.SetCount(count); });
+}
+
+template <class T>
+std::string Rewritten(const QByteArray& text) {
+    return ToJsonText(FromJsonText<T>(text)).toStdString();
+}
+
+using JsonTest = PlatformTest;
+
+TEST_F(JsonTest, WritesWhatItReadInTheStatedOrder) {
+    const char* text = R"({"Name":null,"Born":1497528000000,"Level":255,"Favorite":7,)"
+                       R"("Sessions":[{"Date":20170503,"PlayTime":0.8}],"Counts":{"Roll":2,"Stack":1},)"
+                       R"("Played":{"36":true,"-14":false},"Current":{"Date":0,"PlayTime":0.0},)"
+                       R"("Id":"0f8fad5b-d9cb-469f-a165-70867728950e","Cap":999})";
+    EXPECT_EQ(Rewritten<Profile>(text), text);
+    EXPECT_EQ(Rewritten<Sealed>(R"({"count":3})"), R"({"count":3})");
+}
+
+TEST_F(JsonTest, KeepsDefaultsForMissingAndNullMembersAndSkipsUnknownOnes) {
+    EXPECT_EQ(Rewritten<Profile>(R"({"$type":"Other","Born":null,"Level":null,"Sessions":[null],"Counts":null,)"
+                                 R"("Current":null,"Cap":1,"Extra":[{}]})"),
+              ToJsonText(Profile()).toStdString());
+}
+
+TEST_F(JsonTest, ReadsTheOtherSpellings) {
+    const auto profile = FromJsonText<Profile>(
+        "\xEF\xBB\xBF"
+        R"({"Born":"2017-06-15T12:00:00Z","Level":3.0,"Favorite":"sTACK","Counts":{"roll":1,"0":2},)"
+        R"("Sessions":[{"Date":20170631,"PlayTime":2},{"Date":"2017-05-03T23:00:00"}]})");
+    EXPECT_EQ(profile.born, DateTime(2017, 6, 15, 12, 0, 0));
+    EXPECT_EQ(profile.level, 3);
+    EXPECT_EQ(profile.favorite, Trick::Stack);
+    EXPECT_EQ(profile.counts, (OrderedMap<Trick, int>{{Trick::Roll, 1}, {Trick::Stack, 2}}));
+    EXPECT_EQ(profile.sessions.at(0)->day, Date(2017, 7, 1));
+    EXPECT_EQ(profile.sessions.at(1)->day, Date(2017, 5, 3));
+    EXPECT_EQ(FromJsonText<SimpleDate>(R"({"Day":3,"Month":5,"Year":2017})").ToString(), "5/3/2017");
+}
+
+TEST_F(JsonTest, FailsTheWholeReadAndSaysWhere) {
+    const std::pair<QByteArray, std::string> cases[] = {
+        {"", "no value"},
+        {"null", "no value"},
+        {"[]", "Expected an object"},
+        {R"({"Name":"Ada)", "not valid JSON"},
+        {"{} {}", "not valid JSON"},
+        {QByteArray(100'000, '['), "nested too deeply"},
+        {R"({"Name":5})", "(at Name)"},
+        {R"({"Level":256})", "out of range (at Level)"},
+        {R"({"Level":-1})", "out of range"},
+        {R"({"Level":1.5})", "Expected an integer"},
+        {R"({"Favorite":"Fly"})", "No member is called Fly"},
+        {R"({"Played":{"x":true}})", "(at Played)"},
+        {R"({"Id":"7"})", "not a GUID"},
+        {R"({"Current":{"PlayTime":1e39}})", "out of range"},
+        {R"({"Born":true})", "Error Reading DateTime: Encountered token Boolean"},
+        {R"({"Sessions":[{},{"Date":1.5}]})", "Error Reading Date: Encountered token Float (at Sessions/1/Date)"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { FromJsonText<Profile>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+}
+
+TEST_F(JsonTest, NumbersAndTextsSurviveExactly) {
+    const char* floats = R"([1.0,0.8,-0.0,0.00001,16777216.0,3.4028235e+38,1.0e-45,"NaN","-Infinity"])";
+    EXPECT_EQ(Rewritten<std::vector<float>>(floats), floats);
+    const char* mixed = R"({"z":[-9223372036854775808,18446744073709551615,0.1],"a":"\"é\\\n\u0001😀","":{}})";
+    EXPECT_EQ(Rewritten<JsonValue>(mixed), mixed);
+}
+
+TEST_F(JsonTest, NeverSetIsTheSameInEveryZone) {
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        Time::SetZone(QTimeZone(zone));
+        EXPECT_EQ(ToJsonText(DateTime()), "-62135596800000");
+        EXPECT_FALSE(FromJsonText<DateTime>("-62135596800000").IsSet());
+        EXPECT_FALSE(FromJsonText<DateTime>("-62135568000000").IsSet());
+    }
+    const DateTime eveningInTokyo(2017, 6, 15, 21, 0, 0);
+    EXPECT_EQ(ToJsonText(eveningInTokyo), "1497528000000");
+    EXPECT_EQ(ToJsonDateText(eveningInTokyo).ToText(), R"("\/Date(1497528000000+0900)\/")");
+}
+
+TEST_F(JsonTest, MakesOnlyTheClassesOfTheTable) {
+    using Conditions = std::vector<std::unique_ptr<Condition>>;
+    const char* text = R"([{"$type":"Quor.Tumbo.ScoreCondition, Assembly-Script","Score":4},{}])";
+    EXPECT_EQ(Rewritten<Conditions>(text), text);
+    EXPECT_THROW(FromJsonText<Conditions>(R"([{"$type":"Quor.Tumbo.Profile, Assembly-Script"}])"), JsonError);
+    EXPECT_THROW(FromJsonText<Conditions>(R"([{"$type":"Quor.Tumbo.ScoreCondition, Other"}])"), JsonError);
+}
+
+TEST_F(JsonTest, EditsAndIndentsAFreeFormDocument) {
+    JsonValue document = JsonValue::Parse(R"({"b":1,"a":{"id":"7"}})");
+    EXPECT_EQ(document["a"]["id"].AsString(), "7");
+    EXPECT_TRUE(document["b"]["missing"]["deeper"].IsNull());
+
+    document.Set("b", JsonValue::Array{true, 2});
+    document.Set("a", JsonValue::Object{});
+    document.Set("c", "new");
+    EXPECT_EQ(document.ToText(JsonStyle::Indented),
+              "{\n  \"b\": [\n    true,\n    2\n  ],\n  \"a\": {},\n  \"c\": \"new\"\n}");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
