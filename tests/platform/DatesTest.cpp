@@ -1,7 +1,7 @@
 #include "platform/core/Time.h"
 #include "platform/dates/Date.h"
 #include "platform/dates/TimeUtility.h"
-#include "support/PlatformTest.h"
+#include "support/platform/PlatformTest.h"
 
 #include <QTimeZone>
 
@@ -39,7 +39,7 @@ TEST_F(DatesTest, DatesRollOverAndShift) {
 
 TEST_F(DatesTest, ReadsTheInjectedClockInTheInjectedZone) {
     Time::SetZone(QTimeZone("America/New_York"));
-    Time::SetUtcNow(QDateTime({2017, 6, 15}, {2, 30}, Qt::UTC));
+    Time::SetWallClock(QDateTime({2017, 6, 15}, {2, 30}, Qt::UTC));
 
     EXPECT_EQ(DateTime::UtcNow().ToString(), "2017-06-15T02:30:00Z");
     EXPECT_EQ(DateTime::Now().ToString(), "2017-06-14T22:30:00");

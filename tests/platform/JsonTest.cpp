@@ -1,7 +1,7 @@
 #include "platform/json/Json.h"
 #include "platform/core/Time.h"
 #include "platform/dates/SimpleDate.h"
-#include "support/PlatformTest.h"
+#include "support/platform/PlatformTest.h"
 
 #include <QTimeZone>
 

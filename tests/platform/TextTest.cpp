@@ -1,7 +1,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Guid.h"
 #include "platform/text/LumUtil.h"
-#include "support/PlatformTest.h"
+#include "support/platform/PlatformTest.h"
 
 #include <limits>
 

@@ -5,13 +5,6 @@
 #include <QCollator>
 
 namespace Quor::Tumbo {
-namespace {
-
-struct CurrentCulture {
-    Culture culture;
-};
-
-} // namespace
 
 Culture::Culture() : _locale(QLocale::English, QLocale::UnitedStates) {}
 
@@ -21,11 +14,12 @@ Culture::Culture(const QString& name) : Culture() {
 }
 
 Culture Culture::Current() {
-    return Runtime::Service<CurrentCulture>().culture;
+    const Culture* chosen = Runtime::Find<Culture>();
+    return chosen ? *chosen : Culture();
 }
 
 void Culture::SetCurrent(const Culture& culture) {
-    Runtime::Service<CurrentCulture>().culture = culture;
+    Runtime::Service<Culture>() = culture;
 }
 
 QString Culture::Name() const {

@@ -1,0 +1,86 @@
+#include "platform/files/Files.h"
+
+#include "platform/core/Runtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Quor::Tumbo {
+namespace {
+
+/// Writes a file beside the target and renames it over the target once it is whole and on the disk.
+class Replacement {
+public:
+    explicit Replacement(const QString& path) : _path(path), _temporary(path + ".tmp") {}
+
+    void Write(const QByteArray& bytes) {
+        const QString folder = QFileInfo(_path).absolutePath();
+        Take(WriteStep::CreateTemporary,
+             [&] { return QDir().mkpath(folder) && _temporary.open(QFile::WriteOnly | QFile::Unbuffered); });
+        Take(WriteStep::WriteTemporary, [&] { return _temporary.write(bytes) == bytes.size(); });
+        Take(WriteStep::FlushTemporary, [&] { return ::fsync(_temporary.handle()) == 0; });
+        Take(WriteStep::Replace,
+             [&] { return std::rename(QFile::encodeName(_temporary.fileName()), QFile::encodeName(_path)) == 0; });
+        FlushFolder(folder);
+    }
+
+private:
+    template <class Action>
+    void Take(WriteStep step, Action action) {
+        const WriteFault* fault = Runtime::Find<WriteFault>();
+        const bool isStruck = fault && fault->step == step && (fault->path.isEmpty() || fault->path == _path);
+        if (!isStruck && action())
+            return;
+        const QString reason = qt_error_string(isStruck ? ENOSPC : errno);
+        if (!isStruck || !fault->isKill)
+            _temporary.remove();
+        throw FileError(_path, reason);
+    }
+
+    /// Makes the rename last through a power cut. Should this fail, one whole version is there all the same.
+    static void FlushFolder(const QString& folder) {
+        if (const int handle = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
+            ::fsync(handle);
+            ::close(handle);
+        }
+    }
+
+    QString _path;
+    QFile _temporary;
+};
+
+} // namespace
+
+QByteArray ReadFile(const QString& path) {
+    if (path.isEmpty())
+        throw FileError(path, "No file is named");
+    QFile file(path);
+    const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw FileError(path, file.errorString());
+    return bytes;
+}
+
+std::optional<QByteArray> TryReadFile(const QString& path) {
+    try {
+        return ReadFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void WriteFileSafely(const QString& path, const QByteArray& bytes, const QString& backupPath) {
+    // A copy, not a rename: the file must not be missing even for a moment.
+    if (!backupPath.isEmpty() && QFile::exists(path))
+        Replacement(backupPath).Write(ReadFile(path));
+    Replacement(path).Write(bytes);
+}
+
+} // namespace Quor::Tumbo
