@@ -9,8 +9,22 @@
 
 namespace Quor::Tumbo {
 
-enum class Month { January = 1, February, March, April, May, June, July, August, September, October, November, December };
-TUMBO_ENUM_NAMES(Month, January, February, March, April, May, June, July, August, September, October, November, December)
+enum class Month {
+    January = 1,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    December
+};
+TUMBO_ENUM_NAMES(Month, January, February, March, April, May, June, July, August, September, October, November,
+                 December)
 
 /// A day of the Gregorian calendar, without a time or a zone. Sessions and streaks count these.
 class Date {

@@ -143,8 +143,12 @@ private:
 };
 
 template <class T>
-concept JsonRecord = requires(T& record, JsonFields& fields) { record.Describe(fields); } ||
-                     requires(T& record, JsonFields& fields) { DescribeJson(fields, record); };
+concept JsonRecord = requires(T& record, JsonFields& fields) {
+    record.Describe(fields);
+}
+|| requires(T& record, JsonFields& fields) {
+    DescribeJson(fields, record);
+};
 
 template <JsonRecord T>
 struct JsonConverter<T> {

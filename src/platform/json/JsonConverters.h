@@ -77,7 +77,9 @@ struct JsonConverter<std::optional<T>> {
 };
 
 template <class T>
-concept JsonList = !JsonRecord<T> && requires(T& list, typename T::value_type item) { list.push_back(std::move(item)); };
+concept JsonList = !JsonRecord<T> && requires(T & list, typename T::value_type item) {
+    list.push_back(std::move(item));
+};
 
 template <JsonList List>
 struct JsonConverter<List> {
@@ -121,7 +123,7 @@ struct JsonConverter<std::array<T, N>> {
 };
 
 template <class T>
-concept JsonMap = !JsonRecord<T> && requires(T& map, typename T::key_type key, typename T::mapped_type value) {
+concept JsonMap = !JsonRecord<T> && requires(T & map, typename T::key_type key, typename T::mapped_type value) {
     map.insert_or_assign(key, std::move(value));
 };
 
@@ -173,8 +175,8 @@ public:
     /// `className` is the full name: "Quor.Tumbo.ChallengeScoreCondition".
     template <std::derived_from<Base> Class>
     void Add(const QString& className) {
-        _classes.insert_or_assign(className,
-                                  {&typeid(Class), []() -> std::unique_ptr<Base> { return std::make_unique<Class>(); }});
+        _classes.insert_or_assign(
+            className, {&typeid(Class), []() -> std::unique_ptr<Base> { return std::make_unique<Class>(); }});
     }
 
     /// A new object of the class that the JSON names, or a plain Base when it names none. It is not filled in yet.
@@ -214,7 +216,7 @@ concept HasJsonTypeTable = requires {
 
 template <class P>
 concept JsonPointer = std::same_as<P, std::shared_ptr<typename P::element_type>> ||
-                      std::same_as<P, std::unique_ptr<typename P::element_type>>;
+    std::same_as<P, std::unique_ptr<typename P::element_type>>;
 
 /// A record that the pointer already holds is filled in place, unless the document may choose its class.
 template <JsonPointer Pointer>

@@ -56,7 +56,8 @@ int Culture::Compare(const QString& left, const QString& right) const {
 
 std::optional<double> Culture::ParseNumber(const QString& text) const {
     bool isNumber = false;
-    const double number = _locale.toDouble(QString(text).replace(GroupSeparator(), _locale.groupSeparator()), &isNumber);
+    const double number =
+        _locale.toDouble(QString(text).replace(GroupSeparator(), _locale.groupSeparator()), &isNumber);
     return isNumber ? std::optional(number) : std::nullopt;
 }
 

@@ -32,10 +32,14 @@ using EnumEntry = std::pair<E, std::string_view>;
 namespace Detail {
 
 template <class E>
-concept HasEnumEntries = requires(E value) { EnumEntries(value); };
+concept HasEnumEntries = requires(E value) {
+    EnumEntries(value);
+};
 
 template <class E>
-concept HasMetaEnum = requires(E value) { qt_getEnumMetaObject(value); };
+concept HasMetaEnum = requires(E value) {
+    qt_getEnumMetaObject(value);
+};
 
 template <class E, std::size_t N>
 constexpr std::array<EnumEntry<E>, N> PairWithNames(const E (&values)[N], std::string_view names) {
@@ -55,7 +59,7 @@ inline QLatin1String AsLatin1(std::string_view name) {
 } // namespace Detail
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && (Detail::HasEnumEntries<E> || Detail::HasMetaEnum<E>);
+concept NamedEnum = std::is_enum_v<E> &&(Detail::HasEnumEntries<E> || Detail::HasMetaEnum<E>);
 
 /// Every member with its name.
 template <NamedEnum E>

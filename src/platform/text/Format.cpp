@@ -92,9 +92,9 @@ QString FormatArg::Real::ToText(QStringView formText, const Culture& culture) co
         return number < 0 ? "-Infinity" : "Infinity";
 
     const NumberForm form(formText);
-    const QString digits =
-        form.HasDecimals() ? Digits(std::abs(number), std::chars_format::fixed, form.Decimals())
-                           : Digits(std::abs(number), std::chars_format::general, form.digits.value_or(significantDigits));
+    const QString digits = form.HasDecimals() ? Digits(std::abs(number), std::chars_format::fixed, form.Decimals())
+                                              : Digits(std::abs(number), std::chars_format::general,
+                                                       form.digits.value_or(significantDigits));
     return Localize(digits, number < 0, form.letter == 'N', culture);
 }
 

@@ -44,8 +44,8 @@ public:
     FormatArg(B flag) : FormatArg(flag ? "True" : "False") {}
 
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    FormatArg(I number) : _value(Integer{static_cast<quint64>(number), sizeof(I), std::is_signed_v<I>}) {}
+    requires(!std::same_as<I, bool>) FormatArg(I number)
+        : _value(Integer{static_cast<quint64>(number), sizeof(I), std::is_signed_v<I>}) {}
 
     template <NamedEnum E>
     FormatArg(E value) : FormatArg(EnumName(value)) {}
