@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+/// Tells what kind of text a text is, and reshapes identifiers.
+namespace Quor::Tumbo::StringUtil {
+
+/// A web address in lower case; the scheme is optional.
+bool IsURL(const QString& text);
+/// Hexadecimal groups of 8-4-4-4-12 digits; each of the braces around them is optional.
+bool IsGUID(const QString& text);
+bool IsEmailAddress(const QString& text);
+
+/// Characters that have no case count as both upper and lower case.
+bool IsUpperCase(const QString& text);
+bool IsUpperCase(QChar character);
+bool IsLowerCase(const QString& text);
+bool IsLowerCase(QChar character);
+
+/// "someHTTPRequest" gives "some HTTP Request".
+QString ToHumanFriendly(const QString& text);
+/// "someHTTPRequest" gives "some_http_request".
+QString ToLowerUnderscore(const QString& text);
+
+/// "name" gives "name_2", and "name_2" gives "name_3".
+QString GenerateNextUniqueName(const QString& text);
+
+} // namespace Quor::Tumbo::StringUtil
