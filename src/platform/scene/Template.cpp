@@ -37,6 +37,11 @@ QQmlComponent* Template::Component() const {
     return cache.components.emplace(_file, std::move(component)).first->second.get();
 }
 
+void Template::ForgetCompiled(const QUrl& folder) {
+    if (auto* cache = Runtime::Find<TemplateCache>())
+        std::erase_if(cache->components, [&](const auto& entry) { return folder.isParentOf(entry.first); });
+}
+
 QQmlEngine& Template::Engine() {
     return Runtime::Service<TemplateCache>().engine;
 }

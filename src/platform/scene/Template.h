@@ -25,6 +25,9 @@ public:
     /// Compiles a file on first use. Null, with the errors logged, when that fails.
     QQmlComponent* Component() const;
 
+    /// Drops what was compiled from the files below a folder. They are compiled again if they are used again.
+    static void ForgetCompiled(const QUrl& folder);
+
     /// The run's QML engine.
     static QQmlEngine& Engine();
 
