@@ -2,8 +2,8 @@
 
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
+#include "platform/files/Files.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 
@@ -43,10 +43,8 @@ std::optional<Template> AssetType<Template>::Read(const QString& path) {
 }
 
 std::optional<TextAsset> AssetType<TextAsset>::Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return TextAsset{QFileInfo(path).completeBaseName(), file.readAll()};
+    const auto bytes = TryReadFile(path);
+    return bytes ? std::optional(TextAsset{QFileInfo(path).completeBaseName(), *bytes}) : std::nullopt;
 }
 
 std::optional<QUrl> AssetType<QUrl>::Read(const QString& path) {

@@ -1,7 +1,7 @@
 #include "engine/assets/ResolutionVariant.h"
 
-#include "platform/core/Lum.h"
 #include "platform/phone/Phone.h"
+#include "platform/text/LumUtil.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -17,7 +17,7 @@ bool Fits(QSize screen, QSize landscapeLimit) {
 }
 
 QString ForcedByMemory(const QString& variant, int memoryMb) {
-    Lum::Event("App.ForceResolution.Memory", variant.toUpper(), {{"$data", QString::number(memoryMb)}});
+    Lum::Event("App.ForceResolution.Memory", variant.toUpper(), LumUtil::FormatExtraData(QString::number(memoryMb)));
     return variant;
 }
 

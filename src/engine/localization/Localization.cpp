@@ -5,6 +5,7 @@
 #include "engine/localization/StringTable.h"
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
+#include "platform/files/Files.h"
 #include "platform/json/JsonValue.h"
 #include "platform/phone/Phone.h"
 
@@ -59,8 +60,7 @@ QStringList PathsIn(const QString& folder, const QStringList& patterns, QDir::Fi
 }
 
 QString ReadText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(TryReadFile(path).value_or(QByteArray()));
 }
 
 /// Escapes the backslashes that the JSON reader is to leave alone.

@@ -1,0 +1,3 @@
+import QtQuick
+
+Image { source: "../view/art/dot.svg" }

@@ -1,0 +1,3 @@
+import Tumbo.Platform
+
+SceneObject { width: 30 }

@@ -1,0 +1,14 @@
+import QtQuick
+import Tumbo.Platform
+import "." as Bundle
+
+Item {
+    property url lateSource: "art/ring.svg"
+    property bool showsLate: false
+    readonly property int lateWidth: late.implicitWidth
+
+    Badge { objectName: "badge" }
+    Knob { objectName: "knob" }
+    Bundle.SceneObject { objectName: "namesake" }
+    Image { id: late; source: parent.showsLate ? parent.lateSource : "" }
+}
