@@ -1,11 +1,11 @@
 // Checks of what the authors wrote, whatever feature it belongs to.
 
+#include "support/engine/ShippedContent.h"
 #include "engine/localization/BadWordsFilterManager.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/StringTable.h"
 #include "platform/files/Files.h"
 #include "support/engine/PhoneTest.h"
-#include "support/engine/ShippedContent.h"
 
 #include <QDirIterator>
 
@@ -32,9 +32,11 @@ struct KeyUse {
 
 const KeyUse kKeyUses[] = {
     {QRegularExpression(R"re("#(?![[:xdigit:]]{3,8}")([a-zA-Z][\w.]*\w)"(?!\s*\+))re")},
-    {QRegularExpression(R"re(Localization::Get(?:WithArgs)?\(\s*"([^"]+)"\s*[,)])re")},
-    {QRegularExpression(R"re((?i:title|description|text|label|loc|localization)Key"?\s*[:=]\s*"(\w+(?:\.\w+)+)"(?!\s*\+))re")},
-    {QRegularExpression(R"re(Localization::Get(?:SingularName|PluralName|AmountName|CountLabel)\(\s*"([^"]+)"\s*[,)])re"),
+    {QRegularExpression(R"re((?:Localization::Get|GetWithArgs)\(\s*"([^"]+)"\s*[,)])re")},
+    {QRegularExpression(
+        R"re((?i:title|description|text|label|loc|localization)Key"?\s*[:=]\s*"(\w+(?:\.\w+)+)"(?!\s*\+))re")},
+    {QRegularExpression(
+         R"re(Localization::Get(?:SingularName|PluralName|AmountName|CountLabel)\(\s*"([^"]+)"\s*[,)])re"),
      {".singular", ".plural"}},
 };
 
@@ -113,7 +115,8 @@ TEST_F(ShippedContentTest, EveryLocaleHasItsLongTextsAndABadWordsListThatSparesH
     const std::map<QString, std::pair<QStringList, QStringList>> badAndHarmless{
         {"en-US", {{"oh SHIT!", "fuuuck", "you ass"}, {"I pass the class", "a peacock in Scunthorpe", "Dickens", ""}}},
         {"de-DE", {{"SCHEIẞE", "Du Arschloch"}, {"Marsch zum Barsch", "Schuhregal", "Hallo Jürgen"}}},
-        {"fr-FR", {{"Merde alors", "espèce de con"}, {"un flacon de confiture", "pique-nique", "il habite ici", "conçu"}}},
+        {"fr-FR",
+         {{"Merde alors", "espèce de con"}, {"un flacon de confiture", "pique-nique", "il habite ici", "conçu"}}},
         {"ja-JP", {{"しね！", "このバカヤロー"}, {"たのしいしね", "パチンコ", "ファックス", "こんにちは"}}},
     };
     for (const QString& locale : kLocales) {

@@ -10,7 +10,11 @@ namespace Quor::Tumbo {
 namespace {
 
 struct TemplateCache {
-    TemplateCache() { engine.addImportPath("qrc:/qml"); }
+    TemplateCache() {
+        // A relative URL is then relative to the template that wrote it, not to the control or class that uses it.
+        qputenv("QML_COMPAT_RESOLVE_URLS_ON_ASSIGNMENT", "1");
+        engine.addImportPath("qrc:/qml");
+    }
 
     QQmlEngine engine;
     std::map<QUrl, std::unique_ptr<QQmlComponent>> components;

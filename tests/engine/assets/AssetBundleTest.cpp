@@ -135,6 +135,7 @@ TEST_F(AssetBundleTest, TemplatesUseEachOtherAndTheirPicturesAndOutliveTheUnload
     EXPECT_EQ(FindByName("badge")->width(), 8) << "of another folder, with a picture";
     EXPECT_EQ(FindByName("knob")->width(), 20) << "of a dependency";
     EXPECT_EQ(FindByName("namesake")->width(), 30) << "named like its C++ class";
+    EXPECT_TRUE(Open(view->property("sibling").toUrl()));
 
     Bundles().UnloadAssetBundle("needs_hub_view", true);
     Step();
@@ -189,7 +190,8 @@ TEST_F(AssetBundleTest, ASceneOpensAfterEarlierAssetsAndTheManagersObjectOutlive
     Bundles().Initialize({});
     LoadBundle("main");
 
-    Bundles().LoadAssetAsync<TextAsset>("main", "Main", {&owner, [&] { results.push_back(!FindByName("Main(Clone)")); }});
+    Bundles().LoadAssetAsync<TextAsset>("main", "Main",
+                                        {&owner, [&] { results.push_back(!FindByName("Main(Clone)")); }});
     Bundles().LoadSceneAsync("main", "Main", false, Record());
     Bundles().LoadSceneAsync("main", "Overlay", true, Record());
     Step();
@@ -219,10 +221,11 @@ TEST_F(AssetBundleTest, TheResolutionVariantFollowsScreenMemoryAndModel) {
         int memoryMb;
         QString model, variant, forcedTo;
     } cases[] = {
-        {{3840, 2160}, 200, "", "sd", "SD"}, {{3840, 2160}, 201, "", "hd", "HD"}, {{3840, 2160}, 634, "", "hd", "HD"},
-        {{3840, 2160}, 635, "", "uhd", ""},  {{1080, 1920}, 300, "", "hd", ""},   {{1921, 1080}, 999, "", "uhd", ""},
-        {{1920, 1081}, 999, "", "uhd", ""},  {{640, 1136}, 999, "", "sd", ""},    {{1136, 641}, 999, "", "hd", ""},
-        {{2048, 1536}, 999, "iPad2,6", "sd", ""},
+        {{3840, 2160}, 200, "", "sd", "SD"}, {{3840, 2160}, 201, "", "hd", "HD"},
+        {{3840, 2160}, 634, "", "hd", "HD"}, {{3840, 2160}, 635, "", "uhd", ""},
+        {{1080, 1920}, 300, "", "hd", ""},   {{1921, 1080}, 999, "", "uhd", ""},
+        {{1920, 1081}, 999, "", "uhd", ""},  {{640, 1136}, 999, "", "sd", ""},
+        {{1136, 641}, 999, "", "hd", ""},    {{2048, 1536}, 999, "iPad2,6", "sd", ""},
     };
     for (const auto& [screen, memoryMb, model, variant, forcedTo] : cases) {
         SCOPED_TRACE(testing::Message() << screen.width() << 'x' << screen.height() << ", " << memoryMb);

@@ -50,8 +50,9 @@ AssetBundleManager& Bundles() {
     AssetBundleManager::SetLogEnabled(true);
     auto& manager = *Scene::Create<AssetBundleManager>();
     Await("The manifest", [&](auto done) { manager.Initialize(done); });
-    for (const QString& variant : {GetVariantBasedOnScreenResolution(), AssetBundleManager::GetRuntimePlatformName(),
-                                   Localization::GetStringsLocale().toLower(), Localization::GetCurrentFontBundleVariant()})
+    for (const QString& variant :
+         {GetVariantBasedOnScreenResolution(), AssetBundleManager::GetRuntimePlatformName(),
+          Localization::GetStringsLocale().toLower(), Localization::GetCurrentFontBundleVariant()})
         manager.AddActiveVariant(variant);
     return manager;
 }
@@ -63,7 +64,8 @@ QString LoadBundle(const QString& name) {
 
 QStringList ShippedBundleFiles() {
     QStringList files;
-    for (const QFileInfo& file : QDir(ShippedPath(AssetBundleManager::kAssetBundlesFolder)).entryInfoList(QDir::Files)) {
+    for (const QFileInfo& file :
+         QDir(ShippedPath(AssetBundleManager::kAssetBundlesFolder)).entryInfoList(QDir::Files)) {
         if (file.fileName() != AssetBundleManager::GetRuntimePlatformName())
             files << file.filePath();
     }

@@ -4,6 +4,7 @@ import "." as Bundle
 
 Item {
     property url lateSource: "art/ring.svg"
+    property url sibling: "../parts/Badge.qml"
     property bool showsLate: false
     readonly property int lateWidth: late.implicitWidth
 
