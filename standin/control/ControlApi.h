@@ -34,6 +34,7 @@ struct Deed {
         SetNeedLevel,
         SetDamagedParts,
         SetHiccups,
+        SetCameraEncoding,
     };
 
     Kind kind;
@@ -65,6 +66,7 @@ struct LogEntryView {
 
 } // namespace Quor::Tumbo::Standin
 
+#pragma GCC visibility push(default)
 extern "C" {
 
 void tumbo_control_reset();
@@ -85,3 +87,4 @@ void tumbo_control_inject(const uint8_t* bytes, size_t size);
 void tumbo_control_inject_viz(const uint8_t* bytes, size_t size);
 void tumbo_control_set_fault(const char* name, const Quor::Tumbo::Standin::Fault* fault);
 }
+#pragma GCC visibility pop

@@ -100,6 +100,11 @@ public:
         Act({Deed::Kind::SetDamagedParts, (head ? 1 : 0) | (lift ? 2 : 0) | (treads ? 4 : 0)});
     }
     void SetHiccups(bool hiccups) { Act({Deed::Kind::SetHiccups, hiccups}); }
+    /// `encoding` is an `ImageEncoding`; `JPEGColor` at first. Frames are 320 × 240.
+    template <typename Encoding>
+    void SetCameraEncoding(Encoding encoding) {
+        Act({Deed::Kind::SetCameraEncoding, static_cast<int32_t>(encoding)});
+    }
 
     /// Adds bytes, sound or not, to what the app pulls next.
     void Inject(std::span<const uint8_t> bytes);

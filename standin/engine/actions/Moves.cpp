@@ -1,0 +1,145 @@
+#include "standin/engine/actions/Moves.h"
+
+namespace Quor::Tumbo::Standin {
+namespace {
+
+constexpr float kUsualSpeed = 130;
+constexpr float kUsualTurnSpeed = 3;
+constexpr float kTopTurnSpeed = 10;
+constexpr float kHeadSpeed = 3;
+constexpr float kLiftSpeed = 150;
+constexpr float kLongestWay = 10'000;
+constexpr float kBackOff = 30;
+constexpr float kChargerLength = 90;
+
+float SpeedOr(float speed, float usual, float top) {
+    return std::abs(speed) > 0 ? std::min(std::abs(speed), top) : usual;
+}
+
+Task Glide(Body& body, float (Body::*get)() const, void (Body::*set)(float), float target, float speed) {
+    return [=, &body](float seconds) -> std::optional<ActionResult> {
+        const float now = (body.*get)();
+        const float next = std::clamp(target, now - speed * seconds, now + speed * seconds);
+        (body.*set)(next);
+        return next == target ? std::optional(ActionResult::SUCCESS) : std::nullopt;
+    };
+}
+
+} // namespace
+
+Task Moves::Showing(Look look, Task task) {
+    return [this, look = std::move(look), task = std::move(task)](float seconds) {
+        _demeanor.Show(look);
+        return task(seconds);
+    };
+}
+
+Task Moves::HeadTo(float angle) {
+    return Glide(_body, &Body::HeadAngle, &Body::SetHeadAngle, Limited(angle, kLowestHead, kHighestHead), kHeadSpeed);
+}
+
+Task Moves::LiftTo(float height) {
+    return Glide(_body, &Body::LiftHeight, &Body::SetLiftHeight, Limited(height, kLowestLift, kHighestLift), kLiftSpeed);
+}
+
+Task Moves::Turn(float angle, float speed) {
+    return Travel(angle, SpeedOr(speed, kUsualTurnSpeed, kTopTurnSpeed), true);
+}
+
+Task Moves::TurnTo(float angle, float speed) {
+    return Planned([=, this] { return Turn(Normalized(angle - _body.Pose().angle), speed); });
+}
+
+Task Moves::Face(TablePose target, float mostTurn) {
+    return Planned([=, this] {
+        const float bearing = Bearing(_body.Pose(), target);
+        return Turn(std::abs(bearing) <= mostTurn ? bearing : 0);
+    });
+}
+
+Task Moves::Drive(float distance, float speed) {
+    return Travel(distance, SpeedOr(speed, kUsualSpeed, kTopSpeed), false);
+}
+
+Task Moves::DriveTo(TablePose target, float stopShort) {
+    return Planned([=, this] {
+        const float distance = Distance(_body.Pose(), target);
+        return distance < 1 ? Drive(0) : InTurn({Face(target), Drive(std::max(0.0f, distance - stopShort))});
+    });
+}
+
+Task Moves::Wiggle() {
+    return InTurn({Turn(0.3f), Turn(-0.6f), Turn(0.6f), Turn(-0.3f)});
+}
+
+Task Moves::Travel(float amount, float speed, bool turning) {
+    return [=, this, left = Limited(amount, -kLongestWay, kLongestWay)](float seconds) mutable -> std::optional<ActionResult> {
+        if (!_body.OnTreads())
+            return ActionResult::INVALID_OFF_TREADS_STATE;
+        const float step = std::clamp(left, -speed * seconds, speed * seconds);
+        if (!_body.Move(turning ? 0 : step, turning ? step : 0))
+            return ActionResult::MOTOR_STOPPED_MAKING_PROGRESS;
+        return (left -= step) == 0 ? std::optional(ActionResult::SUCCESS) : std::nullopt;
+    };
+}
+
+Task Moves::LeaveCharger() {
+    return Planned([this] { return _body.OnCharger() ? InTurn({TurnTo(kDockPose.angle), Drive(kChargerLength)}) : Idle(0); });
+}
+
+Task Moves::MountCharger() {
+    return InTurn({DriveTo(Ahead(kDockPose, kChargerLength)), TurnTo(kDockPose.angle), Drive(-kChargerLength)});
+}
+
+Task Moves::WithItem(int64_t objectId, std::function<Task(Item&)> plan) {
+    return Planned([=, this] {
+        Item* item = _cubes.Find(objectId);
+        return item ? plan(*item) : EndWith(ActionResult::BAD_OBJECT);
+    });
+}
+
+Task Moves::Approach(int64_t objectId, float stopShort) {
+    return WithItem(objectId, [=, this](Item& item) { return DriveTo(item.pose, stopShort); });
+}
+
+Task Moves::PickUp(int64_t objectId) {
+    return WithItem(objectId, [=, this](Item& cube) {
+        if (_cubes.Carried() || !cube.IsCube())
+            return EndWith(cube.IsCube() ? ActionResult::STILL_CARRYING_OBJECT : ActionResult::BAD_OBJECT);
+        const Task grab = WithItem(objectId, [this](Item& reached) { return Do([&, this] { _cubes.Carry(&reached); }); });
+        return Handling({LiftTo(kLowestLift), Approach(objectId), grab, LiftTo(kHighestLift)});
+    });
+}
+
+Task Moves::PutDown() {
+    return Planned([this] {
+        if (!_cubes.Carried())
+            return EndWith(ActionResult::NOT_CARRYING_OBJECT_ABORT);
+        return Handling({LiftTo(kLowestLift), Do([this] { _cubes.Carry(nullptr); }), Regardless(Drive(-kBackOff))});
+    });
+}
+
+Task Moves::PutOnTop(int64_t objectId) {
+    return WithItem(objectId, [=, this](Item& base) {
+        Item* top = _cubes.Carried();
+        if (!top || top == &base)
+            return EndWith(top ? ActionResult::BAD_OBJECT : ActionResult::NOT_CARRYING_OBJECT_ABORT);
+        const auto stack = [this, top, &base] {
+            _cubes.Carry(nullptr);
+            top->pose = base.pose;
+            top->height = base.height + kCubeSize;
+        };
+        return Handling({LiftTo(kHighestLift), Approach(objectId), Do(stack), Regardless(Drive(-kBackOff))});
+    });
+}
+
+Task Moves::Roll(int64_t objectId) {
+    return WithItem(objectId, [=, this](Item& cube) {
+        const auto roll = [this, &cube] {
+            _cubes.Turn(cube, cube.upAxis == UpAxis::ZPositive ? UpAxis::XPositive : UpAxis::ZPositive);
+        };
+        return Handling({LiftTo(kHighestLift), Approach(objectId), LiftTo(kLowestLift), Do(roll)});
+    });
+}
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "standin/engine/actions/Task.h"
+#include "standin/engine/robot/Demeanor.h"
+#include "standin/engine/world/Cubes.h"
+
+namespace Quor::Tumbo::Standin {
+
+/// The tasks that actions and behaviours are made of. Driving and turning fail while the robot is off its treads, and
+/// driving fails at the table's edge. A speed of 0 means the usual one.
+class Moves {
+public:
+    Moves(Body& body, Cubes& cubes, Demeanor& demeanor) : _body(body), _cubes(cubes), _demeanor(demeanor) {}
+
+    /// Gives the robot a look for as long as `task` runs.
+    Task Showing(Look look, Task task);
+    Task Show(Look look, float seconds) { return Showing(std::move(look), Idle(seconds)); }
+
+    Task HeadTo(float angle);
+    Task LiftTo(float height);
+    Task Turn(float angle, float speed = 0);
+    Task TurnTo(float angle, float speed = 0);
+    Task Face(TablePose target, float mostTurn = kPi);
+    Task Drive(float distance, float speed = 0);
+    Task DriveTo(TablePose target, float stopShort = 0);
+    Task Wiggle();
+
+    Task LeaveCharger();
+    Task MountCharger();
+    /// Fails when no such object is connected.
+    Task WithItem(int64_t objectId, std::function<Task(Item&)> plan);
+    Task Approach(int64_t objectId, float stopShort = Cubes::kLiftReach);
+    Task PickUp(int64_t objectId);
+    Task PutDown();
+    Task PutOnTop(int64_t objectId);
+    Task Roll(int64_t objectId);
+
+private:
+    Task Travel(float amount, float speed, bool turning);
+    Task Handling(std::vector<Task> tasks) { return Showing({Expression::Curious, Caption::HandlingCube}, InTurn(std::move(tasks))); }
+
+    Body& _body;
+    Cubes& _cubes;
+    Demeanor& _demeanor;
+};
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,87 @@
+#include "standin/engine/behaviors/Reactions.h"
+
+#include "messages/commands/BehaviorCommands.h"
+#include "messages/reports/BehaviorReports.h"
+#include "messages/reports/ConnectionReports.h"
+
+namespace Quor::Tumbo::Standin {
+namespace {
+
+struct Reaction {
+    ReactionTrigger trigger;
+    bool (AllTriggersConsidered::*forbidden)() const;
+    BehaviorID id;
+    BehaviorClass behaviorClass;
+};
+
+constexpr Reaction kReactions[] = {
+    {ReactionTrigger::RobotPickedUp, &AllTriggersConsidered::robotPickedUp, BehaviorID::ReactToPickup, BehaviorClass::ReactToPickup},
+    {ReactionTrigger::ReturnedToTreads, &AllTriggersConsidered::returnedToTreads, BehaviorID::ReactToReturnedToTreads, BehaviorClass::ReactToReturnedToTreads},
+    {ReactionTrigger::RobotShaken, &AllTriggersConsidered::robotShaken, BehaviorID::ReactToRobotShaken, BehaviorClass::ReactToRobotShaken},
+    {ReactionTrigger::PlacedOnCharger, &AllTriggersConsidered::placedOnCharger, BehaviorID::ReactToOnCharger, BehaviorClass::ReactToOnCharger},
+};
+
+} // namespace
+
+Reactions::Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body)
+    : _bus(bus), _behaviors(behaviors), _moves(moves), _body(body) {
+    ListenToLocks();
+    bus.On(Deed::Kind::SetTreadsState, [this](const Deed&) { NoticeTreads(); });
+    bus.On(Deed::Kind::PutOnTable, [this](const Deed&) { NoticeTreads(); });
+    bus.On(Deed::Kind::ShakeRobot, [this](const Deed&) {
+        React(ReactionTrigger::RobotShaken, {Expression::Dizzy, Caption::Dizzy}, Idle(4));
+    });
+    bus.On(Deed::Kind::PutOnCharger, [this](const Deed&) {
+        _treads = _body.Treads();
+        if (React(ReactionTrigger::PlacedOnCharger, {Expression::Sleepy, Caption::Charging}, Idle(3)))
+            _bus.Send(GoingToSleep(false));
+    });
+    bus.OnDisconnected([this] {
+        _locks.clear();
+        _trigger = ReactionTrigger::NoneTrigger;
+    });
+}
+
+void Reactions::ListenToLocks() {
+    _bus.On<DisableReactionsWithLock>([this](const auto& lock) { _locks[lock.lockID()] = lock.triggersAffected(); });
+    _bus.On<DisableAllReactionsWithLock>([this](const auto& lock) { _locks[lock.lockID()] = std::nullopt; });
+    _bus.On<RemoveDisableReactionsLock>([this](const auto& lock) { _locks.erase(lock.lockID()); });
+}
+
+std::vector<std::string> Reactions::HeldLocks() const {
+    std::vector<std::string> ids;
+    for (const auto& lock : _locks)
+        ids.push_back(lock.first);
+    return ids;
+}
+
+void Reactions::NoticeTreads() {
+    const bool wasOnTreads = std::exchange(_treads, _body.Treads()) == OffTreadsState::OnTreads;
+    if (wasOnTreads == _body.OnTreads())
+        return;
+    if (wasOnTreads)
+        React(ReactionTrigger::RobotPickedUp, {Expression::Surprised, Caption::InTheAir}, Until([this] { return _body.OnTreads(); }));
+    else
+        React(ReactionTrigger::ReturnedToTreads, {Expression::Happy, Caption::LookingAround}, Idle(1));
+}
+
+bool Reactions::React(ReactionTrigger trigger, Look look, Task task) {
+    const Reaction& reaction = *std::ranges::find(kReactions, trigger, &Reaction::trigger);
+    const auto forbids = [&](const auto& lock) { return !lock.second || std::invoke(reaction.forbidden, *lock.second); };
+    if (!_bus.Connected() || std::ranges::any_of(_locks, forbids))
+        return false;
+
+    SetTrigger(trigger);
+    const auto ended = [this, number = ++_reactionCount](bool) {
+        if (number == _reactionCount)
+            SetTrigger(ReactionTrigger::NoneTrigger);
+    };
+    _behaviors.Start({reaction.id, reaction.behaviorClass, _moves.Showing(std::move(look), std::move(task)), Behavior::Rank::Reaction, ended});
+    return true;
+}
+
+void Reactions::SetTrigger(ReactionTrigger trigger) {
+    _bus.Send(ReactionTriggerTransition(std::exchange(_trigger, trigger), trigger));
+}
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "messages/shared/MotionEnums.h"
+#include "standin/engine/core/Bus.h"
+#include "standin/engine/robot/Geometry.h"
+
+namespace Quor::Tumbo::Standin {
+
+inline constexpr TablePose kChargerPose{-200, 0, 0};
+/// Where the robot stands on its charger.
+inline constexpr TablePose kDockPose{-185, 0, 0};
+
+inline constexpr float kLowestHead = -0.436f;
+inline constexpr float kHighestHead = 0.785f;
+inline constexpr float kLowestLift = 32;
+inline constexpr float kHighestLift = 92;
+inline constexpr float kTopSpeed = 220;
+
+/// The robot's wheels, head, lift and battery, and the regular report of their state. It starts on its charger.
+class Body {
+public:
+    explicit Body(Bus& bus);
+
+    const TablePose& Pose() const { return _pose; }
+    float HeadAngle() const { return _headAngle; }
+    float LiftHeight() const { return _liftHeight; }
+    OffTreadsState Treads() const { return _treads; }
+    bool OnTreads() const { return _treads == OffTreadsState::OnTreads; }
+    bool OnCharger() const;
+    bool WheelsTurning() const { return _wheels.left != 0 || _wheels.right != 0; }
+    /// Whether the app is driving the wheels itself.
+    bool Steered() const { return _steering.left != 0 || _steering.right != 0; }
+
+    /// Drives and turns within the present step. False when the table's edge is in the way.
+    bool Move(float distance, float turn);
+    void SetHeadAngle(float angle) { _headAngle = Limited(angle, kLowestHead, kHighestHead); }
+    void SetLiftHeight(float height) { _liftHeight = Limited(height, kLowestLift, kHighestLift); }
+    void SetCarriedObject(int32_t objectId) { _carriedObject = objectId; }
+
+    void SendState();
+    void Describe(World& world) const;
+
+private:
+    struct Wheels {
+        float left = 0;
+        float right = 0;
+    };
+
+    void ListenToMotorCommands();
+    void ListenToDeeds();
+    void Steer(float left, float right);
+    void StopMotors();
+    void SetTreads(OffTreadsState treads);
+    void Step(float seconds);
+    float BatteryVoltage() const;
+    uint32_t Status() const;
+
+    Bus& _bus;
+    TablePose _pose = kDockPose;
+    float _headAngle = 0;
+    float _liftHeight = kLowestLift;
+    OffTreadsState _treads = OffTreadsState::OnTreads;
+    int32_t _carriedObject = -1;
+    int32_t _trackedObject = -1;
+
+    Wheels _steering; ///< the speeds that the app asked for
+    Wheels _wheels;   ///< the speeds that there are
+    float _headSpeed = 0;
+    float _liftSpeed = 0;
+    float _stepSeconds = 1;
+
+    double _charge = 1;
+    std::optional<float> _forcedVoltage;
+};
+
+} // namespace Quor::Tumbo::Standin

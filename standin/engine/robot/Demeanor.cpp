@@ -1,0 +1,53 @@
+#include "standin/engine/robot/Demeanor.h"
+
+#include "messages/reports/NeedsReports.h"
+#include "messages/shared/MoodEnums.h"
+#include "standin/engine/care/Needs.h"
+
+namespace Quor::Tumbo::Standin {
+
+Demeanor::Demeanor(Bus& bus) : _bus(bus) {
+    bus.OnStep([this](float) { _shown.reset(); });
+    bus.OnDisconnected([this] {
+        _asleep = true;
+        _shown.reset();
+    });
+    bus.Every(1, [this] { SendMood(); });
+}
+
+void Demeanor::Describe(World& world, bool driving) const {
+    const Look look = Choose(world, driving);
+    world.expression = look.expression;
+    world.caption = look.caption;
+    look.speech.copy(world.speech.data(), world.speech.size() - 1);
+}
+
+Look Demeanor::Choose(const World& world, bool driving) const {
+    using enum Expression;
+    const auto critical = [&](NeedId need) {
+        return Needs::BracketOf(world.needLevels[Plix::ToUnderlying(need)]) == NeedBracketId::Critical;
+    };
+    // The first that holds wins.
+    const std::pair<bool, Look> looks[] = {
+        {_updating, {Asleep, Caption::Updating}},
+        {_shown.has_value(), _shown.value_or(Look{})},
+        {_asleep || !world.connected, {Asleep, Caption::Sleeping}},
+        {world.lifted, {Surprised, Caption::InTheAir}},
+        {world.hiccups, {Surprised, Caption::Hiccuping}},
+        {driving, {Neutral, Caption::Driving}},
+        {critical(NeedId::Repair), {Sad, Caption::FeelingBroken}},
+        {critical(NeedId::Energy), {Sleepy, Caption::Hungry}},
+        {world.onCharger, {Neutral, Caption::Charging}},
+    };
+    const auto chosen = std::ranges::find(looks, true, &std::pair<bool, Look>::first);
+    return chosen == std::end(looks) ? Look{} : chosen->second;
+}
+
+void Demeanor::SendMood() {
+    const Expression expression = _shown ? _shown->expression : Expression::Neutral;
+    std::vector<float> emotions(Plix::ToUnderlying(EmotionType::Count), 0);
+    emotions[Plix::ToUnderlying(EmotionType::Happy)] = (expression == Expression::Happy) - (expression == Expression::Sad);
+    _bus.Send(MoodState(std::move(emotions)));
+}
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "standin/engine/core/Bus.h"
+
+namespace Quor::Tumbo::Standin {
+
+/// How the robot comes across: its face, and what it can be said to be doing.
+struct Look {
+    Expression expression = Expression::Neutral;
+    Caption caption = Caption::Resting;
+    std::string speech;
+};
+
+/// Chooses the robot's look from what it is doing and how it is, and reports its mood.
+class Demeanor {
+public:
+    explicit Demeanor(Bus& bus);
+
+    /// Holds for the present step only, so whatever is cut short leaves no look behind.
+    void Show(const Look& look) { _shown = look; }
+    bool Asleep() const { return _asleep; }
+    void SetAsleep(bool asleep) { _asleep = asleep; }
+    void SetUpdating(bool updating) { _updating = updating; }
+
+    /// Goes by the rest of `world`, which must be filled in already.
+    void Describe(World& world, bool driving) const;
+
+private:
+    Look Choose(const World& world, bool driving) const;
+    void SendMood();
+
+    Bus& _bus;
+    std::optional<Look> _shown;
+    bool _asleep = true;
+    bool _updating = false;
+};
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,80 @@
+#include "standin/engine/world/Camera.h"
+
+#include "messages/commands/ImageCommands.h"
+#include "messages/shared/SensorData.h"
+#include "standin/engine/world/Picture.h"
+
+namespace Quor::Tumbo::Standin {
+namespace {
+
+constexpr size_t kChunkSize = Plix::ToUnderlying(ImageConstants::IMAGE_CHUNK_SIZE);
+
+constexpr uint32_t kWall = 0xFFF6E8;
+constexpr uint32_t kTable = 0xC89B6D;
+constexpr uint32_t kInk = 0x23204A;
+constexpr uint32_t kCube = 0xECE8FA;
+constexpr uint32_t kSkin = 0xE0A878;
+constexpr uint32_t kFur = 0x9A9AA8;
+/// By cube type.
+constexpr std::array<uint32_t, 3> kCubeMarks{0xFF6B5E, 0xFFC53D, 0x45B3FF};
+
+void PaintItem(Picture& picture, const Item& item, const PlixRect& rect) {
+    const float size = rect.width();
+    picture.FillRect(rect.x_topLeft(), rect.y_topLeft(), size, size, item.IsCube() ? kCube : kInk);
+    if (item.IsCube())
+        picture.FillOval(rect.x_topLeft() + size / 5, rect.y_topLeft() + size / 5, size * 3 / 5, size * 3 / 5, kCubeMarks[item.objectType - 1]);
+}
+
+void PaintFace(Picture& picture, const PlixRect& rect, uint32_t color) {
+    const auto oval = [&](float left, float top, float width, float height, uint32_t fill) {
+        picture.FillOval(rect.x_topLeft() + left * rect.width(), rect.y_topLeft() + top * rect.height(), width * rect.width(), height * rect.height(), fill);
+    };
+    oval(0, 0, 1, 1, color);
+    oval(0.28f, 0.5f, 0.44f, 0.3f, kInk);
+    oval(0.24f, 0.4f, 0.52f, 0.3f, color);
+    oval(0.28f, 0.3f, 0.1f, 0.14f, kInk);
+    oval(0.62f, 0.3f, 0.1f, 0.14f, kInk);
+}
+
+Picture Paint(const Sight::Scene& scene) {
+    Picture picture(kFrameWidth, kFrameHeight);
+    picture.FillRect(0, 0, kFrameWidth, scene.horizon, kWall);
+    picture.FillRect(0, scene.horizon, kFrameWidth, 2 * kFrameHeight, kTable);
+    if (scene.face)
+        PaintFace(picture, *scene.face, kSkin);
+    if (scene.pet)
+        PaintFace(picture, *scene.pet, kFur);
+    for (const auto& [item, rect] : scene.items)
+        PaintItem(picture, *item, rect);
+    return picture;
+}
+
+} // namespace
+
+Camera::Camera(Bus& bus, Sight& sight) : _bus(bus), _sight(sight) {
+    bus.On<ImageRequest>([this](const auto& request) {
+        _mode = request.mode();
+        _garbled = _mode != ImageSendMode::Off && _bus.faults.Fails("ImageRequest");
+    });
+    bus.On(Deed::Kind::SetCameraEncoding, [this](const Deed& deed) { _encoding = static_cast<ImageEncoding>(deed.subject); });
+    bus.OnDisconnected([this] { _mode = ImageSendMode::Off; });
+    bus.Every(kFrameSeconds, [this] { SendFrame(); });
+}
+
+void Camera::SendFrame() {
+    if (_mode == ImageSendMode::Off)
+        return;
+    if (_mode == ImageSendMode::SingleShot)
+        _mode = ImageSendMode::Off;
+
+    const std::vector<uint8_t> bytes = _garbled ? std::vector<uint8_t>(64, 0x55) : Paint(_sight.See()).Encode(_encoding);
+    const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
+    for (size_t chunk = 0; chunk < count; ++chunk) {
+        const auto begin = bytes.begin() + chunk * kChunkSize;
+        const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
+        _bus.Send(ImageChunk(_bus.Timestamp(), _nextImageId, 0, _encoding, ImageResolution::QVGA, count, chunk, 0, {begin, end}));
+    }
+    ++_nextImageId;
+}
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "messages/shared/VisionEnums.h"
+#include "standin/engine/world/Sight.h"
+
+namespace Quor::Tumbo::Standin {
+
+/// Paints what the robot sees and sends it in chunks.
+class Camera {
+public:
+    Camera(Bus& bus, Sight& sight);
+
+private:
+    void SendFrame();
+
+    Bus& _bus;
+    Sight& _sight;
+    ImageSendMode _mode = ImageSendMode::Off;
+    ImageEncoding _encoding = ImageEncoding::JPEGColor;
+    uint32_t _nextImageId = 0;
+    bool _garbled = false;
+};
+
+} // namespace Quor::Tumbo::Standin

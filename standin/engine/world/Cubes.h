@@ -1,0 +1,57 @@
+#pragma once
+
+#include "messages/shared/ObjectEnums.h"
+#include "standin/engine/robot/Body.h"
+
+namespace Quor::Tumbo::Standin {
+
+/// A cube or the charger, with what only the engine knows of it.
+struct Item : Accessory {
+    int8_t rssi = 0;
+    UpAxis upAxis = UpAxis::ZPositive;
+    double movesUntil = 0;
+    float charge = 0; ///< of food, from 0 to 1
+
+    ObjectType Type() const { return static_cast<ObjectType>(objectType); }
+    bool IsCube() const { return Type() != ObjectType::Charger_Basic; }
+};
+
+/// The cubes and the charger as they lie on the table, and what a connected cube tells of being handled.
+class Cubes {
+public:
+    /// From the robot's middle to that of a cube on its lift.
+    static constexpr float kLiftReach = 62;
+
+    Cubes(Bus& bus, Body& body);
+
+    /// The cubes by their numbers, then the charger.
+    std::span<Item> All() { return _items; }
+    /// The connected cube or charger with that object id, if any.
+    Item* Find(int64_t objectId);
+    Item* FindByFactoryId(uint32_t factoryId);
+
+    Item* Carried() const { return _carried; }
+    /// Puts down what the robot carries, and takes `cube`, if any.
+    void Carry(Item* cube);
+    void Turn(Item& cube, UpAxis upAxis);
+
+    void Describe(World& world) const;
+
+private:
+    void OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler);
+    void Jostle(Item& cube, double seconds);
+    void Step();
+
+    template <class Message>
+    void Tell(const Item& cube, const Message& message) {
+        if (cube.connected)
+            _bus.Send(message);
+    }
+
+    Bus& _bus;
+    Body& _body;
+    std::array<Item, kCubeCount + 1> _items;
+    Item* _carried = nullptr;
+};
+
+} // namespace Quor::Tumbo::Standin

@@ -1,0 +1,92 @@
+#include "standin/engine/world/Sight.h"
+
+#include "messages/reports/VisionReports.h"
+#include "messages/reports/WorldReports.h"
+
+namespace Quor::Tumbo::Standin {
+namespace {
+
+constexpr float kFocalLength = 280;
+constexpr float kHalfFieldOfView = 0.55f;
+constexpr float kCameraHeight = 35;
+constexpr float kFaceDistance = 400;
+constexpr float kFaceHeight = 200;
+
+} // namespace
+
+Sight::Sight(Bus& bus, Body& body, Cubes& cubes, Faces& faces) : _bus(bus), _body(body), _cubes(cubes), _faces(faces) {
+    bus.On(Deed::Kind::ShowPet, [this](const Deed& deed) { _petShown = deed.subject != 0; });
+    bus.OnDisconnected([this] { _located.clear(); });
+    bus.Every(kFrameSeconds, [this] { SendFrame(); });
+}
+
+Sight::Scene Sight::See() const {
+    Scene scene;
+    scene.horizon = kFrameHeight / 2 + kFocalLength * std::tan(_body.HeadAngle());
+    for (const Item& item : _cubes.All()) {
+        const float bearing = Bearing(_body.Pose(), item.pose);
+        if (!item.present || !_body.OnTreads() || std::abs(bearing) > kHalfFieldOfView)
+            continue;
+        const float scale = kFocalLength / std::max(Distance(_body.Pose(), item.pose), kCubeSize);
+        const float size = kCubeSize * scale;
+        const float middle = kFrameWidth / 2 - kFocalLength * std::tan(bearing);
+        const float bottom = scene.horizon + (kCameraHeight - item.height) * scale;
+        scene.items.emplace_back(&item, PlixRect(middle - size / 2, bottom - size, size, size));
+    }
+    std::ranges::stable_sort(scene.items, {}, [](const auto& seen) { return seen.second.width(); });
+    // People and pets get into the robot's view by themselves.
+    if (_faces.ShownPerson() != 0)
+        scene.face = PlixRect(120, 15, 80, 80);
+    if (_petShown)
+        scene.pet = PlixRect(230, 50, 60, 60);
+    return scene;
+}
+
+void Sight::SendFrame() {
+    const Scene scene = See();
+    const uint32_t timestamp = _bus.Timestamp();
+    SendLosses(scene);
+    for (const auto& [item, rect] : scene.items) {
+        if (!item->connected)
+            continue;
+        _located[item] = item->pose;
+        const ObjectFamily family = item->IsCube() ? ObjectFamily::LightCube : ObjectFamily::Charger;
+        const PoseStruct3d pose = ToPose3d(item->pose, item->IsCube() ? item->height + kCubeSize / 2 : 0);
+        _bus.Send(RobotObservedObject(timestamp, family, item->Type(), item->objectId, rect, pose, item->pose.angle, true));
+    }
+    if (scene.face)
+        SendFace(*scene.face);
+    if (scene.pet)
+        _bus.Send(RobotObservedPet(1, timestamp, 1, 1, *scene.pet, Vision::PetType::Cat));
+    _bus.Send(RobotProcessedImage(timestamp, {VisionMode::DetectingMarkers, VisionMode::DetectingFaces, VisionMode::DetectingPets}, 128));
+}
+
+void Sight::SendLosses(const Scene& scene) {
+    std::erase_if(_located, [&](const auto& entry) {
+        const auto& [item, lastSeenAt] = entry;
+        if (!item->connected) {
+            _bus.Send(RobotDeletedLocatedObject(item->objectId));
+            return true;
+        }
+        const bool inView = std::ranges::count(scene.items, item, [](const auto& seen) { return seen.first; }) > 0;
+        const bool lost = !inView && Distance(item->pose, lastSeenAt) > 0;
+        if (lost)
+            _bus.Send(RobotMarkedObjectPoseUnknown(item->objectId));
+        return lost;
+    });
+}
+
+void Sight::SendFace(const PlixRect& rect) {
+    constexpr auto kExpression = Vision::FacialExpression::Happiness;
+    RobotObservedFace face;
+    face.SetFaceID(_faces.FaceIdOf(_faces.ShownPerson()));
+    face.SetName(_faces.NameOf(face.faceID()));
+    face.SetTimestamp(_bus.Timestamp());
+    face.SetPose(ToPose3d(Ahead(_body.Pose(), kFaceDistance), kFaceHeight));
+    face.SetImg_rect(rect);
+    face.SetExpression(kExpression);
+    face.expressionValues()[Plix::ToUnderlying(kExpression)] = 100;
+    _bus.Send(face);
+}
+
+} // namespace Quor::Tumbo::Standin
