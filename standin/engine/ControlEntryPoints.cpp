@@ -53,8 +53,13 @@ void tumbo_control_read_log(void (*visit)(void*, const LogEntryView*), void* con
             keys.push_back(key.c_str());
             values.push_back(value.c_str());
         }
-        const LogEntryView view{entry.level, entry.channel.c_str(), entry.name.c_str(), entry.value.c_str(),
-                                keys.data(), values.data(), static_cast<uint32_t>(keys.size())};
+        const LogEntryView view{entry.level,
+                                entry.channel.c_str(),
+                                entry.name.c_str(),
+                                entry.value.c_str(),
+                                keys.data(),
+                                values.data(),
+                                static_cast<uint32_t>(keys.size())};
         visit(context, &view);
     }
 }

@@ -35,7 +35,8 @@ void Note(const char* service, const char* detail = "") {
 size_t ActivateExperiment(Host& host, std::span<const uint8_t> requestBytes, std::span<uint8_t> response) {
     using namespace Util::QuorLab;
     const auto request = Plix::Unpacked<ActivateExperimentRequest>(requestBytes);
-    host.journal.Add({LogLevel::Info, "", "engine.experiment", request.experiment_key(), {{"user", request.user_id()}}});
+    host.journal.Add(
+        {LogLevel::Info, "", "engine.experiment", request.experiment_key(), {{"user", request.user_id()}}});
     if (host.faults.Swallows("tumbo_activate_experiment"))
         return 0;
     const auto failure = host.faults.Failure("tumbo_activate_experiment", AssignmentStatus::ExperimentNotFound);
@@ -50,15 +51,22 @@ size_t ActivateExperiment(Host& host, std::span<const uint8_t> requestBytes, std
 extern "C" {
 
 int tumbo_startup(const char* configuration) {
-    return Guarded(__func__, [&](Host& host) { return host.Startup(Text(configuration)); }, kResultFail);
+    return Guarded(
+        __func__, [&](Host& host) { return host.Startup(Text(configuration)); }, kResultFail);
 }
 
 int tumbo_shutdown() {
-    return Guarded(__func__, [](Host& host) { return host.Shutdown(); }, kResultFail);
+    return Guarded(
+        __func__, [](Host& host) { return host.Shutdown(); }, kResultFail);
 }
 
 uint32_t tumbo_transmit_engine_to_game(uint8_t* buffer, size_t capacity) {
-    return Guarded(__func__, [&](Host& host) { return host.Pull({buffer, buffer ? capacity : 0}); }, 0);
+    return Guarded(
+        __func__,
+        [&](Host& host) {
+            return host.Pull({buffer, buffer ? capacity : 0});
+        },
+        0);
 }
 
 void tumbo_transmit_game_to_engine(const uint8_t* bytes, size_t size) {
@@ -70,7 +78,12 @@ uint32_t tumbo_transmit_viz_to_game(uint8_t* buffer, size_t capacity) {
 }
 
 uint32_t tumbo_activate_experiment(const uint8_t* request, size_t size, uint8_t* response, size_t capacity) {
-    return Guarded(__func__, [&](Host& host) { return ActivateExperiment(host, {request, size}, {response, capacity}); }, 0);
+    return Guarded(
+        __func__,
+        [&](Host& host) {
+            return ActivateExperiment(host, {request, size}, {response, capacity});
+        },
+        0);
 }
 
 char* tumbo_get_device_id_file_path(const char* persistentFolder) {
@@ -118,11 +131,13 @@ void App_Lum_LogD(const char* name, const char* value, Texts keys, Texts values,
     Log(LogLevel::Debug, "", name, value, keys, values, count);
 }
 
-void App_Lum_Ch_LogI(const char* channel, const char* name, const char* value, Texts keys, Texts values, uint32_t count) {
+void App_Lum_Ch_LogI(const char* channel, const char* name, const char* value, Texts keys, Texts values,
+                     uint32_t count) {
     Log(LogLevel::Info, channel, name, value, keys, values, count);
 }
 
-void App_Lum_Ch_LogD(const char* channel, const char* name, const char* value, Texts keys, Texts values, uint32_t count) {
+void App_Lum_Ch_LogD(const char* channel, const char* name, const char* value, Texts keys, Texts values,
+                     uint32_t count) {
     Log(LogLevel::Debug, channel, name, value, keys, values, count);
 }
 

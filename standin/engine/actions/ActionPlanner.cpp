@@ -56,7 +56,8 @@ void ActionPlanner::AddMotions() {
     Add<Wait>(WAIT, [](const auto& wait) { return Idle(wait.time_s()); });
     Add<SetHeadAngle>(MOVE_HEAD_TO_ANGLE, [this](const auto& head) { return _moves.HeadTo(head.angle_rad()); });
     Add<SetLiftHeight>(MOVE_LIFT_TO_HEIGHT, [this](const auto& lift) { return _moves.LiftTo(lift.height_mm()); });
-    Add<DriveStraight>(DRIVE_STRAIGHT, [this](const auto& drive) { return _moves.Drive(drive.dist_mm(), drive.speed_mmps()); });
+    Add<DriveStraight>(DRIVE_STRAIGHT,
+                       [this](const auto& drive) { return _moves.Drive(drive.dist_mm(), drive.speed_mmps()); });
     Add<GotoPose>(DRIVE_TO_POSE, [this](const auto& pose) {
         return InTurn({_moves.DriveTo({pose.x_mm(), pose.y_mm()}), _moves.TurnTo(pose.rad())});
     });
@@ -66,17 +67,20 @@ void ActionPlanner::AddMotions() {
 
 void ActionPlanner::AddTurns() {
     Add<TurnInPlace>(TURN_IN_PLACE, [this](const auto& turn) {
-        return turn.isAbsolute() ? _moves.TurnTo(turn.angle_rad(), turn.speed_rad_per_sec()) : _moves.Turn(turn.angle_rad(), turn.speed_rad_per_sec());
+        return turn.isAbsolute() ? _moves.TurnTo(turn.angle_rad(), turn.speed_rad_per_sec())
+                                 : _moves.Turn(turn.angle_rad(), turn.speed_rad_per_sec());
     });
     Add<PanAndTilt>(PAN_AND_TILT, [this](const PanAndTilt& look) {
-        const Task tilt = Planned([=, this] { return _moves.HeadTo(look.headTilt() + (look.isTiltAbsolute() ? 0 : _body.HeadAngle())); });
+        const Task tilt = Planned(
+            [=, this] { return _moves.HeadTo(look.headTilt() + (look.isTiltAbsolute() ? 0 : _body.HeadAngle())); });
         return Together({look.isPanAbsolute() ? _moves.TurnTo(look.bodyPan()) : _moves.Turn(look.bodyPan()), tilt});
     });
     Add<TurnTowardsPose>(TURN_TOWARDS_POSE, [this](const auto& turn) {
         return _moves.Face({turn.world_x(), turn.world_y()}, turn.maxTurnAngle_rad());
     });
     Add<TurnTowardsObject>(TURN_TOWARDS_OBJECT, [this](const TurnTowardsObject& turn) {
-        return _moves.WithItem(turn.objectID(), [=, this](Item& item) { return _moves.Face(item.pose, turn.maxTurnAngle_rad()); });
+        return _moves.WithItem(turn.objectID(),
+                               [=, this](Item& item) { return _moves.Face(item.pose, turn.maxTurnAngle_rad()); });
     });
     // A face is always straight ahead.
     Add<TurnTowardsFace>(TURN_TOWARDS_FACE, [](const auto&) { return Idle(kMoment); });
@@ -108,7 +112,9 @@ void ActionPlanner::AddExpressions() {
         return InTurn({Do([=, this] { _bus.Send(DebugAnimationString(trigger)); }),
                        WithFault(trigger, Animate(_moves, _demeanor, trigger, play.numLoops()))});
     });
-    Add<PlayAnimation>(PLAY_ANIMATION, [this](const auto& play) { return Animate(_moves, _demeanor, play.animationName(), play.numLoops()); });
+    Add<PlayAnimation>(PLAY_ANIMATION, [this](const auto& play) {
+        return Animate(_moves, _demeanor, play.animationName(), play.numLoops());
+    });
     Add<PlayNeedsGetOutAnimIfNeeded>(PLAY_ANIMATION, [](const auto&) { return Idle(kMoment); });
     Add<PlayCubeAnimationTrigger>(PLAY_CUBE_ANIMATION, [](const auto&) { return Idle(1); });
     Add<DisplayFaceImage>(DISPLAY_FACE_IMAGE, [](const auto& face) { return Idle(face.duration_ms() / 1000.0f); });

@@ -10,7 +10,8 @@ struct Plan {
     Task task;
 };
 
-/// Turns the actions that the app can queue into tasks. One that the stand-in cannot act out takes a moment and succeeds.
+/// Turns the actions that the app can queue into tasks. One that the stand-in cannot act out takes a moment and
+/// succeeds.
 class ActionPlanner {
 public:
     ActionPlanner(Bus& bus, Moves& moves, Body& body, Demeanor& demeanor);

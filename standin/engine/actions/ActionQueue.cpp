@@ -16,9 +16,8 @@ ActionQueue::ActionQueue(Bus& bus, ActionPlanner& planner, Body& body) : _bus(bu
         const RobotActionType type = cancel.actionType();
         CancelIf([=](const Action& action) { return type == RobotActionType::UNKNOWN || type == action.plan.type; });
     });
-    bus.On<CancelActionByIdTag>([this](const auto& cancel) {
-        CancelIf([&](const Action& action) { return action.idTag == cancel.idTag(); });
-    });
+    bus.On<CancelActionByIdTag>(
+        [this](const auto& cancel) { CancelIf([&](const Action& action) { return action.idTag == cancel.idTag(); }); });
     bus.OnStep([this](float seconds) {
         if (!_queue.empty() && Step(_queue.front(), seconds))
             _queue.pop_front();
@@ -37,7 +36,8 @@ void ActionQueue::AddCompound(const QueueCompoundAction& request) {
     for (const RobotActionUnion& action : request.actions())
         tasks.push_back(_planner.PlanFor(action).task);
     Task all = request.parallel() ? Together(std::move(tasks)) : InTurn(std::move(tasks));
-    Add({request.idTag(), {RobotActionType::COMPOUND, _planner.WithFault("QueueCompoundAction", std::move(all))}}, request.position());
+    Add({request.idTag(), {RobotActionType::COMPOUND, _planner.WithFault("QueueCompoundAction", std::move(all))}},
+        request.position());
 }
 
 void ActionQueue::Add(Action action, QueueActionPosition position) {
@@ -76,7 +76,8 @@ bool ActionQueue::Step(Action& action, float seconds) {
 void ActionQueue::Complete(const Action& action, ActionResult result) {
     // The app's callback decides by the robot's state, so that must be up to date.
     _body.SendState();
-    _bus.Send(RobotCompletedAction(action.idTag, action.plan.type, result, {}, ActionCompletedUnion(DefaultCompleted())));
+    _bus.Send(
+        RobotCompletedAction(action.idTag, action.plan.type, result, {}, ActionCompletedUnion(DefaultCompleted())));
 }
 
 } // namespace Quor::Tumbo::Standin

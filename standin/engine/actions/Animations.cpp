@@ -18,16 +18,42 @@ const std::vector<Animation>& Animations() {
         {{"Count", "NeutralFace"}, {Neutral, Caption::Resting}, 0.2f},
         {{"DriveOffCharger"}, {Happy, Caption::WakingUp}, 3, [](Moves& m) { return m.LeaveCharger(); }},
         {{"WakeUp_Severe"}, {Sleepy, Caption::WakingUp}, 2.5f},
-        {{"WakeUp", "GoToSleepGetOut", "EyesOn"}, {Surprised, Caption::WakingUp}, 2.5f, [](Moves& m) { return m.HeadTo(0.2f); }},
+        {{"WakeUp", "GoToSleepGetOut", "EyesOn"},
+         {Surprised, Caption::WakingUp},
+         2.5f,
+         [](Moves& m) { return m.HeadTo(0.2f); }},
         {{"Sleep"}, {Asleep, Caption::Sleeping}, 1.5f, [](Moves& m) { return m.HeadTo(kLowestHead); }},
-        {{"HeadUp"}, tuning, 0.7f, [](Moves& m) { return InTurn({m.HeadTo(kHighestHead), m.HeadTo(0.2f)}); }},
-        {{"HeadDown"}, tuning, 0.7f, [](Moves& m) { return InTurn({m.HeadTo(kLowestHead), m.HeadTo(0.2f)}); }},
+        {{"HeadUp"},
+         tuning,
+         0.7f,
+         [](Moves& m) {
+             return InTurn({m.HeadTo(kHighestHead), m.HeadTo(0.2f)});
+         }},
+        {{"HeadDown"},
+         tuning,
+         0.7f,
+         [](Moves& m) {
+             return InTurn({m.HeadTo(kLowestHead), m.HeadTo(0.2f)});
+         }},
         {{"LiftUp"}, tuning, 0.7f, [](Moves& m) { return m.LiftTo(kHighestLift); }},
         {{"LiftDown"}, tuning, 0.7f, [](Moves& m) { return m.LiftTo(kLowestLift); }},
-        {{"WheelsForward"}, tuning, 0.7f, [](Moves& m) { return InTurn({m.Drive(20), m.Drive(-20)}); }},
-        {{"WheelsBack"}, tuning, 0.7f, [](Moves& m) { return InTurn({m.Drive(-20), m.Drive(20)}); }},
+        {{"WheelsForward"},
+         tuning,
+         0.7f,
+         [](Moves& m) {
+             return InTurn({m.Drive(20), m.Drive(-20)});
+         }},
+        {{"WheelsBack"},
+         tuning,
+         0.7f,
+         [](Moves& m) {
+             return InTurn({m.Drive(-20), m.Drive(20)});
+         }},
         {{"Fail", "Lose", "Sad", "Unhappy", "Frustrated", "Deny", "Upset"}, {Sad, Caption::Sulking}, 1.2f},
-        {{"Repaired", "RoundReact", "Win", "Success", "Happy", "Celebrat", "Victory"}, {Happy, Caption::Cheering}, 1.2f, [](Moves& m) { return m.Wiggle(); }},
+        {{"Repaired", "RoundReact", "Win", "Success", "Happy", "Celebrat", "Victory"},
+         {Happy, Caption::Cheering},
+         1.2f,
+         [](Moves& m) { return m.Wiggle(); }},
         {{"Repair"}, tuning, 0.7f},
         {{"Hello", "Greeting", "Face"}, {Happy, Caption::Greeting}, 1.5f},
         {{"Cube", "Block"}, {Curious, Caption::LookingAround}, 1.5f},
@@ -46,12 +72,12 @@ Task Animate(Moves& moves, Demeanor& demeanor, std::string_view trigger, uint32_
     if (constexpr std::string_view kFamily = "Blockyard"; trigger.starts_with(kFamily))
         trigger.remove_prefix(kFamily.size());
     const auto inName = [=](std::string_view word) { return trigger.find(word) != std::string_view::npos; };
-    const Animation& animation = *std::ranges::find_if(Animations(), [&](const Animation& candidate) {
-        return std::ranges::any_of(candidate.words, inName);
-    });
+    const Animation& animation = *std::ranges::find_if(
+        Animations(), [&](const Animation& candidate) { return std::ranges::any_of(candidate.words, inName); });
 
     const bool sleeps = animation.look.expression == Expression::Asleep;
-    std::vector<Task> parts{Do([&demeanor, sleeps] { demeanor.SetAsleep(sleeps); }), Idle(loops == 0 ? kForever : animation.seconds * loops)};
+    std::vector<Task> parts{Do([&demeanor, sleeps] { demeanor.SetAsleep(sleeps); }),
+                            Idle(loops == 0 ? kForever : animation.seconds * loops)};
     if (animation.gesture)
         parts.push_back(Regardless(animation.gesture(moves)));
     return moves.Showing(animation.look, Together(std::move(parts)));

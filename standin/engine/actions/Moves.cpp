@@ -39,7 +39,8 @@ Task Moves::HeadTo(float angle) {
 }
 
 Task Moves::LiftTo(float height) {
-    return Glide(_body, &Body::LiftHeight, &Body::SetLiftHeight, Limited(height, kLowestLift, kHighestLift), kLiftSpeed);
+    return Glide(_body, &Body::LiftHeight, &Body::SetLiftHeight, Limited(height, kLowestLift, kHighestLift),
+                 kLiftSpeed);
 }
 
 Task Moves::Turn(float angle, float speed) {
@@ -73,7 +74,8 @@ Task Moves::Wiggle() {
 }
 
 Task Moves::Travel(float amount, float speed, bool turning) {
-    return [=, this, left = Limited(amount, -kLongestWay, kLongestWay)](float seconds) mutable -> std::optional<ActionResult> {
+    return [=, this,
+            left = Limited(amount, -kLongestWay, kLongestWay)](float seconds) mutable -> std::optional<ActionResult> {
         if (!_body.OnTreads())
             return ActionResult::INVALID_OFF_TREADS_STATE;
         const float step = std::clamp(left, -speed * seconds, speed * seconds);
@@ -84,7 +86,9 @@ Task Moves::Travel(float amount, float speed, bool turning) {
 }
 
 Task Moves::LeaveCharger() {
-    return Planned([this] { return _body.OnCharger() ? InTurn({TurnTo(kDockPose.angle), Drive(kChargerLength)}) : Idle(0); });
+    return Planned([this] {
+        return _body.OnCharger() ? InTurn({TurnTo(kDockPose.angle), Drive(kChargerLength)}) : Idle(0);
+    });
 }
 
 Task Moves::MountCharger() {
@@ -106,7 +110,8 @@ Task Moves::PickUp(int64_t objectId) {
     return WithItem(objectId, [=, this](Item& cube) {
         if (_cubes.Carried() || !cube.IsCube())
             return EndWith(cube.IsCube() ? ActionResult::STILL_CARRYING_OBJECT : ActionResult::BAD_OBJECT);
-        const Task grab = WithItem(objectId, [this](Item& reached) { return Do([&, this] { _cubes.Carry(&reached); }); });
+        const Task grab =
+            WithItem(objectId, [this](Item& reached) { return Do([&, this] { _cubes.Carry(&reached); }); });
         return Handling({LiftTo(kLowestLift), Approach(objectId), grab, LiftTo(kHighestLift)});
     });
 }

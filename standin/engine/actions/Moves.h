@@ -37,7 +37,9 @@ public:
 
 private:
     Task Travel(float amount, float speed, bool turning);
-    Task Handling(std::vector<Task> tasks) { return Showing({Expression::Curious, Caption::HandlingCube}, InTurn(std::move(tasks))); }
+    Task Handling(std::vector<Task> tasks) {
+        return Showing({Expression::Curious, Caption::HandlingCube}, InTurn(std::move(tasks)));
+    }
 
     Body& _body;
     Cubes& _cubes;

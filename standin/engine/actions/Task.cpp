@@ -58,7 +58,8 @@ Task Together(std::vector<Task> tasks) {
 }
 
 Task Regardless(Task task) {
-    return [task = std::move(task)](float passed) { return task(passed) ? Outcome(ActionResult::SUCCESS) : std::nullopt; };
+    return
+        [task = std::move(task)](float passed) { return task(passed) ? Outcome(ActionResult::SUCCESS) : std::nullopt; };
 }
 
 } // namespace Quor::Tumbo::Standin

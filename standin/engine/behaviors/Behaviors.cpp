@@ -64,8 +64,9 @@ void Behaviors::Replace(Behavior next, bool finished) {
     const Behavior previous = std::exchange(_current, std::move(next));
     if (previous.ended)
         previous.ended(finished);
-    _bus.SendIfConnected(BehaviorTransition(previous.id, _current.id, previous.behaviorClass, ExecutableBehaviorType::Count,
-                                 _current.behaviorClass, ExecutableBehaviorType::Count, ""));
+    _bus.SendIfConnected(BehaviorTransition(previous.id, _current.id, previous.behaviorClass,
+                                            ExecutableBehaviorType::Count, _current.behaviorClass,
+                                            ExecutableBehaviorType::Count, ""));
     _bus.SendIfConnected(DebugString(Plix::EnumName(_activity) + ": " + Plix::EnumName(_current.id)));
 }
 

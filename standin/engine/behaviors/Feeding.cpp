@@ -21,7 +21,8 @@ Feeding::Feeding(Bus& bus, Behaviors& behaviors, Moves& moves, Cubes& cubes, Nee
 Behavior Feeding::Choose() {
     if (_stage == Stage::Full)
         return Eat();
-    const Task wait = _moves.Showing({Expression::Curious, Caption::Hungry}, Until([this] { return _stage == Stage::Full; }));
+    const Task wait =
+        _moves.Showing({Expression::Curious, Caption::Hungry}, Until([this] { return _stage == Stage::Full; }));
     return {BehaviorID::FeedingSearchForCube, BehaviorClass::FeedingSearchForCube, wait};
 }
 
@@ -35,11 +36,13 @@ Behavior Feeding::Eat() {
         return _moves.Showing({Expression::Happy, Caption::Cheering}, Regardless(_moves.Wiggle()));
     });
     return {BehaviorID::FeedingEat, BehaviorClass::FeedingEat,
-            InTurn({_moves.Approach(_dish->objectId), _moves.Show({Expression::Happy, Caption::Eating}, kEatSeconds), swallow})};
+            InTurn({_moves.Approach(_dish->objectId), _moves.Show({Expression::Happy, Caption::Eating}, kEatSeconds),
+                    swallow})};
 }
 
 void Feeding::Step(float seconds) {
-    const bool anyCube = std::ranges::any_of(_cubes.All(), [](const Item& item) { return item.IsCube() && item.connected; });
+    const bool anyCube =
+        std::ranges::any_of(_cubes.All(), [](const Item& item) { return item.IsCube() && item.connected; });
     if (_behaviors.Activity() != HighLevelActivity::Feeding || !anyCube || (_dish && !_dish->connected))
         ClearTable();
     else if (_stage == Stage::Over)
@@ -58,7 +61,8 @@ void Feeding::Charge(float seconds) {
     if (!_dish)
         return;
 
-    _dish->charge = std::clamp(_dish->charge + seconds * (_dish->moving ? kChargePerSecond : -kLeakPerSecond), 0.0f, 1.0f);
+    _dish->charge =
+        std::clamp(_dish->charge + seconds * (_dish->moving ? kChargePerSecond : -kLeakPerSecond), 0.0f, 1.0f);
     if (_dish->charge == 1)
         return SetStage(Stage::Full);
     if (_dish->charge == 0 || _bus.Now() >= _nextUpdate)

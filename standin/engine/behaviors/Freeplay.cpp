@@ -20,7 +20,8 @@ constexpr int32_t kRewardSparks = 5;
 
 } // namespace
 
-Freeplay::Freeplay(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body, Cubes& cubes, Needs& needs, Inventory& inventory)
+Freeplay::Freeplay(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body, Cubes& cubes, Needs& needs,
+                   Inventory& inventory)
     : _bus(bus), _moves(moves), _body(body), _cubes(cubes), _needs(needs), _inventory(inventory) {
     behaviors.SetChooser(HighLevelActivity::Freeplay, [this] { return Choose(); });
     bus.On(Deed::Kind::PutOnCharger, [this, &behaviors](const Deed&) {
@@ -44,16 +45,18 @@ std::optional<Behavior> Freeplay::Choose() {
 }
 
 Behavior Freeplay::LookAround() {
-    const Task glance = InTurn({_moves.Turn(0.7f, 1.5f), Idle(1), _moves.Turn(-1.4f, 1.5f), Idle(1), _moves.Turn(0.7f, 1.5f)});
+    const Task glance =
+        InTurn({_moves.Turn(0.7f, 1.5f), Idle(1), _moves.Turn(-1.4f, 1.5f), Idle(1), _moves.Turn(0.7f, 1.5f)});
     return {BehaviorID::Hiking_LookInPlace360, BehaviorClass::ExploreLookAroundInPlace,
             InTurn({Idle(kRestSeconds), _moves.Showing({Expression::Curious, Caption::LookingAround}, glance)})};
 }
 
 Behavior Freeplay::Visit(int32_t objectId) {
-    return {BehaviorID::AcknowledgeObject, BehaviorClass::AcknowledgeObject,
-            InTurn({_moves.Approach(objectId, kVisitDistance), _moves.Show({Expression::Curious, Caption::HandlingCube}, 2),
-                    _moves.Showing({Expression::Happy, Caption::Cheering}, InTurn({_moves.Wiggle(), Idle(0.8f)})),
-                    Do([this] { Enjoy(); }), _moves.DriveTo(kHome), _moves.TurnTo(kHome.angle)})};
+    return {
+        BehaviorID::AcknowledgeObject, BehaviorClass::AcknowledgeObject,
+        InTurn({_moves.Approach(objectId, kVisitDistance), _moves.Show({Expression::Curious, Caption::HandlingCube}, 2),
+                _moves.Showing({Expression::Happy, Caption::Cheering}, InTurn({_moves.Wiggle(), Idle(0.8f)})),
+                Do([this] { Enjoy(); }), _moves.DriveTo(kHome), _moves.TurnTo(kHome.angle)})};
 }
 
 void Freeplay::Enjoy() {

@@ -9,7 +9,8 @@ namespace Quor::Tumbo::Standin {
 /// What a well robot does when it is left to itself: it leaves the charger, looks around and visits its cubes in turn.
 class Freeplay {
 public:
-    Freeplay(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body, Cubes& cubes, Needs& needs, Inventory& inventory);
+    Freeplay(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body, Cubes& cubes, Needs& needs,
+             Inventory& inventory);
 
 private:
     std::optional<Behavior> Choose();

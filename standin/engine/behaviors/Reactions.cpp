@@ -15,10 +15,14 @@ struct Reaction {
 };
 
 constexpr Reaction kReactions[] = {
-    {ReactionTrigger::RobotPickedUp, &AllTriggersConsidered::robotPickedUp, BehaviorID::ReactToPickup, BehaviorClass::ReactToPickup},
-    {ReactionTrigger::ReturnedToTreads, &AllTriggersConsidered::returnedToTreads, BehaviorID::ReactToReturnedToTreads, BehaviorClass::ReactToReturnedToTreads},
-    {ReactionTrigger::RobotShaken, &AllTriggersConsidered::robotShaken, BehaviorID::ReactToRobotShaken, BehaviorClass::ReactToRobotShaken},
-    {ReactionTrigger::PlacedOnCharger, &AllTriggersConsidered::placedOnCharger, BehaviorID::ReactToOnCharger, BehaviorClass::ReactToOnCharger},
+    {ReactionTrigger::RobotPickedUp, &AllTriggersConsidered::robotPickedUp, BehaviorID::ReactToPickup,
+     BehaviorClass::ReactToPickup},
+    {ReactionTrigger::ReturnedToTreads, &AllTriggersConsidered::returnedToTreads, BehaviorID::ReactToReturnedToTreads,
+     BehaviorClass::ReactToReturnedToTreads},
+    {ReactionTrigger::RobotShaken, &AllTriggersConsidered::robotShaken, BehaviorID::ReactToRobotShaken,
+     BehaviorClass::ReactToRobotShaken},
+    {ReactionTrigger::PlacedOnCharger, &AllTriggersConsidered::placedOnCharger, BehaviorID::ReactToOnCharger,
+     BehaviorClass::ReactToOnCharger},
 };
 
 } // namespace
@@ -60,14 +64,17 @@ void Reactions::NoticeTreads() {
     if (wasOnTreads == _body.OnTreads())
         return;
     if (wasOnTreads)
-        React(ReactionTrigger::RobotPickedUp, {Expression::Surprised, Caption::InTheAir}, Until([this] { return _body.OnTreads(); }));
+        React(ReactionTrigger::RobotPickedUp, {Expression::Surprised, Caption::InTheAir},
+              Until([this] { return _body.OnTreads(); }));
     else
         React(ReactionTrigger::ReturnedToTreads, {Expression::Happy, Caption::LookingAround}, Idle(1));
 }
 
 bool Reactions::React(ReactionTrigger trigger, Look look, Task task) {
     const Reaction& reaction = *std::ranges::find(kReactions, trigger, &Reaction::trigger);
-    const auto forbids = [&](const auto& lock) { return !lock.second || std::invoke(reaction.forbidden, *lock.second); };
+    const auto forbids = [&](const auto& lock) {
+        return !lock.second || std::invoke(reaction.forbidden, *lock.second);
+    };
     if (!_bus.Connected() || std::ranges::any_of(_locks, forbids))
         return false;
 
@@ -76,7 +83,8 @@ bool Reactions::React(ReactionTrigger trigger, Look look, Task task) {
         if (number == _reactionCount)
             SetTrigger(ReactionTrigger::NoneTrigger);
     };
-    _behaviors.Start({reaction.id, reaction.behaviorClass, _moves.Showing(std::move(look), std::move(task)), Behavior::Rank::Reaction, ended});
+    _behaviors.Start({reaction.id, reaction.behaviorClass, _moves.Showing(std::move(look), std::move(task)),
+                      Behavior::Rank::Reaction, ended});
     return true;
 }
 

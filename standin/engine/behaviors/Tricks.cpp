@@ -33,10 +33,12 @@ void Tricks::Handle(const BehaviorManagerMessage& message) {
 }
 
 void Tricks::Perform() {
-    const Task pirouette = InTurn({_moves.LeaveCharger(), _moves.LiftTo(kHighestLift), _moves.Turn(2 * kPi), _moves.LiftTo(kLowestLift)});
-    const Task finale = _bus.faults.Fails("BehaviorManagerMessage")
-                            ? InTurn({_moves.Show({Expression::Sad, Caption::Sulking}, 1), EndWith(ActionResult::ABORT)})
-                            : _moves.Show({Expression::Happy, Caption::Cheering}, 1);
+    const Task pirouette =
+        InTurn({_moves.LeaveCharger(), _moves.LiftTo(kHighestLift), _moves.Turn(2 * kPi), _moves.LiftTo(kLowestLift)});
+    const Task finale =
+        _bus.faults.Fails("BehaviorManagerMessage")
+            ? InTurn({_moves.Show({Expression::Sad, Caption::Sulking}, 1), EndWith(ActionResult::ABORT)})
+            : _moves.Show({Expression::Happy, Caption::Cheering}, 1);
     const auto ended = [this](bool finished) {
         if (finished) {
             _bus.Send(BehaviorObjectiveAchieved(BehaviorObjective::AnimationPlayed));
@@ -45,7 +47,8 @@ void Tricks::Perform() {
         _bus.Send(HardSparkEndedByEngine(finished));
     };
     _behaviors.Start({BehaviorID::PlayArbitraryAnim, BehaviorClass::PlayArbitraryAnim,
-                      InTurn({_moves.Showing({Expression::Happy, Caption::Performing}, pirouette), finale}), Behavior::Rank::Trick, ended});
+                      InTurn({_moves.Showing({Expression::Happy, Caption::Performing}, pirouette), finale}),
+                      Behavior::Rank::Trick, ended});
 }
 
 } // namespace Quor::Tumbo::Standin

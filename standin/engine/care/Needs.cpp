@@ -76,7 +76,8 @@ void Needs::ListenToOverrides() {
         const std::vector<bool>& parts = forced.partIsDamaged();
         SetDamagedParts({FlagAt(parts, 0), FlagAt(parts, 1), FlagAt(parts, 2)});
     });
-    _bus.On(Deed::Kind::SetNeedLevel, [this](const Deed& deed) { SetLevel(static_cast<NeedId>(deed.subject), deed.x); });
+    _bus.On(Deed::Kind::SetNeedLevel,
+            [this](const Deed& deed) { SetLevel(static_cast<NeedId>(deed.subject), deed.x); });
     _bus.On(Deed::Kind::SetDamagedParts, [this](const Deed& deed) {
         SetDamagedParts({(deed.subject & 1) != 0, (deed.subject & 2) != 0, (deed.subject & 4) != 0});
     });
@@ -84,7 +85,8 @@ void Needs::ListenToOverrides() {
 }
 
 NeedBracketId Needs::BracketOf(float level) {
-    return static_cast<NeedBracketId>(std::ranges::count_if(kBracketFloors, [=](float floor) { return level < floor; }));
+    return static_cast<NeedBracketId>(
+        std::ranges::count_if(kBracketFloors, [=](float floor) { return level < floor; }));
 }
 
 bool Needs::IsCritical(NeedId need) const {
@@ -165,7 +167,8 @@ void Needs::Decay() {
         Pause& pause = _pauses[need];
         pause.decayOwed += rates[need] * static_cast<float>(seconds / 3600);
         if (!pause.decay)
-            Change(need, std::max(before[need] - std::exchange(pause.decayOwed, 0), std::min(before[need], kDecayFloor)));
+            Change(need,
+                   std::max(before[need] - std::exchange(pause.decayOwed, 0), std::min(before[need], kDecayFloor)));
     }
     if (_bus.Connected() && _robot.needLevels != before)
         SendState(NeedsActionId::Decay);
@@ -207,9 +210,10 @@ int Needs::DamagedCount() const {
 void Needs::SendState(NeedsActionId cause) {
     const auto& levels = _robot.needLevels;
     const auto& damaged = _robot.damagedParts;
-    _bus.Send(NeedsState({levels.begin(), levels.end()}, {BracketOf(levels[kRepair]), BracketOf(levels[kEnergy]), BracketOf(levels[kPlay])},
-                         {damaged[0], damaged[1], damaged[2]}, _robot.starLevel, _robot.stars, kStarsPerLevel, cause, "",
-                         kRepairRounds));
+    _bus.Send(NeedsState({levels.begin(), levels.end()},
+                         {BracketOf(levels[kRepair]), BracketOf(levels[kEnergy]), BracketOf(levels[kPlay])},
+                         {damaged[0], damaged[1], damaged[2]}, _robot.starLevel, _robot.stars, kStarsPerLevel, cause,
+                         "", kRepairRounds));
 }
 
 } // namespace Quor::Tumbo::Standin

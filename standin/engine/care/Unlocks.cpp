@@ -7,13 +7,23 @@
 namespace Quor::Tumbo::Standin {
 namespace {
 
-constexpr std::array kGames{UnlockId::QuickTapGame,  UnlockId::KeepawayGame,  UnlockId::MemoryMatchGame, UnlockId::DroneModeGame,
-                            UnlockId::MeetTumboGame, UnlockId::TumboSaysGame, UnlockId::BlockyardGame,   UnlockId::TumboPerforms};
+constexpr std::array kGames{UnlockId::QuickTapGame,  UnlockId::KeepawayGame,  UnlockId::MemoryMatchGame,
+                            UnlockId::DroneModeGame, UnlockId::MeetTumboGame, UnlockId::TumboSaysGame,
+                            UnlockId::BlockyardGame, UnlockId::TumboPerforms};
 
-constexpr std::array kTricks{UnlockId::PickupCube, UnlockId::RollCube, UnlockId::FistBump, UnlockId::StackTwoCubes,
-                             UnlockId::PopAWheelieAction, UnlockId::PeekABoo, UnlockId::PounceOnMotionAction,
-                             UnlockId::KnockOverThreeCubeStack, UnlockId::Workout, UnlockId::TumboSings,
-                             UnlockId::TrackLaser, UnlockId::BuildPyramid, UnlockId::FireTruckAlarm};
+constexpr std::array kTricks{UnlockId::PickupCube,
+                             UnlockId::RollCube,
+                             UnlockId::FistBump,
+                             UnlockId::StackTwoCubes,
+                             UnlockId::PopAWheelieAction,
+                             UnlockId::PeekABoo,
+                             UnlockId::PounceOnMotionAction,
+                             UnlockId::KnockOverThreeCubeStack,
+                             UnlockId::Workout,
+                             UnlockId::TumboSings,
+                             UnlockId::TrackLaser,
+                             UnlockId::BuildPyramid,
+                             UnlockId::FireTruckAlarm};
 constexpr size_t kDefaultTrickCount = 2;
 
 std::set<UnlockId> Everything() {

@@ -41,7 +41,9 @@ public:
     void On(Part* part, void (Part::*handler)(const Message&)) {
         On<Message>([=](const Message& message) { (part->*handler)(message); });
     }
-    void On(Deed::Kind kind, std::function<void(const Deed&)> handler) { _deedHandlers.emplace(kind, std::move(handler)); }
+    void On(Deed::Kind kind, std::function<void(const Deed&)> handler) {
+        _deedHandlers.emplace(kind, std::move(handler));
+    }
     void OnConnected(Job job) { _onConnected.push_back(std::move(job)); }
     void OnDisconnected(Job job) { _onDisconnected.push_back(std::move(job)); }
     /// Time passes in short steps, whose length in seconds is given.

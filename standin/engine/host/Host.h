@@ -11,7 +11,12 @@ namespace Quor::Tumbo::Standin {
 
 class Engine;
 
-enum QuorResult : int32_t { kResultOk = 0, kResultFail = 1, kResultFailIo = 0x2000000, kResultFailParameter = 0x3000000 };
+enum QuorResult : int32_t {
+    kResultOk = 0,
+    kResultFail = 1,
+    kResultFailIo = 0x2000000,
+    kResultFailParameter = 0x3000000
+};
 
 /// Everything behind the entry points: the engine while it runs, and the clock, faults and records that outlast it.
 class Host {

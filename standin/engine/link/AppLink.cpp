@@ -26,9 +26,8 @@ AppLink::AppLink(Bus& bus, Memory& memory, std::string runId)
     bus.On(this, &AppLink::Accept);
     bus.On(this, &AppLink::Load);
     bus.On<RequestFeatureToggles>([this] { SendFeatures(); });
-    bus.On<SetFeatureToggle>([this](const auto& toggle) {
-        _memory.featureOverrides[FeatureName(toggle.feature())] = toggle.value();
-    });
+    bus.On<SetFeatureToggle>(
+        [this](const auto& toggle) { _memory.featureOverrides[FeatureName(toggle.feature())] = toggle.value(); });
     bus.On<RequestDeviceData>([this] { SendDeviceData(); });
     bus.On<RequestLocale>([this] { _bus.Send(ResponseLocale(_locale)); });
     bus.On<SetGameBeingPaused>([this](const auto& game) { _gamePaused = game.isPaused(); });

@@ -35,12 +35,14 @@ void Console::List() {
 
 void Console::Verify(const std::string& name) {
     const bool known = name == kDemoMode;
-    _bus.Send(VerifyDebugConsoleVarMessage(name, known ? "" : "No such variable", Flag(known && _memory.demoMode), known));
+    _bus.Send(
+        VerifyDebugConsoleVarMessage(name, known ? "" : "No such variable", Flag(known && _memory.demoMode), known));
 }
 
 void Console::Set(const SetDebugConsoleVarMessage& request) {
     if (request.varName() == kDemoMode)
-        _memory.demoMode = request.tryValue() == "1" || Plix::NamesMatch(request.tryValue(), "true", Plix::LetterCase::Any);
+        _memory.demoMode =
+            request.tryValue() == "1" || Plix::NamesMatch(request.tryValue(), "true", Plix::LetterCase::Any);
     Verify(request.varName());
 }
 
@@ -48,11 +50,13 @@ void Console::Run(const RunDebugConsoleFuncMessage& request) {
     const auto function = std::ranges::find(kSetLevel, request.funcName());
     const std::string& argument = request.funcArgs();
     float level = 0;
-    const bool understood = function != kSetLevel.end() &&
-                            std::from_chars(argument.data(), argument.data() + argument.size(), level).ec == std::errc{};
+    const bool understood =
+        function != kSetLevel.end() &&
+        std::from_chars(argument.data(), argument.data() + argument.size(), level).ec == std::errc{};
     if (understood)
         _needs.SetLevel(static_cast<NeedId>(function - kSetLevel.begin()), level);
-    _bus.Send(VerifyDebugConsoleFuncMessage(request.funcName(), understood ? "" : "No such function or level", understood));
+    _bus.Send(
+        VerifyDebugConsoleFuncMessage(request.funcName(), understood ? "" : "No such function or level", understood));
 }
 
 } // namespace Quor::Tumbo::Standin

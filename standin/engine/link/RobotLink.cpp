@@ -20,9 +20,8 @@ RobotLink::RobotLink(Bus& bus, Demeanor& demeanor) : _bus(bus), _demeanor(demean
     bus.On<ConnectToRobot>([this] { Connect(); });
     bus.On(this, &RobotLink::StartTimeout);
     bus.On<CancelIdleTimeout>([this] { CancelTimeout(); });
-    bus.On<UpdateFirmware>([this] {
-        Flash(0, _bus.faults.Failure("UpdateFirmware", FirmwareUpdateResult::Failed_SendingData));
-    });
+    bus.On<UpdateFirmware>(
+        [this] { Flash(0, _bus.faults.Failure("UpdateFirmware", FirmwareUpdateResult::Failed_SendingData)); });
     bus.On(Deed::Kind::DropLink, [this](const Deed&) { Disconnect(); });
 }
 
@@ -33,7 +32,8 @@ void RobotLink::Connect() {
     const RobotConnectionResult result = _bus.faults.Failure("ConnectToRobot", ConnectionFailure).value_or(Success);
     if (result == Success)
         _bus.journal.SetGlobal("$phys", "standin-" + std::to_string(kRobotSerialNumber));
-    _bus.Send(RobotConnectionResponse(result, kFirmwareVersion, kRobotSerialNumber, kBodyVersion, BodyColor::BODY_STYLE_2));
+    _bus.Send(
+        RobotConnectionResponse(result, kFirmwareVersion, kRobotSerialNumber, kBodyVersion, BodyColor::BODY_STYLE_2));
     if (result == Success)
         _bus.SetConnected(true);
 }
@@ -65,7 +65,8 @@ void RobotLink::CancelTimeout() {
 }
 
 void RobotLink::Flash(int percent, std::optional<FirmwareUpdateResult> failure) {
-    _bus.Send(FirmwareUpdateProgress(FirmwareUpdateStage::Flashing, FirmwareUpdateSubStage::Flash, kFirmwareSignature, percent));
+    _bus.Send(FirmwareUpdateProgress(FirmwareUpdateStage::Flashing, FirmwareUpdateSubStage::Flash, kFirmwareSignature,
+                                     percent));
     const bool goesOn = percent < (failure ? kFlashFailsAtPercent : 100);
     _demeanor.SetUpdating(goesOn);
     if (goesOn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/shared/EngineEnums.h"
 #include "standin/engine/core/Alarm.h"
 #include "standin/engine/robot/Demeanor.h"
 

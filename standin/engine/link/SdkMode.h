@@ -4,7 +4,8 @@
 
 namespace Quor::Tumbo::Standin {
 
-/// SDK mode for a computer that never connects. Leaving it disconnects the robot, which takes the app back to its start.
+/// SDK mode for a computer that never connects. Leaving it disconnects the robot, which takes the app back to its
+/// start.
 class SdkMode {
 public:
     SdkMode(Bus& bus, RobotLink& link);

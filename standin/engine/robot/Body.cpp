@@ -51,8 +51,10 @@ void Body::ListenToMotorCommands() {
     _bus.On<TurnInPlaceAtSpeed>([this](const auto& turn) {
         Steer(-turn.speed_rad_per_sec() * kHalfTrack, turn.speed_rad_per_sec() * kHalfTrack);
     });
-    _bus.On<MoveHead>([this](const auto& move) { _headSpeed = Limited(move.speed_rad_per_sec(), -kFastestJoint, kFastestJoint); });
-    _bus.On<MoveLift>([this](const auto& move) { _liftSpeed = Limited(move.speed_rad_per_sec(), -kFastestJoint, kFastestJoint); });
+    _bus.On<MoveHead>(
+        [this](const auto& move) { _headSpeed = Limited(move.speed_rad_per_sec(), -kFastestJoint, kFastestJoint); });
+    _bus.On<MoveLift>(
+        [this](const auto& move) { _liftSpeed = Limited(move.speed_rad_per_sec(), -kFastestJoint, kFastestJoint); });
     _bus.On<StopAllMotors>([this] { StopMotors(); });
     _bus.On<TrackToObject>([this](const auto& track) { _trackedObject = static_cast<int32_t>(track.objectID()); });
 }
@@ -104,7 +106,8 @@ void Body::Step(float seconds) {
     _stepSeconds = seconds;
     _wheels = _steering;
     if (Steered() && OnTreads())
-        Move((_steering.left + _steering.right) / 2 * seconds, (_steering.right - _steering.left) / (2 * kHalfTrack) * seconds);
+        Move((_steering.left + _steering.right) / 2 * seconds,
+             (_steering.right - _steering.left) / (2 * kHalfTrack) * seconds);
 
     SetHeadAngle(_headAngle + _headSpeed * seconds);
     SetLiftHeight(_liftHeight + _liftSpeed * kLiftArm * seconds);
@@ -145,8 +148,8 @@ void Body::SendState() {
     const float height = _treads == OffTreadsState::InAir ? kLiftedHeight : 0;
     _bus.SendIfConnected(ExternalInterface::RobotState(
         ToPose3d(_pose, height), _pose.angle, 0, _wheels.left, _wheels.right, _headAngle, _liftHeight, BatteryVoltage(),
-        AccelData(0, 0, kGravity), GyroData(0, 0, (_wheels.right - _wheels.left) / (2 * kHalfTrack)), _carriedObject, -1,
-        _trackedObject, -1, _bus.Timestamp(), Status(), Plix::ToUnderlying(GameStatusFlag::IsLocalized)));
+        AccelData(0, 0, kGravity), GyroData(0, 0, (_wheels.right - _wheels.left) / (2 * kHalfTrack)), _carriedObject,
+        -1, _trackedObject, -1, _bus.Timestamp(), Status(), Plix::ToUnderlying(GameStatusFlag::IsLocalized)));
 }
 
 void Body::Describe(World& world) const {

@@ -46,7 +46,8 @@ Look Demeanor::Choose(const World& world, bool driving) const {
 void Demeanor::SendMood() {
     const Expression expression = _shown ? _shown->expression : Expression::Neutral;
     std::vector<float> emotions(Plix::ToUnderlying(EmotionType::Count), 0);
-    emotions[Plix::ToUnderlying(EmotionType::Happy)] = (expression == Expression::Happy) - (expression == Expression::Sad);
+    emotions[Plix::ToUnderlying(EmotionType::Happy)] =
+        (expression == Expression::Happy) - (expression == Expression::Sad);
     _bus.Send(MoodState(std::move(emotions)));
 }
 

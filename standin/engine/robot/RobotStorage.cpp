@@ -14,11 +14,11 @@ constexpr double kRewriteSeconds = 1;
 RobotStorage::RobotStorage(Bus& bus, Memory& memory) : _bus(bus), _memory(memory) {
     bus.On(this, &RobotStorage::Read);
     bus.On(this, &RobotStorage::Write);
-    bus.On<NVStorageEraseEntry>([this](const auto& entry) { _memory.robot.storage.erase(Plix::ToUnderlying(entry.tag())); });
+    bus.On<NVStorageEraseEntry>(
+        [this](const auto& entry) { _memory.robot.storage.erase(Plix::ToUnderlying(entry.tag())); });
     bus.On<RequestRobotRestoreData>([this] { SendRestoreOptions(); });
-    bus.On<WipeRobotGameData>([this] {
-        _bus.AfterIfConnected(kRewriteSeconds, [this] { _bus.Send(RestoreRobotStatus(true, Wipe())); });
-    });
+    bus.On<WipeRobotGameData>(
+        [this] { _bus.AfterIfConnected(kRewriteSeconds, [this] { _bus.Send(RestoreRobotStatus(true, Wipe())); }); });
     bus.On<RestoreRobotFromBackup>([this] {
         _bus.AfterIfConnected(kRewriteSeconds, [this] { _bus.Send(RestoreRobotStatus(false, Restore())); });
     });

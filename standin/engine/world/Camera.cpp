@@ -22,12 +22,14 @@ void PaintItem(Picture& picture, const Item& item, const PlixRect& rect) {
     const float size = rect.width();
     picture.FillRect(rect.x_topLeft(), rect.y_topLeft(), size, size, item.IsCube() ? kCube : kInk);
     if (item.IsCube())
-        picture.FillOval(rect.x_topLeft() + size / 5, rect.y_topLeft() + size / 5, size * 3 / 5, size * 3 / 5, kCubeMarks[item.objectType - 1]);
+        picture.FillOval(rect.x_topLeft() + size / 5, rect.y_topLeft() + size / 5, size * 3 / 5, size * 3 / 5,
+                         kCubeMarks[item.objectType - 1]);
 }
 
 void PaintFace(Picture& picture, const PlixRect& rect, uint32_t color) {
     const auto oval = [&](float left, float top, float width, float height, uint32_t fill) {
-        picture.FillOval(rect.x_topLeft() + left * rect.width(), rect.y_topLeft() + top * rect.height(), width * rect.width(), height * rect.height(), fill);
+        picture.FillOval(rect.x_topLeft() + left * rect.width(), rect.y_topLeft() + top * rect.height(),
+                         width * rect.width(), height * rect.height(), fill);
     };
     oval(0, 0, 1, 1, color);
     oval(0.28f, 0.5f, 0.44f, 0.3f, kInk);
@@ -56,7 +58,8 @@ Camera::Camera(Bus& bus, Sight& sight) : _bus(bus), _sight(sight) {
         _mode = request.mode();
         _garbled = _mode != ImageSendMode::Off && _bus.faults.Fails("ImageRequest");
     });
-    bus.On(Deed::Kind::SetCameraEncoding, [this](const Deed& deed) { _encoding = static_cast<ImageEncoding>(deed.subject); });
+    bus.On(Deed::Kind::SetCameraEncoding,
+           [this](const Deed& deed) { _encoding = static_cast<ImageEncoding>(deed.subject); });
     bus.OnDisconnected([this] { _mode = ImageSendMode::Off; });
     bus.Every(kFrameSeconds, [this] { SendFrame(); });
 }
@@ -67,12 +70,14 @@ void Camera::SendFrame() {
     if (_mode == ImageSendMode::SingleShot)
         _mode = ImageSendMode::Off;
 
-    const std::vector<uint8_t> bytes = _garbled ? std::vector<uint8_t>(64, 0x55) : Paint(_sight.See()).Encode(_encoding);
+    const std::vector<uint8_t> bytes =
+        _garbled ? std::vector<uint8_t>(64, 0x55) : Paint(_sight.See()).Encode(_encoding);
     const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
     for (size_t chunk = 0; chunk < count; ++chunk) {
         const auto begin = bytes.begin() + chunk * kChunkSize;
         const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
-        _bus.Send(ImageChunk(_bus.Timestamp(), _nextImageId, 0, _encoding, ImageResolution::QVGA, count, chunk, 0, {begin, end}));
+        _bus.Send(ImageChunk(_bus.Timestamp(), _nextImageId, 0, _encoding, ImageResolution::QVGA, count, chunk, 0,
+                             {begin, end}));
     }
     ++_nextImageId;
 }

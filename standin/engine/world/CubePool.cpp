@@ -97,7 +97,9 @@ void CubePool::Choose(uint32_t factoryId, bool wanted) {
 
 void CubePool::FillGaps() {
     for (const Item& item : _cubes.All()) {
-        const auto hasItsPlace = [&](const Item& other) { return other.Type() == item.Type() && _pool.contains(other.factoryId); };
+        const auto hasItsPlace = [&](const Item& other) {
+            return other.Type() == item.Type() && _pool.contains(other.factoryId);
+        };
         if (_automatic && std::ranges::none_of(_cubes.All(), hasItsPlace))
             _pool.insert(item.factoryId);
     }

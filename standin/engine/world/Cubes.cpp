@@ -10,22 +10,31 @@ constexpr double kShakeSeconds = 2;
 constexpr double kNudgeSeconds = 0.3;
 
 Item MakeItem(int32_t objectId, ObjectType type, uint32_t factoryId, TablePose pose, int8_t rssi) {
-    return {{.objectId = objectId, .objectType = Plix::ToUnderlying(type), .factoryId = factoryId, .present = true, .pose = pose}, rssi};
+    return {{.objectId = objectId,
+             .objectType = Plix::ToUnderlying(type),
+             .factoryId = factoryId,
+             .present = true,
+             .pose = pose},
+            rssi};
 }
 
 } // namespace
 
 Cubes::Cubes(Bus& bus, Body& body)
-    : _bus(bus), _body(body),
-      _items{MakeItem(1, ObjectType::Block_LIGHTCUBE1, kCubeFactoryIds[0], {110, 130, 0.3f}, 35),
-             MakeItem(2, ObjectType::Block_LIGHTCUBE2, kCubeFactoryIds[1], {170, 0, 0}, 45),
-             MakeItem(3, ObjectType::Block_LIGHTCUBE3, kCubeFactoryIds[2], {110, -130, -0.2f}, 70),
-             MakeItem(1, ObjectType::Block_LIGHTCUBE1, kCubeFactoryIds[3], {-190, -190, 0.5f}, 105),
-             MakeItem(kChargerObjectId, ObjectType::Charger_Basic, kChargerFactoryId, kChargerPose, 40)} {
+    : _bus(bus),
+      _body(body), _items{MakeItem(1, ObjectType::Block_LIGHTCUBE1, kCubeFactoryIds[0], {110, 130, 0.3f}, 35),
+                          MakeItem(2, ObjectType::Block_LIGHTCUBE2, kCubeFactoryIds[1], {170, 0, 0}, 45),
+                          MakeItem(3, ObjectType::Block_LIGHTCUBE3, kCubeFactoryIds[2], {110, -130, -0.2f}, 70),
+                          MakeItem(1, ObjectType::Block_LIGHTCUBE1, kCubeFactoryIds[3], {-190, -190, 0.5f}, 105),
+                          MakeItem(kChargerObjectId, ObjectType::Charger_Basic, kChargerFactoryId, kChargerPose, 40)} {
     using enum Deed::Kind;
-    OnCubeDeed(TapCube, [this](Item& cube, const Deed&) { Tell(cube, ObjectTapped(_bus.Timestamp(), cube.objectId, 1, 10, -40, 40)); });
+    OnCubeDeed(TapCube, [this](Item& cube, const Deed&) {
+        Tell(cube, ObjectTapped(_bus.Timestamp(), cube.objectId, 1, 10, -40, 40));
+    });
     OnCubeDeed(ShakeCube, [this](Item& cube, const Deed&) { Jostle(cube, kShakeSeconds); });
-    OnCubeDeed(TurnCube, [this](Item& cube, const Deed& deed) { Turn(cube, static_cast<UpAxis>(Limited(deed.x, 0, UINT8_MAX))); });
+    OnCubeDeed(TurnCube, [this](Item& cube, const Deed& deed) {
+        Turn(cube, static_cast<UpAxis>(Limited(deed.x, 0, UINT8_MAX)));
+    });
     OnCubeDeed(MoveCube, [this](Item& cube, const Deed& deed) {
         if (_carried == &cube)
             Carry(nullptr);
@@ -52,7 +61,8 @@ void Cubes::OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> 
 }
 
 Item* Cubes::Find(int64_t objectId) {
-    const auto found = std::ranges::find_if(_items, [=](const Item& item) { return item.connected && item.objectId == objectId; });
+    const auto found =
+        std::ranges::find_if(_items, [=](const Item& item) { return item.connected && item.objectId == objectId; });
     return found == _items.end() ? nullptr : &*found;
 }
 

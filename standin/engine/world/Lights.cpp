@@ -28,8 +28,13 @@ uint16_t Encoded(LightColor color) {
 template <class Request, size_t Count>
 void SetEach(std::array<Blink, Count>& blinks, const Request& request) {
     for (size_t i = 0; i < Count; ++i) {
-        blinks[i] = {request.onColor()[i], request.offColor()[i], request.onPeriod_ms()[i], request.offPeriod_ms()[i],
-                     request.transitionOnPeriod_ms()[i], request.transitionOffPeriod_ms()[i], request.offset()[i]};
+        blinks[i] = {request.onColor()[i],
+                     request.offColor()[i],
+                     request.onPeriod_ms()[i],
+                     request.offPeriod_ms()[i],
+                     request.transitionOnPeriod_ms()[i],
+                     request.transitionOffPeriod_ms()[i],
+                     request.offset()[i]};
     }
 }
 
@@ -100,8 +105,13 @@ void Lights::SetSome(const SetActiveObjectLEDs& request) {
     ring.rotationPeriod = request.rotationPeriod_ms();
     for (size_t i = 0; i < ring.blinks.size(); ++i) {
         if (Plix::ToUnderlying(request.whichLEDs()) >> i & 1) {
-            ring.blinks[i] = {request.onColor(), request.offColor(), request.onPeriod_ms(), request.offPeriod_ms(),
-                              request.transitionOnPeriod_ms(), request.transitionOffPeriod_ms(), request.offset()};
+            ring.blinks[i] = {request.onColor(),
+                              request.offColor(),
+                              request.onPeriod_ms(),
+                              request.offPeriod_ms(),
+                              request.transitionOnPeriod_ms(),
+                              request.transitionOffPeriod_ms(),
+                              request.offset()};
         } else if (request.turnOffUnspecifiedLEDs()) {
             ring.blinks[i] = {};
         }

@@ -50,7 +50,8 @@ std::vector<uint8_t> Picture::Encode(ImageEncoding encoding) const {
 void Picture::Fill(float left, float top, float width, float height, uint32_t color, bool oval) {
     const auto column = [this](float x) { return static_cast<int>(Limited(x, 0, _width)); };
     const auto row = [this](float y) { return static_cast<int>(Limited(y, 0, _height)); };
-    const std::array pixel{static_cast<uint8_t>(color >> 16), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color)};
+    const std::array pixel{static_cast<uint8_t>(color >> 16), static_cast<uint8_t>(color >> 8),
+                           static_cast<uint8_t>(color)};
     for (int y = row(top), lastRow = row(top + height); y < lastRow; ++y) {
         const float fromMiddle = 2 * (y + 0.5f - top) / height - 1;
         const float inset = oval ? width / 2 * (1 - std::sqrt(std::max(0.0f, 1 - fromMiddle * fromMiddle))) : 0;

@@ -52,13 +52,15 @@ void Sight::SendFrame() {
         _located[item] = item->pose;
         const ObjectFamily family = item->IsCube() ? ObjectFamily::LightCube : ObjectFamily::Charger;
         const PoseStruct3d pose = ToPose3d(item->pose, item->IsCube() ? item->height + kCubeSize / 2 : 0);
-        _bus.Send(RobotObservedObject(timestamp, family, item->Type(), item->objectId, rect, pose, item->pose.angle, true));
+        _bus.Send(
+            RobotObservedObject(timestamp, family, item->Type(), item->objectId, rect, pose, item->pose.angle, true));
     }
     if (scene.face)
         SendFace(*scene.face);
     if (scene.pet)
         _bus.Send(RobotObservedPet(1, timestamp, 1, 1, *scene.pet, Vision::PetType::Cat));
-    _bus.Send(RobotProcessedImage(timestamp, {VisionMode::DetectingMarkers, VisionMode::DetectingFaces, VisionMode::DetectingPets}, 128));
+    _bus.Send(RobotProcessedImage(
+        timestamp, {VisionMode::DetectingMarkers, VisionMode::DetectingFaces, VisionMode::DetectingPets}, 128));
 }
 
 void Sight::SendLosses(const Scene& scene) {
