@@ -1,0 +1,31 @@
+#include "engine/console/DevFlags.h"
+
+#include "engine/link/EngineLink.h"
+#include "messages/commands/DebugConsoleCommands.h"
+#include "messages/reports/DebugConsoleReports.h"
+#include "platform/core/Runtime.h"
+
+namespace Quor::Tumbo {
+
+using namespace ExternalInterface;
+
+DevFlags& DevFlags::Instance() {
+    return Runtime::Service<DevFlags>();
+}
+
+void DevFlags::RequestDemoMode() {
+    EngineLink* link = EngineLink::Instance();
+    if (!link)
+        return;
+    link->RemoveCallbacks(this);
+    link->AddCallback<VerifyDebugConsoleVarMessage>({this, &DevFlags::HandleDemoModeVariable});
+    link->Send(GetDebugConsoleVarMessage{kDemoModeKey});
+}
+
+void DevFlags::HandleDemoModeVariable(const VerifyDebugConsoleVarMessage& message) {
+    const auto* flag = message.varValue().GetIf<std::uint8_t>();
+    if (message.varName() == kDemoModeKey && message.success() && flag)
+        _demoMode = *flag != 0;
+}
+
+} // namespace Quor::Tumbo
