@@ -2,6 +2,7 @@
 
 #include "engine/assets/PlatformUtil.h"
 #include "engine/channels/RobotDirectChannel.h"
+#include "engine/console/DebugConsoleData.h"
 #include "engine/native/TumboBinding.h"
 #include "messages/commands/BackupCommands.h"
 #include "messages/commands/ConnectionCommands.h"
@@ -92,6 +93,7 @@ void EngineLink::OnDisable() {
 
 void EngineLink::LinkEnabled() {
     AddCallback<ExternalInterface::UiDeviceConnected>({this, &EngineLink::HandleUiDeviceConnected});
+    DebugConsoleData::Instance().RegisterEngineCallbacks();
 }
 
 void EngineLink::LinkDisabled() {
