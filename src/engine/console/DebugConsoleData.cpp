@@ -57,9 +57,9 @@ void DebugConsoleData::AddConsoleProperty(const QString& varName, const QString&
         Lum::Error("DebugConsole", "Attempted to add nonexistent var: " + varName);
         return;
     }
-    AddAppVariable(varName, categoryName, minVal, maxVal,
-                   {{obj, [=] { return property.read(obj); }},
-                    {obj, [=](const QVariant& value) { property.write(obj, value); }}});
+    AddAppVariable(
+        varName, categoryName, minVal, maxVal,
+        {{obj, [=] { return property.read(obj); }}, {obj, [=](const QVariant& value) { property.write(obj, value); }}});
 }
 
 void DebugConsoleData::AddAppVariable(const QString& varName, const QString& categoryName, float minVal, float maxVal,
@@ -123,7 +123,8 @@ QStringList DebugConsoleData::GetSortedCategories() const {
     for (const auto& [name, entries] : _dataByCategory)
         names << name;
     const Culture culture = Culture::Current();
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return culture.Compare(a, b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [&](const QString& a, const QString& b) { return culture.Compare(a, b) < 0; });
     return names;
 }
 

@@ -39,7 +39,8 @@ public:
     void AddConsoleProperty(const QString& varName, const QString& categoryName, QObject* obj, float minVal = -FLT_MAX,
                             float maxVal = FLT_MAX);
     /// The callback gets the text that the developer typed beside the function's button.
-    void AddConsoleFunction(const QString& varName, const QString& categoryName, Callback<void(const QString&)> callback);
+    void AddConsoleFunction(const QString& varName, const QString& categoryName,
+                            Callback<void(const QString&)> callback);
 
     void RemoveConsoleData(const QString& varName, const QString& categoryName);
     void RemoveConsoleData(const QString& categoryName);

@@ -59,7 +59,8 @@ QuorPrefs::PrefType QuorPrefs::GetType(Prefs pref) {
 void QuorPrefs::CheckType(Prefs pref, PrefType type) {
     if (GetType(pref) != type) {
         throw std::logic_error(
-            Format("pref {0} exists as type {1} but attempting to use it as {2}", pref, GetType(pref), type).toStdString());
+            Format("pref {0} exists as type {1} but attempting to use it as {2}", pref, GetType(pref), type)
+                .toStdString());
     }
 }
 

@@ -48,7 +48,9 @@ public:
     static void Save();
 
     static int GetInt(Prefs pref, int defaultValue) { return TryGetInt(pref).value_or(defaultValue); }
-    static QString GetString(Prefs pref, const QString& defaultValue) { return TryGetString(pref).value_or(defaultValue); }
+    static QString GetString(Prefs pref, const QString& defaultValue) {
+        return TryGetString(pref).value_or(defaultValue);
+    }
     static float GetFloat(Prefs pref, float defaultValue) { return TryGetFloat(pref).value_or(defaultValue); }
 
     static std::optional<int> TryGetInt(Prefs pref);

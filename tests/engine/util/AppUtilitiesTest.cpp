@@ -101,7 +101,8 @@ TEST(AnimationTriggers, AnAuthoredTriggerIsNoneUntilItIsNamed) {
     TriggerHolder holder;
     EXPECT_EQ(holder.trigger.Value(), AnimationTrigger::Count);
     holder.setProperty("trigger", "GoToSleepGetOut");
-    EXPECT_EQ(FromJson<SerializableAnimationTrigger>(ToJson(holder.trigger)).Value(), AnimationTrigger::GoToSleepGetOut);
+    EXPECT_EQ(FromJson<SerializableAnimationTrigger>(ToJson(holder.trigger)).Value(),
+              AnimationTrigger::GoToSleepGetOut);
 }
 
 TEST(AnimationTriggers, TheMapGainsOnlyTheTriggersThatItLacks) {
