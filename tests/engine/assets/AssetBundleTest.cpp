@@ -146,6 +146,7 @@ TEST_F(AssetBundleTest, TemplatesUseEachOtherAndTheirPicturesAndOutliveTheUnload
 
 TEST_F(AssetBundleTest, FindsAssetsByNameAndType) {
     EXPECT_EQ(Bundled("main", "Main").Name(), "Main");
+    EXPECT_EQ(Bundled<Font>("fonts.ja-jp", "Quicksand-Bold").family, "Quicksand");
     EXPECT_THAT(Bundled<TextAsset>("main", "Main").Text().toStdString(), testing::StartsWith("{\"Link\""));
     EXPECT_EQ(Bundled<std::shared_ptr<SampleConfig>>("main", "Main")->link.ToString(),
               "[AssetBundleAssetLink: AssetBundle=basic_ui_sprites.uhd AssetDataName=star]");
