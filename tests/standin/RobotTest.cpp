@@ -1,0 +1,216 @@
+#include "standin/StandinEngineTest.h"
+
+#include "messages/actions/ExpressionActions.h"
+#include "messages/actions/MotionActions.h"
+#include "messages/actions/ObjectActions.h"
+#include "messages/actions/WaitingActions.h"
+#include "messages/commands/ActionQueueCommands.h"
+#include "messages/commands/BehaviorCommands.h"
+#include "messages/commands/CubePoolCommands.h"
+#include "messages/commands/FaceCommands.h"
+#include "messages/commands/ImageCommands.h"
+#include "messages/commands/LightCommands.h"
+#include "messages/reports/ActionReports.h"
+#include "messages/reports/BehaviorReports.h"
+#include "messages/reports/ConnectionReports.h"
+#include "messages/reports/CubeReports.h"
+#include "messages/reports/RobotStateReport.h"
+#include "messages/reports/VisionReports.h"
+#include "messages/reports/WorldReports.h"
+#include "messages/shared/Accessories.h"
+#include "messages/shared/SensorData.h"
+#include "platform/graphics/imaging/MinimizedJpeg.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace testing;
+using enum QueueActionPosition;
+
+constexpr ActionResult kDone = ActionResult::SUCCESS;
+constexpr ActionResult kCancelled = ActionResult::CANCELLED_WHILE_RUNNING;
+
+class StandinRobot : public StandinEngineTest {
+protected:
+    using Completions = std::vector<std::pair<uint32_t, ActionResult>>;
+
+    StandinRobot() { Connect(); }
+
+    template <class Action>
+    void Queue(uint32_t idTag, const Action& action, QueueActionPosition position = AT_END) {
+        Send(QueueSingleAction(idTag, 0, position, RobotActionUnion(action)));
+    }
+
+    Completions Completed() {
+        Completions completions;
+        for (const RobotCompletedAction& action : Take<RobotCompletedAction>())
+            completions.emplace_back(action.idTag(), action.result());
+        return completions;
+    }
+
+    /// The cubes that connected, by their numbers; those that disconnected are negative.
+    std::vector<int> CubeChanges() {
+        std::vector<int> changes;
+        for (const ObjectConnectionState& change : Take<ObjectConnectionState>()) {
+            if (change.object_type() != ObjectType::Charger_Basic)
+                changes.push_back((change.factoryID() - Standin::kCubeFactoryIds[0] + 1) * (change.connected() ? 1 : -1));
+        }
+        return changes;
+    }
+};
+
+TEST_F(StandinRobot, EveryQueuePositionCompletesEachActionOnce) {
+    const std::pair<QueueActionPosition, Completions> cases[] = {
+        {NOW, {{1, kCancelled}, {3, kDone}, {2, kDone}}},
+        {NOW_AND_CLEAR_REMAINING, {{1, kCancelled}, {2, kCancelled}, {3, kDone}}},
+        {NOW_AND_RESUME, {{3, kDone}, {1, kDone}, {2, kDone}}},
+        {NEXT, {{1, kDone}, {3, kDone}, {2, kDone}}},
+        {AT_END, {{1, kDone}, {2, kDone}, {3, kDone}}},
+        {IN_PARALLEL, {{3, kDone}, {1, kDone}, {2, kDone}}},
+    };
+    for (const auto& [position, expected] : cases) {
+        Queue(1, Wait(1));
+        Queue(2, Wait(1));
+        Queue(3, Wait(0.5), position);
+        Run(3);
+        EXPECT_EQ(Completed(), expected) << Plix::EnumName(position);
+    }
+}
+
+TEST_F(StandinRobot, EndlessAndSwallowedActionsEndOnlyWhenCancelled) {
+    engine->Swallow("Wait");
+    engine->Fail("NeutralFace", ActionResult::TIMEOUT);
+    Queue(1, PlayAnimationTrigger(0, AnimationTrigger::OnboardingIdle, true, false, false, false));
+    Queue(2, Wait(0));
+    Queue(3, PlayAnimationTrigger(1, AnimationTrigger::NeutralFace, true, false, false, false));
+    Queue(4, PlayAnimationTrigger(1, AnimationTrigger::Count, true, false, false, false));
+    Queue(5, Wait(100));
+    Run(10);
+    Send(CancelActionByIdTag(1));
+    Run(10);
+    Send(CancelActionByIdTag(2));
+    Run(2);
+    Send(CancelAction(RobotActionType::PLAY_ANIMATION));
+    EXPECT_EQ(Completed(), (Completions{{1, kCancelled}, {2, kCancelled}, {3, ActionResult::TIMEOUT}, {4, kDone}}));
+
+    engine->DropLink();
+    Connect();
+    Run(101);
+    EXPECT_THAT(Completed(), IsEmpty()) << "a tag of the last connection may be in use again";
+}
+
+TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
+    const float start = engine->ReadWorld().pose.x;
+    Send(QueueCompoundAction(1, 0, false, NOW, {RobotActionUnion(DriveStraight(100, 100, true)), RobotActionUnion(SetHeadAngle(9, 0, 0, 0))}));
+    Run(2);
+    auto state = Last<ExternalInterface::RobotState>();
+    EXPECT_NEAR(state.pose().x(), start + 100, 0.01);
+    EXPECT_FLOAT_EQ(state.headAngle_rad(), 0.785f);
+
+    PickupObject pickup;
+    pickup.SetObjectID(3);
+    Queue(2, pickup);
+    Queue(3, pickup);
+    Run(5);
+    EXPECT_EQ(Last<ExternalInterface::RobotState>().carryingObjectID(), 3);
+    EXPECT_GT(engine->ReadWorld().Cube(3).height, 0);
+
+    Queue(4, PlaceObjectOnGroundHere());
+    Queue(5, DriveStraight(200, 5000, true));
+    Run(6);
+    EXPECT_EQ(engine->ReadWorld().carriedCube, 0);
+    EXPECT_EQ(Completed(), (Completions{{1, kDone}, {2, kDone}, {3, ActionResult::STILL_CARRYING_OBJECT}, {4, kDone}, {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
+}
+
+TEST_F(StandinRobot, CubesSwapResetAndGoAway) {
+    EXPECT_THAT(CubeChanges(), ElementsAre(1, 2, 3));
+    Send(SendAvailableObjects(true));
+    EXPECT_THAT(FieldOf(&ObjectAvailable::factory_id), ElementsAre(Standin::kCubeFactoryIds[3]));
+
+    Send(DisconnectFromSpecificCube(Standin::kCubeFactoryIds[0], ObjectType::Block_LIGHTCUBE1));
+    Run(3);
+    EXPECT_THAT(CubeChanges(), ElementsAre(-1));
+    EXPECT_THAT(FieldOf(&ObjectAvailable::factory_id), Contains(Standin::kCubeFactoryIds[0]));
+    Send(ConnectToSpecificCube(Standin::kCubeFactoryIds[3], ObjectType::Block_LIGHTCUBE1));
+    Run(1);
+    EXPECT_THAT(CubeChanges(), ElementsAre(4));
+
+    engine->RemoveCube(2);
+    Send(BlockPoolResetMessage());
+    Run(1);
+    engine->ReturnCube(2);
+    Pull();
+    EXPECT_THAT(CubeChanges(), ElementsAre(-2, -3, -4, 1, 3, 2));
+}
+
+TEST_F(StandinRobot, CubeLightsBlinkAsTheAppSetsThem) {
+    constexpr uint32_t kRed = 0xFF0000FF;
+    SetAllActiveObjectLEDs lights;
+    lights.SetObjectID(2);
+    lights.onColor()[1] = kRed;
+    lights.onPeriod_ms()[1] = lights.offPeriod_ms()[1] = 500;
+    Send(lights);
+    EXPECT_THAT(engine->ReadWorld().Cube(2).lights, ElementsAre(0, kRed, 0, 0));
+    Run(0.6);
+    EXPECT_THAT(engine->ReadWorld().Cube(2).lights, ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(StandinRobot, ReactsUnlessALockForbidsIt) {
+    using enum ReactionTrigger;
+    engine->LiftRobot();
+    engine->PutRobotDown();
+    Run(2);
+    EXPECT_THAT(FieldOf(&ReactionTriggerTransition::newTrigger), ElementsAre(RobotPickedUp, ReturnedToTreads, NoneTrigger));
+
+    Send(DisableAllReactionsWithLock("game"));
+    EXPECT_THAT(engine->HeldLocks(), ElementsAre("game"));
+    engine->PutOnCharger();
+    Send(RemoveDisableReactionsLock("game"));
+    EXPECT_THAT(Take<GoingToSleep>(), IsEmpty());
+    engine->PutOnCharger();
+    Pull();
+    EXPECT_THAT(Take<GoingToSleep>(), SizeIs(1));
+}
+
+TEST_F(StandinRobot, RecognisesAnEnrolledFaceInTheNextRun) {
+    engine->ShowFace(2);
+    Send(SetFaceToEnroll("Mika", 0, 0, true, true, true));
+    Run(4);
+    const int32_t faceId = Last<FaceEnrollmentCompleted>().faceID();
+
+    ComeBack();
+    EXPECT_THAT(FieldOf(&Vision::LoadedKnownFace::faceID), ElementsAre(faceId));
+    engine->ShowFace(2);
+    Run(0.2);
+    const auto face = Last<RobotObservedFace>();
+    EXPECT_EQ(face.name(), "Mika");
+    EXPECT_EQ(face.timestamp(), Last<RobotProcessedImage>().timestamp());
+}
+
+TEST_F(StandinRobot, EveryJpegEncodingShowsTheWallAboveTheTable) {
+    using enum ImageEncoding;
+    for (ImageEncoding encoding : {JPEGGray, JPEGColor, JPEGColorHalfWidth, JPEGMinimizedGray, JPEGMinimizedColor}) {
+        SCOPED_TRACE(Plix::EnumName(encoding));
+        engine->SetCameraEncoding(encoding);
+        Send(ImageRequest(ImageSendMode::SingleShot));
+        Run(0.5);
+        std::vector<uint8_t> frame;
+        const std::vector<ImageChunk> chunks = Take<ImageChunk>();
+        for (const ImageChunk& chunk : chunks)
+            frame.insert(frame.end(), chunk.data().begin(), chunk.data().end());
+        ASSERT_EQ(chunks.at(0).imageChunkCount(), chunks.size());
+
+        std::vector<uint8_t> jpeg = frame;
+        if (encoding == JPEGMinimizedGray)
+            ImageUtil::MinimizedGreyToJpeg(frame, jpeg, 240, 320);
+        if (encoding == JPEGMinimizedColor)
+            ImageUtil::MinimizedColorToJpeg(frame, jpeg, 240, 160);
+        const QImage image = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()));
+        ASSERT_EQ(image.height(), 240);
+        EXPECT_NEAR(qGray(image.pixel(5, 5)), 247, 8);
+        EXPECT_NEAR(qGray(image.pixel(150, 230)), 163, 8);
+    }
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
