@@ -93,7 +93,8 @@ TEST_F(StandinCare, AShakenCubeFeedsItEvenWhenFullButANudgedOneDoesNot) {
         Run(9);
         EXPECT_THAT(stages(), ElementsAre(1, 3, 4, 0));
         const auto fed = std::ranges::find(inbox, MessageEngineToGame::Tag::NeedsState, &MessageEngineToGame::GetTag);
-        EXPECT_TRUE(std::any_of(fed, inbox.end(), [](const auto& later) { return later.template GetIf<BehaviorTransition>(); }));
+        EXPECT_TRUE(std::any_of(fed, inbox.end(),
+                                [](const auto& later) { return later.template GetIf<BehaviorTransition>(); }));
         EXPECT_THAT(FieldOf(&NeedsState::actionCausingTheUpdate), ElementsAre(NeedsActionId::Feed));
     }
     EXPECT_EQ(engine->ReadWorld().needLevels[1], 1);
@@ -118,7 +119,8 @@ TEST_F(StandinCare, LeftToItselfItLeavesTheChargerPlaysAndDoesATrickOnRequest) {
         captions.insert(engine->ReadWorld().caption);
     }
     EXPECT_FALSE(engine->ReadWorld().onCharger);
-    EXPECT_THAT(captions, IsSupersetOf({Standin::Caption::LookingAround, Standin::Caption::Driving, Standin::Caption::Cheering}));
+    EXPECT_THAT(captions,
+                IsSupersetOf({Standin::Caption::LookingAround, Standin::Caption::Driving, Standin::Caption::Cheering}));
 
     Send(BehaviorManagerMessage(BehaviorManagerMessageUnion(DoATrickRequest())));
     Run(6);

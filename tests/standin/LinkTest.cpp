@@ -29,7 +29,8 @@ TEST_F(StandinLink, ShakesHandsAndLoads) {
 
     Send(SetFeatureToggle(FeatureType::Laser, false));
     Send(RequestFeatureToggles());
-    EXPECT_THAT(Last<FeatureToggles>().features(), IsSupersetOf({FeatureToggle("edumode", true), FeatureToggle("laser", false)}));
+    EXPECT_THAT(Last<FeatureToggles>().features(),
+                IsSupersetOf({FeatureToggle("edumode", true), FeatureToggle("laser", false)}));
 
     Send(StartEngine(0, "de-DE"));
     Run(1);
@@ -59,7 +60,8 @@ TEST_F(StandinLink, WritesEachLogEntryOnALineAlsoThoseFromBeforeStartup) {
 
     std::stringstream log;
     log << std::ifstream(PathOf("engine.log")).rdbuf();
-    EXPECT_THAT(log.str(), AllOf(StartsWith("[Event] early: two lines {$data=7}\n"), EndsWith("[Info] [Audio] app.late: text\n")));
+    EXPECT_THAT(log.str(),
+                AllOf(StartsWith("[Event] early: two lines {$data=7}\n"), EndsWith("[Info] [Audio] app.late: text\n")));
     EXPECT_GT(Call<int>("App_Lum_GetGlobalSize", "$player_id"), 0);
     EXPECT_EQ(Call<int>("App_Lum_GetGlobalSize", "$phys"), 0);
 }
@@ -105,7 +107,8 @@ TEST_F(StandinLink, TakesFaultsFromItsFolderAndSurvivesADamagedState) {
 
     Connect();
     Connect();
-    EXPECT_THAT(FieldOf(&RobotConnectionResponse::result), ElementsAre(RobotConnectionResult::ConnectionRejected, RobotConnectionResult::Success));
+    EXPECT_THAT(FieldOf(&RobotConnectionResponse::result),
+                ElementsAre(RobotConnectionResult::ConnectionRejected, RobotConnectionResult::Success));
 }
 
 TEST_F(StandinLink, NoWellFormedMessageUpsetsIt) {

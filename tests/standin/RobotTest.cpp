@@ -53,7 +53,8 @@ protected:
         std::vector<int> changes;
         for (const ObjectConnectionState& change : Take<ObjectConnectionState>()) {
             if (change.object_type() != ObjectType::Charger_Basic)
-                changes.push_back((change.factoryID() - Standin::kCubeFactoryIds[0] + 1) * (change.connected() ? 1 : -1));
+                changes.push_back((change.factoryID() - Standin::kCubeFactoryIds[0] + 1) *
+                                  (change.connected() ? 1 : -1));
         }
         return changes;
     }
@@ -101,7 +102,9 @@ TEST_F(StandinRobot, EndlessAndSwallowedActionsEndOnlyWhenCancelled) {
 
 TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
     const float start = engine->ReadWorld().pose.x;
-    Send(QueueCompoundAction(1, 0, false, NOW, {RobotActionUnion(DriveStraight(100, 100, true)), RobotActionUnion(SetHeadAngle(9, 0, 0, 0))}));
+    Send(QueueCompoundAction(
+        1, 0, false, NOW,
+        {RobotActionUnion(DriveStraight(100, 100, true)), RobotActionUnion(SetHeadAngle(9, 0, 0, 0))}));
     Run(2);
     auto state = Last<ExternalInterface::RobotState>();
     EXPECT_NEAR(state.pose().x(), start + 100, 0.01);
@@ -119,7 +122,11 @@ TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
     Queue(5, DriveStraight(200, 5000, true));
     Run(6);
     EXPECT_EQ(engine->ReadWorld().carriedCube, 0);
-    EXPECT_EQ(Completed(), (Completions{{1, kDone}, {2, kDone}, {3, ActionResult::STILL_CARRYING_OBJECT}, {4, kDone}, {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
+    EXPECT_EQ(Completed(), (Completions{{1, kDone},
+                                        {2, kDone},
+                                        {3, ActionResult::STILL_CARRYING_OBJECT},
+                                        {4, kDone},
+                                        {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
 }
 
 TEST_F(StandinRobot, CubesSwapResetAndGoAway) {
@@ -160,7 +167,8 @@ TEST_F(StandinRobot, ReactsUnlessALockForbidsIt) {
     engine->LiftRobot();
     engine->PutRobotDown();
     Run(2);
-    EXPECT_THAT(FieldOf(&ReactionTriggerTransition::newTrigger), ElementsAre(RobotPickedUp, ReturnedToTreads, NoneTrigger));
+    EXPECT_THAT(FieldOf(&ReactionTriggerTransition::newTrigger),
+                ElementsAre(RobotPickedUp, ReturnedToTreads, NoneTrigger));
 
     Send(DisableAllReactionsWithLock("game"));
     EXPECT_THAT(engine->HeldLocks(), ElementsAre("game"));

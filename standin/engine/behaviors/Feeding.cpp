@@ -21,8 +21,9 @@ Feeding::Feeding(Bus& bus, Behaviors& behaviors, Moves& moves, Cubes& cubes, Nee
 Behavior Feeding::Choose() {
     if (_stage == Stage::Full)
         return Eat();
-    const Task wait =
-        _moves.Showing({Expression::Curious, Caption::Hungry}, Until([this] { return _stage == Stage::Full; }));
+    const bool full = _needs.Bracket(NeedId::Energy) == NeedBracketId::Full;
+    const Look look = full ? Look{Expression::Happy, Caption::Resting} : Look{Expression::Curious, Caption::Hungry};
+    const Task wait = _moves.Showing(look, Until([this] { return _stage == Stage::Full; }));
     return {BehaviorID::FeedingSearchForCube, BehaviorClass::FeedingSearchForCube, wait};
 }
 
@@ -65,8 +66,9 @@ void Feeding::Charge(float seconds) {
         std::clamp(_dish->charge + seconds * (_dish->moving ? kChargePerSecond : -kLeakPerSecond), 0.0f, 1.0f);
     if (_dish->charge == 1)
         return SetStage(Stage::Full);
-    if (_dish->charge == 0 || _bus.Now() >= _nextUpdate)
-        SetStage(_dish->moving ? Stage::Rising : Stage::Falling);
+    const Stage trend = _dish->moving ? Stage::Rising : Stage::Falling;
+    if (trend != _stage || _dish->charge == 0 || _bus.Now() >= _nextUpdate)
+        SetStage(trend);
     if (_dish->charge == 0)
         _dish = nullptr;
 }

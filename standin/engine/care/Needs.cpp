@@ -89,10 +89,6 @@ NeedBracketId Needs::BracketOf(float level) {
         std::ranges::count_if(kBracketFloors, [=](float floor) { return level < floor; }));
 }
 
-bool Needs::IsCritical(NeedId need) const {
-    return BracketOf(_robot.needLevels.at(Plix::ToUnderlying(need))) == NeedBracketId::Critical;
-}
-
 void Needs::SetLevel(NeedId need, float level) {
     Change(Plix::ToUnderlying(need), level);
     SendState();

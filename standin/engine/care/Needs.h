@@ -14,7 +14,8 @@ public:
     Needs(Bus& bus, RobotMemory& robot);
 
     static NeedBracketId BracketOf(float level);
-    bool IsCritical(NeedId need) const;
+    NeedBracketId Bracket(NeedId need) const { return BracketOf(_robot.needLevels.at(Plix::ToUnderlying(need))); }
+    bool IsCritical(NeedId need) const { return Bracket(need) == NeedBracketId::Critical; }
     bool HasHiccups() const { return _hiccups; }
 
     void SetLevel(NeedId need, float level);

@@ -35,7 +35,7 @@ CubePool::CubePool(Bus& bus, Cubes& cubes, Memory& memory) : _bus(bus), _cubes(c
             item.connected = false;
     });
     bus.Every(1, [this] { Advertise(); });
-    bus.Every(5, [this] { SendPowerLevels(); });
+    bus.Every(3, [this] { SendPowerLevels(); });
 }
 
 void CubePool::ListenToChoices() {
