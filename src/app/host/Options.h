@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+namespace Quor::Tumbo {
+
+/// A reason not to start, worded for whoever typed the command.
+class StartError : public std::runtime_error {
+public:
+    explicit StartError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+/// What the command line asks for.
+struct Options {
+    enum class Request { Run, Help, Version };
+    enum class Connection { Robot, Sim, Mock };
+
+    /// Takes the arguments without the program's name. Throws a `StartError` on a bad one.
+    static Options Parse(const QStringList& arguments);
+    static QString HelpText();
+
+    Request request = Request::Run;
+    QString dataFolder;    ///< Empty for the user's XDG folder.
+    QString engineLibrary; ///< Empty for the stand-in.
+    Connection connection = Connection::Robot;
+    QString locale; ///< Empty for the system's.
+    QSize size{1280, 720};
+    bool showsTabletop = true;
+    bool isFixedStep = false;
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "messages/shared/UnlockEnums.h"
+#include "platform/dates/Date.h"
+#include "platform/json/OrderedMap.h"
+
+namespace Quor::Tumbo {
+
+class JsonFields;
+
+/// One run of a game or an activity.
+struct CompletedChallengeData {
+    DateTime StartTime;
+    DateTime EndTime;
+    std::optional<QString> ChallengeId;
+    bool Won = false;
+
+    void Describe(JsonFields& f);
+};
+
+/// The session of one bookkeeping day.
+struct TimelineEntryData {
+    Tumbo::Date Date;
+    float PlayTime = 0;
+    bool HasConnectedToTumbo = false;
+    std::vector<CompletedChallengeData> CompletedChallenges;
+    OrderedMap<QString, int> TotalWins;   ///< By challenge id.
+    OrderedMap<UnlockId, int> SparkCount; ///< Sparked tricks that ran to success.
+
+    void Describe(JsonFields& f);
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/records/SaveData.h"
+#include "data/save/SaveFile.h"
+
+namespace Quor::Tumbo {
+
+class SaveDataConsole;
+
+namespace ExternalInterface {
+class SupportInfo;
+}
+
+/// The player's saved records. Change them in place, then call `Save`. Ask for them anew each time: a reset replaces
+/// them.
+class DataPersistenceManager : public QObject {
+public:
+    /// The first use loads the file and migrates it.
+    static DataPersistenceManager& Instance();
+    ~DataPersistenceManager() override;
+
+    SaveData& Data() { return *_data; }
+    PlayerProfile& Profile() { return _data->DefaultProfile; }
+
+    /// Hooks the inventory to the engine.
+    void InitSaveData();
+    /// Never throws; a failure is logged.
+    void Save();
+    QString GetSaveJSON() const;
+    /// Installs fresh records, tells the listeners and saves.
+    void ResetSaveData();
+    /// The developers' bare reset: it neither hooks the inventory up, tells anyone nor saves.
+    void InstallFreshData();
+
+    bool IsSDKEnabled() const { return _data->DeviceSettings.IsSDKEnabled; }
+    void SetIsSDKEnabled(bool isEnabled) { _data->DeviceSettings.IsSDKEnabled = isEnabled; }
+    /// What the engine last reported for support; not saved.
+    const QString& DeviceId() const { return _deviceId; }
+    void HandleSupportInfo(const ExternalInterface::SupportInfo& info);
+
+    /// The bookkeeping day, which runs from 04:00 to 04:00 local time.
+    static Date Today();
+    bool IsNewSessionNeeded() const;
+    /// Today's, started now if need be.
+    TimelineEntryData& CurrentSession();
+    TimelineEntryData& StartNewSession();
+    /// Does not save.
+    void SetHasConnectedWithTumbo(bool connected);
+
+    /// The counts that the player last saw. Setting one saves.
+    int DisplayedSparks() const { return _data->DefaultProfile.DisplayedSparks; }
+    void SetDisplayedSparks(int sparks);
+    int DisplayedStars() const { return _data->DefaultProfile.DisplayedStars; }
+    void SetDisplayedStars(int stars);
+
+    /// Star levels wait here until the hub has shown their rewards.
+    bool StarLevelToDisplay() const { return !_data->DefaultProfile.NewStarLevels.empty(); }
+    void AddNewStarLevel(const ExternalInterface::StarLevelCompleted& message);
+    void ClearNewStarLevels();
+    std::vector<NeedsReward> GetNeedsRewardsFromNewStarLevels() const;
+
+    Event<> OnSaveDataReset;
+    /// A day's session has been added and is about to be saved: the moment to note what was seen earlier that day.
+    static inline Event<Date> SessionAdded;
+    /// Gives the streak.
+    static inline Event<int> NewDayStarted;
+
+private:
+    friend class Runtime;
+    DataPersistenceManager();
+
+    void Install(std::unique_ptr<SaveData> data);
+
+    SaveFile _file;
+    std::shared_ptr<SaveData> _data;
+    std::unique_ptr<SaveDataConsole> _console;
+    QString _deviceId;
+};
+
+} // namespace Quor::Tumbo

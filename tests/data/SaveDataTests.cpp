@@ -1,0 +1,225 @@
+#include "data/features/FeatureGate.h"
+#include "data/inventory/ItemDataConfig.h"
+#include "data/save/DataPersistenceManager.h"
+#include "data/segmentation/SegmentationService.h"
+#include "data/segmentation/Segmenter.h"
+#include "engine/console/DebugConsoleData.h"
+#include "messages/commands/ProgressCommands.h"
+#include "messages/reports/EngineReports.h"
+#include "platform/files/Files.h"
+#include "support/engine/EngineTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace ExternalInterface;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class SavedProgress : public EngineTest {
+protected:
+    static DataPersistenceManager& Saves() { return DataPersistenceManager::Instance(); }
+    static Inventory& Items() { return Saves().Profile().Inventory; }
+
+    QString Path() { return phone().Device().persistentFolder + "/SaveData.json"; }
+    QString BackupPath() { return Path() + ".bak"; }
+
+    void StartWith(const QByteArray& saveFile) {
+        RestartRun();
+        WriteFileSafely(Path(), saveFile);
+    }
+
+    void StartWithRobot() {
+        CreateLink();
+        FeatureGate::Instance().Initialize();
+        ItemDataConfig::SetInstance(FromJsonText<std::shared_ptr<ItemDataConfig>>(
+            R"({"_ItemMap":[{"_ItemId":"spark","_StartingAmount":100}]})"));
+        Saves().InitSaveData();
+        StartLink();
+        ConnectRobot();
+        Items().ForceEngineValueSync();
+        Wait(1);
+    }
+};
+
+TEST_F(SavedProgress, TheFileHasItsExactFormAndReadsBackTheSame) {
+    Time::SetZone(QTimeZone("America/Los_Angeles"));
+    Saves().Profile().Sessions.push_back({.Date = {2017, 5, 3}, .SparkCount = {{UnlockId::FistBump, 1}}});
+    Saves().Profile().BlockyardProjects.emplace_back("Dance", "{}", true);
+    Saves().Data().DeviceSettings.VolumePreferences[VolumeType::Music] = 0.8f;
+    Saves().AddNewStarLevel({1, 3, {NeedsReward(NeedsRewardType::Sparks, "25", false)}});
+
+    const std::string text = ReadFile(Path()).toStdString();
+    EXPECT_THAT(text, StartsWith(R"({"DefaultProfile":{"FirstTimeUserFlow":true,"DataCollectionEnabled":true,)"
+                                 R"("ProfileCreated":false,"ProfileName":null,"Birthdate":-62135596800000,"Sessions":[)"
+                                 R"({"Date":20170503,"PlayTime":0.0,"HasConnectedToTumbo":false,)"
+                                 R"("CompletedChallenges":[],"TotalWins":{},"SparkCount":{"FistBump":1}}],)"));
+    for (const char* piece :
+         {R"("Inventory":{"_ItemIdToCount":{},"InventoryCap":999})", R"("TrickStatistics":{})",
+          R"("rewards":[{"rewardType":"Sparks","data":"25","inventoryIsFull":false,"Size":)",
+          R"("IsIPhoneX":false},"DebugPrefs":{"PerfInfoDisplayMode":"TurnsOnWhenWarning",)",
+          R"("VolumePreferences":{"Music":0.8},"LastTumboSerial":0,"_EduModeActivated":false},"SegmentationData")"})
+        EXPECT_THAT(text, HasSubstr(piece));
+
+    RestartRun();
+    EXPECT_EQ(Saves().GetSaveJSON().toStdString(), text);
+    EXPECT_FALSE(SegmentationService::Instance().HasEverConnectedToRobot());
+}
+
+TEST_F(SavedProgress, OlderFilesMigrateAndNullKeepsTheDefault) {
+    StartWith(R"({"DefaultProfile":{"SaveVersion":0,"TotalSessions":1,"TotalGamesPlayed":{"DroneModeGame":2},
+        "Sessions":[{"Date":20161220,"HasConnectedToTumbo":true},{"Date":20161231},{"Date":20170101}]}})");
+    EXPECT_EQ(Saves().Profile().TotalSessions, 3);
+    EXPECT_EQ(Saves().Profile().CurrentStreak, 2);
+    EXPECT_EQ(Saves().Profile().DaysWithTumbo, 1);
+    EXPECT_TRUE(Saves().Profile().DroneModeInstructionsSeen);
+
+    StartWith(R"({"DebugPrefs":null,"DefaultProfile":{"SaveVersion":1,"DroneModeInstructionsSeen":true,
+        "Inventory":null,"Sessions":[{"Date":20170101}],"OnboardingStages":{"initialsetup":4}}})");
+    EXPECT_FALSE(Saves().Profile().DroneModeInstructionsSeen);
+    EXPECT_EQ(Saves().Profile().TotalSessions, 0);
+    EXPECT_EQ(Saves().Profile().SaveVersion, 2);
+    EXPECT_EQ(Saves().Profile().OnboardingStages.value(OnboardingPhases::InitialSetup), 4);
+}
+
+TEST_F(SavedProgress, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
+    log.ExpectError("Error Loading Saved Data: ");
+    log.AllowQtWarning("DataPersistenceManager.Constructor.SaveDataNull");
+    const QByteArray backup = R"({"DefaultProfile":{"DisplayedStars":7}})";
+    WriteFileSafely(BackupPath(), backup);
+
+    for (const char* damaged : {"", "null", R"({"DefaultProfile":{"Displ)", "\xff\x01garbage", "[]",
+                                R"({"DefaultProfile":{"DisplayedStars":"many"}})"}) {
+        SCOPED_TRACE(damaged);
+        StartWith(damaged);
+        EXPECT_EQ(Saves().DisplayedStars(), 7);
+        Saves().Save();
+        EXPECT_EQ(ReadFile(BackupPath()), backup);
+    }
+}
+
+TEST_F(SavedProgress, ASaveThatFailsAtAnyStepLeavesThePreviousProgress) {
+    log.ExpectError("Exception backing up save file: ");
+    Saves().SetDisplayedStars(1);
+    for (const WriteStep step :
+         {WriteStep::CreateTemporary, WriteStep::WriteTemporary, WriteStep::FlushTemporary, WriteStep::Replace}) {
+        for (const WriteFault& fault : {WriteFault{step, Path(), true}, WriteFault{step, BackupPath(), true},
+                                        WriteFault{step, Path(), false}, WriteFault{step, BackupPath(), false}}) {
+            Runtime::Install(std::make_shared<WriteFault>(fault));
+            Saves().SetDisplayedStars(2);
+            RestartRun();
+            EXPECT_EQ(Saves().DisplayedStars(), 1);
+        }
+    }
+    Saves().SetDisplayedStars(3);
+    EXPECT_THAT(ReadFile(BackupPath()).toStdString(), HasSubstr(R"("DisplayedStars":1)"));
+}
+
+TEST_F(SavedProgress, DaysTurnAtFourAndAGapEndsTheStreak) {
+    struct Visit {
+        const char* time;
+        int streak, sessions;
+    };
+    for (const auto& [time, streak, sessions] :
+         {Visit{"2030-12-31T23:30Z", 1, 1}, Visit{"2031-01-01T03:59Z", 1, 1}, Visit{"2031-01-01T04:00Z", 2, 2},
+          Visit{"2031-01-03T12:00Z", 1, 3}, Visit{"2030-12-25T12:00Z", 1, 4}}) {
+        SCOPED_TRACE(time);
+        RestartRun();
+        Time::SetWallClock(QDateTime::fromString(time, Qt::ISODate));
+        Saves().SetHasConnectedWithTumbo(true);
+        Saves().Save();
+        EXPECT_EQ(Saves().Profile().CurrentStreak, streak);
+        EXPECT_EQ(Saves().Profile().TotalSessions, sessions);
+        EXPECT_EQ(Saves().Profile().DaysWithTumbo, sessions);
+    }
+    EXPECT_EQ(Saves().Profile().MaximumStreak, 2);
+    EXPECT_EQ(Saves().Profile().Sessions.size(), 3u);
+}
+
+TEST_F(SavedProgress, SparksStayInStepWithTheEngineAcrossARestart) {
+    StartWithRobot();
+    EXPECT_EQ(Items().GetItemAmount("spark"), 100);
+    EXPECT_TRUE(Items().RemoveItemAmount("spark", 30));
+    Items().AddItemAmount("spark", 5); // not saved: only the engine remembers it
+    Step(2);
+
+    RestartRun();
+    EXPECT_EQ(Items().GetItemAmount("spark"), 70);
+    StartWithRobot();
+    EXPECT_EQ(Items().GetItemAmount("spark"), 75);
+}
+
+TEST_F(SavedProgress, TheInventoryKeepsItsCapAndNeverGoesNegative) {
+    log.ExpectError("CanAdd expects positive arguments. count=-3");
+    StartLink();
+    Items().AddItemAmount("spark", -3);
+    EXPECT_TRUE(Sent<InventoryRequestAdd>().empty());
+
+    Items().AddItemAmounts({{"spark", 997}, {"spark", INT_MAX}, {"treat", 10}});
+    EXPECT_EQ(Items().GetItemAmount("spark"), 999);
+    EXPECT_EQ(LastSent<InventoryRequestAdd>().delta(), INT_MAX);
+
+    EXPECT_FALSE(Items().RemoveItemAmounts({{"treat", 6}, {"treat", 6}}));
+    EXPECT_TRUE(Items().RemoveItemAmounts({{"treat", 6}, {"treat", 4}}));
+    EXPECT_EQ(Items().GetItemAmount("treat"), 0);
+}
+
+TEST_F(SavedProgress, ListenersAndConsoleEntriesFollowAReset) {
+    StartWithRobot();
+    std::vector<bool> toggles;
+    DeviceProfile::OnEduModeActivatedChanged += {&owner, [&](bool isOn) { toggles.push_back(isOn); }};
+    Saves().Profile().OSNotificationsPermissionsPromptShown = false;
+    Deliver(RobotErrorPassThrough(7));
+
+    Saves().ResetSaveData();
+    Deliver(RobotErrorPassThrough(7));
+    Saves().Data().DeviceSettings.ToggleEduMode();
+    FeatureGate::Instance().SetFeatureEnabled(FeatureType::EduMode, false);
+    Saves().Data().DeviceSettings.ToggleEduMode();
+    auto& console = DebugConsoleData::Instance();
+    console.SetAppValue(*console.GetExistingLineUI("UseFastConnectivityFlow"), true);
+
+    EXPECT_EQ(toggles, (std::vector{true, false}));
+    RestartRun();
+    EXPECT_FALSE(Saves().Profile().OSNotificationsPermissionsPromptShown);
+    EXPECT_TRUE(Saves().Data().DebugPrefs.UseFastConnectivityFlow);
+    EXPECT_EQ(Saves().Profile().RobotErrorStatistics.LifetimeErrorHistory().value(7), 1);
+}
+
+TEST_F(SavedProgress, SegmentationFactsAreFilledKeptAndSent) {
+    StartLink();
+    SegmentationService& service = SegmentationService::Instance();
+    service.UpdateAppInstallTime(1'500'000'000);
+    service.Init();
+    service.UpdateLastUnlockedTrickDate(DateTime(2020, 1, 1, DateTimeKind::Utc), UnlockId::FistBump);
+    service.UpdateLastUnlockedTrickDate(DateTime::Now(), UnlockId::FistBump);
+    service.UpdateLastSparkedTrickDate(DateTime::Today(), UnlockId::Invalid);
+    service.UpdateUnlockHasPlayedMap(UnlockId::DroneModeGame);
+    service.SendDataToEngine();
+
+    const auto sent = LastSent<SetDeterminantData>();
+    EXPECT_EQ(sent.unlockTimestampMap().back(), 1'500'000'000);
+    EXPECT_EQ(sent.unlockTimestampMap()[int(UnlockId::FistBump)], 1'577'836'800);
+    EXPECT_EQ(std::ranges::count(sent.unlockHasPlayedMap(), true), 1);
+
+    EXPECT_TRUE(service.Facts().IsPlayerUnder13);
+    service.UpdatePlayerAge(DateTime::Today().AddDays(-4748));
+    EXPECT_FALSE(service.Facts().IsPlayerUnder13);
+}
+
+TEST_F(SavedProgress, AQueryIsTrueWhenEveryStepIs) {
+    SegmentationService& service = SegmentationService::Instance();
+    service.UpdateLastConnectedToRobotDate(DateTime::Today().AddDays(-7));
+    for (const char* version : {"1.0.0", "1.0.0", "1.1.0", "1.1.0"})
+        service.UpdateNumLaunchesForAppVersion(version);
+
+    EXPECT_TRUE(Segmenter().IsFirstConnectedToRobotDateWithinRange(30, 7).NumLaunchesGreaterThan(1).GetResult());
+    EXPECT_FALSE(Segmenter().IsFirstConnectedToRobotDateWithinRange(7, 30).GetResult());
+    EXPECT_FALSE(Segmenter().IsAppVersion("1.1.0").NumLaunchesLesserThan(1).GetResult());
+
+    log.ExpectError("InstallDateOlderThan has already been used in this query.");
+    EXPECT_THROW(Segmenter().IsInstallDateOlderThan(7).IsInstallDateWithinRange(9, 1), SegmenterConflictException);
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
