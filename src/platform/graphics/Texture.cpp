@@ -50,4 +50,16 @@ bool Texture::LoadImage(std::span<const std::uint8_t> file) {
     return true;
 }
 
+void Texture::LoadRaw(std::span<const std::uint8_t> bytes, RawFormat format) {
+    const auto pixelSize = static_cast<std::size_t>(format);
+    for (int y = 0; y < Height(); ++y) {
+        for (int x = 0; x < Width() && bytes.size() >= pixelSize; ++x, bytes = bytes.subspan(pixelSize)) {
+            _image.setPixel(x, y,
+                            format == RawFormat::Rgb ? qRgb(bytes[0], bytes[1], bytes[2])
+                                                     : qRgb(bytes[0], bytes[0], bytes[0]));
+        }
+    }
+    Apply();
+}
+
 } // namespace Quor::Tumbo

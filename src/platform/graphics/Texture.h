@@ -18,6 +18,9 @@ class Texture : public QObject {
     QML_ANONYMOUS
 
 public:
+    /// The value is the number of bytes in a pixel.
+    enum class RawFormat { Gray = 1, Rgb = 3 };
+
     /// A clear picture; an empty one unless both sides are positive.
     Texture(int width, int height, QImage::Format format = QImage::Format_ARGB32);
 
@@ -41,6 +44,9 @@ public:
     void SetImage(const QImage& image);
     /// `SetImage` with a JPEG or PNG file's bytes. What cannot be decoded gives false and changes nothing.
     bool LoadImage(std::span<const std::uint8_t> file);
+    /// Writes, row by row, as many whole opaque pixels as the bytes hold and the picture has room for, and applies
+    /// them.
+    void LoadRaw(std::span<const std::uint8_t> bytes, RawFormat format);
 
 signals:
     void changed();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/graphics/Texture.h"
+#include "robot/camera/ImageResolutionTable.h"
+
+namespace Quor::Tumbo {
+
+class ImageChunk;
+
+/// Asks the engine for the robot's camera images, puts each together from its chunks and decodes it into one texture,
+/// which it refills for every image.
+class ImageReceiver : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ImageReceiver(QString name) : _name(std::move(name)) {}
+    /// Stops a capture that is still running.
+    ~ImageReceiver() override;
+
+    const QString& Name() const { return _name; }
+    /// Null until the first image. A JPEG gives it its own size, which for minimized colour is half as wide as the
+    /// picture is meant to be shown.
+    std::shared_ptr<Texture> Image() const { return _receivedImage; }
+
+    void CaptureStream() { Initialize(ImageSendMode::Stream); }
+    /// Ends by itself after one image.
+    void CaptureSnapshot() { Initialize(ImageSendMode::SingleShot); }
+    void Initialize(ImageSendMode sendMode);
+    void StopCapture();
+    /// Stops, and frees the buffers but not the texture.
+    void Dispose();
+    /// The next image makes a new one.
+    void DestroyTexture() { _receivedImage.reset(); }
+
+    /// After each whole image. One that cannot be decoded leaves the texture as it was.
+    Event<const std::shared_ptr<Texture>&> OnImageReceived;
+    /// With the width and height of the image's resolution, when the texture is made.
+    Event<float, float> OnImageSizeChanged;
+
+private:
+    static void RequestImage(ImageSendMode sendMode);
+
+    void ProcessImageChunk(const ImageChunk& chunk);
+    void BeginImage(const ImageChunk& chunk);
+    void FinishImage(ImageResolutionTable::ImageDims size);
+    void Decode(Texture& texture, ImageResolutionTable::ImageDims size);
+
+    QString _name;
+    ImageSendMode _sendMode = ImageSendMode::Off;
+    std::shared_ptr<Texture> _receivedImage;
+
+    ImageEncoding _currentEncoding = ImageEncoding::NoneImageEncoding;
+    bool _isImageDropped = false;
+    std::vector<std::uint8_t> _imageBytes;
+    std::vector<std::uint8_t> _rebuiltJpeg;
+};
+
+} // namespace Quor::Tumbo
