@@ -73,13 +73,13 @@ void SegmentationService::Init() {
 }
 
 void SegmentationService::SendDataToEngine() const {
-    ExternalInterface::SetDeterminantData message;
-    message.SetInstallDateTimestamp(TimeStamp(Facts().InstallDate));
+    std::vector<std::int32_t> times;
+    std::vector<bool> played;
     for (int id = 0; id < int(UnlockId::Count); ++id) {
-        message.unlockTimestampMap()[id] = UnlockTimes().value(id);
-        message.unlockHasPlayedMap()[id] = PlayedUnlocks().value(id);
+        times.push_back(UnlockTimes().value(id));
+        played.push_back(PlayedUnlocks().value(id));
     }
-    EngineLink::Instance()->Send(message);
+    EngineLink::Instance()->Send(ExternalInterface::SetDeterminantData(TimeStamp(Facts().InstallDate), times, played));
 }
 
 void SegmentationService::UpdateInternetConnectivity(bool hasInternet) {
