@@ -4,7 +4,7 @@
 
 namespace Quor::Tumbo::Standin {
 
-/// The stand-in phone's settings file, below the data folder. docs/phone.md lists its keys.
+/// The stand-in phone's settings file, below the data folder. docs/stand-ins.md lists its keys.
 inline constexpr QLatin1StringView kPhoneSettingsFile{"standin/phone.json"};
 
 /// The state with the settings file of its data folder laid over it, if there is one. Throws std::runtime_error, with

@@ -61,6 +61,10 @@ EngineLink* EngineLink::Instance() {
 EngineLink::EngineLink(QQuickItem* parent) : SceneObject(parent) {}
 EngineLink::~EngineLink() = default;
 
+void EngineLink::Awake() {
+    Scene::KeepAcrossLoads(this);
+}
+
 void EngineLink::OnEnable() {
     Lum::Event("RobotEngineManager.OnEnable", {});
     if (const EngineLink* other = Instance(); other && other != this) {
@@ -82,7 +86,7 @@ void EngineLink::OnDisable() {
         return;
     if (_channel->IsActive())
         Disconnected(DisconnectionReason::AppReloaded);
-    // What was sent while the app was closing, such as a save to the robot, must not be lost.
+    // What was sent while the app was closing still reaches the engine.
     _channel->FlushQueuedMessages();
     _channel->MessageReceived.Clear();
     _channel.reset();

@@ -147,6 +147,8 @@ protected:
         _callbacks.MessageReceived(message);
     }
 
+    /// Keeps the link across scene loads.
+    void Awake() override;
     void OnEnable() final;
     void OnDisable() final;
 

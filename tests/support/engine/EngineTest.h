@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/link/EngineLink.h"
-#include "standin/control/EngineControl.h"
+#include "standin/control/TypedControl.h"
 #include "support/engine/PhoneTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -24,11 +24,10 @@ protected:
     /// Ends the run and begins one with a new phone and no link. The engine keeps what it stored in the folder.
     void RestartRun();
 
-    /// A link, or a subclass of it, that outlives the scene. Nothing is started or connected yet.
+    /// A link, or a subclass of it. Nothing is started or connected yet.
     template <std::derived_from<EngineLink> Link = EngineLink>
     Link* CreateLink() {
         Link* link = Scene::Create<Link>();
-        Scene::KeepAcrossLoads(link);
         link->SetConfiguration("{}");
         return link;
     }
@@ -48,7 +47,7 @@ protected:
     /// Adds a message to what the app pulls in the next frame.
     template <EngineToGameMessage T>
     void Inject(const T& message) {
-        engine.Inject(Plix::Packed(ExternalInterface::MessageEngineToGame(message)));
+        Standin::Inject(engine, message);
     }
 
     /// Injects it and steps that frame.
@@ -62,12 +61,8 @@ protected:
 
     template <GameToEngineMessage T>
     std::vector<T> Sent() {
-        std::vector<T> members;
-        for (const ExternalInterface::MessageGameToEngine& message : SentMessages()) {
-            if (const T* member = message.GetIf<T>())
-                members.push_back(*member);
-        }
-        return members;
+        Flush();
+        return Standin::Received<T>(engine);
     }
 
     /// Throws when there is none.
