@@ -1,5 +1,8 @@
 #include "data/save/DataPersistenceManager.h"
 
+#include "data/events/GameEventManager.h"
+#include "data/needs/NeedsStateManager.h"
+#include "data/onboarding/OnboardingProgress.h"
 #include "data/save/SaveDataConsole.h"
 #include "data/segmentation/SegmentationService.h"
 #include "engine/link/EngineLink.h"
@@ -100,7 +103,7 @@ TimelineEntryData& DataPersistenceManager::StartNewSession() {
     if (sessions.size() > kSessionsKept)
         sessions.erase(sessions.begin(), sessions.end() - kSessionsKept);
 
-    NewDayStarted(profile.CurrentStreak);
+    GameEventManager::Instance().FireGameEvent(GameEvent::OnNewDayStarted, {profile.CurrentStreak});
     Save();
     return sessions.back();
 }
@@ -138,6 +141,14 @@ std::vector<NeedsReward> DataPersistenceManager::GetNeedsRewardsFromNewStarLevel
     for (const auto& level : _data->DefaultProfile.NewStarLevels)
         rewards.insert(rewards.end(), level.rewards().begin(), level.rewards().end());
     return rewards;
+}
+
+void DataPersistenceManager::OnFirstNeedsUpdate() {
+    const NeedsStateManager* needs = NeedsStateManager::Instance();
+    if (!needs || OnboardingProgress::Instance().IsOnboardingRequired(OnboardingProgress::RewardBoxPhase))
+        return;
+    Profile().NewStarLevels.clear();
+    SetDisplayedStars(needs->GetLatestStarAwardedFromEngine());
 }
 
 } // namespace Quor::Tumbo

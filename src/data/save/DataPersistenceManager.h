@@ -58,12 +58,12 @@ public:
     void AddNewStarLevel(const ExternalInterface::StarLevelCompleted& message);
     void ClearNewStarLevels();
     std::vector<NeedsReward> GetNeedsRewardsFromNewStarLevels() const;
+    /// Another robot has reported its needs: its stars count as shown, unless the tutorial has yet to present them.
+    void OnFirstNeedsUpdate();
 
     Event<> OnSaveDataReset;
     /// A day's session has been added and is about to be saved: the moment to note what was seen earlier that day.
     static inline Event<Date> SessionAdded;
-    /// Gives the streak.
-    static inline Event<int> NewDayStarted;
 
 private:
     friend class Runtime;

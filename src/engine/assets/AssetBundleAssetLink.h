@@ -30,6 +30,13 @@ public:
             dataLoaded(T());
     }
 
+    /// The same at once.
+    template <class T = Template>
+    T LoadNow() const {
+        const AssetBundleManager* manager = AssetBundleManager::Instance();
+        return manager && *this ? manager->LoadAsset<T>(manager->RemapVariantName(AssetBundle()), _assetDataName) : T();
+    }
+
     QString ToString() const;
     void Describe(JsonFields& f);
 

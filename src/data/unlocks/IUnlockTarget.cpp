@@ -1,0 +1,12 @@
+#include "data/unlocks/IUnlockTarget.h"
+
+#include "engine/link/EngineLink.h"
+
+namespace Quor::Tumbo {
+
+IUnlockTarget* IUnlockTarget::Connected() {
+    auto* target = dynamic_cast<IUnlockTarget*>(EngineLink::Instance());
+    return target && target->TargetRobot() ? target : nullptr;
+}
+
+} // namespace Quor::Tumbo
