@@ -53,7 +53,8 @@ protected:
 
     static void Check(const GameEventWrapper* event, std::initializer_list<Case> cases) {
         for (const auto& [name, members, isMet] : cases) {
-            const QString json = QString(R"({"$type": "Quor.Tumbo.%1Condition, Assembly-Script", %2})").arg(name, members);
+            const QString json =
+                QString(R"({"$type": "Quor.Tumbo.%1Condition, Assembly-Script", %2})").arg(name, members);
             const auto condition = FromJsonText<std::shared_ptr<GoalCondition>>(json.toUtf8());
             EXPECT_EQ(condition->ConditionMet(event), isMet) << json.toStdString();
         }
@@ -163,9 +164,9 @@ TEST_F(Rewards, AMissingOrFaultyDocumentIsLoggedAndGivesNoActions) {
 
     Restart();
     log.ExpectError("NoSuchCondition");
-    EXPECT_THAT(StartWith(R"({"RewardedActions": [{}, {"EventConditions": [{"$type": "NoSuchCondition"}]}]})")
-                    .RewardEventMap,
-                IsEmpty());
+    EXPECT_THAT(
+        StartWith(R"({"RewardedActions": [{}, {"EventConditions": [{"$type": "NoSuchCondition"}]}]})").RewardEventMap,
+        IsEmpty());
 }
 
 TEST_F(Rewards, WhatIsPendingWhenTheAppQuitsIsSaved) {
@@ -192,7 +193,8 @@ TEST_F(Rewards, TheShippedConfigurationLoadsWithoutAnError) {
     Scene::Create<RewardedActionManager>();
     Step();
     EXPECT_TRUE(Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList"));
-    EXPECT_TRUE(Bundled<std::shared_ptr<DefaultSettingsValuesConfig>>(kGameMetadataBundle, "DefaultSettingsValuesConfig"));
+    EXPECT_TRUE(
+        Bundled<std::shared_ptr<DefaultSettingsValuesConfig>>(kGameMetadataBundle, "DefaultSettingsValuesConfig"));
 }
 
 } // namespace

@@ -20,7 +20,9 @@ namespace Testing {
 class LinkWithRobot : public EngineLink, public IUnlockTarget {
 public:
     std::shared_ptr<IRobot> TargetRobot() const override { return robot; }
-    void RequestSetUnlock(UnlockId id, bool unlocked) override { Send(ExternalInterface::RequestSetUnlock{id, unlocked}); }
+    void RequestSetUnlock(UnlockId id, bool unlocked) override {
+        Send(ExternalInterface::RequestSetUnlock{id, unlocked});
+    }
     bool HasEnrolledFaces() const override { return knowsSomebody; }
 
     std::shared_ptr<IRobot> robot;
@@ -58,7 +60,8 @@ private:
 
     void Begin() {
         StartLink<LinkWithRobot>();
-        ItemDataConfig::SetInstance(FromJsonText<std::shared_ptr<ItemDataConfig>>(R"({"_ItemMap": [{"_ItemId": "spark"}]})"));
+        ItemDataConfig::SetInstance(
+            FromJsonText<std::shared_ptr<ItemDataConfig>>(R"({"_ItemMap": [{"_ItemId": "spark"}]})"));
         ChallengeConfigBase::JsonTypes().Add<TestGameConfig>("TestGameConfig");
         ChallengeDataList::SetInstance(FromJsonText<std::shared_ptr<ChallengeDataList>>(R"({"ChallengeData": [
             {"_ChallengeID": "Meet", "_UnlockId": {"Value": "MeetTumboGame"}},

@@ -158,7 +158,9 @@ protected:
 
     static SkillSystem& System() { return SkillSystem::Instance(); }
     static GameSkillData& Record(const QString& id = "Tap") { return Profile().TumboSkillLevels[id]; }
-    static void Choose(const QString& id) { System().StartGame(ChallengeDataList::Instance()->GetChallengeDataById(id)); }
+    static void Choose(const QString& id) {
+        System().StartGame(ChallengeDataList::Instance()->GetChallengeDataById(id));
+    }
 
     static void Start() {
         System().Initialize();

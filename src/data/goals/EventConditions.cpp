@@ -3,7 +3,7 @@
 namespace Quor::Tumbo {
 
 bool ChallengeDifficultyCondition::IsMetBy(const ChallengeGameEvent& event) const {
-return event.Difficulty == Difficulty;
+    return event.Difficulty == Difficulty;
 }
 
 void ChallengeDifficultyCondition::Describe(JsonFields& f) {
@@ -11,7 +11,7 @@ void ChallengeDifficultyCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeEndedIntensityCondition::IsMetBy(const ChallengeGameEvent& event) const {
-return event.HighIntensity == IsHighIntensity;
+    return event.HighIntensity == IsHighIntensity;
 }
 
 void ChallengeEndedIntensityCondition::Describe(JsonFields& f) {
@@ -19,7 +19,7 @@ void ChallengeEndedIntensityCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeIDCondition::IsMetBy(const ChallengeGameEvent& event) const {
-return event.GameID == ChallengeID;
+    return event.GameID == ChallengeID;
 }
 
 void ChallengeIDCondition::Describe(JsonFields& f) {
@@ -27,7 +27,7 @@ void ChallengeIDCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeLeaderCondition::IsMetBy(const ChallengeGameEvent& event) const {
-return (event.PlayerScore > event.TumboScore) == IsPlayerWinning;
+    return (event.PlayerScore > event.TumboScore) == IsPlayerWinning;
 }
 
 void ChallengeLeaderCondition::Describe(JsonFields& f) {
@@ -35,8 +35,8 @@ void ChallengeLeaderCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeScoreCondition::IsMetBy(const ChallengeGameEvent& event) const {
-const int score = IsPlayer ? event.PlayerScore : event.TumboScore;
-return CompareConditionValues(static_cast<float>(score), static_cast<float>(TargetScore), compareType);
+    const int score = IsPlayer ? event.PlayerScore : event.TumboScore;
+    return CompareConditionValues(static_cast<float>(score), static_cast<float>(TargetScore), compareType);
 }
 
 void ChallengeScoreCondition::Describe(JsonFields& f) {
@@ -46,8 +46,9 @@ void ChallengeScoreCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeSpecificGameCondition::IsMetBy(const ChallengeGameEvent& event) const {
-const GameValues& values = event.GameSpecificValues;
-return values && values->contains(ConditionKey) && CompareConditionValues(values->at(ConditionKey), TargetValue, compareType);
+    const GameValues& values = event.GameSpecificValues;
+    return values && values->contains(ConditionKey) &&
+           CompareConditionValues(values->at(ConditionKey), TargetValue, compareType);
 }
 
 void ChallengeSpecificGameCondition::Describe(JsonFields& f) {
@@ -57,7 +58,7 @@ void ChallengeSpecificGameCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeWinnerCondition::IsMetBy(const ChallengeGameEvent& event) const {
-return event.PlayerWin == PlayerWin;
+    return event.PlayerWin == PlayerWin;
 }
 
 void ChallengeWinnerCondition::Describe(JsonFields& f) {
@@ -65,7 +66,7 @@ void ChallengeWinnerCondition::Describe(JsonFields& f) {
 }
 
 bool ChallengeDifficultyUnlockedCondition::IsMetBy(const DifficultyUnlockedGameEvent& event) const {
-return event.GameID == ChallengeID && event.NewDifficulty >= std::max(1, Difficulty);
+    return event.GameID == ChallengeID && event.NewDifficulty >= std::max(1, Difficulty);
 }
 
 void ChallengeDifficultyUnlockedCondition::Describe(JsonFields& f) {
@@ -74,7 +75,7 @@ void ChallengeDifficultyUnlockedCondition::Describe(JsonFields& f) {
 }
 
 bool FreeplayBehaviorCondition::IsMetBy(const BehaviorSuccessGameEvent& event) const {
-return event.Behavior == Behavior;
+    return event.Behavior == Behavior;
 }
 
 void FreeplayBehaviorCondition::Describe(JsonFields& f) {
@@ -82,7 +83,7 @@ void FreeplayBehaviorCondition::Describe(JsonFields& f) {
 }
 
 bool TimedIntervalCondition::IsMetBy(const TimedIntervalGameEvent& event) const {
-return CompareConditionValues(event.TargetTime_Sec, TargetTime, compareType);
+    return CompareConditionValues(event.TargetTime_Sec, TargetTime, compareType);
 }
 
 void TimedIntervalCondition::Describe(JsonFields& f) {
@@ -91,7 +92,7 @@ void TimedIntervalCondition::Describe(JsonFields& f) {
 }
 
 bool UnlockIDCondition::IsMetBy(const UnlockableGameEvent& event) const {
-return event.Unlock == Unlocked;
+    return event.Unlock == Unlocked;
 }
 
 void UnlockIDCondition::Describe(JsonFields& f) {

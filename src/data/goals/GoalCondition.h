@@ -13,9 +13,9 @@ public:
     enum class ComparisonType { GREATER, LESS, EQUAL, GREATER_INCLUSIVE, LESS_INCLUSIVE, NOT };
     friend TUMBO_ENUM_NAMES(ComparisonType, GREATER, LESS, EQUAL, GREATER_INCLUSIVE, LESS_INCLUSIVE, NOT)
 
-    /// The classes that a document may name. It has those of this library; the conditions that read the robot or a
-    /// running game are added before a document is loaded: `JsonTypes().Add<Foo>("Quor.Tumbo.Foo")`.
-    static JsonTypeTable<GoalCondition>& JsonTypes();
+        /// The classes that a document may name. It has those of this library; the conditions that read the robot or a
+        /// running game are added before a document is loaded: `JsonTypes().Add<Foo>("Quor.Tumbo.Foo")`.
+        static JsonTypeTable<GoalCondition>& JsonTypes();
 
     /// False for a `type` that has no name.
     static bool CompareConditionValues(float value, float target, ComparisonType type);

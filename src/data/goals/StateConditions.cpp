@@ -16,7 +16,7 @@ const PlayerProfile& Profile() {
 } // namespace
 
 bool CurrentDailyStreakCondition::ConditionMet(const GameEventWrapper*) const {
-return IsWithin(Profile().CurrentStreak, UseMinSession, MinSession, UseMaxSession, MaxSession);
+    return IsWithin(Profile().CurrentStreak, UseMinSession, MinSession, UseMaxSession, MaxSession);
 }
 
 void CurrentDailyStreakCondition::Describe(JsonFields& f) {
@@ -27,7 +27,7 @@ void CurrentDailyStreakCondition::Describe(JsonFields& f) {
 }
 
 bool CurrentTotalSessionsCondition::ConditionMet(const GameEventWrapper*) const {
-return IsWithin(Profile().TotalSessions, UseMinSession, MinSession, UseMaxSession, MaxSession);
+    return IsWithin(Profile().TotalSessions, UseMinSession, MinSession, UseMaxSession, MaxSession);
 }
 
 void CurrentTotalSessionsCondition::Describe(JsonFields& f) {
@@ -38,7 +38,7 @@ void CurrentTotalSessionsCondition::Describe(JsonFields& f) {
 }
 
 bool CurrentTotalChallengePlayedCondition::ConditionMet(const GameEventWrapper*) const {
-return IsWithin(Profile().TotalGamesPlayed.value(ChallengeID), UseMinGames, MinGames, UseMaxGames, MaxGames);
+    return IsWithin(Profile().TotalGamesPlayed.value(ChallengeID), UseMinGames, MinGames, UseMaxGames, MaxGames);
 }
 
 void CurrentTotalChallengePlayedCondition::Describe(JsonFields& f) {
@@ -50,12 +50,12 @@ void CurrentTotalChallengePlayedCondition::Describe(JsonFields& f) {
 }
 
 bool CurrentDifficultyUnlockedCondition::ConditionMet(const GameEventWrapper*) const {
-const ChallengeDataList* challenges = ChallengeDataList::Instance();
-const ChallengeDataPtr challenge = challenges ? challenges->GetChallengeDataById(ChallengeID) : nullptr;
-const UnlockablesManager* unlocks = UnlockablesManager::Instance();
-if (!challenge || !unlocks || !unlocks->IsUnlocked(challenge->UnlockId()))
-return false;
-return IsWithin(Profile().GameDifficulty.value(ChallengeID), UseMinDiff, MinDiff, UseMaxDiff, MaxDiff);
+    const ChallengeDataList* challenges = ChallengeDataList::Instance();
+    const ChallengeDataPtr challenge = challenges ? challenges->GetChallengeDataById(ChallengeID) : nullptr;
+    const UnlockablesManager* unlocks = UnlockablesManager::Instance();
+    if (!challenge || !unlocks || !unlocks->IsUnlocked(challenge->UnlockId()))
+        return false;
+    return IsWithin(Profile().GameDifficulty.value(ChallengeID), UseMinDiff, MinDiff, UseMaxDiff, MaxDiff);
 }
 
 void CurrentDifficultyUnlockedCondition::Describe(JsonFields& f) {
@@ -67,7 +67,7 @@ void CurrentDifficultyUnlockedCondition::Describe(JsonFields& f) {
 }
 
 bool CurrentInventoryCondition::ConditionMet(const GameEventWrapper*) const {
-return Profile().Inventory.GetItemAmount(ItemType) >= ItemCount;
+    return Profile().Inventory.GetItemAmount(ItemType) >= ItemCount;
 }
 
 void CurrentInventoryCondition::Describe(JsonFields& f) {
@@ -76,18 +76,18 @@ void CurrentInventoryCondition::Describe(JsonFields& f) {
 }
 
 bool CurrentUnlockCondition::ConditionMet(const GameEventWrapper*) const {
-const UnlockablesManager* unlocks = UnlockablesManager::Instance();
-if (!unlocks)
-return false;
-switch (State) {
-case UnlockableState::Locked:
-return !unlocks->IsUnlockableAvailable(Unlocked);
-case UnlockableState::Available:
-return unlocks->IsUnlockableAvailable(Unlocked) && !unlocks->IsUnlocked(Unlocked);
-case UnlockableState::Unlocked:
-return unlocks->IsUnlocked(Unlocked);
-}
-return false;
+    const UnlockablesManager* unlocks = UnlockablesManager::Instance();
+    if (!unlocks)
+        return false;
+    switch (State) {
+    case UnlockableState::Locked:
+        return !unlocks->IsUnlockableAvailable(Unlocked);
+    case UnlockableState::Available:
+        return unlocks->IsUnlockableAvailable(Unlocked) && !unlocks->IsUnlocked(Unlocked);
+    case UnlockableState::Unlocked:
+        return unlocks->IsUnlocked(Unlocked);
+    }
+    return false;
 }
 
 void CurrentUnlockCondition::Describe(JsonFields& f) {
@@ -96,7 +96,7 @@ void CurrentUnlockCondition::Describe(JsonFields& f) {
 }
 
 bool CurrentWeekdayCondition::ConditionMet(const GameEventWrapper*) const {
-return QLocale::c().dayName(DateTime::UtcNow().DayOfWeek()) == DayName;
+    return QLocale::c().dayName(DateTime::UtcNow().DayOfWeek()) == DayName;
 }
 
 void CurrentWeekdayCondition::Describe(JsonFields& f) {

@@ -14,8 +14,9 @@ namespace Quor::Tumbo {
 class OnboardingProgress {
 public:
     static constexpr std::array kRequiredPhases{
-        OnboardingPhases::InitialSetup,           OnboardingPhases::MeetTumbo,      OnboardingPhases::PlayMeter_2018,
-        OnboardingPhases::Trick_2018,             OnboardingPhases::RewardBox_2018, OnboardingPhases::FeedRepair_2018,
+        OnboardingPhases::InitialSetup,           OnboardingPhases::MeetTumbo,
+        OnboardingPhases::PlayMeter_2018,         OnboardingPhases::Trick_2018,
+        OnboardingPhases::RewardBox_2018,         OnboardingPhases::FeedRepair_2018,
         OnboardingPhases::NotificationsPermission};
     static constexpr OnboardingPhases RewardBoxPhase = OnboardingPhases::RewardBox_2018;
     static constexpr OnboardingPhases InitialPostMeetPhase = OnboardingPhases::PlayMeter_2018;

@@ -49,7 +49,8 @@ void UnlockableInfoList::Describe(JsonFields& f) {
 }
 
 void SortUnlockables(UnlockableInfos& infos) {
-    std::ranges::stable_sort(infos, [](const auto& left, const auto& right) { return left->CompareTo(right.get()) < 0; });
+    std::ranges::stable_sort(infos,
+                             [](const auto& left, const auto& right) { return left->CompareTo(right.get()) < 0; });
 }
 
 } // namespace Quor::Tumbo
