@@ -34,10 +34,12 @@ const KeyUse kKeyUses[] = {
     {QRegularExpression(R"re("#(?![[:xdigit:]]{3,8}")([a-zA-Z][\w.]*\w)"(?!\s*\+))re")},
     {QRegularExpression(R"re((?:Localization::Get|GetWithArgs)\(\s*"([^"]+)"\s*[,)])re")},
     {QRegularExpression(
-        R"re((?i:title|description|text|label|loc|localization)Key"?\s*[:=]\s*"(\w+(?:\.\w+)+)"(?!\s*\+))re")},
+        R"re((?<!"_)(?i:title|description|text|label|loc|localization)Key"?\s*[:=]\s*"(\w+(?:\.\w+)+)"(?!\s*\+))re")},
     {QRegularExpression(
          R"re(Localization::Get(?:SingularName|PluralName|AmountName|CountLabel)\(\s*"([^"]+)"\s*[,)])re"),
      {".singular", ".plural"}},
+    {QRegularExpression(R"re("_LocKey"\s*:\s*"([^"]+)")re"), {".singular", ".plural"}}, // of an inventory item
+    {QRegularExpression(R"re("_LocalizationKey"\s*:\s*"([^"]+)")re")},
 };
 
 /// Each with a file that uses it.

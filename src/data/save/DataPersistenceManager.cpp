@@ -147,8 +147,8 @@ void DataPersistenceManager::OnFirstNeedsUpdate() {
     const NeedsStateManager* needs = NeedsStateManager::Instance();
     if (!needs || OnboardingProgress::Instance().IsOnboardingRequired(OnboardingProgress::RewardBoxPhase))
         return;
-    Profile().NewStarLevels.clear();
     SetDisplayedStars(needs->GetLatestStarAwardedFromEngine());
+    Profile().NewStarLevels.clear();
 }
 
 } // namespace Quor::Tumbo
