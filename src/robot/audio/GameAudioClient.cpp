@@ -1,7 +1,10 @@
 #include "robot/audio/GameAudioClient.h"
 
+#include "data/save/DataPersistenceManager.h"
 #include "platform/core/Lum.h"
 #include "platform/text/Format.h"
+#include "robot/IRobot.h"
+#include "robot/RobotEngineManager.h"
 #include "robot/audio/AppAudioClient.h"
 
 namespace Quor::Tumbo {
@@ -15,6 +18,10 @@ template <class Switch>
 void SetMusicSwitch(SwitchGroupType group, Switch state) {
     AppAudioClient::Instance().PostSwitchState(group, AudioMetaData::SwitchState::GenericSwitch(state),
                                                GameObjectType::Default);
+}
+
+auto& StoredVolumes() {
+    return DataPersistenceManager::Instance().Data().DeviceSettings.VolumePreferences;
 }
 
 } // namespace
@@ -70,6 +77,39 @@ void GameAudioClient::SetSparkedMusicState(SparkedMusic sparked) {
 
 void GameAudioClient::SetFreeplayMoodMusicState(FreeplayMoodMusic mood) {
     SetMusicSwitch(SwitchGroupType::Freeplay_Mood, mood);
+}
+
+float GameAudioClient::GetDefaultVolume(VolumeType type) {
+    return type == VolumeType::Music ? 0.8f : 1.0f;
+}
+
+float GameAudioClient::GetVolume(VolumeType type) {
+    return StoredVolumes().value(type, GetDefaultVolume(type));
+}
+
+void GameAudioClient::SetVolumeValue(VolumeType type, float volume, int timeInMS, CurveType curve, bool storeValue) {
+    if (type != VolumeType::Robot) {
+        AppAudioClient::Instance().PostParameter(AudioMetaData::GameParameter::ParameterType(type), volume,
+                                                 GameObjectType::Invalid, timeInMS, curve);
+    } else if (const RobotPtr robot = CurrentRobot()) {
+        robot->SetRobotVolume(volume);
+    } else {
+        Lum::Warn("GameAudioClient.SetVolumeValue", "Attempt to set robot volume without robot");
+    }
+
+    if (storeValue) {
+        StoredVolumes()[type] = volume;
+        DataPersistenceManager::Instance().Save();
+    }
+}
+
+void GameAudioClient::SetPersistenceVolumeValues() {
+    SetPersistenceVolumeValues({VolumeType::Music, VolumeType::SFX, VolumeType::Robot, VolumeType::UI, VolumeType::VO});
+}
+
+void GameAudioClient::SetPersistenceVolumeValues(const std::vector<VolumeType>& types) {
+    for (const VolumeType type : types)
+        SetVolumeValue(type, GetVolume(type), 0, CurveType::Linear, false);
 }
 
 } // namespace Quor::Tumbo

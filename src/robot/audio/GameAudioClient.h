@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/records/VolumeType.h"
 #include "robot/audio/AudioEventParameter.h"
 #include "robot/audio/CallbackInfo.h"
+
+#include <vector>
 
 namespace Quor::Tumbo {
 
@@ -29,6 +32,16 @@ public:
     static void SetMusicRoundState(int round);
     static void SetSparkedMusicState(SparkedMusic sparked);
     static void SetFreeplayMoodMusicState(FreeplayMoodMusic mood);
+
+    static float GetDefaultVolume(VolumeType type);
+    /// The stored volume, or else the default.
+    static float GetVolume(VolumeType type);
+    /// Without `storeValue` the change is temporary: `SetPersistenceVolumeValues` undoes it.
+    static void SetVolumeValue(VolumeType type, float volume, int timeInMS = 0, CurveType curve = CurveType::Linear,
+                               bool storeValue = true);
+    /// Applies the stored volumes: all of them, or those of these types.
+    static void SetPersistenceVolumeValues();
+    static void SetPersistenceVolumeValues(const std::vector<VolumeType>& types);
 };
 
 } // namespace Quor::Tumbo
