@@ -43,6 +43,32 @@ private:
     }
 };
 
+/// A complete copy that has not been woken.
+QQuickItem* Build(const QMetaObject& type, const Template& source, QQuickItem* parent, const QVariantMap& properties) {
+    if (!source)
+        Lum::Error("Scene.Instantiate", "No template for a " + ClassName(type));
+    QQmlComponent* component = source.Component();
+    if (!component)
+        return nullptr;
+
+    QQmlContext* context = component->creationContext();
+    std::unique_ptr<QObject> object(component->beginCreate(context ? context : Template::Engine().rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item) {
+        Scene::Reparent(item, parent ? parent : Scene::Root());
+        component->setInitialProperties(item, properties);
+    }
+    if (object)
+        component->completeCreate();
+    if (component->isError() || !item || !type.cast(item)) {
+        Lum::Error("Scene.Instantiate",
+                   "No " + ClassName(type) + " from " + component->url().toString() + ' ' + component->errorString());
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(object.release(), QQmlEngine::CppOwnership);
+    return item;
+}
+
 } // namespace
 
 void Destroy(QObject* object) {
@@ -55,32 +81,20 @@ void KeepUntilFrameEnd(std::shared_ptr<const void> object) {
 
 QQuickItem* Scene::InstantiateAs(const QMetaObject& type, const Template& source, QQuickItem* parent,
                                  const QVariantMap& properties) {
-    if (!source)
-        Lum::Error("Scene.Instantiate", "No template for a " + ClassName(type));
-    QQmlComponent* component = source.Component();
-    if (!component)
+    QQuickItem* item = Build(type, source, parent, properties);
+    if (!item)
         return nullptr;
-
-    QQmlContext* context = component->creationContext();
-    std::unique_ptr<QObject> object(component->beginCreate(context ? context : Template::Engine().rootContext()));
-    auto* item = qobject_cast<QQuickItem*>(object.get());
-    if (item) {
-        Reparent(item, parent ? parent : Root());
-        component->setInitialProperties(item, properties);
-    }
-    if (object)
-        component->completeCreate();
-    if (component->isError() || !item || !type.cast(item)) {
-        Lum::Error("Scene.Instantiate",
-                   "No " + ClassName(type) + " from " + component->url().toString() + ' ' + component->errorString());
-        return nullptr;
-    }
-
     QString name = item->objectName().isEmpty() ? source.Name() : item->objectName();
     item->setObjectName((name.isEmpty() ? ClassName(*item->metaObject()) : name) + "(Clone)");
-    QQmlEngine::setObjectOwnership(object.release(), QQmlEngine::CppOwnership);
     LifeCycle::Get().Wake(item);
     return item;
+}
+
+bool Scene::Inspect(const Template& source, const std::function<void(const QQuickItem&)>& look) {
+    const std::unique_ptr<QQuickItem> copy(Build(QQuickItem::staticMetaObject, source, nullptr, {}));
+    if (copy)
+        look(*copy);
+    return copy != nullptr;
 }
 
 void Scene::Adopt(QQuickItem* item, QQuickItem* parent) {

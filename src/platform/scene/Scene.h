@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     static T* Instantiate(const Template& source, QQuickItem* parent = nullptr, const QVariantMap& properties = {}) {
         return static_cast<T*>(InstantiateAs(T::staticMetaObject, source, parent, properties));
     }
+
+    /// Shows `look` a copy that never wakes and is gone when this returns, for reading what the template authors.
+    /// False, with an error logged, when it cannot be made.
+    static bool Inspect(const Template& source, const std::function<void(const QQuickItem&)>& look);
 
     /// A component without a template, as the last child of `parent` (of the scene, if null).
     template <class T, class... Args>
