@@ -50,7 +50,7 @@ double Difference(const QImage& a, const QImage& b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            for (const auto channel : {qRed, qGreen, qBlue})
+            for (const auto channel : std::array<int (*)(QRgb), 3>{qRed, qGreen, qBlue})
                 sum += std::abs(channel(a.pixel(x, y)) - channel(b.pixel(x, y)));
         }
     }

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(MockRobotTest, ActionsSucceedAfterTheirTimeWithNoEngineTraffic) {
-    const LightCubePtr cube = MakeCube(1, {{100, 0, 22}});
+    const LightCubePtr cube = MakeCube(1, {100, 0, 22});
     mock->Facts().lightCubes[1] = cube;
     const RobotCallback done = Note("done");
     const std::pair<float, std::function<IdTag()>> actions[] = {
@@ -87,11 +87,15 @@ TEST_F(MockRobotTest, CompletesLastFirstWhileHandlersCancelAndQueue) {
     mock->QueueCallback(0, Note("last"));
     Step();
     EXPECT_EQ(heard.join(' '), "last first");
+    Step();
+    EXPECT_EQ(heard.join(' '), "last first new");
 
+    heard.clear();
+    mock->QueueCallback(0, cancelled);
     mock->QueueCallback(0, {&owner, [&] { robot->CancelAllCallbacks(); }});
     mock->QueueCallback(0, Note("newest"));
     Step(2);
-    EXPECT_EQ(heard.join(' '), "last first newest");
+    EXPECT_EQ(heard.join(' '), "newest");
 }
 
 TEST_F(MockRobotTest, AHandlerMayReplaceTheRobot) {
@@ -102,8 +106,8 @@ TEST_F(MockRobotTest, AHandlerMayReplaceTheRobot) {
 }
 
 TEST_F(MockRobotTest, CarriesAndStacksACube) {
-    const LightCubePtr cube = MakeCube(1, {{100, 0, 22}});
-    const LightCubePtr base = MakeCube(2, {{0, 200, 22}});
+    const LightCubePtr cube = MakeCube(1, {100, 0, 22});
+    const LightCubePtr base = MakeCube(2, {0, 200, 22});
     robot->PlaceOnObject(*base, true, Note("empty"));
     robot->RollObject(nullptr, true, false, true, false, Note("missing"));
     EXPECT_EQ(heard.join(' '), "empty! missing!");
@@ -132,7 +136,7 @@ TEST_F(MockRobotTest, FacesWhatItTurnsTo) {
         EXPECT_THAT(robot->Forward(), IsAt(place.x() / 100, place.y() / 100, 0));
         EXPECT_NEAR(robot->HeadAngle(), kQuarterTurn / 2, 0.001);
     }
-    robot->TurnTowardsObject(MakeCube(3, {{0, 50, 0}}));
+    robot->TurnTowardsObject(MakeCube(3, {0, 50, 0}));
     EXPECT_THAT(robot->Right(), IsAt(1, 0, 0));
     EXPECT_NEAR(robot->PoseAngle(), kQuarterTurn, 0.001);
     EXPECT_EQ(robot->HeadTrackingObjectID(), 3);
@@ -177,7 +181,7 @@ TEST_F(MockRobotTest, MakesUpTheAnswersToSparksAndUnlocks) {
 }
 
 TEST_F(MockRobotTest, AMadeUpObservationChangesOnlyWhatItNames) {
-    const LightCubePtr cube = MakeCube(1, {{100, 0, 0}});
+    const LightCubePtr cube = MakeCube(1, {100, 0, 0});
     MockLightCubeUtil::MakeActiveAndVisible(*cube);
     for (int i = 0; i < 2; ++i)
         MockLightCubeUtil::MoveAndRotate(*cube, {5, 0, 0}, Heading(kQuarterTurn / 2));
@@ -190,7 +194,7 @@ TEST_F(MockRobotTest, AMadeUpObservationChangesOnlyWhatItNames) {
 TEST_F(MockRobotTest, CubesSortFromItsRightToItsLeftAroundUnknownIds) {
     mock->SetRotation(Heading(kQuarterTurn));
     mock->Facts().lightCubes = {
-        {1, MakeCube(1, {{-50, 0, 0}})}, {2, MakeCube(2, {{50, 9, 0}})}, {3, MakeCube(3, {{0, 99, 0}})}};
+        {1, MakeCube(1, {-50, 0, 0})}, {2, MakeCube(2, {50, 9, 0})}, {3, MakeCube(3, {0, 99, 0})}};
     const BlockToTumboPositionComparerByID comparer(robot);
     std::vector ids{1, 8, 3, 9, 2};
     comparer.Sort(ids);

@@ -53,7 +53,8 @@ TEST_F(WorldObjectsTest, AnObservationGivesPoseAndDirections) {
 TEST_F(WorldObjectsTest, AnObjectLeavesTheViewWithTheSecondImageThatLacksIt) {
     QStringList heard;
     const auto note = [&](QString who) {
-        return [&, who](const ObjectPtr& object, auto, auto) { heard << who + (object->IsInFieldOfView() ? "+" : "-"); };
+        return
+            [&, who](const ObjectPtr& object, auto, auto) { heard << who + (object->IsInFieldOfView() ? "+" : "-"); };
     };
     cube->InFieldOfViewStateChanged += {&owner, note("own")};
     ObservableObject::AnyInFieldOfViewStateChanged += {&owner, note("any")};

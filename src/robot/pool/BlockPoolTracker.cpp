@@ -116,9 +116,13 @@ BlockPoolDataPtr BlockPoolTracker::SetObjectInPool(std::uint32_t factoryID, bool
     BlockPoolDataPtr data = GetObject(factoryID);
     if (data) {
         UpdateBlockData(data, {.state = toConnect ? ConnectInProgress : DisconnectInProgress});
-        _link.Send(ExternalInterface::BlockSelectedMessage{factoryID, data->ObjectType(), toConnect});
+        SendBlockSelectedMessage(factoryID, data->ObjectType(), toConnect);
     }
     return data;
+}
+
+void BlockPoolTracker::SendBlockSelectedMessage(std::uint32_t factoryID, ObjectType type, bool isConnected) {
+    _link.Send(ExternalInterface::BlockSelectedMessage{factoryID, type, isConnected});
 }
 
 void BlockPoolTracker::HandleBlockPoolData(const ExternalInterface::BlockPoolDataMessage& message) {

@@ -61,6 +61,8 @@ public:
     /// Starts or stops the engine's reports of the objects that are advertising.
     void SendAvailableObjects(bool enable);
     BlockPoolDataPtr SetObjectInPool(std::uint32_t factoryID, bool toConnect);
+    /// Only the message of `SetObjectInPool`: no entry changes.
+    void SendBlockSelectedMessage(std::uint32_t factoryID, ObjectType type, bool isConnected);
 
     /// With whether the entry is new. A report that repeats what is stored raises nothing.
     Event<const BlockPoolDataPtr&, bool> OnBlockDataUpdated;

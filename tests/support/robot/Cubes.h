@@ -9,11 +9,14 @@
 
 namespace Quor::Tumbo::Testing {
 
-/// Cube 1, 2 or 3. With a position it has been seen there.
-inline LightCubePtr MakeCube(int id, std::optional<QVector3D> position = {}) {
-    auto cube = std::make_shared<LightCube>(id, 0xAB0 + id, ObjectFamily::LightCube, ObjectType(id));
-    if (position)
-        MockLightCubeUtil::SetPosition(*cube, *position);
+/// Cube 1, 2 or 3, not yet seen.
+inline LightCubePtr MakeCube(int id) {
+    return std::make_shared<LightCube>(id, 0xAB0 + id, ObjectFamily::LightCube, ObjectType(id));
+}
+
+inline LightCubePtr MakeCube(int id, QVector3D seenAt) {
+    LightCubePtr cube = MakeCube(id);
+    MockLightCubeUtil::SetPosition(*cube, seenAt);
     return cube;
 }
 
