@@ -1,0 +1,116 @@
+#include "ui/images/Shaders.h"
+
+#include "platform/scene/PhoneScreen.h"
+#include "ui/images/ImagePainting.h"
+
+namespace Quor::Tumbo::Shaders {
+namespace {
+
+struct Job {
+    const Material& material;
+    QImage& picture;
+    const QQuickItem& item;
+};
+
+/// Keeps of each pixel the share that the gradient's alpha gives.
+void KeepAlong(QImage& picture, const QLinearGradient& gradient) {
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(picture.rect(), gradient);
+}
+
+/// From "_Color2" at the bottom to "_Color" at the top; "_Center" moves the middle up.
+void VerticalGradient(const Job& job) {
+    const Color top = job.material.GetColor("_Color");
+    const Color bottom = job.material.GetColor("_Color2");
+    const bool isExponential = job.material.GetFloat("_Exponential") != 0;
+    const float center = job.material.GetFloat("_Center");
+    ImagePainting::MultiplyRows(job.picture, [&](float height) {
+        const float share = std::clamp(height - center, 0.f, 1.f);
+        return bottom + (top - bottom) * (isExponential ? share * share : share);
+    });
+}
+
+void Grayscale(const Job& job) {
+    auto* pixels = reinterpret_cast<QRgb*>(job.picture.bits());
+    for (QRgb& pixel : std::span(pixels, job.picture.sizeInBytes() / sizeof(QRgb))) {
+        const int gray = qGray(pixel);
+        pixel = qRgba(gray, gray, gray, qAlpha(pixel));
+    }
+}
+
+/// A slanted band of the picture, "_GlintProgress" of the way across.
+void AnimatedGlint(const Job& job) {
+    const float progress = job.material.GetFloat("_GlintProgress");
+    const qreal band = job.picture.height();
+    const qreal left = -band + progress * (job.picture.width() + 2 * band) - band / 2;
+    QLinearGradient gradient(left, 0, left + band * 0.8, band * 0.3);
+    gradient.setStops({{0, Qt::transparent}, {0.5, QColor(0, 0, 0, 150)}, {1, Qt::transparent}});
+    KeepAlong(job.picture, gradient);
+}
+
+/// Fades each edge of `frame` out. Each vector has the right, top, left and bottom edge, as shares of the way from the
+/// opposite edge: "_Clipping" is where the fade starts, or else "_ClippingEnd" with "_ClippingSize" place it.
+void FadeEdges(const Job& job, const QRectF& frame) {
+    const bool hasEnds = job.material.HasParameter("_ClippingEnd");
+    const QVector4D whole(1, 1, 1, 1);
+    const QVector4D ends = job.material.GetVector("_ClippingEnd");
+    const QVector4D gone = hasEnds ? whole - ends : whole;
+    const QVector4D kept =
+        hasEnds ? gone - job.material.GetVector("_ClippingSize") : job.material.GetVector("_Clipping", whole);
+    const QLineF towardsEdges[] = {{frame.topLeft(), frame.topRight()},
+                                   {frame.bottomLeft(), frame.topLeft()},
+                                   {frame.topRight(), frame.topLeft()},
+                                   {frame.topLeft(), frame.bottomLeft()}};
+    for (int edge = 0; edge < 4; ++edge) {
+        if (kept[edge] >= gone[edge])
+            continue;
+        QLinearGradient gradient(towardsEdges[edge].pointAt(kept[edge]), towardsEdges[edge].pointAt(gone[edge]));
+        gradient.setStops({{0, Qt::black}, {1, Qt::transparent}});
+        KeepAlong(job.picture, gradient);
+    }
+}
+
+void ClipOwnEdges(const Job& job) {
+    FadeEdges(job, job.picture.rect());
+}
+
+void ClipScreenEdges(const Job& job) {
+    const QQuickItem* canvas = PhoneScreen::Get().Canvas();
+    const auto toPixels =
+        QTransform::fromScale(job.picture.width() / job.item.width(), job.picture.height() / job.item.height());
+    FadeEdges(job, toPixels.mapRect(job.item.mapRectFromItem(canvas, canvas->boundingRect())));
+}
+
+/// "_Spread" is the step between samples, as a share of the width and of the height.
+void Blur(const Job& job) {
+    constexpr float kSamples = 4;
+    const QVector4D spread = job.material.GetVector("_Spread");
+    if (spread.x() <= 0 || spread.y() <= 0)
+        return;
+    const QSize size = job.picture.size();
+    const QSize coarse = QSizeF(1 / (spread.x() * kSamples), 1 / (spread.y() * kSamples)).boundedTo(size).toSize();
+    job.picture = job.picture.scaled(coarse.expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+constexpr std::pair<QStringView, void (*)(const Job&)> kShaders[] = {
+    {u"VerticalGradient", VerticalGradient},
+    {u"Grayscale", Grayscale},
+    {u"AnimatedGlint", AnimatedGlint},
+    {u"GradientAlphaClipping", ClipOwnEdges},
+    {u"GradientTextureClipping", ClipOwnEdges},
+    {u"GradientScreenClipping", ClipScreenEdges},
+    {u"Blur", Blur},
+};
+
+} // namespace
+
+void Apply(const Material& material, QImage& picture, const QQuickItem& item) {
+    for (const auto& [name, paint] : kShaders) {
+        if (name == material.Shader())
+            paint({material, picture, item});
+    }
+}
+
+} // namespace Quor::Tumbo::Shaders

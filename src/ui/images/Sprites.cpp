@@ -1,0 +1,164 @@
+#include "ui/images/Sprites.h"
+
+#include "engine/assets/BuiltInResources.h"
+#include "platform/core/Lum.h"
+#include "platform/core/Runtime.h"
+#include "platform/files/Files.h"
+
+#include <QCache>
+#include <QQmlFile>
+#include <QSvgRenderer>
+
+namespace Quor::Tumbo::Sprites {
+namespace {
+
+constexpr int kCacheKilobytes = 48 * 1024;
+constexpr int kDeepestUse = 8;
+
+QString PathOf(const QUrl& sprite) {
+    if (sprite.scheme() == u"icon")
+        return TUMBO_ICON_FOLDER "/" + sprite.path() + ".svg";
+    if (sprite.scheme() == u"art")
+        return PathOf(SpriteCache::LoadSprite("art/" + sprite.path()));
+    return QQmlFile::urlToLocalFileOrQrc(sprite);
+}
+
+/// What is inside the file's root element, with the art and icons that it uses put in as groups.
+QString SvgContent(const QString& svg, int depth = 0) {
+    static const QRegularExpression use(R"re(<use\s+href="((?:art|icon):[^"]+)"([^>]*)/>)re");
+    const qsizetype start = svg.indexOf(u'>', svg.indexOf("<svg")) + 1;
+    QString content = svg.mid(start, svg.lastIndexOf("</svg>") - start);
+    for (auto match = use.match(content); match.hasMatch() && depth < kDeepestUse; match = use.match(content)) {
+        const QUrl used(match.captured(1));
+        QString inner = SvgContent(QString::fromUtf8(ReadFile(PathOf(used))), depth + 1);
+        if (used.scheme() == u"icon")
+            inner = "<g fill=\"currentColor\">" + inner + "</g>";
+        content.replace(match.capturedStart(), match.capturedLength(), "<g" + match.captured(2) + '>' + inner + "</g>");
+    }
+    return content;
+}
+
+/// One sprite's file, read and ready to be drawn at any size.
+class Source {
+public:
+    explicit Source(const QUrl& sprite) {
+        try {
+            Read(PathOf(sprite));
+        } catch (const FileError& error) {
+            Lum::Error("Sprites.Load", sprite.toString() + ": " + error.what());
+        }
+    }
+
+    QSizeF Size() const { return _svg.isValid() ? _svg.viewBoxF().size() : QSizeF(_bitmap.size()); }
+    bool IsFrame() const { return !_stretch.isEmpty(); }
+
+    void Draw(QPainter& painter, QSize pixels, qreal pixelsPerUnit) {
+        if (IsFrame())
+            DrawFrame(painter, pixels, pixelsPerUnit);
+        else if (_svg.isValid())
+            _svg.render(&painter, QRectF({}, pixels));
+        else if (!_bitmap.isNull())
+            painter.drawImage(0, 0, _bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
+private:
+    void Read(const QString& path) {
+        const QByteArray bytes = ReadFile(path);
+        if (!path.endsWith(".svg")) {
+            if (!_bitmap.loadFromData(bytes))
+                throw FileError(path, "not a picture");
+            return;
+        }
+        // White, unless the picture says otherwise, so that an image's colour tints it.
+        const QString text = QString::fromUtf8(bytes);
+        const QString root = text.left(text.indexOf(u'>', text.indexOf("<svg")) + 1).replace("currentColor", "#fff");
+        if (!_svg.load((root + "<g color=\"#fff\">" + SvgContent(text) + "</g></svg>").toUtf8()))
+            throw FileError(path, "not an SVG");
+        if (_svg.elementExists("stretch"))
+            _stretch = _svg.boundsOnElement("stretch").translated(-_svg.viewBoxF().topLeft());
+    }
+
+    void DrawFrame(QPainter& painter, QSize pixels, qreal pixelsPerUnit) {
+        // The corners shrink evenly when they have no room, which turns a wide frame's ends into half circles.
+        const QSizeF size = Size();
+        const QSizeF corners = (size - _stretch.size()).expandedTo({1, 1});
+        const qreal scale =
+            std::min({pixelsPerUnit, pixels.width() / corners.width(), pixels.height() / corners.height()});
+        const std::array<qreal, 4> fromX{0, _stretch.left(), _stretch.right(), size.width()};
+        const std::array<qreal, 4> fromY{0, _stretch.top(), _stretch.bottom(), size.height()};
+        const auto cuts = [scale](const std::array<qreal, 4>& from, int length) {
+            const int first = qRound(from[1] * scale);
+            return std::array{0, first, std::max(first, length - qRound((from[3] - from[2]) * scale)), length};
+        };
+        const auto toX = cuts(fromX, pixels.width());
+        const auto toY = cuts(fromY, pixels.height());
+
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRectF from(QPointF(fromX[column], fromY[row]), QPointF(fromX[column + 1], fromY[row + 1]));
+                const QRect to(toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]);
+                if (!from.isEmpty() && !to.isEmpty())
+                    DrawPart(painter, from, to);
+            }
+        }
+    }
+
+    void DrawPart(QPainter& painter, const QRectF& from, const QRect& to) {
+        const qreal scaleX = to.width() / from.width();
+        const qreal scaleY = to.height() / from.height();
+        painter.setClipRect(to);
+        _svg.render(&painter, {to.x() - from.x() * scaleX, to.y() - from.y() * scaleY, Size().width() * scaleX,
+                               Size().height() * scaleY});
+    }
+
+    QSvgRenderer _svg;
+    QImage _bitmap;
+    QRectF _stretch;
+};
+
+struct Loaded {
+    std::map<QUrl, Source> sources;
+    QCache<QString, QImage> images{kCacheKilobytes};
+};
+
+Source& SourceOf(const QUrl& sprite) {
+    return Runtime::Service<Loaded>().sources.try_emplace(sprite, sprite).first->second;
+}
+
+} // namespace
+
+QUrl Icon(const QString& name) {
+    return name.isEmpty() ? QUrl() : QUrl("icon:" + name);
+}
+
+QUrl Art(const QString& name) {
+    return name.isEmpty() ? QUrl() : QUrl("art:" + name);
+}
+
+QSizeF NaturalSize(const QUrl& sprite) {
+    return sprite.isEmpty() ? QSizeF(0, 0) : SourceOf(sprite).Size();
+}
+
+bool IsFrame(const QUrl& sprite) {
+    return !sprite.isEmpty() && SourceOf(sprite).IsFrame();
+}
+
+QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit) {
+    if (sprite.isEmpty() || pixels.isEmpty())
+        return {};
+    auto& images = Runtime::Service<Loaded>().images;
+    const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(pixelsPerUnit) + sprite.url();
+    if (const QImage* cached = images.object(key))
+        return *cached;
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        SourceOf(sprite).Draw(painter, pixels, pixelsPerUnit);
+    }
+    images.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
+    return image;
+}
+
+} // namespace Quor::Tumbo::Sprites

@@ -1,0 +1,122 @@
+#include "ui/inputs/InputField.h"
+
+#include "platform/core/Guard.h"
+#include "ui/text/Fonts.h"
+
+#include <QScopedValueRollback>
+#include <QValidator>
+
+#include <private/qquicktextinput_p.h>
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr int kNoLimit = 32767; // Qt's own
+
+/// Finds what an edit has put in, typed or pasted, and lets the hook decide on each character of it.
+class HookValidator final : public QValidator {
+public:
+    HookValidator(InputField& field, const bool& isBypassed)
+        : QValidator(&field), _field(field), _isBypassed(isBypassed) {}
+
+    State validate(QString& text, int& cursor) const override {
+        if (_field.onValidateInput && !_isBypassed && text != _accepted)
+            Guard([&] { Filter(text, cursor); });
+        _accepted = text;
+        return Acceptable;
+    }
+
+private:
+    // The cursor stands right after what was put in.
+    void Filter(QString& text, int& cursor) const {
+        const QString tail = text.mid(cursor);
+        const qsizetype mostKept = std::min<qsizetype>(cursor, _accepted.size() - tail.size());
+        qsizetype kept = 0;
+        while (kept < mostKept && text[kept] == _accepted[kept])
+            ++kept;
+
+        QString head = text.left(kept);
+        for (const QChar typed : text.mid(kept, cursor - kept)) {
+            if (const QChar allowed = _field.onValidateInput(head + tail, int(head.size()), typed); !allowed.isNull())
+                head += allowed;
+        }
+        cursor = int(head.size());
+        text = head + tail;
+    }
+
+    InputField& _field;
+    const bool& _isBypassed;
+    mutable QString _accepted;
+};
+
+} // namespace
+
+QQuickTextInput& InputField::Edit() const {
+    return dynamic_cast<QQuickTextInput&>(*_textInput);
+}
+
+QFont InputField::DefaultFont() {
+    QFont font = Fonts::Get();
+    font.setPixelSize(48);
+    return font;
+}
+
+QString InputField::Text() const {
+    return Edit().text();
+}
+
+void InputField::SetText(const QString& text) {
+    const QScopedValueRollback setting(_isSettingText, true);
+    Edit().setText(text);
+}
+
+int InputField::CharacterLimit() const {
+    return Edit().maxLength() == kNoLimit ? 0 : Edit().maxLength();
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    Edit().setMaxLength(limit > 0 ? limit : kNoLimit);
+}
+
+Color InputField::TextColor() const {
+    return Edit().color();
+}
+
+void InputField::SetTextColor(Color color) {
+    Edit().setColor(color);
+}
+
+bool InputField::IsFocused() const {
+    return _textInput->hasActiveFocus();
+}
+
+void InputField::ActivateInputField() {
+    _textInput->forceActiveFocus();
+}
+
+void InputField::DeactivateInputField() {
+    _textInput->setFocus(false);
+}
+
+bool InputField::HasCharacter(QChar character) const {
+    return Fonts::HasCharacter(Edit().font(), character);
+}
+
+void InputField::componentComplete() {
+    SceneObject::componentComplete();
+    auto* edit = qobject_cast<QQuickTextInput*>(_textInput);
+    if (!edit)
+        return;
+    edit->setValidator(new HookValidator(*this, _isSettingText));
+
+    const auto raise = [this](const auto& signal, const Event<const QString&>& event) {
+        connect(&Edit(), signal, this, [this, &event] { Guard([&] { event(Text()); }); });
+    };
+    raise(&QQuickTextInput::textChanged, onValueChanged);
+    raise(&QQuickTextInput::accepted, onSubmit);
+    raise(&QQuickTextInput::editingFinished, onEndEdit);
+    connect(edit, &QQuickItem::activeFocusChanged, this,
+            [this](bool hasFocus) { Guard([&] { hasFocus ? onSelect() : onDeselect(); }); });
+}
+
+} // namespace Quor::Tumbo

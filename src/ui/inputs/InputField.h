@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/graphics/Color.h"
+#include "platform/scene/SceneObject.h"
+
+#include <QFont>
+
+class QQuickTextInput;
+
+namespace Quor::Tumbo {
+
+/// The behaviour around one of Qt's `TextInput`s: its text, focus and limits, and a hook for each typed character.
+/// `TextBox` is its usual look.
+class InputField : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* textInput MEMBER _textInput REQUIRED)
+    Q_PROPERTY(QFont font READ DefaultFont CONSTANT)
+
+public:
+    /// Is given the text so far, the place in it and the character. Answers with the character to put there, or with
+    /// the null character to refuse it.
+    using Validator = Callback<QChar(const QString&, int, QChar)>;
+
+    QString Text() const;
+    /// Does not go through the hook.
+    void SetText(const QString& text);
+    /// 0 for none.
+    int CharacterLimit() const;
+    void SetCharacterLimit(int limit);
+    Color TextColor() const;
+    void SetTextColor(Color color);
+    bool Interactable() const { return isEnabled(); }
+    void SetInteractable(bool isInteractable) { setEnabled(isInteractable); }
+
+    bool IsFocused() const;
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    /// Whether its font can draw the character.
+    bool HasCharacter(QChar character) const;
+
+    Validator onValidateInput;
+    /// For every real change, also one by code.
+    Event<const QString&> onValueChanged;
+    /// The return key was pressed.
+    Event<const QString&> onSubmit;
+    /// The same, or the focus has gone.
+    Event<const QString&> onEndEdit;
+    Event<> onSelect, onDeselect;
+
+protected:
+    void componentComplete() override;
+    void OnDisable() override { DeactivateInputField(); }
+
+private:
+    static QFont DefaultFont();
+    QQuickTextInput& Edit() const;
+
+    QQuickItem* _textInput = nullptr;
+    bool _isSettingText = false;
+};
+
+} // namespace Quor::Tumbo

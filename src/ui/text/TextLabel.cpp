@@ -1,0 +1,218 @@
+#include "ui/text/TextLabel.h"
+
+#include "ui/text/Fonts.h"
+
+#include <QScopedValueRollback>
+
+#include <private/qquicktext_p.h>
+
+#include <numbers>
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr qreal kDefaultSmallestShare = 0.6;
+constexpr qreal kShrinkStep = 0.93;
+constexpr qreal kSlack = 1; // layouts round sizes to whole units
+constexpr int kOutlineCopies = 12;
+
+/// Escapes everything and then lets a closed set of tags back in, so that no text can load an image or hold a link.
+QString ToStyledText(const QString& text) {
+    static const QRegularExpression simpleTag("&lt;(/?[biu])&gt;");
+    static const QRegularExpression colorTag("&lt;color=(#?\\w+)&gt;");
+    return text.toHtmlEscaped()
+        .replace(simpleTag, "<\\1>")
+        .replace(colorTag, "<font color=\"\\1\">")
+        .replace("&lt;/color&gt;", "</font>")
+        .replace(u'\n', "<br>");
+}
+
+QFont StyledFont(const QString& family, int style) {
+    QFont font = Fonts::Get(family);
+    if (style & TextLabel::Bold)
+        font.setBold(true);
+    font.setItalic(style & TextLabel::Italic);
+    font.setUnderline(style & TextLabel::Underline);
+    font.setStrikeOut(style & TextLabel::Strikethrough);
+    for (const auto& [bit, capitals] : {std::pair{TextLabel::LowerCase, QFont::AllLowercase},
+                                        {TextLabel::UpperCase, QFont::AllUppercase},
+                                        {TextLabel::SmallCaps, QFont::SmallCaps}}) {
+        if (style & bit)
+            font.setCapitalization(capitals);
+    }
+    return font;
+}
+
+} // namespace
+
+TextLabel::TextLabel(QQuickItem* parent) : SceneObject(parent), _glyphs(new QQuickText(this)) {
+    _glyphs->setColor(_color);
+}
+
+void TextLabel::SetText(const QString& text) {
+    SetPlainText(text);
+}
+
+void TextLabel::SetPlainText(const QString& text) {
+    SetTexts(text, text);
+}
+
+void TextLabel::SetTexts(QString rawText, QString displayText) {
+    const bool isRedrawn = displayText != _displayText;
+    if (!isRedrawn && rawText == _rawText)
+        return;
+    _rawText = std::move(rawText);
+    _displayText = std::move(displayText);
+    if (isRedrawn)
+        Rebuild();
+    emit textChanged();
+}
+
+void TextLabel::SetColor(Color color) {
+    if (std::exchange(_color, color) == color)
+        return;
+    _glyphs->setColor(color);
+    emit colorChanged();
+}
+
+int TextLabel::DrawnFontSize() const {
+    return _glyphs->font().pixelSize();
+}
+
+QRectF TextLabel::DrawnRect() const {
+    return _glyphs->boundingRect().translated(_glyphs->position());
+}
+
+void TextLabel::componentComplete() {
+    SceneObject::componentComplete();
+    Rebuild();
+}
+
+void TextLabel::geometryChange(const QRectF& now, const QRectF& before) {
+    SceneObject::geometryChange(now, before);
+    if (now.size() != before.size())
+        Fit();
+}
+
+void TextLabel::Rebuild() {
+    if (!isComponentComplete())
+        return;
+    // Emptied first, because each of these setters lays the text out again.
+    _glyphs->setText({});
+    Unconstrain();
+    _glyphs->setWrapMode(QQuickText::NoWrap);
+    _glyphs->setTextFormat(_format.isRichText ? QQuickText::StyledText : QQuickText::PlainText);
+    _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
+    QFont font = StyledFont(_format.family, _format.style);
+    font.setPixelSize(LargestSize());
+    _glyphs->setFont(font);
+    _glyphs->setText(_format.isRichText ? ToStyledText(_displayText) : _displayText);
+    {
+        const QScopedValueRollback fitLater(_isFitting, true);
+        setImplicitWidth(std::ceil(_glyphs->contentWidth()));
+    }
+    Fit();
+}
+
+void TextLabel::Fit() {
+    if (!isComponentComplete() || _isFitting)
+        return;
+    const QScopedValueRollback fitting(_isFitting, true);
+    const qreal fittedWidth = width();
+    FitOnce();
+    if (width() != fittedWidth) // a binding on the new height has changed it
+        FitOnce();
+    RefreshOutline();
+}
+
+void TextLabel::FitOnce() {
+    const auto fitsAcross = [this] {
+        return _glyphs->contentWidth() <= width() + kSlack &&
+               (_format.maxLines <= 0 || _glyphs->lineCount() <= _format.maxLines);
+    };
+    const auto fitsDown = [this] { return _glyphs->contentHeight() <= height() + kSlack; };
+
+    Unconstrain();
+    DrawAt(LargestSize());
+    _isOverflowing = false;
+    if (width() <= 0) { // not laid out yet
+        setImplicitHeight(std::ceil(_glyphs->contentHeight()));
+        return;
+    }
+
+    // Smaller letters are better than a broken word.
+    _glyphs->setWidth(width());
+    _glyphs->setWrapMode(width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap);
+    const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
+    ShrinkUntil(fitsAcross);
+    if (_glyphs->contentWidth() > width() + kSlack)
+        _glyphs->setWrapMode(QQuickText::Wrap);
+    const qreal tallest = _format.maxLines > 0 ? lineHeight * _format.maxLines : _glyphs->contentHeight();
+    setImplicitHeight(std::ceil(std::max(lineHeight, std::min(_glyphs->contentHeight(), tallest))));
+
+    ShrinkUntil(fitsDown);
+    _isOverflowing = !_displayText.isEmpty() && !(fitsAcross() && fitsDown());
+    if (_isOverflowing)
+        CutOff();
+
+    const int alignment = _format.verticalAlignment;
+    const qreal spare = height() - _glyphs->contentHeight();
+    _glyphs->setY(alignment == Qt::AlignTop ? 0 : alignment == Qt::AlignBottom ? spare : spare / 2);
+}
+
+void TextLabel::Unconstrain() {
+    _glyphs->setElideMode(QQuickText::ElideNone);
+    _glyphs->resetMaximumLineCount();
+}
+
+void TextLabel::ShrinkUntil(const std::function<bool()>& fits) {
+    while (!fits() && DrawnFontSize() > SmallestSize())
+        DrawAt(std::max(int(DrawnFontSize() * kShrinkStep), SmallestSize()));
+}
+
+void TextLabel::CutOff() {
+    if (_format.overflow == OverflowMode::Overflow)
+        return;
+    if (_format.overflow == OverflowMode::Masking) {
+        setClip(true);
+        return;
+    }
+    const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
+    const int linesThatFit = std::max(int((height() + kSlack) / std::max(lineHeight, 1.0)), 1);
+    _glyphs->setMaximumLineCount(_format.maxLines > 0 ? std::min(_format.maxLines, linesThatFit) : linesThatFit);
+    if (_format.overflow == OverflowMode::Ellipsis)
+        _glyphs->setElideMode(QQuickText::ElideRight);
+}
+
+void TextLabel::DrawAt(int fontSize) {
+    QFont font = _glyphs->font();
+    font.setPixelSize(fontSize);
+    _glyphs->setFont(font);
+}
+
+int TextLabel::LargestSize() const {
+    return std::max(qRound(_format.autoSizing && _format.maximumSize > 0 ? _format.maximumSize : _format.fontSize), 1);
+}
+
+int TextLabel::SmallestSize() const {
+    if (!_format.autoSizing)
+        return LargestSize();
+    return std::max(qRound(_format.minimumSize > 0 ? _format.minimumSize : LargestSize() * kDefaultSmallestShare), 1);
+}
+
+// An outline is a ring of copies behind the text; Qt's own is always one unit wide.
+void TextLabel::RefreshOutline() {
+    qDeleteAll(std::exchange(_outline, {}));
+    for (int i = 0; _format.outlineWidth > 0 && i < kOutlineCopies; ++i) {
+        auto* copy = _outline.emplace_back(new QQuickText(this));
+        for (const char* name : {"font", "width", "wrapMode", "horizontalAlignment", "maximumLineCount", "elide",
+                                 "textFormat", "text"})
+            copy->setProperty(name, _glyphs->property(name));
+        const qreal angle = 2 * std::numbers::pi * i / kOutlineCopies;
+        copy->setPosition(_glyphs->position() + QPointF(std::cos(angle), std::sin(angle)) * _format.outlineWidth);
+        copy->setColor(_format.outlineColor);
+        copy->stackBefore(_glyphs);
+    }
+}
+
+} // namespace Quor::Tumbo
