@@ -40,12 +40,13 @@ function(_tumbo_use_automoc target sources)
     endif()
 endfunction()
 
-# tumbo_add_library(<name> [QML_URI <uri>] [QML_FOLDERS <folder>...] [USES <target>...])
+# tumbo_add_library(<name> [QML_URI <uri>] [QML_FOLDERS <folder>...] [QML_IMPORTS <uri>...] [USES <target>...])
 #
 # Makes tumbo_<name> from the C++ files under the current folder. With QML_URI, its QML_ELEMENT classes and the QML
-# files of QML_FOLDERS (controls that templates are put together from) form that QML module.
+# files of QML_FOLDERS (controls that templates are put together from) form that QML module. Whoever imports it
+# gets the modules of QML_IMPORTS too.
 function(tumbo_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_URI" "USES;QML_FOLDERS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "QML_URI" "USES;QML_FOLDERS;QML_IMPORTS")
     set(target tumbo_${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -55,11 +56,11 @@ function(tumbo_add_library name)
     target_link_libraries(${target} PUBLIC tumbo_qt ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM tumbo_pch)
     if(arg_QML_URI)
-        _tumbo_add_qml_module(${target} ${arg_QML_URI} "${sources}" "${arg_QML_FOLDERS}")
+        _tumbo_add_qml_module(${target} ${arg_QML_URI} "${sources}" "${arg_QML_FOLDERS}" "${arg_QML_IMPORTS}")
     endif()
 endfunction()
 
-function(_tumbo_add_qml_module target uri sources qml_folders)
+function(_tumbo_add_qml_module target uri sources qml_folders imports)
     set(qml_files "")
     foreach(folder IN LISTS qml_folders)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.qml)
@@ -76,7 +77,7 @@ function(_tumbo_add_qml_module target uri sources qml_folders)
 
     string(REPLACE "." "/" path ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_LINT RESOURCE_PREFIX /qml
-                      OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} QML_FILES ${qml_files})
+                      OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} QML_FILES ${qml_files} IMPORTS ${imports})
 
     # The generated registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)

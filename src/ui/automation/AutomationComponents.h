@@ -12,7 +12,7 @@ namespace Quor::Tumbo {
 class AutomationIdComponent : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString automationId MEMBER Id)
+    Q_PROPERTY(QString automationId MEMBER Id NOTIFY idChanged)
     Q_PROPERTY(QQuickItem* interactableObj READ InteractableObj WRITE SetInteractableObj)
 
 public:
@@ -22,6 +22,9 @@ public:
 
     QString Id;
 
+signals:
+    void idChanged();
+
 private:
     QPointer<QQuickItem> _interactableObj;
 };
@@ -30,7 +33,7 @@ private:
 class AutomationValueComponent : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString automationId MEMBER Id)
+    Q_PROPERTY(QString automationId MEMBER Id NOTIFY idChanged)
     Q_PROPERTY(QQuickItem* valueBasedObj READ ValueBasedObj WRITE SetValueBasedObj)
 
 public:
@@ -39,6 +42,9 @@ public:
     void SetValueBasedObj(QQuickItem* item) { _valueBasedObj = item; }
 
     QString Id;
+
+signals:
+    void idChanged();
 
 private:
     QPointer<QQuickItem> _valueBasedObj;

@@ -1,0 +1,6 @@
+import Tumbo.Ui
+
+// For what cannot be undone.
+PrimaryButton {
+    color: Look.coral
+}

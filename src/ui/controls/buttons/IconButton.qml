@@ -1,0 +1,9 @@
+import Tumbo.Ui
+
+// A round button with an icon and no text.
+PrimaryButton {
+    place: ""
+    color: Surface.dark ? Look.dusk : Look.mist
+    textColor: Surface.dark ? Look.cream : Look.ink
+    iconSize: width / 2
+}

@@ -1,0 +1,44 @@
+import Tumbo.Ui
+
+// A field for one line of text.
+InputField {
+    id: field
+
+    property alias text: input.text
+    property alias placeholder: hint.text
+    property alias characterLimit: input.maximumLength
+    readonly property alias input: input
+    readonly property alias placeholderLabel: hint
+
+    textInput: input
+    implicitWidth: 720
+    implicitHeight: Look.touch
+    opacity: enabled ? 1 : 0.55
+    Layout.fillWidth: true
+
+    Panel {
+        anchors.fill: parent
+        radius: Look.smallRadius + 6
+        color: input.activeFocus ? Look.sky : Look.stone
+
+        Panel { anchors { fill: parent; margins: 6 } radius: Look.smallRadius; color: Look.white }
+    }
+    BodyLabel {
+        id: hint
+        anchors { fill: input; leftMargin: Look.smallGap / 2 }
+        visible: input.displayText === ""
+        color: Look.softInk
+        maxLines: 1
+    }
+    TextInput {
+        id: input
+        anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap }
+        verticalAlignment: Text.AlignVCenter
+        clip: true
+        font: field.font
+        color: Look.ink
+        selectionColor: Look.sky
+        selectedTextColor: Look.ink
+        cursorDelegate: Rectangle { width: 4; color: Look.dusk; visible: input.activeFocus }
+    }
+}

@@ -1,0 +1,13 @@
+import Tumbo.Ui
+
+// A BodyLabel for code that holds a QuorTextLegacy.
+QuorTextLegacy {
+    property bool centered: false
+
+    color: Surface.dark ? Look.cream : Look.ink
+    fontSize: Look.bodySize
+    horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.maximumHeight: implicitHeight
+}

@@ -1,0 +1,171 @@
+#include "support/ui/UiTest.h"
+
+#include "engine/localization/Localization.h"
+#include "platform/input/CanvasGroup.h"
+#include "platform/input/Input.h"
+#include "platform/scene/PhoneScreen.h"
+#include "ui/automation/AutomationComponents.h"
+#include "ui/buttons/ButtonBase.h"
+#include "ui/effects/ShaderHolder.h"
+#include "ui/text/TextLabel.h"
+#include "ui/theme/ThemeSystem.h"
+#include "ui/theme/ThemeSystemUtils.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+QQuickItem* Canvas() {
+    return PhoneScreen::Get().Canvas();
+}
+
+bool IsSeen(const QQuickItem* item) {
+    return !item || (item->isVisible() && item->opacity() > 0.01 && IsSeen(item->parentItem()));
+}
+
+std::vector<AutomationIdComponent*> VisibleMarks() {
+    auto marks = FindAllInChildren<AutomationIdComponent>(Canvas());
+    std::erase_if(marks, [](const QQuickItem* mark) { return !IsSeen(mark); });
+    return marks;
+}
+
+/// The topmost item that would keep a press at this point of the canvas.
+QQuickItem* PressTaker(QQuickItem* item, QPointF point) {
+    const bool isInside = item->contains(item->mapFromItem(Canvas(), point));
+    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !isInside))
+        return nullptr;
+    for (const auto children = item->childItems(); QQuickItem* child : children | std::views::reverse) {
+        if (QQuickItem* taker = PressTaker(child, point))
+            return taker;
+    }
+    const bool takes = item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText") &&
+                       !item->property("passesPresses").toBool() && CanvasGroup::ReceivesTouches(item);
+    return isInside && takes ? item : nullptr;
+}
+
+bool IsCutOff(const TextLabel* label) {
+    constexpr qreal kSlack = 3;
+    const QRectF letters = label->DrawnRect().adjusted(kSlack, kSlack, -kSlack, -kSlack);
+    for (const QQuickItem* frame = label; frame; frame = frame->parentItem()) {
+        if (frame->inherits("QQuickFlickable"))
+            return false;
+        if ((frame->clip() || frame == Canvas()) && !frame->boundingRect().contains(label->mapRectToItem(frame, letters)))
+            return true;
+    }
+    return false;
+}
+
+const char* FaultOf(const TextLabel* label) {
+    static const QRegularExpression key(R"(^#?[a-z]\w*(\.[A-Za-z_]\w*)+$)");
+    static const QRegularExpression address(R"(\.(com|org|net|example)$)");
+    static const QRegularExpression placeholder(R"(\{\d+(:[^}]*)?\})");
+    const QString& text = label->DisplayText();
+    if (text.contains(key) && !text.contains(address))
+        return "is a raw key";
+    if (text.contains(placeholder))
+        return "has an unfilled placeholder";
+    if (label->IsOverflowing() || label->width() <= 0)
+        return "does not fit its label";
+    return IsCutOff(label) ? "is cut off" : nullptr;
+}
+
+} // namespace
+
+ButtonBase* Screen::FindButton(const QString& automationId) {
+    for (const auto marks = VisibleMarks(); const AutomationIdComponent* mark : marks | std::views::reverse) {
+        if (mark->Id == automationId)
+            return qobject_cast<ButtonBase*>(mark->InteractableObj());
+    }
+    return nullptr;
+}
+
+QString Screen::WhyUntappable(const QString& automationId) {
+    const ButtonBase* button = FindButton(automationId);
+    if (!button)
+        return "it is not among the visible buttons: " + ButtonIds().join(", ");
+    if (button->DisableInteraction())
+        return "it is disabled";
+    if (!Input::IsTouchEnabled())
+        return "touch is locked";
+    const QPointF middle = button->mapToItem(Canvas(), button->boundingRect().center());
+    if (!Canvas()->contains(middle))
+        return "it is off the screen";
+    const QQuickItem* taker = PressTaker(Canvas(), middle);
+    if (taker == button)
+        return {};
+    return taker ? "the press would go to " + ClassName(*taker->metaObject()) + ' ' + taker->objectName()
+                 : "no press reaches it";
+}
+
+QStringList Screen::ButtonIds() {
+    QStringList ids;
+    for (const AutomationIdComponent* mark : VisibleMarks())
+        ids << mark->Id;
+    return ids;
+}
+
+std::vector<TextLabel*> Screen::Labels() {
+    auto labels = FindAllInChildren<TextLabel>(Canvas());
+    std::erase_if(labels, [](const TextLabel* label) { return !IsSeen(label) || label->DisplayText().isEmpty(); });
+    return labels;
+}
+
+QStringList Screen::Texts() {
+    QStringList texts;
+    for (const TextLabel* label : Labels())
+        texts << label->DisplayText();
+    return texts;
+}
+
+bool Screen::Shows(const QString& text) {
+    return !Texts().filter(Localization::IsLocalizationKey(text) ? Localization::Get(text.mid(1)) : text).isEmpty();
+}
+
+QStringList Screen::TextFaults() {
+    QStringList faults;
+    for (const TextLabel* label : Labels()) {
+        if (const char* fault = FaultOf(label))
+            faults << '"' + label->DisplayText().left(60) + "\" " + fault;
+    }
+    return faults;
+}
+
+void UiTest::Restart(const QString& locale) {
+    RestartRun();
+    SetUpUi(locale);
+}
+
+void UiTest::SetUpUi(const QString& locale) {
+    UseLocale(locale);
+    Manager();
+    LoadBundle("basic_ui_sprites.uhd");
+    LoadBundle("fonts.latin");
+    ShaderHolder::SetInstance(Bundled<std::shared_ptr<ShaderHolder>>("basic_ui_prefabs", "ShaderHolder"));
+    TumboThemeSystemUtils::Initialize();
+    ThemeSystem::Create();
+}
+
+QQuickItem* UiTest::Show(const QString& qmlItems) {
+    return Open(TemplateFrom("Item { anchors.fill: parent\n" + qmlItems + "\n}"));
+}
+
+void UiTest::Tap(const QString& automationId, double seconds) {
+    // A button that is still sliding in would be gone from under the finger at the release.
+    std::optional<QPointF> before;
+    const auto isReady = [&] {
+        if (!Screen::WhyUntappable(automationId).isEmpty())
+            return false;
+        const QPointF now = CenterOf(Screen::FindButton(automationId));
+        return QLineF(std::exchange(before, now).value_or(now), now).length() < 10;
+    };
+    if (!WaitUntil(isReady, seconds))
+        throw std::runtime_error(("Cannot tap " + automationId + ": " + Screen::WhyUntappable(automationId)).toStdString());
+    Tap(Screen::FindButton(automationId));
+}
+
+QImage UiTest::CheckedScreenshot(const QString& name) {
+    const QImage image = Screenshot(name);
+    EXPECT_EQ(Screen::TextFaults().join('\n'), QString()) << "in " << name.toStdString();
+    return image;
+}
+
+} // namespace Quor::Tumbo::Testing

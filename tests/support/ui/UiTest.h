@@ -1,0 +1,65 @@
+#pragma once
+
+#include "support/engine/ShippedContent.h"
+#include "support/robot/RobotTest.h"
+
+namespace Quor::Tumbo {
+class ButtonBase;
+class TextLabel;
+} // namespace Quor::Tumbo
+
+namespace Quor::Tumbo::Testing {
+
+/// What a person can do with the screen and see on it. It needs nothing set up, so whole-app tests can use it too.
+namespace Screen {
+
+/// The visible button with this automation id, the topmost if there are several; null without one.
+ButtonBase* FindButton(const QString& automationId);
+/// Why a finger on the button's middle would not click it: empty when it would.
+QString WhyUntappable(const QString& automationId);
+/// Of the visible buttons.
+QStringList ButtonIds();
+
+/// The labels that are visible and not empty, in drawing order.
+std::vector<TextLabel*> Labels();
+QStringList Texts();
+/// Whether a visible label contains this; "#key" stands for its translation.
+bool Shows(const QString& text);
+/// One line for each visible text that is a raw key, has an unfilled placeholder, does not fit its label, or is cut off
+/// by the screen or by a clipping item other than a scroll view.
+QStringList TextFaults();
+
+} // namespace Screen
+
+/// A run with the shipped strings, theme and shared bundles, as start-up leaves them, and a started engine link.
+class UiTest : public RobotTest {
+protected:
+    /// Override it, or call `Restart`, for another language.
+    virtual QString Locale() const { return "en-US"; }
+    void SetUp() override { SetUpUi(Locale()); }
+    /// A new run in that language.
+    void Restart(const QString& locale = "en-US");
+    /// A fixture that needs more for every run adds to this.
+    virtual void SetUpUi(const QString& locale);
+
+    /// A template from QML text, with Tumbo.Ui imported.
+    Template TemplateFrom(const QString& qml) { return RobotTest::TemplateFrom("import Tumbo.Ui; " + qml); }
+    /// Opens these QML items on a parent of the canvas's size; find them by `objectName` with `Named`.
+    QQuickItem* Show(const QString& qmlItems);
+    /// Throws when there is none of that name and type.
+    template <class T = QQuickItem>
+    static T* Named(const QString& objectName) {
+        T* item = dynamic_cast<T*>(FindByName(objectName));
+        return item ? item : throw std::runtime_error("There is no such " + objectName.toStdString());
+    }
+
+    using RobotTest::Tap;
+    /// Taps a button with real pointer events. It waits up to `seconds` for that to be possible, as a person would, and
+    /// throws when the button stays missing, hidden, covered, disabled or behind the touch lock.
+    void Tap(const QString& automationId, double seconds = 2);
+
+    /// Also fails the test on any of `Screen::TextFaults`.
+    QImage CheckedScreenshot(const QString& name);
+};
+
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,45 @@
+// Draws every shared control and picture. Look at screenshots/gallery-*.png after changing one.
+
+#include "platform/scene/PhoneScreen.h"
+#include "support/ui/UiTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+class Gallery : public UiTest {
+protected:
+    void Draw(const QString& page, const QString& suffix = {}) {
+        QQuickItem* item = Open(QUrl::fromLocalFile(TUMBO_GALLERY_FOLDER "/" + page + ".qml"));
+        Wait(0.5);
+        CheckedScreenshot("gallery-" + page + suffix);
+        Destroy(item);
+    }
+};
+
+TEST_F(Gallery, EveryPageDraws) {
+    for (const QFileInfo& page : QDir(TUMBO_GALLERY_FOLDER).entryInfoList({"*.qml"}))
+        Draw(page.baseName());
+}
+
+TEST_F(Gallery, HoldsInOtherLanguagesAndShapes) {
+    for (const auto& [locale, size] : {std::pair{"de-DE", QSize(1024, 768)}, {"ja-JP", QSize(2000, 900)}}) {
+        Restart(locale);
+        PhoneScreen::Get().Resize(size);
+        for (const char* page : {"Buttons", "Dialog"})
+            Draw(page, QString("-") + locale);
+    }
+}
+
+TEST_F(Gallery, AnIdleScreenIsNotDrawnAgain) {
+    Open(QUrl::fromLocalFile(TUMBO_GALLERY_FOLDER "/Tiles.qml"));
+    Wait(1);
+    PhoneScreen::Get().Capture();
+    int changes = 0;
+    QObject::connect(&PhoneScreen::Get(), &PhoneScreen::changed, &owner, [&] { ++changes; });
+    Wait(5);
+    EXPECT_EQ(changes, 0);
+    PhoneScreen::Get().disconnect(&owner);
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
