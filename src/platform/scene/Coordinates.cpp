@@ -74,6 +74,14 @@ void SetLocalPosition(QQuickItem* item, QPointF position) {
     SetAnchoredPosition(item, position - AuthoredPosition(item));
 }
 
+QPointF CornerPosition(const QQuickItem* item) {
+    return {item->x(), item->parentItem()->height() - item->height() - item->y()};
+}
+
+void SetCornerPosition(QQuickItem* item, QPointF position) {
+    item->setPosition({position.x(), item->parentItem()->height() - item->height() - position.y()});
+}
+
 QRectF LocalRect(const QQuickItem* item) {
     return {ToLocalPoint(item, {0, item->height()}), item->size()};
 }

@@ -20,6 +20,10 @@ void SetAnchoredPosition(QQuickItem* item, QPointF position);
 QPointF LocalPosition(const QQuickItem* item);
 void SetLocalPosition(QQuickItem* item, QPointF position);
 
+/// The item's lower left corner, measured from its parent's, y up. Setting it changes the authored place.
+QPointF CornerPosition(const QQuickItem* item);
+void SetCornerPosition(QQuickItem* item, QPointF position);
+
 /// The item's rectangle about its own pivot, y up: `top()` is its smallest y, the lower edge.
 QRectF LocalRect(const QQuickItem* item);
 
