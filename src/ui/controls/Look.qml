@@ -18,6 +18,7 @@ QtObject {
     readonly property color softCream: "#E4DEFF" // quiet text on dark
     readonly property color mist: "#E4DEF5" // quiet plates on light
     readonly property color shade: "#8C1B1940" // quiet plates on dark
+    readonly property color plum: "#6B5FCB" // quiet buttons on dark
     readonly property color stone: "#CFCBDD" // what is disabled
     readonly property color veil: "#B3171533" // over what must wait
 

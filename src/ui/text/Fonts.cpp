@@ -4,11 +4,12 @@
 
 namespace Quor::Tumbo::Fonts {
 
-QFont Get(const QString& family) {
-    QStringList families{"Quicksand", "MotoyaLMaru"};
-    if (!family.isEmpty())
+QFont Get(const QString& family, bool isBold) {
+    // Asked for by its weight alone, the medium face comes out as the regular one.
+    QStringList families{isBold ? "Quicksand" : "Quicksand Medium", "MotoyaLMaru"};
+    if (!family.isEmpty() && !family.startsWith("Quicksand"))
         families.prepend(family);
-    QFont font(families, -1, QFont::Medium);
+    QFont font(families, -1, isBold ? QFont::Bold : QFont::Medium);
     font.setHintingPreference(QFont::PreferNoHinting); // the canvas is scaled, so there is no pixel grid to fit
     return font;
 }

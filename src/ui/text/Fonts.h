@@ -5,8 +5,8 @@
 /// The app's type: Quicksand, and Motoya L Maruberi for the Japanese characters that Quicksand lacks.
 namespace Quor::Tumbo::Fonts {
 
-/// Medium weight. A family that is given goes before those two.
-QFont Get(const QString& family = {});
+/// Medium or bold. A family that is given goes before those two.
+QFont Get(const QString& family = {}, bool isBold = false);
 
 /// Whether one of the font's own families has a glyph for it.
 bool HasCharacter(const QFont& font, QChar character);

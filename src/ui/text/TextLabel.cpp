@@ -28,9 +28,7 @@ QString ToStyledText(const QString& text) {
 }
 
 QFont StyledFont(const QString& family, int style) {
-    QFont font = Fonts::Get(family);
-    if (style & TextLabel::Bold)
-        font.setBold(true);
+    QFont font = Fonts::Get(family, style & TextLabel::Bold);
     font.setItalic(style & TextLabel::Italic);
     font.setUnderline(style & TextLabel::Underline);
     font.setStrikeOut(style & TextLabel::Strikethrough);

@@ -4,6 +4,7 @@
 #include "engine/assets/BuiltInResources.h"
 #include "engine/assets/ResolutionVariant.h"
 #include "engine/localization/Localization.h"
+#include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/Preferences.h"
 #include "ui/theme/ThemesJson.h"

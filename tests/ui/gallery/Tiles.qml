@@ -6,6 +6,9 @@ ScreenFrame {
     ScrollArea {
         horizontal: true
         spacing: Look.gap
+        padding: Look.margin
+        Layout.leftMargin: -Look.margin
+        Layout.rightMargin: -Look.margin
 
         Tile { text: "Games"; detail: "Play against Tumbo"; picture: "cubes"; fieldColor: Look.coral }
         Tile { text: "Tricks"; detail: "See what Tumbo can do"; picture: "robot/happy" }

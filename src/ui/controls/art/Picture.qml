@@ -7,4 +7,5 @@ TumboImage {
     sprite: name ? "art:" + name : ""
     Layout.fillWidth: true
     Layout.fillHeight: true
+    Layout.preferredHeight: 200 // it gives way before the texts do
 }

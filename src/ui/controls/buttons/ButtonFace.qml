@@ -19,6 +19,7 @@ TumboImage {
     readonly property real naturalWidth: hasText ? Math.max(label.implicitWidth + iconRoom + 112, 280) : Look.touch
     readonly property real labelWidth: Math.max(Math.min(label.implicitWidth, width - iconRoom - 64), 0)
     readonly property real labelHeight: height * 12 / 13
+    readonly property int labelLines: labelWidth < 0.7 * label.implicitWidth ? 2 : 1
     readonly property real labelX: (width - labelWidth + iconRoom) / 2
 
     readonly property QuorButtonImage graphic: QuorButtonImage {

@@ -39,7 +39,9 @@ TumboRadioButton {
             id: label
             x: face.labelX
             width: face.labelWidth
-            height: face.labelHeight
+            y: Look.lip
+            height: face.labelHeight - 2 * y
+            maxLines: face.labelLines
             fontSize: Look.buttonSize
             bold: true
             horizontalAlignment: Text.AlignHCenter

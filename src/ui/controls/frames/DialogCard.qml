@@ -24,10 +24,10 @@ PointerArea {
 
     Component.onCompleted: {
         for (const child of Array.from(column.children)) {
-            if (child.place === "corner")
-                child.parent = corner
-            else if (child.place === "buttonRow")
-                child.parent = buttons
+            if (child.place) {
+                child.parent = child.place === "corner" ? corner : buttons
+                child.y = 0
+            }
         }
     }
 
@@ -47,7 +47,8 @@ PointerArea {
             ColumnLayout { id: stage; anchors.fill: image }
         }
         ColumnLayout {
-            spacing: Look.gap
+            spacing: Look.margin - 8
+            Layout.maximumHeight: Infinity
 
             ColumnLayout {
                 id: column

@@ -9,5 +9,7 @@ QuorTextLegacy {
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     Layout.fillWidth: true
     Layout.fillHeight: true
+    Layout.preferredWidth: Math.min(implicitWidth, 1000) // so that a long text does not crowd its neighbours out
+    Layout.minimumHeight: fontSize * 0.8
     Layout.maximumHeight: implicitHeight
 }
