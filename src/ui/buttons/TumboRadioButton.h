@@ -10,8 +10,8 @@ class TumboRadioButton : public TumboButton {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboImage* pressedTintImage MEMBER _pressedTintImage)
     Q_PROPERTY(QColor pressedTintColor READ PressedTintColor WRITE SetPressedTintColor NOTIFY stateChanged)
-    Q_PROPERTY(bool showPressedStateOnRelease READ ShowPressedStateOnRelease WRITE SetShowPressedStateOnRelease
-                   NOTIFY stateChanged)
+    Q_PROPERTY(bool showPressedStateOnRelease READ ShowPressedStateOnRelease WRITE SetShowPressedStateOnRelease NOTIFY
+                   stateChanged)
 
 public:
     Color PressedTintColor() const { return _pressedTintColor; }

@@ -13,7 +13,8 @@ class ScrollRect : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* flickable MEMBER _flickable REQUIRED)
     Q_PROPERTY(QQuickItem* content MEMBER _content NOTIFY contentChanged REQUIRED)
-    Q_PROPERTY(float horizontalNormalizedPosition READ HorizontalNormalizedPosition WRITE SetHorizontalNormalizedPosition)
+    Q_PROPERTY(
+        float horizontalNormalizedPosition READ HorizontalNormalizedPosition WRITE SetHorizontalNormalizedPosition)
     Q_PROPERTY(float verticalNormalizedPosition READ VerticalNormalizedPosition WRITE SetVerticalNormalizedPosition)
 
 public:

@@ -203,8 +203,8 @@ void TextLabel::RefreshOutline() {
     qDeleteAll(std::exchange(_outline, {}));
     for (int i = 0; _format.outlineWidth > 0 && i < kOutlineCopies; ++i) {
         auto* copy = _outline.emplace_back(new QQuickText(this));
-        for (const char* name : {"font", "width", "wrapMode", "horizontalAlignment", "maximumLineCount", "elide",
-                                 "textFormat", "text"})
+        for (const char* name :
+             {"font", "width", "wrapMode", "horizontalAlignment", "maximumLineCount", "elide", "textFormat", "text"})
             copy->setProperty(name, _glyphs->property(name));
         const qreal angle = 2 * std::numbers::pi * i / kOutlineCopies;
         copy->setPosition(_glyphs->position() + QPointF(std::cos(angle), std::sin(angle)) * _format.outlineWidth);

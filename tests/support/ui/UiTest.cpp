@@ -33,7 +33,7 @@ QQuickItem* PressTaker(QQuickItem* item, QPointF point) {
     const bool isInside = item->contains(item->mapFromItem(Canvas(), point));
     if (!item->isVisible() || !item->isEnabled() || (item->clip() && !isInside))
         return nullptr;
-    for (const auto children = item->childItems(); QQuickItem* child : children | std::views::reverse) {
+    for (const auto children = item->childItems(); QQuickItem * child : children | std::views::reverse) {
         if (QQuickItem* taker = PressTaker(child, point))
             return taker;
     }
@@ -48,7 +48,8 @@ bool IsCutOff(const TextLabel* label) {
     for (const QQuickItem* frame = label; frame; frame = frame->parentItem()) {
         if (frame->inherits("QQuickFlickable"))
             return false;
-        if ((frame->clip() || frame == Canvas()) && !frame->boundingRect().contains(label->mapRectToItem(frame, letters)))
+        if ((frame->clip() || frame == Canvas()) &&
+            !frame->boundingRect().contains(label->mapRectToItem(frame, letters)))
             return true;
     }
     return false;
@@ -158,7 +159,8 @@ void UiTest::Tap(const QString& automationId, double seconds) {
         return QLineF(std::exchange(before, now).value_or(now), now).length() < 10;
     };
     if (!WaitUntil(isReady, seconds))
-        throw std::runtime_error(("Cannot tap " + automationId + ": " + Screen::WhyUntappable(automationId)).toStdString());
+        throw std::runtime_error(
+            ("Cannot tap " + automationId + ": " + Screen::WhyUntappable(automationId)).toStdString());
     Tap(Screen::FindButton(automationId));
 }
 
