@@ -45,7 +45,7 @@ protected:
         engine.PutOnTable(0, 0);
         Wait(0.2);
         const QVector3D atLift = robot->WorldPosition() + robot->Forward() * 28 + QVector3D(0, 0, 22);
-        MockLightCubeUtil::Move(*Cube(1), atLift - Cube(1)->WorldPosition());
+        MockLightCubeUtil::SetPosition(*Cube(1), atLift);
         ASSERT_TRUE(robot->IsLightCubeInPickupRange(*Cube(1)));
     }
 
