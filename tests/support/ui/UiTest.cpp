@@ -1,11 +1,15 @@
 #include "support/ui/UiTest.h"
 
+#include "data/inventory/ItemDataConfig.h"
 #include "engine/localization/Localization.h"
 #include "platform/input/CanvasGroup.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
+#include "ui/alerts/AlertModalLoader.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/buttons/ButtonBase.h"
+#include "ui/dialogs/UIColorPalette.h"
+#include "ui/dialogs/UIDefaultTransitionSettings.h"
 #include "ui/effects/ShaderHolder.h"
 #include "ui/text/TextLabel.h"
 #include "ui/theme/ThemeSystem.h"
@@ -16,6 +20,16 @@ namespace {
 
 QQuickItem* Canvas() {
     return PhoneScreen::Get().Canvas();
+}
+
+template <class Asset>
+void Install(const QString& bundleName, const QString& assetName) {
+    Asset::SetInstance(Bundled<std::shared_ptr<Asset>>(bundleName, assetName));
+}
+
+bool IsFadingDimmer(const QQuickItem* item) {
+    return item->objectName() == "DimBackground(Clone)" &&
+           (item->opacity() < 1 || !UIManager::Instance()->AreAnyModalsOpen());
 }
 
 bool IsSeen(const QQuickItem* item) {
@@ -140,9 +154,31 @@ void UiTest::SetUpUi(const QString& locale) {
     Manager();
     LoadBundle("basic_ui_sprites.uhd");
     LoadBundle("fonts.latin");
-    ShaderHolder::SetInstance(Bundled<std::shared_ptr<ShaderHolder>>("basic_ui_prefabs", "ShaderHolder"));
+    Install<ShaderHolder>("basic_ui_prefabs", "ShaderHolder");
+    Install<AlertModalLoader>("basic_ui_prefabs", "AlertModalLoader");
+    Install<UIColorPalette>("basic_ui_prefabs", "UIColorPalette");
+    Install<UIDefaultTransitionSettings>("basic_ui_prefabs", "UIDefaultTransitionSettings");
+    Install<ItemDataConfig>("minigame_metadata", "ItemDataConfig");
     TumboThemeSystemUtils::Initialize();
     ThemeSystem::Create();
+    Open<UIManager>(Bundled("basic_ui_prefabs", "MainCanvas"));
+}
+
+void UiTest::Settle() {
+    const auto isStill = [] {
+        const auto isMoving = [](const QQuickItem* item) {
+            const auto* dialog = qobject_cast<const BaseDialog*>(item);
+            return Scene::IsDestroyed(item) || (dialog ? dialog->IsAnimating() : IsFadingDimmer(item));
+        };
+        return std::ranges::none_of(UIManager::GetUICanvas()->childItems(), isMoving);
+    };
+    Step(); // a fade that has only just been asked for has not moved yet
+    if (!WaitUntil(isStill))
+        throw std::runtime_error("A dialog does not stop opening or closing.");
+}
+
+QString UiTest::TopModalName() {
+    return Ui().AreAnyModalsOpen() ? Ui().CurrentModal()->LumEventDialogName() : QString();
 }
 
 QQuickItem* UiTest::Show(const QString& qmlItems) {

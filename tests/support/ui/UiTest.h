@@ -2,6 +2,7 @@
 
 #include "support/engine/ShippedContent.h"
 #include "support/robot/RobotTest.h"
+#include "ui/manager/UIManager.h"
 
 namespace Quor::Tumbo {
 class ButtonBase;
@@ -31,7 +32,8 @@ QStringList TextFaults();
 
 } // namespace Screen
 
-/// A run with the shipped strings, theme and shared bundles, as start-up leaves them, and a started engine link.
+/// A run with the shipped strings, theme and shared bundles, as start-up leaves them, a started engine link, and the
+/// main canvas with its `UIManager` and `ContextManager`.
 class UiTest : public RobotTest {
 protected:
     /// Override it, or call `Restart`, for another language.
@@ -53,6 +55,23 @@ protected:
         return item ? item : throw std::runtime_error("There is no such " + objectName.toStdString());
     }
 
+    static UIManager& Ui() { return *UIManager::Instance(); }
+    /// Steps frames until no dialog is opening or closing, and the dimmer has come or gone.
+    void Settle();
+    /// The analytics name of the top modal; empty when none is open.
+    static QString TopModalName();
+
+    /// These two open it through the manager and settle. `fill` is the opener's callback. They throw when it does not
+    /// open, and give null when it has closed again by then.
+    template <class T = BaseView>
+    T* OpenView(const Template& source, std::type_identity_t<std::function<void(T*)>> fill = {}) {
+        return OpenWith<T>([&](auto created) { UIManager::OpenView<T>(source, created); }, fill);
+    }
+    template <class T = BaseModal>
+    T* OpenModal(const Template& source, std::type_identity_t<std::function<void(T*)>> fill = {}) {
+        return OpenWith<T>([&](auto created) { UIManager::OpenModal<T>(source, {}, created); }, fill);
+    }
+
     using RobotTest::Tap;
     /// Taps a button with real pointer events. It waits up to `seconds` for that to be possible, as a person would, and
     /// throws when the button stays missing, hidden, covered, disabled or behind the touch lock.
@@ -60,6 +79,20 @@ protected:
 
     /// Also fails the test on any of `Screen::TextFaults`.
     QImage CheckedScreenshot(const QString& name);
+
+private:
+    template <class T>
+    T* OpenWith(const std::function<void(Callback<void(T*)>)>& request, const std::function<void(T*)>& fill) {
+        const QObject opener;
+        std::optional<QPointer<T>> dialog;
+        request({&opener, [&](T* made) {
+                     dialog = made;
+                     if (fill)
+                         fill(made);
+                 }});
+        Settle();
+        return dialog ? dialog->data() : throw std::runtime_error("The dialog did not open.");
+    }
 };
 
 } // namespace Quor::Tumbo::Testing

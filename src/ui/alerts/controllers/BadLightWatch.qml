@@ -1,0 +1,5 @@
+import Tumbo.Ui
+
+BadLightAlertConroller {
+    badLightAlertTemplate: "BadLightAlert.qml"
+}

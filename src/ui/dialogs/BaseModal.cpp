@@ -1,0 +1,108 @@
+#include "ui/dialogs/BaseModal.h"
+
+#include "platform/core/Guard.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/buttons/TumboButtonLegacy.h"
+#include "ui/dialogs/TouchCatcher.h"
+#include "ui/dialogs/UIDefaultTransitionSettings.h"
+#include "ui/manager/UIManager.h"
+
+namespace Quor::Tumbo {
+
+BaseModal::BaseModal() {
+    setAcceptedMouseButtons(Qt::AllButtons);
+}
+
+void BaseModal::Initialize(const ModalPriorityData& priorityData, std::optional<bool> overrideCloseOnTapOutside) {
+    _priorityData = priorityData;
+    BaseDialog::Initialize(); // first, as it settles the name that the buttons take
+    if (overrideCloseOnTapOutside.value_or(_closeDialogOnTapOutside))
+        CreateFullScreenCloseCollider();
+    SetupCloseButton();
+}
+
+void BaseModal::CreateFullScreenCloseCollider() {
+    const UIManager* manager = UIManager::Instance();
+    auto* catcher = manager ? UIManager::CreateUIElement<TouchCatcher>(manager->TouchCatcherPrefab(), this) : nullptr;
+    if (!catcher)
+        return;
+    SetSiblingIndex(catcher, 0);
+    catcher->OnTouch += {this, &BaseModal::HandleUserClose};
+    catcher->Initialize("close_view_by_touch_outside_button", LumEventDialogName());
+}
+
+void BaseModal::SetupCloseButton() {
+    const auto setUp = [this](auto* button) {
+        if (button)
+            button->Initialize({this, &BaseModal::HandleUserClose}, "default_close_view_button", LumEventDialogName());
+    };
+    setUp(_optionalCloseDialogButton);
+    setUp(_optionalCloseDialogTumboButton);
+}
+
+void BaseModal::ForceCloseModal() {
+    if (IsClosed())
+        return;
+    _modalForceClosed = true;
+    CloseDialog();
+}
+
+void BaseModal::HandleUserClose() {
+    _userClosedModal = true;
+    CloseDialog();
+}
+
+void BaseModal::ConstructOpenAnimation(const Tween& sequence) {
+    if (!ConstructOpenAnimationBasedOnSettings(sequence))
+        ConstructDefaultPopupOpenAnimation(sequence);
+}
+
+void BaseModal::ConstructCloseAnimation(const Tween& sequence) {
+    if (!ConstructCloseAnimationBasedOnSettings(sequence))
+        ConstructDefaultPopupCloseAnimation(sequence);
+}
+
+void BaseModal::ConstructDefaultPopupOpenAnimation(const Tween& sequence, Drop drop) {
+    const auto& defaults = UIDefaultTransitionSettings::Instance();
+    sequence.Append(defaults.CreateOpenMoveTween(this, {0, drop.distance}, Ease::Unset, drop.moveSeconds));
+    sequence.Join(defaults.CreateFadeInTween(AlphaController(), Ease::Unset, drop.fadeSeconds));
+}
+
+void BaseModal::ConstructDefaultPopupCloseAnimation(const Tween& sequence, Drop drop) {
+    const auto& defaults = UIDefaultTransitionSettings::Instance();
+    sequence.Append(defaults.CreateCloseMoveTween(this, {0, -drop.distance}, Ease::Unset, drop.moveSeconds));
+    sequence.Join(defaults.CreateFadeOutTween(AlphaController(), Ease::Unset, drop.fadeSeconds));
+}
+
+void BaseModal::RaiseDialogOpened() {
+    BaseDialog::RaiseDialogOpened();
+    BaseModalOpened(this);
+}
+
+void BaseModal::RaiseDialogOpenAnimationFinished() {
+    BaseDialog::RaiseDialogOpenAnimationFinished();
+    BaseModalOpenAnimationFinished(this);
+}
+
+void BaseModal::RaiseDialogClosed() {
+    BaseDialog::RaiseDialogClosed();
+    if (_userClosedModal)
+        ModalClosedWithCloseButtonOrOutside();
+    if (_modalForceClosed)
+        ModalForceClosed();
+    BaseModalClosed(this);
+}
+
+void BaseModal::RaiseDialogCloseAnimationFinished() {
+    // The manager lets go of the modal on the last event, which no listener's failure may keep from it.
+    Guard([this] {
+        BaseDialog::RaiseDialogCloseAnimationFinished();
+        if (_userClosedModal)
+            ModalClosedWithCloseButtonOrOutsideAnimationFinished();
+        if (_modalForceClosed)
+            ModalForceClosedAnimationFinished();
+    });
+    BaseModalCloseAnimationFinished(this);
+}
+
+} // namespace Quor::Tumbo

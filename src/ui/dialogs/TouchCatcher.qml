@@ -1,0 +1,8 @@
+import Tumbo.Ui
+
+TouchCatcher {
+    anchors.fill: parent
+    fullScreenButton: button
+
+    TumboButtonLegacy { id: button; anchors.fill: parent }
+}

@@ -1,0 +1,6 @@
+import Tumbo.Ui
+
+Rectangle {
+    anchors.fill: parent
+    color: Look.veil
+}

@@ -1,0 +1,223 @@
+#include "ui/manager/UIManager.h"
+
+#include "platform/core/SceneInstance.h"
+#include "platform/input/Input.h"
+#include "platform/phone/Phone.h"
+#include "ui/alerts/AlertModal.h"
+#include "ui/alerts/AlertModalLoader.h"
+#include "ui/dialogs/TouchCatcher.h"
+#include "ui/manager/DialogAnalytics.h"
+#include "ui/manager/ModalStack.h"
+
+namespace Quor::Tumbo {
+namespace {
+constexpr float kBaselineDpi = 160;
+} // namespace
+
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
+UIManager* UIManager::Instance() {
+    return SceneInstance<UIManager>::Get();
+}
+
+UIManager* UIManager::Live() {
+    UIManager* manager = Instance();
+    return Scene::IsDestroyed(manager) ? nullptr : manager;
+}
+
+void UIManager::Awake() {
+    SceneInstance<UIManager>::Claim(this);
+    _modals = std::make_unique<ModalStack>(_horizontalCanvas, _dimBackgroundPrefab);
+    Input::SetTouchEnabled(true);
+    BaseDialog::BaseDialogCloseAnimationFinished += {this, &UIManager::HandleDialogCloseAnimationFinished};
+    BaseModal::BaseModalCloseAnimationFinished += {this, &UIManager::HandleModalCloseAnimationFinished};
+    BaseView::BaseViewCloseAnimationFinished += {this, &UIManager::HandleViewCloseAnimationFinished};
+}
+
+void UIManager::Start() {
+    const int threshold = Input::DragThreshold();
+    Input::SetDragThreshold(std::max(threshold, int(Phone::Instance().Device().dpi * float(threshold) / kBaselineDpi)));
+}
+
+void UIManager::OnDestroy() {
+    BaseDialog::BaseDialogCloseAnimationFinished.RemoveAll(this);
+    BaseModal::BaseModalCloseAnimationFinished.RemoveAll(this);
+    BaseView::BaseViewCloseAnimationFinished.RemoveAll(this);
+    if (SceneInstance<UIManager>::Find() == this)
+        Input::SetTouchEnabled(true); // the lock ends with its keeper
+}
+
+QQuickItem* UIManager::GetUICanvas() {
+    const UIManager* manager = Live();
+    return manager ? manager->_horizontalCanvas : nullptr;
+}
+
+void UIManager::HandleDialogCloseAnimationFinished(BaseDialog* dialog) {
+    LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForClose(dialog), *dialog);
+}
+
+// Views
+
+void UIManager::RequestView(ViewRequest request) {
+    if (UIManager* manager = Live())
+        manager->TryStartOpenView(std::move(request));
+}
+
+void UIManager::TryStartOpenView(ViewRequest request) {
+    // A view that has finished closing is still the current one while its own listeners run.
+    if (_currentView && _currentView->IsFullyClosed())
+        _currentView = nullptr;
+    if (!_queuedView && !IsClosingCurrentView())
+        _modals->CloseAllModals(false);
+
+    if (_queuedView) {
+        Lum::Error("UIManager.OpenViewInternal.OpenTwoViews",
+                   "Tried to call OpenView when another view was already queued typeToOpen=" +
+                       ClassName(*request.type));
+    } else if (_currentView) {
+        _queuedView = std::move(request);
+        _currentView->DialogCloseAnimationFinished += {this, &UIManager::OpenQueuedView};
+        _currentView->CloseDialog();
+    } else {
+        OpenViewNow(request);
+    }
+}
+
+void UIManager::OpenQueuedView() {
+    _currentView = nullptr;
+    if (const auto request = std::exchange(_queuedView, std::nullopt); request && !IsDestroyed())
+        OpenViewNow(*request);
+}
+
+void UIManager::OpenViewNow(const ViewRequest& request) {
+    BaseView* view = request.instantiate(request.prefab, _horizontalCanvas);
+    if (!view)
+        return;
+    _modals->EnsureModalsAreOnTop();
+    _currentView = view;
+    view->Initialize();
+    request.creationSuccessCallback(view);
+    view->StartOpen();
+    LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForOpen(view), *view);
+}
+
+void UIManager::CloseCurrentView() {
+    if (const UIManager* manager = Live(); manager && manager->_currentView)
+        manager->_currentView->CloseDialog();
+}
+
+void UIManager::HandleViewCloseAnimationFinished(BaseView* view) {
+    if (_currentView == view)
+        _currentView = nullptr;
+}
+
+BaseView* UIManager::CurrentView() const {
+    return _currentView;
+}
+
+bool UIManager::IsClosingCurrentView() const {
+    return _currentView && _currentView->IsClosed();
+}
+
+// Modals
+
+void UIManager::RequestModal(ModalQueueData request) {
+    if (UIManager* manager = Live())
+        manager->_modals->Request(std::move(request));
+}
+
+void UIManager::OpenAlert(const AlertModalData& data, const ModalPriorityData& priority,
+                          Callback<void(AlertModal*)> created, ModalOptions options, bool isConnectToCubeAlert) {
+    const UIManager* manager = Live();
+    if (!manager)
+        return;
+    const AlertModalLoader& loader = AlertModalLoader::Instance();
+    const Template prefab = isConnectToCubeAlert ? loader.ConnectToCubeModalTemplate() : loader.TemplateFor(data);
+    const auto fill = [data, created](AlertModal* alert) {
+        alert->InitializeAlertData(data);
+        created(alert);
+    };
+    RequestModal({DialogRequest<BaseModal>::For<AlertModal>(prefab, {manager, fill}), priority, std::move(options),
+                  data.LumEventAlertName});
+}
+
+void UIManager::CloseModal(BaseModal* modal) {
+    if (modal)
+        modal->CloseDialog();
+}
+
+void UIManager::CloseModalImmediately(BaseModal* modal) {
+    if (modal)
+        modal->CloseDialogImmediately();
+}
+
+void UIManager::HandleModalCloseAnimationFinished(BaseModal* modal) {
+    _modals->Remove(modal);
+    if (!_queuedView && !IsClosingCurrentView() && !IsDestroyed())
+        _modals->OpenNextModalInQueue();
+}
+
+BaseModal* UIManager::CurrentModal() const {
+    return _modals->CurrentModal();
+}
+
+QString UIManager::GetTopModalName() {
+    const UIManager* manager = Live();
+    return manager && manager->CurrentModal() ? manager->CurrentModal()->objectName() : QString();
+}
+
+// Touch
+
+void UIManager::DisableTouchEvents(const QString& key) {
+    UIManager* manager = Live();
+    if (!manager)
+        return;
+    if (!manager->_disableTouchKey.isEmpty()) {
+        Lum::Debug("UIManager.DisableTouchEvents.AlreadyDisabled",
+                   "Tried to disable using key=" + key +
+                       " when UI is already disabled by currentKey=" + manager->_disableTouchKey);
+        return;
+    }
+    manager->_disableTouchKey = key;
+    Input::SetTouchEnabled(false);
+}
+
+void UIManager::EnableTouchEvents(const QString& key) {
+    UIManager* manager = Instance();
+    if (!manager || !manager->IsActiveAndEnabled())
+        return;
+    const QString& owner = manager->_disableTouchKey;
+    if (key.isEmpty()) {
+        Lum::Debug("UIManager.EnableTouchEvents.EnableWithEmptyKey",
+                   "Enabling touches with empty key! current=" + owner);
+    } else if (!owner.isEmpty() && key != owner) {
+        Lum::Debug("UIManager.EnableTouchEvents.EnableWithWrongKey",
+                   "Tried to enable using key=" + key + " but UI is disabled by currentKey=" + owner);
+        return;
+    }
+    manager->_disableTouchKey.clear();
+    Input::SetTouchEnabled(true);
+}
+
+void UIManager::ShowTouchCatcher(Callback<void()> onTouch) {
+    if (!_touchCatcherInstance) {
+        _touchCatcherInstance = Scene::Instantiate<Tumbo::TouchCatcher>(_touchCatcherPrefab, _horizontalCanvas);
+        if (!_touchCatcherInstance)
+            return;
+        _touchCatcherInstance->Initialize("touch_catcher", "uimanager");
+    }
+    _touchCatcherInstance->Enable();
+    _touchCatcherInstance->OnTouch += std::move(onTouch);
+}
+
+void UIManager::HideTouchCatcher() {
+    if (_touchCatcherInstance)
+        _touchCatcherInstance->Disable();
+}
+
+TouchCatcher* UIManager::TouchCatcher() const {
+    return _touchCatcherInstance && _touchCatcherInstance->isVisible() ? _touchCatcherInstance : nullptr;
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,5 @@
+import Tumbo.Ui
+
+PauseManager {
+    lowBatteryAlertTemplate: "LowBatteryAlert.qml"
+}
