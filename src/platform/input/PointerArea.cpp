@@ -32,6 +32,7 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
         _isDown = _isInside = true;
         Input::Interrupted += {this, &PointerArea::CancelPress};
         emit pointerDownChanged();
+        Guard([this] { AnyPointerDown(this); });
     }
     Notify(&PointerArea::OnPointerDown, PointerDown);
 }

@@ -25,6 +25,8 @@ public:
 
     /// Each is raised after the method of the same name.
     Event<> PointerDown, PointerUp, PointerClick, PointerEnter, PointerExit, BeginDrag, Drag, EndDrag;
+    /// Whichever area takes a press, before it hears of it.
+    static inline Event<PointerArea*> AnyPointerDown;
 
 signals:
     void pointerDownChanged();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "devtools/automation/AutomationStep.h"
+
+namespace Quor::Tumbo {
+
+/// A script or a results log: one step a line, with its line feeds escaped. A write that fails is warned of.
+class AutomationFileIO {
+public:
+    explicit AutomationFileIO(QString path = {}) : _path(std::move(path)) {}
+
+    /// Leaves out comments and lines that are no steps. A file that cannot be read has no steps.
+    AutomationSteps ReadFileEvents() const;
+
+    void Clear() const;
+    void WriteEvent(const AutomationStep& step) const { AppendLine(step.StorageString()); }
+    void WriteResults(const AutomationSteps& steps) const;
+
+private:
+    void AppendLine(QString line) const;
+
+    QString _path;
+};
+
+/// A file of the app's persistent data folder, where tooling leaves its files and finds the results.
+QString AutomationPath(const QString& name);
+/// Without their line ends; none for a file that cannot be read.
+QStringList ReadLines(const QString& path);
+
+} // namespace Quor::Tumbo

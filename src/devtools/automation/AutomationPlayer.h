@@ -1,0 +1,52 @@
+#pragma once
+
+#include "devtools/automation/AutomationVerify.h"
+#include "platform/core/Event.h"
+
+namespace Quor::Tumbo {
+
+/// Plays scripts, at most one step a frame, and writes a results log beside each. When tooling has left a list of
+/// scripts in "SmokeTest.cfg", it plays those, takes a screenshot after each step, and quits the app.
+class AutomationPlayer : public QObject {
+public:
+    static constexpr const char* AUTOMATION_KICK_OFF_FILE = "SmokeTest.cfg";
+
+    explicit AutomationPlayer(AutomationVerify& verify) : _verify(verify) {}
+
+    /// A count of 0 repeats it until it is stopped.
+    void PlayFile(const QString& path, unsigned playCount, const Callback<void()>& clickBeforePlay,
+                  SetVisibleDelegate setVisible);
+    /// Starts the smoke test, if one has been left. It quits with the exit code 0 only if every step passed.
+    void RegisterSmokeTestFile();
+    void Stop();
+    bool Playing() const { return _isPlaying; }
+
+    void Update();
+
+    Event<> onStartPlaying, onDonePlaying;
+
+private:
+    void PlayMultiFile(const QString& configurationPath);
+    bool StartNextPlayFile();
+    void PlayUserEvent(const std::shared_ptr<AutomationStep>& step);
+    void FinishScript();
+    QString ResultsPath(const QString& suffix) const;
+    void CleanUp();
+    Routine QuitWhenSettled();
+
+    AutomationVerify& _verify;
+    SetVisibleDelegate _setVisible;
+    QStringList _scripts;
+    qsizetype _script = -1;
+    AutomationSteps _steps;
+    std::size_t _nextStep = 0;
+    float _timePassedSinceLast = 0;
+    unsigned _numPlayTimes = 0;
+    bool _isPlaying = false;
+
+    bool _isSmokeTest = false;
+    int _screenshotNumber = 1;
+    qsizetype _scriptsToPass = 0;
+};
+
+} // namespace Quor::Tumbo
