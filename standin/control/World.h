@@ -55,6 +55,8 @@ struct TablePose {
     float x = 0;
     float y = 0;
     float angle = 0;
+
+    bool operator==(const TablePose&) const = default;
 };
 
 /// The colour that a light has at this moment, blinking included, as 0xRRGGBBAA; 0 when it is off.
@@ -71,6 +73,8 @@ struct Accessory {
     TablePose pose;
     float height = 0; ///< of its underside above the table
     std::array<LightColor, 4> lights{};
+
+    bool operator==(const Accessory&) const = default;
 };
 
 struct World {
@@ -102,6 +106,7 @@ struct World {
     int32_t sparks = 0;
 
     const Accessory& Cube(int number) const { return cubes.at(number - 1); }
+    bool operator==(const World&) const = default;
 };
 
 } // namespace Quor::Tumbo::Standin

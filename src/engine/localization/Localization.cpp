@@ -112,6 +112,7 @@ void Localization::LoadStrings() {
             Lum::Error("Localization.LoadStrings.JsonFileCorrupt", path + ": " + error.what());
         }
     }
+    StringsLoaded();
 }
 
 QString Localization::Get(const QString& key) {

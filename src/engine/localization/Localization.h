@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/phone/SystemLanguage.h"
 #include "platform/text/Format.h"
 
@@ -24,6 +25,7 @@ public:
 
     /// Merges the locale's extracted string files on top of what is loaded.
     static void LoadStrings();
+    static inline Event<> StringsLoaded;
 
     /// The text. A missing key is warned of and stands for itself.
     static QString Get(const QString& key);

@@ -1,0 +1,111 @@
+#include "standin/tabletop/Tabletop.h"
+
+#include "engine/localization/Localization.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
+#include "platform/scene/Scene.h"
+
+#include <QtMath>
+
+namespace Quor::Tumbo::Standin {
+
+TUMBO_ENUM_NAMES(Expression, Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy)
+TUMBO_ENUM_NAMES(Caption, Sleeping, WakingUp, Resting, Charging, Driving, LookingAround, HandlingCube, Speaking,
+                 Greeting, Cheering, Sulking, Performing, FeelingBroken, BeingRepaired, Hungry, Eating, Hiccuping,
+                 InTheAir, Dizzy, LearningFace, Updating)
+
+namespace {
+
+// The picture has a rim, so that a piece at the table's edge still shows whole.
+constexpr float kShownHalfSize = kTableHalfWidth + kCubeSize;
+constexpr float kLowestLift = 32;
+constexpr float kHighestLift = 92;
+
+QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
+    QVariantList colors;
+    for (const LightColor rgba : lights)
+        colors << (rgba >> 8 ? QColor::fromRgb(rgba >> 8) : QColor(Qt::transparent));
+    return {{"x", 0.5 + pose.x / (2 * kShownHalfSize)},
+            {"y", 0.5 - pose.y / (2 * kShownHalfSize)},
+            {"turn", -qRadiansToDegrees(pose.angle)},
+            {"lights", colors}};
+}
+
+QString CaptionText(const World& world) {
+    return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {world.speech.data()});
+}
+
+} // namespace
+
+Tabletop* Tabletop::Open(std::shared_ptr<EngineControl> engine) {
+    PhoneScreen& screen = PhoneScreen::Get();
+    auto* panel = Scene::Instantiate<Tabletop>(QUrl("qrc:/qml/Tumbo/Tabletop/TabletopPanel.qml"), screen.Canvas());
+    if (!panel)
+        return nullptr;
+    panel->_engine = std::move(engine);
+    screen.SetSidePanel(panel, kWidthInUnits);
+    Localization::StringsLoaded += {panel, &Tabletop::HandleStringsLoaded};
+    FrameLoop::Stepping += {panel, &Tabletop::Follow};
+    Runtime::Ending += {panel, [panel] { delete panel; }};
+    return panel;
+}
+
+float Tabletop::LiftShare() const {
+    return std::clamp((_world.liftHeight - kLowestLift) / (kHighestLift - kLowestLift), 0.0f, 1.0f);
+}
+
+void Tabletop::tapCube(int cube) {
+    _engine->TapCube(_chosenCube = cube);
+    emit changed();
+}
+
+void Tabletop::moveCube(int cube, QPointF place) {
+    const QPointF fromMiddle = (place - QPointF(0.5, 0.5)) * 2 * kShownHalfSize;
+    _engine->MoveCube(_chosenCube = cube, float(fromMiddle.x()), float(-fromMiddle.y()));
+}
+
+void Tabletop::toggleLifted() {
+    IsRobotLifted() ? _engine->PutRobotDown() : _engine->LiftRobot();
+}
+
+void Tabletop::toggleBackground() {
+    FrameLoop::SetPaused(!FrameLoop::IsPaused());
+}
+
+void Tabletop::HandleStringsLoaded() {
+    _isReady = true;
+    _world = _engine->ReadWorld();
+    Show();
+}
+
+void Tabletop::Follow() {
+    if (!_isReady)
+        return;
+    World world = _engine->ReadWorld();
+    // These creep all the time, and the panel does not show them.
+    world.needLevels = {};
+    world.batteryVoltage = 0;
+    if (world == _world && _isAppInBackground == FrameLoop::IsPaused())
+        return;
+    _world = world;
+    Show();
+}
+
+void Tabletop::Show() {
+    _isAppInBackground = FrameLoop::IsPaused();
+    _robot = Piece(_world.pose, _world.backpackLights);
+    _charger = Piece(_world.charger.pose, _world.charger.lights);
+    _cubes.clear();
+    for (int number = 1; number < kSpareCube; ++number) {
+        QVariantMap cube = Piece(_world.Cube(number).pose, _world.Cube(number).lights);
+        cube["present"] = _world.Cube(number).present;
+        cube["moving"] = _world.Cube(number).moving;
+        _cubes << cube;
+    }
+    _expression = EnumName(_world.expression).toLower();
+    _caption = CaptionText(_world);
+    emit changed();
+}
+
+} // namespace Quor::Tumbo::Standin

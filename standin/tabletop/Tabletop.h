@@ -1,0 +1,71 @@
+#pragma once
+
+#include "standin/control/EngineControl.h"
+
+#include <QQuickItem>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace Quor::Tumbo::Standin {
+
+/// The panel beside the phone's screen, where a person sees the stand-in robot and handles it and its cubes. It stands
+/// outside the app: the touch lock, the background and the app's screen captures do not concern it.
+class Tabletop : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The app has loaded the texts and the look that the panel is drawn with.
+    Q_PROPERTY(bool ready MEMBER _isReady NOTIFY changed)
+    /// Each piece has `x` and `y` (shares of the table, from its top left), `turn` (degrees, clockwise) and `lights`.
+    Q_PROPERTY(QVariantMap robot MEMBER _robot NOTIFY changed)
+    Q_PROPERTY(QVariantMap charger MEMBER _charger NOTIFY changed)
+    Q_PROPERTY(QVariantList cubes MEMBER _cubes NOTIFY changed)
+    Q_PROPERTY(QString expression MEMBER _expression NOTIFY changed)
+    Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed)
+    Q_PROPERTY(int chosenCube MEMBER _chosenCube NOTIFY changed)
+    Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
+    Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
+    Q_PROPERTY(bool faceShown READ IsFaceShown NOTIFY changed)
+    Q_PROPERTY(bool appInBackground MEMBER _isAppInBackground NOTIFY changed)
+
+public:
+    static constexpr qreal kWidthInUnits = 480;
+
+    /// Puts a panel beside the run's screen.
+    static Tabletop* Open(std::shared_ptr<EngineControl> engine);
+
+    bool IsRobotLifted() const { return _world.lifted; }
+    /// From 0, down, to 1.
+    float LiftShare() const;
+    bool IsFaceShown() const { return _world.shownPerson != 0; }
+
+    /// Cubes count from 1. The one handled last is the one that is shaken.
+    Q_INVOKABLE void tapCube(int cube);
+    Q_INVOKABLE void moveCube(int cube, QPointF place);
+    Q_INVOKABLE void shakeCube() { _engine->ShakeCube(_chosenCube); }
+    Q_INVOKABLE void toggleLifted();
+    Q_INVOKABLE void putOnCharger() { _engine->PutOnCharger(); }
+    Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
+    Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
+    Q_INVOKABLE void toggleBackground();
+
+signals:
+    void changed();
+
+private:
+    void HandleStringsLoaded();
+    void Follow();
+    void Show();
+
+    std::shared_ptr<EngineControl> _engine;
+    World _world;
+    bool _isReady = false;
+    bool _isAppInBackground = false;
+    int _chosenCube = 1;
+    QVariantMap _robot;
+    QVariantMap _charger;
+    QVariantList _cubes;
+    QString _expression;
+    QString _caption;
+};
+
+} // namespace Quor::Tumbo::Standin

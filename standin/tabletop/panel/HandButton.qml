@@ -1,0 +1,35 @@
+import Tumbo.Ui
+
+// Something that a hand would do to the hardware. Not one of the app's buttons: it sends no analytics and no sound.
+MouseArea {
+    id: button
+
+    property alias icon: glyph.name
+    property alias text: label.text
+    property color color: Look.mint
+
+    implicitHeight: 150
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Surface.dark: false
+
+    Panel { anchors { fill: parent; topMargin: Look.lip } radius: Look.smallRadius; color: Qt.darker(button.color, 1.3) }
+    Panel {
+        y: button.pressed ? Look.lip : 0
+        width: parent.width
+        height: parent.height - Look.lip
+        radius: Look.smallRadius
+        color: button.color
+
+        Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 48 }
+        CaptionLabel {
+            id: label
+            anchors { fill: parent; topMargin: 66; margins: 6 }
+            color: Look.ink
+            fontSize: 25
+            bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import Tumbo.Ui
+import Tumbo.Tabletop
+
+// The table with the charger, the robot and the cubes. Unturned, a piece faces right.
+Panel {
+    id: view
+
+    required property Tabletop table
+
+    component Piece: Item {
+        required property var piece
+
+        x: piece.x * parent.width - width / 2
+        y: piece.y * parent.height - height / 2
+        rotation: piece.turn
+    }
+
+    radius: Look.smallRadius
+    color: Look.cream
+
+    Piece {
+        piece: view.table.charger
+        width: 84
+        height: 84
+
+        Panel { anchors.fill: parent; radius: 18; color: Look.lilac }
+        Icon { anchors.centerIn: parent; name: "lightning-charge-fill"; size: 40; color: Look.cream; rotation: -parent.rotation }
+    }
+    Piece {
+        piece: view.table.robot
+        width: 72
+        height: 64
+        scale: view.table.robotLifted ? 1.5 : 1
+
+        Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
+
+        Panel { x: 6; width: 50; height: 64; radius: 12; color: Look.ink }
+        Panel { x: 64; y: 6; width: 8; height: 52; color: Look.sun }
+        Panel { y: 10; width: 64; height: 44; radius: 18; color: Look.mint }
+        Panel { x: 38; y: 17; width: 20; height: 30; radius: 10; color: Look.ink }
+        Repeater {
+            model: [22, 34]
+            Panel { x: 46; y: modelData; width: 8; height: 8; color: Look.sun }
+        }
+        Repeater {
+            // The backpack: left, front, middle, back, right.
+            model: [[16, 15], [27, 28], [17, 28], [7, 28], [16, 41]]
+            Panel { x: modelData[0]; y: modelData[1]; width: 8; height: 8; color: view.table.robot.lights[index] }
+        }
+    }
+    Repeater {
+        model: 3
+
+        Piece {
+            id: cube
+
+            readonly property int number: index + 1
+
+            objectName: "tabletop_cube" + number
+            piece: view.table.cubes[index]
+            visible: piece.present
+            width: 56
+            height: 56
+            scale: hand.pressed || piece.moving ? 1.25 : 1
+
+            Behavior on scale { NumberAnimation { duration: Look.quick } }
+
+            Panel {
+                anchors { fill: parent; margins: -6 }
+                radius: 20
+                color: view.table.chosenCube === cube.number ? Look.sun : Look.stone
+            }
+            Cube {
+                anchors.fill: parent
+                number: cube.number
+                rotation: -cube.rotation
+
+                Component.onCompleted: {
+                    for (let side = 0; side < lights.length; ++side)
+                        lights[side].color = Qt.binding(() => cube.piece.lights[side].a > 0 ? cube.piece.lights[side] : Look.stone)
+                }
+            }
+            MouseArea {
+                id: hand
+
+                property point pressedAt
+                property bool dragging
+
+                anchors { fill: parent; margins: -14 }
+                onPressed: mouse => {
+                    pressedAt = mapToItem(view, mouse.x, mouse.y)
+                    dragging = false
+                }
+                onPositionChanged: mouse => {
+                    const at = mapToItem(view, mouse.x, mouse.y)
+                    dragging = dragging || Math.hypot(at.x - pressedAt.x, at.y - pressedAt.y) > Look.smallGap
+                    if (dragging)
+                        view.table.moveCube(cube.number, Qt.point(at.x / view.width, at.y / view.height))
+                }
+                onClicked: if (!dragging) view.table.tapCube(cube.number)
+            }
+        }
+    }
+}

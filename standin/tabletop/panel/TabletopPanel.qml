@@ -1,0 +1,84 @@
+import Tumbo.Ui
+import Tumbo.Tabletop
+
+Tabletop {
+    id: tabletop
+
+    Surface.dark: true
+
+    Rectangle { anchors.fill: parent; color: Look.ink }
+    Loader {
+        anchors { fill: parent; margins: Look.smallGap }
+        active: tabletop.ready
+
+        sourceComponent: ColumnLayout {
+            spacing: Look.smallGap
+
+            RowLayout {
+                spacing: Look.smallGap
+                Layout.fillHeight: true
+
+                Robot {
+                    readonly property var moods: ({ sleepy: "tired" })
+
+                    mood: moods[tabletop.expression] ?? tabletop.expression
+                    lift: tabletop.liftShare
+                    Layout.preferredWidth: 200
+                    Layout.preferredHeight: 240
+                }
+                CaptionLabel { objectName: "tabletop_caption"; plainText: tabletop.caption; fontSize: 32; Layout.maximumHeight: 260 }
+            }
+            TableFromAbove {
+                table: tabletop
+                Layout.fillWidth: true
+                Layout.preferredHeight: tabletop.width - 2 * Look.smallGap
+            }
+            GridLayout {
+                columns: 3
+                rowSpacing: Look.smallGap
+                columnSpacing: Look.smallGap
+                Layout.fillHeight: false
+
+                HandButton {
+                    objectName: "tabletop_shake"
+                    icon: "phone-vibrate-fill"
+                    text: "#tabletop.shakeCube"
+                    color: Look.sun
+                    onClicked: tabletop.shakeCube()
+                }
+                HandButton {
+                    objectName: "tabletop_lift"
+                    icon: tabletop.robotLifted ? "arrow-down-circle-fill" : "arrow-up-circle-fill"
+                    text: tabletop.robotLifted ? "#tabletop.putRobotDown" : "#tabletop.liftRobot"
+                    onClicked: tabletop.toggleLifted()
+                }
+                HandButton {
+                    objectName: "tabletop_charger"
+                    icon: "lightning-charge-fill"
+                    text: "#tabletop.putOnCharger"
+                    onClicked: tabletop.putOnCharger()
+                }
+                HandButton {
+                    objectName: "tabletop_face"
+                    icon: tabletop.faceShown ? "eye-slash-fill" : "emoji-smile-fill"
+                    text: tabletop.faceShown ? "#tabletop.hideFace" : "#tabletop.showFace"
+                    onClicked: tabletop.toggleFace()
+                }
+                HandButton {
+                    objectName: "tabletop_wifi"
+                    icon: "wifi-off"
+                    text: "#tabletop.dropWifi"
+                    color: Look.lilac
+                    onClicked: tabletop.dropWifi()
+                }
+                HandButton {
+                    objectName: "tabletop_background"
+                    icon: tabletop.appInBackground ? "play-fill" : "house-fill"
+                    text: tabletop.appInBackground ? "#tabletop.returnToApp" : "#tabletop.leaveApp"
+                    color: tabletop.appInBackground ? Look.coral : Look.lilac
+                    onClicked: tabletop.toggleBackground()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#include "devtools/automation/Automation.h"
+#include "platform/files/Files.h"
+#include "platform/scene/FrameLoop.h"
+#include "support/ui/UiTest.h"
+#include "ui/buttons/ButtonBase.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+class UiAutomation : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        QDir::setCurrent(Folder());
+    }
+    void TearDown() override { QDir::setCurrent(_workingFolder); }
+
+    void ShowControls() {
+        Show(R"(Column {
+            PrimaryButton { objectName: "go"; text: "Go" }
+            LegacyButton { objectName: "old"; text: "Old" }
+            ValueSlider { objectName: "volume"; automationId: "volume"; value: 0.2 }
+            BodyLabel { objectName: "note"; text: "Ready:\nset" }
+            PlaybackManager {}
+        })");
+        for (const char* name : {"go", "old"})
+            Named<ButtonBase>(name)->Initialize({&owner, [this, name] { clicks << name; }}, name, "test");
+        Step();
+    }
+
+    QQuickItem* Show(const QString& items) { return Open(TemplateFrom("import Tumbo.DevTools; " + items)); }
+
+    static std::vector<std::string> Lines(const QString& name) {
+        std::vector<std::string> lines;
+        for (const QString& line : ReadLines(AutomationPath(name))) {
+            if (!line.isEmpty())
+                lines.push_back(line.toStdString());
+        }
+        return lines;
+    }
+
+    QStringList clicks;
+
+private:
+    QString _workingFolder = QDir::currentPath();
+};
+
+TEST_F(UiAutomation, ARecordedScriptPlaysBackAndLogsItsResults) {
+    ShowControls();
+    Automation& automation = *Automation::Instance();
+    QQuickItem* slider = Named("volume");
+    automation.RecordFile(AutomationPath("tour.txt"));
+    Wait(1);
+    Tap("go");
+    Tap("old");
+    Drag(CenterOf(slider) - QPointF(140, 0), CenterOf(slider) + QPointF(140, 0));
+    automation.RecordVerifyObject(Named("note"));
+    automation.RecordScreen({});
+    Wait(3);
+    automation.Stop();
+    EXPECT_THAT(Lines("tour.txt"),
+                ElementsAre(MatchesRegex("[01].*:click:go:0.01.*"), MatchesRegex(".*:click:old:.*"),
+                            MatchesRegex(".*:value:volume:0.2 .*"), MatchesRegex(R"(.*:text:Ready:\\nset)"),
+                            MatchesRegex(".*:screen:[0-9a-f]{32}")));
+
+    const float draggedTo = slider->property("value").toFloat();
+    slider->setProperty("value", 0.2);
+    clicks.clear();
+    automation.PlayFile(AutomationPath("tour.txt"), 2);
+    ASSERT_TRUE(WaitUntil([&] { return automation.IsIdle(); }));
+
+    EXPECT_EQ(clicks.join(' '), "go old go old");
+    EXPECT_NEAR(slider->property("value").toFloat(), draggedTo, 1e-5);
+    EXPECT_THAT(Lines("tour_Results.log"), ::testing::AllOf(::testing::SizeIs(5), Each(StartsWith("RanEvent: True "))));
+}
+
+TEST_F(UiAutomation, TheSmokeTestFinishesItsLastClickAndScreenshotBeforeItQuits) {
+    WriteFileSafely(AutomationPath("SmokeTest.cfg"), "first.txt\n \t\nmore/second.txt\n");
+    WriteFileSafely(AutomationPath("first.txt"), "# a comment\n0:text:Go\nsoon:click:go:1\n0:hop:go\n0:click:go\n");
+    WriteFileSafely(AutomationPath("more/second.txt"), "0:text:Old\n0.5:click:go:0.5\n");
+    ShowControls();
+    ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
+
+    EXPECT_EQ(FrameLoop::RequestedExitCode(), 0);
+    EXPECT_EQ(clicks, QStringList("go"));
+    EXPECT_THAT(Lines("first_Results.log"), ElementsAre(MatchesRegex(
+        R"(RanEvent: True  \| System time: 12:00:.. PM \| Time: 0           Event: text      \| Step Name: Go)")));
+    EXPECT_FALSE(QImage(AutomationPath("more/second_Results/StepNumber2.png")).isNull());
+    EXPECT_FALSE(QFile::exists(AutomationPath("SmokeTest.cfg")));
+}
+
+TEST_F(UiAutomation, AFailedStepOrAMissingScriptFailsTheSmokeTest) {
+    for (const char* second : {"bad.txt", "missing.txt"}) {
+        Restart();
+        WriteFileSafely(AutomationPath("SmokeTest.cfg"), QByteArray("good.txt\n") + second);
+        WriteFileSafely(AutomationPath("good.txt"), "0:text:Go");
+        WriteFileSafely(AutomationPath("bad.txt"), "0:click:nowhere:0\n0:text:Go");
+        ShowControls();
+        ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
+        EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);
+    }
+    EXPECT_THAT(Lines("bad_Results.log"), ElementsAre(StartsWith("RanEvent: False"), StartsWith("RanEvent: True")));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,71 @@
+#include "engine/localization/Localization.h"
+#include "messages/shared/Accessories.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
+#include "robot/RobotEngineManager.h"
+#include "robot/world/LightCube.h"
+#include "standin/tabletop/Tabletop.h"
+#include "support/ui/UiTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace Standin;
+
+class OnTheTabletop : public UiTest {
+protected:
+    void OpenPanel() {
+        _panel = Tabletop::Open(EngineControl::Load(EngineControl::BuiltLibraryPath()));
+        Localization::LoadStrings();
+        Connect();
+    }
+
+    QPointF At(const QString& name) { return CenterOf(FindByName("tabletop_" + name, _panel)); }
+
+private:
+    Tabletop* _panel = nullptr;
+};
+
+TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
+    OpenPanel();
+    int taps = 0;
+    EngineLink::Instance()->AddCallback<ObjectTapped>({&owner, [&] { ++taps; }});
+    Input::SetTouchEnabled(false);
+
+    Tap(At("cube2"));
+    const QPointF from = At("cube2");
+    Drag(from, from + QPointF(-40, 30));
+    Wait(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_LT((At("cube2") - from - QPointF(-40, 30)).manhattanLength(), 2);
+
+    Tap(At("shake"));
+    EXPECT_TRUE(engine.ReadWorld().Cube(2).moving);
+    Tap(At("lift"));
+    EXPECT_TRUE(engine.ReadWorld().lifted);
+    Tap(At("background"));
+    EXPECT_TRUE(FrameLoop::IsPaused());
+    Tap(At("background"));
+    Tap(At("wifi"));
+    Step();
+    EXPECT_FALSE(CurrentRobot());
+}
+
+TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
+    for (const QString& locale : kLocales) {
+        Restart(locale);
+        OpenPanel();
+        Cube(1)->SetLEDs(Color::Red());
+        engine.PutOnTable(-40, 20);
+        Wait(1);
+
+        const QImage window = PhoneScreen::Get().Window()->grabWindow();
+        window.save(QCoreApplication::applicationDirPath() + "/screenshots/tabletop-" + locale + ".png");
+        const QPointF topLight = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, 17));
+        EXPECT_EQ(window.pixelColor(topLight.toPoint()), QColor(Qt::red));
+    }
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
