@@ -87,8 +87,10 @@ TEST_F(UiAutomation, TheSmokeTestFinishesItsLastClickAndScreenshotBeforeItQuits)
 
     EXPECT_EQ(FrameLoop::RequestedExitCode(), 0);
     EXPECT_EQ(clicks, QStringList("go"));
-    EXPECT_THAT(Lines("first_Results.log"), ElementsAre(MatchesRegex(
-        R"(RanEvent: True  \| System time: 12:00:.. PM \| Time: 0           Event: text      \| Step Name: Go)")));
+    EXPECT_THAT(
+        Lines("first_Results.log"),
+        ElementsAre(MatchesRegex(
+            R"(RanEvent: True  \| System time: 12:00:.. PM \| Time: 0           Event: text      \| Step Name: Go)")));
     EXPECT_FALSE(QImage(AutomationPath("more/second_Results/StepNumber2.png")).isNull());
     EXPECT_FALSE(QFile::exists(AutomationPath("SmokeTest.cfg")));
 }

@@ -60,8 +60,7 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
         engine.PutOnTable(-40, 20);
         Wait(1);
 
-        const QImage window = PhoneScreen::Get().Window()->grabWindow();
-        window.save(QCoreApplication::applicationDirPath() + "/screenshots/tabletop-" + locale + ".png");
+        const QImage window = SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-" + locale);
         const QPointF topLight = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, 17));
         EXPECT_EQ(window.pixelColor(topLight.toPoint()), QColor(Qt::red));
     }

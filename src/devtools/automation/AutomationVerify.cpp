@@ -14,7 +14,8 @@ namespace Quor::Tumbo {
 
 namespace {
 
-template <class Marker> Marker* FindMarker(const QString& id) {
+template <class Marker>
+Marker* FindMarker(const QString& id) {
     for (Marker* marker : FindAllInChildren<Marker>(PhoneScreen::Get().Canvas())) {
         if (marker->IsActiveAndEnabled() && marker->Id == id)
             return marker;

@@ -54,6 +54,7 @@ Panel {
         Piece {
             id: cube
 
+            required property int index
             readonly property int number: index + 1
 
             objectName: "tabletop_cube" + number
@@ -73,7 +74,6 @@ Panel {
             Cube {
                 anchors.fill: parent
                 number: cube.number
-                rotation: -cube.rotation
 
                 Component.onCompleted: {
                     for (let side = 0; side < lights.length; ++side)

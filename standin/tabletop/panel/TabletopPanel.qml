@@ -25,8 +25,10 @@ Tabletop {
                     lift: tabletop.liftShare
                     Layout.preferredWidth: 200
                     Layout.preferredHeight: 240
+
+                    Panel { anchors.fill: parent; z: -1; radius: Look.smallRadius; color: Look.dusk }
                 }
-                CaptionLabel { objectName: "tabletop_caption"; plainText: tabletop.caption; fontSize: 32; Layout.maximumHeight: 260 }
+                CaptionLabel { objectName: "tabletop_caption"; text: tabletop.caption; fontSize: 32; Layout.maximumHeight: 260 }
             }
             TableFromAbove {
                 table: tabletop

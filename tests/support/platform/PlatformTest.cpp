@@ -137,8 +137,11 @@ void PlatformTest::PressKey(Qt::Key key, const QString& text) {
 }
 
 QImage PlatformTest::Screenshot(const QString& name) {
+    return SaveScreenshot(PhoneScreen::Get().Capture(), name);
+}
+
+QImage PlatformTest::SaveScreenshot(const QImage& image, const QString& name) {
     const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
-    const QImage image = PhoneScreen::Get().Capture();
     constexpr int kQuickCompression = 80;
     EXPECT_TRUE(QDir().mkpath(folder) && image.save(folder + '/' + name + ".png", nullptr, kQuickCompression));
     return image;

@@ -60,6 +60,7 @@ protected:
 
     /// Saves `screenshots/<name>.png` beside the test program.
     QImage Screenshot(const QString& name);
+    static QImage SaveScreenshot(const QImage& image, const QString& name);
 
     LogWatch log;
     /// An owner for the test's own callbacks.
