@@ -1,0 +1,211 @@
+// Inputs, images with their effects, the layout helpers and the consent panel.
+
+#include "data/save/DataPersistenceManager.h"
+#include "messages/commands/ConnectionCommands.h"
+#include "messages/reports/EngineReports.h"
+#include "platform/input/Input.h"
+#include "platform/scene/PhoneScreen.h"
+#include "support/ui/UiTest.h"
+#include "ui/effects/MaterialPool.h"
+#include "ui/effects/QuorGrayscaleIcon.h"
+#include "ui/inputs/InputField.h"
+#include "ui/inputs/Toggle.h"
+#include "ui/inputs/TumboScrollRect.h"
+#include "ui/inputs/TumboStickySlider.h"
+#include "ui/layout/AdaptiveCanvasScaler.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Controls : public UiTest {
+protected:
+    template <class T>
+    T* Make(const QString& qml) {
+        return FindInChildren<T>(Show(qml));
+    }
+
+    static QColor PixelAt(QPointF canvasPoint) {
+        const PhoneScreen& screen = PhoneScreen::Get();
+        return screen.Capture().pixelColor((canvasPoint * screen.PixelsPerUnit()).toPoint());
+    }
+};
+
+TEST_F(Controls, AToggleAndASliderReportRealChangesByFingerOrCode) {
+    std::vector<float> heard;
+    auto* toggle = Make<Toggle>("ToggleSwitch { y: 500 }");
+    toggle->onValueChanged += {&owner, [&](bool isOn) { heard.push_back(isOn); }};
+    Tap(toggle);
+    toggle->SetIsOn(true);
+    toggle->SetIsOn(false);
+
+    auto* slider = Make<Slider>("ValueSlider { value: 3; maxValue: 4; wholeNumbers: true }");
+    slider->onValueChanged += {&owner, [&](float value) { heard.push_back(value); }};
+    Drag(CenterOf(slider), {0, 60});
+    slider->SetValue(9);
+    slider->SetInteractable(false);
+    Tap(slider);
+    EXPECT_THAT(heard, ElementsAre(1, 0, 2, 1, 0, 4));
+}
+
+TEST_F(Controls, AStickySliderReturnsOnceItIsLetGo) {
+    auto* slider = Make<TumboStickySlider>("StickySlider { vertical: true; restingSliderValue: 0.5; snapBackInstantly: false }");
+    Press({60, 10});
+    Step(5);
+    EXPECT_EQ(slider->Value(), 1);
+    Release();
+    EXPECT_FLOAT_EQ(slider->Value(), 0.95f);
+    EXPECT_TRUE(WaitUntil([&] { return slider->IsNearRestingState(); }, 5));
+
+    slider->setProperty("snapBackInstantly", true);
+    Tap({60, 10});
+    EXPECT_EQ(slider->Value(), 0.5f);
+    slider->setProperty("sliderValueDecayRate", 0);
+    Tap({60, 10});
+    EXPECT_EQ(slider->Value(), 1);
+}
+
+TEST_F(Controls, ATextFieldAsksItsHookAboutEachTypedCharacter) {
+    auto* field = Make<InputField>("TextBox { characterLimit: 5 }");
+    QStringList heard;
+    field->onValidateInput = {&owner, [](const QString&, int, QChar c) { return c.isDigit() ? QChar() : c.toUpper(); }};
+    field->onValueChanged += {&owner, [&](const QString& text) { heard << text; }};
+    field->onSubmit += {&owner, [&](const QString& text) { heard << text + '!'; }};
+    field->SetText("a1");
+    Tap(field);
+    ASSERT_TRUE(field->IsFocused());
+    Type("b2");
+    PressKey(Qt::Key_Home);
+    Type("3cde");
+    PressKey(Qt::Key_Backspace);
+    PressKey(Qt::Key_Return);
+    EXPECT_THAT(heard, ElementsAre("a1", "a1B", "Ca1B", "CDa1B", "Ca1B", "Ca1B!"));
+    EXPECT_TRUE(field->HasCharacter(u'é') && field->HasCharacter(u'あ'));
+    EXPECT_FALSE(field->HasCharacter(u'ب'));
+}
+
+TEST_F(Controls, AHandlerMayRewriteATextFieldsText) {
+    auto* field = Make<InputField>("TextBox {}");
+    field->onValueChanged += {&owner, [&](const QString& text) { field->SetText(text.toUpper()); }};
+    field->ActivateInputField();
+    Type("abc");
+    EXPECT_EQ(field->Text(), "ABC");
+}
+
+TEST_F(Controls, AScrollViewReportsItsDragsAndTheirSpeed) {
+    auto* view = Make<TumboScrollRect>("ScrollArea { anchors.fill: parent; horizontal: true; Item { implicitWidth: 20000 } }");
+    int begun = 0;
+    std::vector<qreal> speeds;
+    view->OnBeginDragEvent += {&owner, [&] { ++begun; }};
+    view->OnEndDragEvent += {&owner, [&] { speeds.push_back(view->Velocity().x()); }};
+    Drag({1500, 500}, {500, 500}, 0.25);
+    ASSERT_EQ(speeds.size(), 1u);
+    EXPECT_NEAR(speeds[0], -4000, 1000);
+    view->StopMovement();
+
+    Press({1500, 500});
+    for (const qreal x : {1400, 1300, 1200})
+        MoveTo({x, 500});
+    Input::SetTouchEnabled(false);
+    EXPECT_EQ(begun, 2);
+    EXPECT_EQ(speeds.size(), 2u);
+}
+
+TEST_F(Controls, AFillCoversItsShareFromItsOrigin) {
+    using enum SpriteImage::FillMethod;
+    const struct {
+        SpriteImage::FillMethod method;
+        int origin;
+        bool isClockwise;
+        QPointF filled, empty;
+    } cases[] = {
+        {Horizontal, 1, true, {90, 50}, {60, 50}}, {Vertical, 0, true, {50, 90}, {50, 60}},
+        {Radial90, 0, true, {10, 10}, {90, 90}},   {Radial180, 0, false, {90, 90}, {10, 90}},
+        {Radial360, 2, true, {80, 20}, {20, 20}},  {Radial360, 2, false, {20, 20}, {80, 80}},
+    };
+    auto* image = Make<TumboImage>(R"(Panel { width: 100; height: 100; radius: 0; color: "red"; fillAmount: 0.3 })");
+    for (const auto& fill : cases) {
+        image->SetFillMethod(fill.method);
+        image->SetFillOrigin(fill.origin);
+        image->SetFillClockwise(fill.isClockwise);
+        EXPECT_EQ(PixelAt(fill.filled), Qt::red) << int(fill.method);
+        EXPECT_EQ(PixelAt(fill.empty), Qt::black) << int(fill.method);
+    }
+    image->SetFillAmount(1);
+    EXPECT_EQ(PixelAt({80, 80}), Qt::red);
+    image->SetComponentEnabled(false);
+    EXPECT_EQ(PixelAt({80, 80}), Qt::black);
+}
+
+TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {
+    log.ExpectError("icon:no-such-icon");
+    Show(R"(Icon { name: "no-such-icon" } Panel { TumboImageGradient {} } Panel { width: 9; height: 1; TumboImageGradient {} })");
+    EXPECT_EQ(PixelAt({32, 32}), Qt::black);
+}
+
+TEST_F(Controls, EffectsBorrowCleanMaterialsAndGiveThemBack) {
+    QQuickItem* clipped = Show(R"(Panel { id: frame; objectName: "frame" }
+        QuorGradientClipper { maskingFrame: frame; specifyEndClipping: true
+                              rightClippingEnd: 0.98; leftClippingEnd: 0.5; bottomClippingEnd: 2 })");
+    const Material* borrowed = Named<TumboImage>("frame")->GetMaterial();
+    EXPECT_EQ(borrowed->GetVector("_ClippingSize"), QVector4D(0.05f, 1, 0.5f, 0.05f));
+    Destroy(clipped);
+    Step();
+
+    auto* icon = Make<QuorGrayscaleIcon>(R"(Panel { id: p; objectName: "p"; width: 200; height: 200; color: "red" }
+                                            QuorGrayscaleIcon { imageToGrayscale: p; startGrayscale: true })");
+    icon->SetIsGrayscale(true);
+    EXPECT_EQ(Named<TumboImage>("p")->GetMaterial(), borrowed);
+    EXPECT_FALSE(borrowed->HasParameter("_ClippingSize"));
+    EXPECT_EQ(PixelAt({100, 100}).saturation(), 0);
+    icon->SetIsGrayscale(false);
+    EXPECT_EQ(PixelAt({100, 100}), Qt::red);
+}
+
+TEST_F(Controls, ALayoutGroupFitsAndCentresItsVisibleElements) {
+    Show(R"(TumboHorizontalLayoutGroup { objectName: "row"; spacing: 10
+        leftPadding: 5; rightPadding: 5; topPadding: 2; bottomPadding: 3
+        Item { width: 100; height: 40; TumboLayoutElement {} }
+        Item { width: 70; height: 70; visible: false; TumboLayoutElement {} }
+        Item { width: 70; height: 70 }
+        Item { objectName: "small"; width: 50; height: 20; TumboLayoutElement {} } })");
+    EXPECT_EQ(Named("row")->size(), QSizeF(170, 45));
+    EXPECT_EQ(Named("small")->position(), QPointF(115, 12));
+}
+
+TEST_F(Controls, ACanvasScalerKeepsTheHeightOnlyOnWideScreens) {
+    auto* scaler = Make<AdaptiveCanvasScaler>(R"(AdaptiveCanvasScaler { referenceResolution: "960x540" })");
+    EXPECT_EQ(scaler->MatchWidthOrHeight(), 0);
+    PhoneScreen::Get().Resize({2340, 1080});
+    EXPECT_EQ(scaler->size(), QSizeF(1170, 540));
+}
+
+TEST_F(Controls, ItemsFollowTheAppsModes) {
+    Show(R"(Item { objectName: "edu"; ActivateWithEduMode {} } Item { objectName: "debug"; ActivateWithDebugMode {} })");
+    EXPECT_FALSE(Named("edu")->isVisible() || Named("debug")->isVisible());
+    DeviceProfile::OnEduModeActivatedChanged(true);
+    EXPECT_TRUE(Named("edu")->isVisible());
+}
+
+TEST_F(Controls, ConsentIsAskedByRegionAndOneTapIsOneChange) {
+    using namespace ExternalInterface;
+    bool& isCollecting = DataPersistenceManager::Instance().Profile().DataCollectionEnabled;
+    isCollecting = false;
+    Show("ConsentPanel {}");
+    EXPECT_TRUE(isCollecting) << "a first-time user starts with it on";
+    EXPECT_EQ(Sent<RequestLocale>().size(), 1u);
+
+    for (const auto& [locale, isAsked] : {std::pair{"en-US", false}, {"de", false}, {"en_GB", true}, {"de-DE", true}}) {
+        Deliver(ResponseLocale(locale));
+        EXPECT_EQ(Screen::Shows("#dataCollection.consent"), isAsked) << locale;
+    }
+    ClearSent();
+    Tap("data_collection_toggle");
+    EXPECT_FALSE(isCollecting);
+    ASSERT_EQ(Sent<RequestDataCollectionOption>().size(), 1u);
+    EXPECT_FALSE(LastSent<RequestDataCollectionOption>().CollectionEnabled());
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,135 @@
+#include "support/ui/UiTest.h"
+#include "ui/inputs/ScrollRect.h"
+#include "ui/text/QuorInfiniteScrollView.h"
+#include "ui/text/QuorTextLegacy.h"
+#include "ui/text/TumboInputFilter.h"
+#include "ui/text/TumboText.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Texts = UiTest;
+
+TEST_F(Texts, AnAuthoredKeyFollowsItsArgumentsAndOneFromCodeDoesNot) {
+    Show(R"(TumboText { objectName: "label"; text: "#label.simpleCount"; toUpper: true })");
+    auto* label = Named<TumboText>("label");
+    label->SetFormattingArgs({3, "cubes"});
+    EXPECT_EQ(label->DisplayText(), "3 CUBES");
+    EXPECT_EQ(label->Text(), "#label.simpleCount");
+
+    label->SetText("#button.okay");
+    label->SetFormattingArgs({4, "sparks"});
+    EXPECT_EQ(label->Text(), "OKAY");
+    EXPECT_EQ(label->Key(), "button.okay");
+    label->SetKey("label.simpleCount");
+    EXPECT_EQ(label->DisplayText(), "4 SPARKS");
+    label->SetText("#");
+    EXPECT_EQ(label->DisplayText(), "#");
+}
+
+TEST_F(Texts, OutsideTextIsNeitherAKeyNorMarkup) {
+    Show(R"(TumboText { objectName: "plain" } TumboText { objectName: "rich"; richText: true })");
+    auto* plain = Named<TumboText>("plain");
+    auto* rich = Named<TumboText>("rich");
+    plain->SetPlainText("#button.okay");
+    plain->SetFormattingArgs({1});
+    EXPECT_EQ(plain->DisplayText(), "#button.okay");
+
+    for (TumboText* label : {plain, rich})
+        label->SetPlainText("<img src='missing.png'>");
+    EXPECT_EQ(rich->PreferredWidth(), plain->PreferredWidth());
+    for (TumboText* label : {plain, rich})
+        label->SetPlainText("<u>a</u>");
+    EXPECT_LT(rich->PreferredWidth() * 3, plain->PreferredWidth());
+}
+
+TEST_F(Texts, ALegacyLabelKeepsItsKeyAndFormatsPlainTextsToo) {
+    Show(R"(QuorTextLegacy { objectName: "label"; text: "#button.yes"; allUppercase: true })");
+    auto* label = Named<QuorTextLegacy>("label");
+    EXPECT_EQ(label->DisplayText(), "YES");
+    label->SetText("#button.no");
+    EXPECT_EQ(label->Text() + label->DisplayText(), "#button.noNO");
+    label->SetText("hi {0}");
+    label->SetFormattingArgs({"mia"});
+    EXPECT_EQ(label->DisplayText(), "HI MIA");
+}
+
+TEST_F(Texts, ALabelWrapsThenShrinksAndOnlyThenCutsOff) {
+    Show(R"(TumboText { objectName: "label"; fontSize: 40; text: "Tumbo wants to play with you" })");
+    auto* label = Named<TumboText>("label");
+    const QSizeF line = label->size();
+
+    label->setWidth(line.width() * 0.8);
+    EXPECT_EQ(label->DrawnFontSize(), 40);
+    EXPECT_GT(label->height(), line.height() * 1.9);
+    label->setHeight(line.height());
+    EXPECT_LT(label->DrawnFontSize(), 40);
+    EXPECT_THAT(Screen::TextFaults(), IsEmpty());
+
+    label->setWidth(line.width() * 0.3);
+    EXPECT_THAT(Screen::TextFaults(), ElementsAre("\"Tumbo wants to play with you\" does not fit its label"));
+    EXPECT_LE(label->DrawnRect().height(), line.height());
+    label->setSize(line);
+    EXPECT_EQ(label->DrawnFontSize(), 40);
+}
+
+TEST_F(Texts, TheHarnessFindsFaultyTexts) {
+    Show(R"(BodyLabel { text: "some.lost.key" } BodyLabel { text: "#label.simpleCount" } BodyLabel { text: "far"; x: 1900 }
+            BodyLabel { text: "hidden.key"; visible: false })");
+    EXPECT_THAT(Screen::TextFaults(), ElementsAre("\"some.lost.key\" is a raw key",
+                                                  "\"{0} {1}\" has an unfilled placeholder", "\"far\" is cut off"));
+}
+
+TEST_F(Texts, ALongTextIsSplitWithoutLosingAnything) {
+    Show(R"(Item { id: pile } QuorInfiniteScrollView { objectName: "view"; contentContainer: pile
+                                                       textCellTemplate: QuorTextLegacy {} })");
+    const QString word = QString(40, u'w') + ' ';
+    const std::pair<QString, std::vector<qsizetype>> cases[] = {
+        {"", {}},
+        {word.repeated(391).left(16000), {16000}},
+        {word.repeated(781).left(32000), {15989, 15990, 21}},
+        {QString(15000, u'a') + "\n  " + QString(2000, u'b'), {15001, 2002}},
+        {QString(15999, u'a') + "😀#key", {15999, 6}},
+    };
+    for (const auto& [text, lengths] : cases) {
+        Named<QuorInfiniteScrollView>("view")->SetString(text);
+        Step();
+        std::vector<qsizetype> shown;
+        for (const QString& piece : Screen::Texts())
+            shown.push_back(piece.size());
+        EXPECT_EQ(shown, lengths);
+        EXPECT_TRUE(Screen::Texts().join("") == text);
+    }
+}
+
+TEST_F(Texts, ALongTextWaitsUntilItIsShownAndScrollsToItsLastWord) {
+    Show(R"(NightBackdrop {} DialogCard { title: "Terms"; height: 900; LongText { objectName: "view"; visible: false } })");
+    auto* view = Named<QuorInfiniteScrollView>("view");
+    view->SetString(QString("Every word of this is there to read.\n").repeated(1100) + "The end.");
+    Step();
+    EXPECT_THAT(FindAllInChildren<QuorTextLegacy>(view), IsEmpty());
+
+    view->setVisible(true);
+    Step(2);
+    FindInChildren<ScrollRect>(view)->SetVerticalNormalizedPosition(0);
+    Step();
+    const TextLabel* last = Screen::Labels().back();
+    EXPECT_TRUE(last->DisplayText().endsWith("The end."));
+    EXPECT_NEAR(last->mapRectToItem(view, last->DrawnRect()).bottom(), view->height(), 2);
+    CheckedScreenshot("long-text-end");
+}
+
+TEST(InputFilter, AcceptsLettersAndWhatIsAllowed) {
+    const auto accepted = [](bool punctuation, bool digits) {
+        QString text = "éäあア -中π_#7!";
+        return text.removeIf([=](QChar c) { return !TumboInputFilter::IsValidInput(c, punctuation, digits); });
+    };
+    EXPECT_EQ(accepted(false, false), "éäあア -");
+    EXPECT_EQ(accepted(true, false), "éäあア -!");
+    EXPECT_EQ(accepted(false, true), "éäあア -7");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
