@@ -59,10 +59,10 @@ TEST_F(Controls, AStickySliderReturnsOnceItIsLetGo) {
     EXPECT_TRUE(WaitUntil([&] { return slider->IsNearRestingState(); }, 5));
 
     slider->setProperty("snapBackInstantly", true);
-    Tap({60, 10});
+    Tap(QPointF(60, 10));
     EXPECT_EQ(slider->Value(), 0.5f);
     slider->setProperty("sliderValueDecayRate", 0);
-    Tap({60, 10});
+    Tap(QPointF(60, 10));
     EXPECT_EQ(slider->Value(), 1);
 }
 

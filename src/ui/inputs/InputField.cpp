@@ -112,7 +112,10 @@ void InputField::componentComplete() {
     const auto raise = [this](const auto& signal, const Event<const QString&>& event) {
         connect(&Edit(), signal, this, [this, &event] { Guard([&] { event(Text()); }); });
     };
-    raise(&QQuickTextInput::textChanged, onValueChanged);
+    connect(edit, &QQuickTextInput::textChanged, this, [this, reported = Text()]() mutable {
+        if (std::exchange(reported, Text()) != Text()) // Qt also signals an edit that was refused
+            Guard([this] { onValueChanged(Text()); });
+    });
     raise(&QQuickTextInput::accepted, onSubmit);
     raise(&QQuickTextInput::editingFinished, onEndEdit);
     connect(edit, &QQuickItem::activeFocusChanged, this,

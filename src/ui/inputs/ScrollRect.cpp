@@ -31,12 +31,20 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
     View().setContentY((1 - position) * Travel().height());
 }
 
-QPointF ScrollRect::Velocity() const {
-    return {-View().horizontalVelocity(), View().verticalVelocity()};
+// The Flickable's own velocity is measured on the system's clock, not on the frame's.
+void ScrollRect::LateUpdate() {
+    constexpr qreal kShareOfNewest = 0.4;
+    const QPointF position(-View().contentX(), View().contentY());
+    const QPointF moved = position - std::exchange(_position, position);
+    if (!View().isMoving())
+        _velocity = {};
+    else if (Time::UnscaledDelta() > 0)
+        _velocity += (moved / Time::UnscaledDelta() - _velocity) * kShareOfNewest;
 }
 
 void ScrollRect::StopMovement() {
     View().cancelFlick();
+    _velocity = {};
 }
 
 bool ScrollRect::IsScrollingEnabled() const {

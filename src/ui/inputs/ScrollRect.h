@@ -29,7 +29,7 @@ public:
     void SetVerticalNormalizedPosition(float position);
 
     /// Of the content, in canvas units a second: positive to the right and up.
-    QPointF Velocity() const;
+    QPointF Velocity() const { return _velocity; }
     void StopMovement();
     bool IsDragging() const { return _isDragging; }
     bool IsScrollingEnabled() const;
@@ -51,6 +51,8 @@ protected:
     void componentComplete() override;
 
 private:
+    void LateUpdate() override;
+
     QQuickFlickable& View() const;
     QSizeF Travel() const;
     void SetDragging(bool isDragging);
@@ -58,6 +60,8 @@ private:
     QQuickItem* _flickable = nullptr;
     QQuickItem* _content = nullptr;
     bool _isDragging = false;
+    QPointF _position;
+    QPointF _velocity;
 };
 
 } // namespace Quor::Tumbo

@@ -36,7 +36,7 @@ ScreenFrame {
         TumboImage { linkedComponentId: "SegmentedBar_Off" }
         StickySlider { vertical: true; restingSliderValue: 0.5; sliderValueDecayRate: 0; value: 0.9; implicitHeight: 260 }
         BodyLabel { linkedComponentId: "TumboText_Body"; richText: true; text: "<b>Bold</b>, <color=#FFC53D>sunny</color>, <img src=x>" }
-        IconLabel { icon.sprite: "art:spark"; textLabel.text: "Sparks"; descLabel.text: "For tricks and games" }
+        IconLabel { sprite: "art:spark"; text: "Sparks"; detail: "For tricks and games" }
     }
     ConsentPanel { Component.onCompleted: Qt.callLater(() => dataCollectionPanel.visible = true) }
 }

@@ -12,6 +12,7 @@ TumboImage {
     property alias iconSize: glyph.size
     property bool tintsIcon: true
     readonly property alias iconImage: glyph
+    readonly property alias underlay: underlay // between the plate and what is written on it
 
     readonly property bool hasIcon: glyph.sprite.toString() !== ""
     readonly property bool hasText: label.displayText !== ""
@@ -35,6 +36,7 @@ TumboImage {
     sprite: "art:controls/pill"
     color: plateColor
 
+    Item { id: underlay; anchors.fill: parent }
     Icon {
         id: glyph
         x: face.labelX - face.iconRoom

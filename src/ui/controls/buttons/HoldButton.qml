@@ -14,9 +14,10 @@ TumboHoldButton {
     DangerButton { id: held; anchors.fill: parent; icon: "hand-index-thumb-fill" }
     TumboImage {
         id: bar
+        parent: held.plate.underlay
         anchors.fill: parent
         sprite: held.looksPressed ? "art:controls/pill-down" : "art:controls/pill-flat"
-        color: Look.faded(Look.white, 0.4)
+        color: Look.faded(Look.white, 0.5)
         fillAmount: 0
     }
 }

@@ -2,6 +2,10 @@ import Tumbo.Ui
 
 // An icon beside a title and a description, filled from code.
 IconTextLabel {
+    property alias sprite: image.sprite
+    property alias text: title.text
+    property alias detail: description.text
+
     icon: image
     textLabel: title
     descLabel: description
