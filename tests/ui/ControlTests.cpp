@@ -50,7 +50,8 @@ TEST_F(Controls, AToggleAndASliderReportRealChangesByFingerOrCode) {
 }
 
 TEST_F(Controls, AStickySliderReturnsOnceItIsLetGo) {
-    auto* slider = Make<TumboStickySlider>("StickySlider { vertical: true; restingSliderValue: 0.5; snapBackInstantly: false }");
+    auto* slider =
+        Make<TumboStickySlider>("StickySlider { vertical: true; restingSliderValue: 0.5; snapBackInstantly: false }");
     Press({60, 10});
     Step(5);
     EXPECT_EQ(slider->Value(), 1);
@@ -94,7 +95,8 @@ TEST_F(Controls, AHandlerMayRewriteATextFieldsText) {
 }
 
 TEST_F(Controls, AScrollViewReportsItsDragsAndTheirSpeed) {
-    auto* view = Make<TumboScrollRect>("ScrollArea { anchors.fill: parent; horizontal: true; Item { implicitWidth: 20000 } }");
+    auto* view =
+        Make<TumboScrollRect>("ScrollArea { anchors.fill: parent; horizontal: true; Item { implicitWidth: 20000 } }");
     int begun = 0;
     std::vector<qreal> speeds;
     view->OnBeginDragEvent += {&owner, [&] { ++begun; }};
@@ -140,7 +142,8 @@ TEST_F(Controls, AFillCoversItsShareFromItsOrigin) {
 
 TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {
     log.ExpectError("icon:no-such-icon");
-    Show(R"(Icon { name: "no-such-icon" } Panel { TumboImageGradient {} } Panel { width: 9; height: 1; TumboImageGradient {} })");
+    Show(
+        R"(Icon { name: "no-such-icon" } Panel { TumboImageGradient {} } Panel { width: 9; height: 1; TumboImageGradient {} })");
     EXPECT_EQ(PixelAt({32, 32}), Qt::black);
 }
 
@@ -182,7 +185,8 @@ TEST_F(Controls, ACanvasScalerKeepsTheHeightOnlyOnWideScreens) {
 }
 
 TEST_F(Controls, ItemsFollowTheAppsModes) {
-    Show(R"(Item { objectName: "edu"; ActivateWithEduMode {} } Item { objectName: "debug"; ActivateWithDebugMode {} })");
+    Show(
+        R"(Item { objectName: "edu"; ActivateWithEduMode {} } Item { objectName: "debug"; ActivateWithDebugMode {} })");
     EXPECT_FALSE(Named("edu")->isVisible() || Named("debug")->isVisible());
     DeviceProfile::OnEduModeActivatedChanged(true);
     EXPECT_TRUE(Named("edu")->isVisible());

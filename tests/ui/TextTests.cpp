@@ -76,7 +76,8 @@ TEST_F(Texts, ALabelWrapsThenShrinksAndOnlyThenCutsOff) {
 }
 
 TEST_F(Texts, TheHarnessFindsFaultyTexts) {
-    Show(R"(BodyLabel { text: "some.lost.key" } BodyLabel { text: "#label.simpleCount" } BodyLabel { text: "far"; x: 1900 }
+    Show(
+        R"(BodyLabel { text: "some.lost.key" } BodyLabel { text: "#label.simpleCount" } BodyLabel { text: "far"; x: 1900 }
             BodyLabel { text: "hidden.key"; visible: false })");
     EXPECT_THAT(Screen::TextFaults(), ElementsAre("\"some.lost.key\" is a raw key",
                                                   "\"{0} {1}\" has an unfilled placeholder", "\"far\" is cut off"));
@@ -105,7 +106,8 @@ TEST_F(Texts, ALongTextIsSplitWithoutLosingAnything) {
 }
 
 TEST_F(Texts, ALongTextWaitsUntilItIsShownAndScrollsToItsLastWord) {
-    Show(R"(NightBackdrop {} DialogCard { title: "Terms"; height: 900; LongText { objectName: "view"; visible: false } })");
+    Show(
+        R"(NightBackdrop {} DialogCard { title: "Terms"; height: 900; LongText { objectName: "view"; visible: false } })");
     auto* view = Named<QuorInfiniteScrollView>("view");
     view->SetString(QString("Every word of this is there to read.\n").repeated(1100) + "The end.");
     Step();

@@ -17,7 +17,8 @@ protected:
 
     /// One style, called "x".
     static void UseStyle(const QByteArray& members) {
-        UseDocument(R"({"Themes": [{"Id": "t", "Skins": [{"Id": "s", "Components": [{"Id": "x", )" + members + "}]}]}]}");
+        UseDocument(R"({"Themes": [{"Id": "t", "Skins": [{"Id": "s", "Components": [{"Id": "x", )" + members +
+                    "}]}]}]}");
     }
 
     static ThemeSystemUtils& Loader() { return ThemeSystemUtils::sInstance(); }
