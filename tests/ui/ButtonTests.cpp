@@ -102,6 +102,19 @@ TEST_F(Buttons, ABoundColourChangesTheEnabledLookOnly) {
     EXPECT_EQ(plate->GetColor(), Color::Red());
 }
 
+TEST_F(Buttons, AGlintCrossesAnEnabledButtonOnly) {
+    auto* button = Make(R"(PrimaryButton { text: "#button.play"; width: 500; alwaysShowGlintWhenEnabled: true })");
+    const auto glints = [&](const char* name) {
+        EXPECT_TRUE(WaitUntil([] { return std::fmod(Time::Now(), 4.f) > 3.9f; }));
+        const QImage resting = Screenshot(name);
+        Wait(0.5);
+        return Screenshot(name) != resting;
+    };
+    EXPECT_TRUE(glints("glint"));
+    button->SetInteractable(false);
+    EXPECT_FALSE(glints("glint-disabled"));
+}
+
 TEST_F(Buttons, TheHarnessRefusesWhatAFingerCouldNotTap) {
     auto* button = Make(R"(PrimaryButton {} PointerArea { objectName: "shield"; anchors.fill: parent })");
     EXPECT_EQ(Screen::WhyUntappable("go"), "the press would go to PointerArea shield");

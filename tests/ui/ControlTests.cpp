@@ -13,6 +13,7 @@
 #include "ui/inputs/TumboScrollRect.h"
 #include "ui/inputs/TumboStickySlider.h"
 #include "ui/layout/AdaptiveCanvasScaler.h"
+#include "ui/manager/UIManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -112,6 +113,23 @@ TEST_F(Controls, AScrollViewReportsItsDragsAndTheirSpeed) {
     Input::SetTouchEnabled(false);
     EXPECT_EQ(begun, 2);
     EXPECT_EQ(speeds.size(), 2u);
+}
+
+TEST_F(Controls, LeavingAScrollViewEndsItsDragOnlyWhileAModalIsOpen) {
+    for (const bool hasModal : {false, true}) {
+        if (hasModal) {
+            UIManager::OpenAlert({.LumEventAlertName = "notice"});
+            Wait(1);
+        }
+        auto* view = Make<TumboScrollRect>("ScrollArea { width: 500; height: 500; Item { implicitHeight: 5000 } }");
+        Press({100, 450});
+        for (const qreal y : {400, 350, 300})
+            MoveTo({100, y});
+        ASSERT_TRUE(view->IsDragging());
+        MoveTo({900, 250});
+        EXPECT_EQ(view->IsDragging(), !hasModal);
+        Release();
+    }
 }
 
 TEST_F(Controls, AFillCoversItsShareFromItsOrigin) {

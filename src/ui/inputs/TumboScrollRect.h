@@ -16,6 +16,11 @@ public:
 protected:
     void OnBeginDrag() override;
     void OnEndDrag() override;
+
+private:
+    Routine WatchPointer();
+
+    RoutineHandle _watch;
 };
 
 } // namespace Quor::Tumbo

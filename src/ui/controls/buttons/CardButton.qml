@@ -31,7 +31,7 @@ TumboButton {
         anchors.fill: parent
         color: Look.stone
         visible: opacity > 0
-        opacity: button.looksDisabled ? 0.55 : 0
+        opacity: button.looksDisabled ? 0.4 : 0
 
         // Slow to begin, because the start of a drag disables the button for a moment.
         Behavior on opacity { NumberAnimation { duration: Look.springy; easing.type: Easing.InOutQuart } }
