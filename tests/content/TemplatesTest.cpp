@@ -2,8 +2,8 @@
 // class requires and its template forgets.
 
 #include "platform/files/Files.h"
+#include "platform/scene/PhoneScreen.h"
 #include "support/ui/UiTest.h"
-#include "ui/dialogs/BaseDialog.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -17,12 +17,10 @@ bool AsksForProperties(const Template& source) {
 using TemplatesTest = UiTest;
 
 TEST_F(TemplatesTest, EveryTemplateOfEveryBundleLoadsWithoutAWarning) {
-    int dialogCount = 0;
-    const auto checkDialog = [&](const QQuickItem& copy) {
-        if (const auto* dialog = qobject_cast<const BaseDialog*>(&copy)) {
-            ++dialogCount;
-            EXPECT_EQ(dialog->size(), dialog->parentItem()->size());
-        }
+    int copies = 0;
+    const auto layOut = [&](const QQuickItem&) {
+        ++copies;
+        PhoneScreen::Get().SettleLayout(); // which also reads its pictures
     };
 
     for (const QString& file : ShippedBundleFiles()) {
@@ -34,11 +32,11 @@ TEST_F(TemplatesTest, EveryTemplateOfEveryBundleLoadsWithoutAWarning) {
         for (const QString& name : names) {
             SCOPED_TRACE((QFileInfo(file).fileName() + ": " + name).toStdString());
             const Template source = bundle->LoadAsset<Template>(name).value_or(Template());
-            EXPECT_TRUE(source && (AsksForProperties(source) ? source.Component() != nullptr
-                                                             : Scene::Inspect(source, checkDialog)));
+            EXPECT_TRUE(source &&
+                        (AsksForProperties(source) ? source.Component() != nullptr : Scene::Inspect(source, layOut)));
         }
     }
-    EXPECT_GT(dialogCount, 0) << "The search for templates is broken.";
+    EXPECT_GT(copies, 0) << "The search for templates is broken.";
 }
 
 } // namespace

@@ -369,6 +369,11 @@ protected:
         Settle();
         Wait(0.5);
         ASSERT_TRUE(Ui().AreAnyModalsOpen());
+        for (const TextLabel* label : Screen::Labels())
+            EXPECT_GE(label->height(), label->implicitHeight()) << label->DisplayText().left(40).toStdString();
+        if (const auto* close = Screen::FindButton("default_close_view_button")) {
+            EXPECT_LT(CenterOf(close).y(), CenterOf(Ui().CurrentModal()).y());
+        }
         CheckedScreenshot("modal-" + TopModalName() + '-' + GetParam());
         CloseTopModal();
     }

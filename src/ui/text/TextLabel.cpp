@@ -4,6 +4,7 @@
 
 #include <QScopedValueRollback>
 
+#include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
 #include <numbers>
@@ -88,8 +89,25 @@ void TextLabel::componentComplete() {
 
 void TextLabel::geometryChange(const QRectF& now, const QRectF& before) {
     SceneObject::geometryChange(now, before);
-    if (now.size() != before.size())
-        Fit();
+    if (now.size() == before.size())
+        return;
+    const qreal heightNeeded = implicitHeight();
+    Fit();
+    if (implicitHeight() != heightNeeded)
+        polish();
+}
+
+// A nested layout misses a new implicit height that it has caused itself, unless its own size changes with it. So it is
+// told again, once the layouts around it have settled.
+void TextLabel::updatePolish() {
+    QQuickItem* outermost = this;
+    while (outermost->parentItem() && outermost->parentItem()->inherits("QQuickLayout"))
+        outermost = outermost->parentItem();
+    if (outermost == this || outermost == parentItem())
+        return;
+    outermost->ensurePolished();
+    if (height() != implicitHeight())
+        QQuickItemPrivate::get(this)->implicitHeightChanged();
 }
 
 void TextLabel::Rebuild() {

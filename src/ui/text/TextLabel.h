@@ -115,6 +115,7 @@ protected:
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
 
 private:
     struct TextFormat {

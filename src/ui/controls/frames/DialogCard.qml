@@ -29,6 +29,7 @@ PointerArea {
                 child.y = 0
             }
         }
+        column.ensurePolished() // or it would go on placing the children that it has lost
     }
 
     Card { anchors.fill: parent }
