@@ -94,6 +94,39 @@ void Blur(const Job& job) {
                       .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+/// Keeps two drifting layers of dots, as far to the right as "_Cutoff". They are brightest in a wave that
+/// "_CloudUVOffset" moves along, and smaller while the cutoff is low.
+void MeterParticles(const Job& job) {
+    constexpr int kDotsPerLayer = 9;
+    constexpr qreal kScatter = 0.618; // no two dots at the same height
+    const QVector4D offsets = job.material.GetVector("_UVOffset");
+    const QVector4D backwards = job.material.GetVector("_UVOffset2");
+    const qreal cloud = job.material.GetVector("_CloudUVOffset").x();
+    const qreal cutoff = job.material.GetFloat("_Cutoff");
+    const qreal radius = job.picture.height() * (0.08 + 0.06 * job.material.GetFloat("_CutoffSqr"));
+    const auto wrapped = [](qreal share) { return share - std::floor(share); };
+
+    QImage dots = ImagePainting::Solid(job.picture.size(), Color::Clear());
+    QPainter dotPainter(&dots);
+    dotPainter.setRenderHint(QPainter::Antialiasing);
+    dotPainter.setPen(Qt::NoPen);
+    dotPainter.setBrush(Qt::black);
+    for (const QPointF layer : {QPointF(offsets.x(), backwards.y()), QPointF(offsets.z(), backwards.w())}) {
+        for (int i = 0; i < kDotsPerLayer; ++i) {
+            const qreal u = wrapped(layer.x() + qreal(i) / kDotsPerLayer);
+            const qreal v = wrapped(layer.y() + i * kScatter);
+            dotPainter.setOpacity(0.3 + std::abs(wrapped(u - cloud) - 0.5) * 1.4);
+            if (u * dots.width() + dots.height() / 2.0 < cutoff * dots.width())
+                dotPainter.drawEllipse(QPointF(u * dots.width(), v * dots.height()), radius, radius);
+        }
+    }
+    dotPainter.end();
+
+    QPainter painter(&job.picture);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, dots);
+}
+
 constexpr std::pair<QStringView, void (*)(const Job&)> kShaders[] = {
     {u"VerticalGradient", VerticalGradient},
     {u"Grayscale", Grayscale},
@@ -102,6 +135,7 @@ constexpr std::pair<QStringView, void (*)(const Job&)> kShaders[] = {
     {u"GradientTextureClipping", ClipOwnEdges},
     {u"GradientScreenClipping", ClipScreenEdges},
     {u"Blur", Blur},
+    {u"MeterParticles", MeterParticles},
 };
 
 } // namespace

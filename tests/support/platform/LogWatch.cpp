@@ -5,6 +5,10 @@
 namespace Quor::Tumbo::Testing {
 namespace {
 LogWatch* current = nullptr;
+
+/// What Qt Multimedia says of a machine that has no sound or no GPU.
+const QStringList kMachineWarnings{"PulseAudioService", "No audio device", "Failed to connect: Connection refused",
+                                   "No RHI backend"};
 }
 
 LogWatch::LogWatch() {
@@ -37,7 +41,7 @@ void LogWatch::HandleQtMessage(QtMsgType type, const QMessageLogContext&, const 
     const auto matches = [&](const QString& part) { return text.contains(part); };
     if (type == QtDebugMsg || type == QtInfoMsg)
         std::cerr << qPrintable(text) << '\n';
-    else if (std::ranges::none_of(current->_allowedQtWarnings, matches))
+    else if (std::ranges::none_of(current->_allowedQtWarnings + kMachineWarnings, matches))
         ADD_FAILURE() << "Qt warned: " << qPrintable(text);
 }
 

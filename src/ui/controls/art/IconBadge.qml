@@ -7,6 +7,7 @@ IconProxy {
     property alias iconColor: image.color
     property alias color: disc.color
     property real size: 104
+    readonly property alias image: image
 
     iconImage: image
     backgroundImage: disc

@@ -1,0 +1,18 @@
+import Tumbo.Ui
+
+// A bar that shows how far something has come.
+ProgressBar {
+    id: bar
+
+    property color color: Look.mint
+
+    implicitWidth: 720
+    implicitHeight: 40
+    filledForegroundImage: fill
+    normalColor: color
+    increasingColor: color
+    decreasingColor: Look.coral
+
+    Rectangle { anchors.fill: parent; radius: height / 2; color: Surface.dark ? Look.ink : Look.mist }
+    BarFill { id: fill; color: bar.color }
+}

@@ -1,0 +1,29 @@
+import QtMultimedia
+import Tumbo.Ui
+import Tumbo.VideoFrames
+
+// The video player on Qt Multimedia, which loads when this file is first used.
+VideoPlayer {
+    id: player
+
+    time: media.position / 1000
+    onPrepareRequested: file => {
+        media.source = "" // the same file is opened anew only after another
+        media.source = file
+    }
+    onPlayRequested: media.play()
+    onStopRequested: media.stop()
+
+    MediaPlayer {
+        id: media
+        audioOutput: AudioOutput { volume: player.volume }
+        videoOutput: FrameSink { onFrameReady: frame => player.showFrame(frame) }
+        onErrorOccurred: (error, reason) => player.reportError(reason)
+        onMediaStatusChanged: {
+            if (mediaStatus === MediaPlayer.LoadedMedia)
+                player.reportPrepared()
+            else if (mediaStatus === MediaPlayer.EndOfMedia)
+                player.reportEnd()
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/graphics/TextureView.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/video/VideoSubtitleController.h"
+
+namespace Quor::Tumbo {
+
+/// Plays one of the shipped videos over the whole screen, with subtitles and with the music turned down. Its creator
+/// destroys it when `OnContinueButton` comes. `VideoScreen` is its template.
+class ShowTumboVideo : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A `VideoPlayer`.
+    Q_PROPERTY(QUrl videoPlayerPrefab MEMBER _videoPlayerPrefab REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TextureView* rawImage MEMBER _rawImage REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* replayButton MEMBER _replayButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* continueButton MEMBER _continueButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* skipButton MEMBER _skipButton REQUIRED)
+    Q_PROPERTY(QQuickItem* subtitleContainer MEMBER _subtitleContainer REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::VideoSubtitleController* videoSubtitleController MEMBER _videoSubtitleController REQUIRED)
+    Q_PROPERTY(float musicDuckingLevel MEMBER _musicDuckingLevel)
+    Q_PROPERTY(float musicDuckingFadeTime MEMBER _musicDuckingFadeTime)
+
+public:
+    void ShowSkipButton(bool show) { _skipButton->setVisible(show); }
+    /// The file's name counts from the shipped folder: "videos/hello.webm".
+    void PlayVideo(const QString& filename, std::vector<VideoLocalizationPair> subtitles);
+    void RemoveSubtitles() { _subtitleContainer->setVisible(false); }
+
+    /// The player has skipped the video, or goes on after it has ended or failed.
+    Event<> OnContinueButton;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HideVideoAndEndButtons();
+    void HandlePrepared();
+    void HandleEndReached();
+    void HandleError(const QString& reason);
+    void HandleContinueButton();
+    void HandleReplayButton();
+    void SetMusicDucked(bool isDucked);
+
+    QUrl _videoPlayerPrefab;
+    TextureView* _rawImage = nullptr;
+    TumboButton* _replayButton = nullptr;
+    TumboButton* _continueButton = nullptr;
+    TumboButton* _skipButton = nullptr;
+    QQuickItem* _subtitleContainer = nullptr;
+    VideoSubtitleController* _videoSubtitleController = nullptr;
+    float _musicDuckingLevel = 0.5f;
+    float _musicDuckingFadeTime = 1;
+
+    VideoPlayer* _videoPlayer = nullptr;
+    QString _filename;
+    std::vector<VideoLocalizationPair> _videoSubtitles;
+    bool _isMusicDucked = false;
+};
+
+} // namespace Quor::Tumbo

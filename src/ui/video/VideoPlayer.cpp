@@ -1,0 +1,56 @@
+#include "ui/video/VideoPlayer.h"
+
+#include "platform/core/Guard.h"
+
+#include <QFileInfo>
+
+namespace Quor::Tumbo {
+
+void VideoPlayer::Prepare(const QString& path) {
+    Stop();
+    _state = State::Preparing;
+    _time = 0;
+    _texture.SetImage({});
+    if (QFileInfo(path).isFile())
+        emit prepareRequested(QUrl::fromLocalFile(path));
+    else
+        reportError("There is no such file");
+}
+
+void VideoPlayer::Play() {
+    if (_state != State::Prepared)
+        return;
+    _state = State::Playing;
+    emit playRequested();
+}
+
+void VideoPlayer::Stop() {
+    _state = State::Stopped;
+    emit stopRequested();
+}
+
+void VideoPlayer::SetVolume(float volume) {
+    _volume = volume;
+    emit volumeChanged();
+}
+
+void VideoPlayer::reportPrepared() {
+    if (_state != State::Preparing)
+        return;
+    _state = State::Prepared;
+    Guard(PrepareCompleted);
+}
+
+void VideoPlayer::reportEnd() {
+    if (_state != State::Playing)
+        return;
+    _state = State::Stopped;
+    Guard(EndReached);
+}
+
+void VideoPlayer::reportError(const QString& reason) {
+    if (std::exchange(_state, State::Stopped) != State::Stopped)
+        Guard([&] { ErrorReceived(reason); });
+}
+
+} // namespace Quor::Tumbo

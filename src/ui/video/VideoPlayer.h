@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/graphics/Texture.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Quor::Tumbo {
+
+/// Plays a video file into a texture. The work is done by the template that it is the root of, which answers its
+/// signals and reports back; that keeps Qt Multimedia out of the program until a video is wanted.
+class VideoPlayer : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(float volume MEMBER _volume NOTIFY volumeChanged)
+    /// Seconds since the video's start.
+    Q_PROPERTY(float time MEMBER _time)
+
+public:
+    /// Stops, and opens the file at its start. `PrepareCompleted` or `ErrorReceived` follows.
+    void Prepare(const QString& path);
+    void Play();
+    void Stop();
+    void SetVolume(float volume);
+
+    bool IsPlaying() const { return _state == State::Playing; }
+    float PlaybackTime() const { return _time; }
+    Texture* GetTexture() { return &_texture; }
+
+    Event<> PrepareCompleted, EndReached;
+    Event<const QString&> ErrorReceived;
+
+    // For the template. A report that does not fit the player's state is stale, and is dropped.
+
+    Q_INVOKABLE void reportPrepared();
+    Q_INVOKABLE void reportEnd();
+    Q_INVOKABLE void reportError(const QString& reason);
+
+public slots:
+    void showFrame(const QImage& frame) { _texture.SetImage(frame); }
+
+signals:
+    void prepareRequested(const QUrl& file);
+    void playRequested();
+    void stopRequested();
+    void volumeChanged();
+
+private:
+    enum class State { Stopped, Preparing, Prepared, Playing };
+
+    State _state = State::Stopped;
+    float _volume = 1;
+    float _time = 0;
+    Texture _texture{0, 0, QImage::Format_RGB32};
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,121 @@
+#include "WidgetTest.h"
+#include "robot/audio/GameAudioClient.h"
+#include "ui/video/ShowTumboVideo.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::vector<VideoLocalizationPair> kSubtitles{{"video.hello.1", 0.9f}, {"video.hello.2", 1}};
+
+class Video : public WidgetTest {
+protected:
+    ShowTumboVideo* OpenScreen(const QString& settings = {}) {
+        auto* screen = Open<ShowTumboVideo>(TemplateFrom("VideoScreen { " + settings + " }"));
+        screen->OnContinueButton += {&owner, [this] { ++continues; }};
+        player = FindInChildren<VideoPlayer>(screen);
+        return screen;
+    }
+
+    /// On a player that only does what the test reports to it.
+    ShowTumboVideo* PlayByHand(const std::vector<VideoLocalizationPair>& subtitles, bool canSkip) {
+        ShowTumboVideo* screen = OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
+        screen->ShowSkipButton(canSkip);
+        screen->PlayVideo("videos/hello.webm", subtitles);
+        player->reportPrepared();
+        Step(2);
+        return screen;
+    }
+
+    /// The music volumes that were set since the last call.
+    std::vector<float> TakeVolumes() {
+        std::vector<float> volumes;
+        for (const auto& post : Sent<AudioEngine::Multiplexer::PostAudioParameter>())
+            volumes.push_back(post.parameterValue());
+        ClearSent();
+        return volumes;
+    }
+
+    static bool Offers(const QString& button) { return Screen::FindButton(button) != nullptr; }
+
+    VideoPlayer* player = nullptr;
+    int continues = 0;
+};
+
+TEST_F(Video, SubtitlesFollowThePlaybackTimeAndBeginAgainWithAReplay) {
+    PlayByHand(kSubtitles, /*canSkip=*/false);
+    for (const auto& [time, shown] : {std::pair{0.9f, QStringList{"Hello! This is Tumbo."}},
+                                      {1.8f, {"Tumbo can't wait to play with you!"}},
+                                      {1.95f, {}}}) {
+        player->setProperty("time", time);
+        Step(2);
+        EXPECT_EQ(Screen::Texts(), shown) << time;
+    }
+    player->reportEnd();
+    Step(2);
+    EXPECT_THAT(TakeVolumes(), ElementsAre(0.5f, 0.8f));
+
+    Tap("replay_button");
+    EXPECT_TRUE(Screen::Shows("#video.hello.1"));
+    EXPECT_THAT(Screen::ButtonIds(), ElementsAre("skip_button"));
+    player->reportPrepared();
+    Tap("skip_button");
+    EXPECT_EQ(continues, 1);
+    EXPECT_THAT(TakeVolumes(), ElementsAre(0.5f, 0.8f));
+}
+
+TEST_F(Video, TheMusicComesBackAfterADestructionAndQuietMusicIsLeftAlone) {
+    Destroy(PlayByHand({}, /*canSkip=*/false));
+    Step();
+    EXPECT_THAT(TakeVolumes(), ElementsAre(0.5f, 0.8f));
+
+    GameAudioClient::SetVolumeValue(VolumeType::Music, 0.5f);
+    TakeVolumes();
+    PlayByHand({}, /*canSkip=*/false);
+    player->reportEnd();
+    EXPECT_THAT(TakeVolumes(), IsEmpty());
+}
+
+TEST_F(Video, ARealFilePlaysToItsEndTwice) {
+    OpenScreen()->PlayVideo("videos/hello.webm", {{"video.hello.1", 1}, {"video.hello.2", 5}});
+    for (int round = 0; round < 2; ++round) {
+        // The file plays in real time, so a busy machine may drop any one frame.
+        QStringList subtitle;
+        QColor sky;
+        ASSERT_TRUE(WaitForOutside([&] {
+            const bool hasPicture = player->IsPlaying() && player->GetTexture()->Width() == 640;
+            if (hasPicture && std::exchange(subtitle, Screen::Texts()) != Screen::Texts())
+                sky = CheckedScreenshot("widgets-video").pixelColor(20, 20);
+            return Offers("replay_button");
+        }));
+        EXPECT_TRUE(sky.blue() > 200 && sky.green() > 150 && sky.red() < 100) << qPrintable(sky.name());
+        EXPECT_GT(player->PlaybackTime(), 1);
+        EXPECT_FALSE(Offers("skip_button"));
+        Step();
+        CheckedScreenshot("widgets-video-end");
+        Tap(round == 0 ? "replay_button" : "continue_button");
+    }
+    EXPECT_EQ(continues, 1);
+}
+
+TEST_F(Video, OneThatCannotBePlayedCanBeLeft) {
+    const QString broken = Folder() + "/broken.webm";
+    QFile(broken).open(QFile::WriteOnly);
+    for (const QString& file : {QString("videos/missing.webm"), QString(), broken}) {
+        ShowTumboVideo* screen = OpenScreen();
+        screen->ShowSkipButton(false);
+        screen->PlayVideo(file, kSubtitles);
+        ASSERT_TRUE(WaitForOutside([] { return Offers("continue_button"); })) << qPrintable(file);
+        Step();
+        CheckedScreenshot("widgets-video-failed");
+        Tap("continue_button");
+        Destroy(screen);
+    }
+    EXPECT_EQ(continues, 3);
+    EXPECT_THAT(TakeVolumes(), IsEmpty());
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
