@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/graphics/TumboPalette.h"
 #include "platform/scene/Coordinates.h"
+#include "robot/world/LightCube.h"
 #include "ui/cubes/CubePalette.h"
 #include "ui/cubes/LightCubeSprite.h"
 #include "ui/inputs/Toggle.h"
@@ -14,7 +15,6 @@
 #include "ui/meters/NeedsMeter.h"
 #include "ui/meters/ProgressBar.h"
 #include "ui/meters/SegmentedBar.h"
-#include "robot/world/LightCube.h"
 
 #include <QQmlListReference>
 
@@ -36,7 +36,8 @@ protected:
             TumboImage { id: glow; objectName: "glow"; width: 200; height: 100; %2 }
             TumboImage { id: burst; objectName: "burst" }
             TumboImage { id: cap; objectName: "cap" }
-        })").arg(settings, fill)));
+        })")
+                                                 .arg(settings, fill)));
     }
 
     static TumboImage& Image(const QString& name) { return *Named<TumboImage>(name); }
@@ -82,7 +83,8 @@ TEST_F(Meters, AProgressBarTakesANewTargetFromItsOwnEventAndCarriesItsEndCap) {
     auto* bar = Open<ProgressBar>(TemplateFrom(R"(LoadingBar { width: 200; useEndCap: true; endCap: cap
         Item { transformOrigin: Item.Left; Item { id: cap; objectName: "cap"; width: 20 } } })"));
     EXPECT_FALSE(Named("cap")->isVisible());
-    bar->ProgressUpdateCompleted += {&owner, [&] { bar->CurrentValue() < 0.5f ? bar->SetTargetAndAnimate(0.5f) : void(); }};
+    bar->ProgressUpdateCompleted +=
+        {&owner, [&] { bar->CurrentValue() < 0.5f ? bar->SetTargetAndAnimate(0.5f) : void(); }};
     bar->SetTargetAndAnimate(0.25f);
     Wait(1.2);
     EXPECT_TRUE(Named("cap")->isVisible());
@@ -112,7 +114,8 @@ TEST_F(Meters, ANeedsMeterBurstsAfterEveryRiseAndAfterNothingElse) {
 TEST_F(Meters, ANeedsMeterMapsItsValueOntoTheGlowAndTheCaps) {
     NeedsMeter* meter = Meter("glowFillMin: 0.1; glowFillMax: 0.5; glowFillSnapValueIfAtMax: 0.75");
     EXPECT_FALSE(Image("glow").isVisible());
-    for (const auto& [value, glow, hasCap] : {std::tuple{0.005f, 0.102f, false}, {0.5f, 0.3f, true}, {1.5f, 0.75f, false}}) {
+    for (const auto& [value, glow, hasCap] :
+         {std::tuple{0.005f, 0.102f, false}, {0.5f, 0.3f, true}, {1.5f, 0.75f, false}}) {
         meter->SetValueInstant(value);
         EXPECT_FLOAT_EQ(Image("glow").FillAmount(), glow);
         EXPECT_EQ(Image("cap").isVisible(), hasCap);
@@ -154,7 +157,8 @@ TEST_F(Meters, ThePlayMeterFollowsItsNeedWithASound) {
 
     int cancels = 0;
     auto& statistics = DataPersistenceManager::Instance().Profile().TrickStatistics;
-    statistics.GetSparkableThingStat(SparkableThings::TumboSays).OnCanceledChange += {&owner, [&](int n) { cancels = n; }};
+    statistics.GetSparkableThingStat(SparkableThings::TumboSays).OnCanceledChange +=
+        {&owner, [&](int n) { cancels = n; }};
     Type("sad");
     EXPECT_EQ(cancels, 1);
 }

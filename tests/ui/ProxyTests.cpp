@@ -17,20 +17,24 @@ protected:
             StayBelow { offset: Qt.point(1, 2) }
             TooltipGenericBaseDataComponent { bodyLocKeys: ["a", "b"] }
             Item { objectName: "Row"; NeedBar { objectName: "Meter" } }
-            PrefabProxy { objectName: "Inner"; prefab: "%1" } })").arg(inner.File().toString()));
+            PrefabProxy { objectName: "Inner"; prefab: "%1" } })")
+                                                .arg(inner.File().toString()));
         Show(QString(R"(%1 { anchors.fill: parent; Item { id: first; objectName: "First"; width: 100 }
-            PrefabProxy { objectName: "Copy"; prefab: "%2"; %3 } Item {} })").arg(container, outer.File().toString(), settings));
+            PrefabProxy { objectName: "Copy"; prefab: "%2"; %3 } Item {} })")
+                 .arg(container, outer.File().toString(), settings));
         return Named("Copy");
     }
 
     static QString Value(const QString& path, const QString& field, const QString& json) {
-        return QString("ModifiedValueField { objectPath: '%1'; fieldName: '%2'; jsonValue: '%3' }").arg(path, field, json);
+        return QString("ModifiedValueField { objectPath: '%1'; fieldName: '%2'; jsonValue: '%3' }")
+            .arg(path, field, json);
     }
     static QString Values(const QStringList& records) { return "modifiedValues: [" + records.join(',') + ']'; }
 };
 
 TEST_F(Proxies, GiveTheirPlaceToTheInstance) {
-    QQuickItem* copy = Expand("anchors { left: first.right; right: parent.right; margins: 10 } y: 7; height: 50; scale: 2");
+    QQuickItem* copy =
+        Expand("anchors { left: first.right; right: parent.right; margins: 10 } y: 7; height: 50; scale: 2");
     EXPECT_EQ(FindInChildren<PrefabProxy>(Scene::Root()), nullptr);
     EXPECT_EQ(SiblingIndex(copy), 1);
     EXPECT_EQ(copy->scale(), 2);
@@ -47,14 +51,16 @@ TEST_F(Proxies, GiveTheirPlaceToTheInstance) {
 }
 
 TEST_F(Proxies, ChangeFieldsStructuresAndListsByName) {
-    QQuickItem* copy = Expand(Values({
-        Value("", "Quor.Tumbo.StayBelow:_Offset:x", "5"),
-        Value(".", "Quor.Tumbo.TooltipGenericBaseDataComponent:_BodyLocKeys:1", R"("c")"),
-        Value("", "Quor.Tumbo.TooltipGenericBaseDataComponent:_PreferredDir", R"("DownLeft")"),
-        Value("Row/../Inner/Dot", "Quor.Tumbo.TumboImage:color", R"("#FF0000")"),
-        Value("Row/Meter", "Quor.Tumbo.NeedsMeter:_NeedsIconData:_DimMeterThreshold", "0.5"),
-        Value("Row", "Quor.Tumbo.Spinner", ""),
-    }) + R"(
+    QQuickItem* copy =
+        Expand(Values({
+                   Value("", "Quor.Tumbo.StayBelow:_Offset:x", "5"),
+                   Value(".", "Quor.Tumbo.TooltipGenericBaseDataComponent:_BodyLocKeys:1", R"("c")"),
+                   Value("", "Quor.Tumbo.TooltipGenericBaseDataComponent:_PreferredDir", R"("DownLeft")"),
+                   Value("Row/../Inner/Dot", "Quor.Tumbo.TumboImage:color", R"("#FF0000")"),
+                   Value("Row/Meter", "Quor.Tumbo.NeedsMeter:_NeedsIconData:_DimMeterThreshold", "0.5"),
+                   Value("Row", "Quor.Tumbo.Spinner", ""),
+               }) +
+               R"(
         modifiedLocalReferences: ModifiedLocalReferenceField {
             objectPath: "Row/Meter"; fieldName: "Quor.Tumbo.NeedsMeter:_ImageEndCaps:0"; referencePath: "Inner/Dot" }
         modifiedGlobalReferences: ModifiedGlobalReferenceField {
@@ -72,22 +78,22 @@ TEST_F(Proxies, ChangeFieldsStructuresAndListsByName) {
 }
 
 TEST_F(Proxies, SkipEachFaultyRecordAndApplyTheRest) {
-    for (const char* error :
-         {"Invalid ModifiedValue: [ModifiedValueField ObjectPath=", "FieldName is null or empty!",
-          "Could not find type Nonsense in Copy", "Could not find object at path Nowhere", "nothing at the path",
-          "Could not find field _Nothing for type StayBelow", "Error Applying Modified Value ", "no element 2",
-          "The value is no double"})
+    for (const char* error : {"Invalid ModifiedValue: [ModifiedValueField ObjectPath=", "FieldName is null or empty!",
+                              "Could not find type Nonsense in Copy", "Could not find object at path Nowhere",
+                              "nothing at the path", "Could not find field _Nothing for type StayBelow",
+                              "Error Applying Modified Value ", "no element 2", "The value is no double"})
         log.ExpectError(error);
     QQuickItem* copy = Expand(Values({
-        Value("", "", "1"),
-        Value("", "Nonsense:x", "1"),
-        Value("Nowhere", "QQuickItem:x", "1"),
-        Value("", "Quor.Tumbo.StayBelow:_Nothing", "1"),
-        Value("", "Quor.Tumbo.Spinner:_SpinSpeed", "1"),
-        Value("", "Quor.Tumbo.TooltipGenericBaseDataComponent:_BodyLocKeys:2", R"("c")"),
-        Value("", "QQuickItem:opacity", R"("much")"),
-        Value("", "QQuickItem:opacity", "0.5"),
-    }) + R"(
+                                  Value("", "", "1"),
+                                  Value("", "Nonsense:x", "1"),
+                                  Value("Nowhere", "QQuickItem:x", "1"),
+                                  Value("", "Quor.Tumbo.StayBelow:_Nothing", "1"),
+                                  Value("", "Quor.Tumbo.Spinner:_SpinSpeed", "1"),
+                                  Value("", "Quor.Tumbo.TooltipGenericBaseDataComponent:_BodyLocKeys:2", R"("c")"),
+                                  Value("", "QQuickItem:opacity", R"("much")"),
+                                  Value("", "QQuickItem:opacity", "0.5"),
+                              }) +
+                              R"(
         modifiedLocalReferences: ModifiedLocalReferenceField {
             objectPath: "Row/Meter"; fieldName: "Quor.Tumbo.NeedsMeter:_ConstantParticles"; referencePath: "Lost" })");
     EXPECT_EQ(copy->opacity(), 0.5);
@@ -95,8 +101,8 @@ TEST_F(Proxies, SkipEachFaultyRecordAndApplyTheRest) {
 }
 
 TEST_F(Proxies, InAPreviewStayAroundTheirInstance) {
-    auto* proxy = qobject_cast<PrefabProxy*>(
-        Expand("preview: true; width: 80; height: 40; Item {} " + Values({Value("../First", "QQuickItem:opacity", "0")})));
+    auto* proxy = qobject_cast<PrefabProxy*>(Expand("preview: true; width: 80; height: 40; Item {} " +
+                                                    Values({Value("../First", "QQuickItem:opacity", "0")})));
     ASSERT_EQ(proxy->childItems(), QList{proxy->Expand()});
     EXPECT_EQ(proxy->Instance->objectName(), "Copy(Proxy)");
     EXPECT_EQ(proxy->Instance->size(), QSizeF(80, 40));

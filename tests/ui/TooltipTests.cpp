@@ -132,7 +132,8 @@ TEST_F(Tooltips, ANeedsMeterTellsOfItsDisplayedBracket) {
 }
 
 TEST_F(Tooltips, TheBonusBarAsksTheEngineOnceAndCountsItsTaps) {
-    ShowBehind("Panel { objectName: 'bar'; x: 700; y: 100; width: 500; height: 88; BonusBarTip { x: 16; y: 16; objectName: 'tip' } }");
+    ShowBehind("Panel { objectName: 'bar'; x: 700; y: 100; width: 500; height: 88; BonusBarTip { x: 16; y: 16; "
+               "objectName: 'tip' } }");
     const auto icon = [] { return Part<TumboImage>(Named("tip"), "toolTipNotifIconImage")->Sprite().path(); };
     engine.Swallow("GetStarStatus");
     Tap(Named("bar"));
@@ -164,7 +165,8 @@ TEST_F(Tooltips, TheBonusBarAsksTheEngineOnceAndCountsItsTaps) {
 
 TEST_F(Tooltips, TheHubsOwnWaitForTheTutorialsRewardBox) {
     OnboardingProgress::Instance().SetNumOnboardingStages(QList<int>(13, 1));
-    ShowBehind("NeedBar { objectName: 'meter' } Item { objectName: 'bar'; y: 300; width: 99; height: 99; BonusBarTip {} }");
+    ShowBehind(
+        "NeedBar { objectName: 'meter' } Item { objectName: 'bar'; y: 300; width: 99; height: 99; BonusBarTip {} }");
     Tap(Named("meter"));
     Tap(Named("bar"));
     Step(2);

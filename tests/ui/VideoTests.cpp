@@ -21,7 +21,8 @@ protected:
 
     /// On a player that only does what the test reports to it.
     ShowTumboVideo* PlayByHand(const std::vector<VideoLocalizationPair>& subtitles, bool canSkip) {
-        ShowTumboVideo* screen = OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
+        ShowTumboVideo* screen =
+            OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
         screen->ShowSkipButton(canSkip);
         screen->PlayVideo("videos/hello.webm", subtitles);
         player->reportPrepared();

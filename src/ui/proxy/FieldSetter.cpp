@@ -88,8 +88,8 @@ std::optional<Access> Field(const QString& name, QMetaType& type) {
     const QString propertyName = name.startsWith('_') ? name.mid(1, 1).toLower() + name.mid(2) : name;
     const int index = fields ? fields->indexOfProperty(propertyName.toUtf8()) : -1;
     if (index < 0) {
-        Lum::Error("PrefabProxy.ModifiedField", "Could not find field " + name + " for type " +
-                                                    (IsObject(type) ? ClassName(*fields) : type.name()));
+        Lum::Error("PrefabProxy.ModifiedField",
+                   "Could not find field " + name + " for type " + (IsObject(type) ? ClassName(*fields) : type.name()));
         return std::nullopt;
     }
 

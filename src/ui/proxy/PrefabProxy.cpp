@@ -74,7 +74,7 @@ QQuickItem* PrefabProxy::Expand() {
     if (Prefab.isEmpty() || Instance)
         return Instance;
     if (_isPreview) {
-        for (const auto children = childItems(); QQuickItem* child : children | std::views::reverse)
+        for (const auto children = childItems(); QQuickItem * child : children | std::views::reverse)
             Destroy(child);
     }
     Instance = Scene::Instantiate(Prefab, _isPreview ? this : parentItem());

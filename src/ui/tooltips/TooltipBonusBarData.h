@@ -11,8 +11,8 @@ namespace ExternalInterface {
 class StarStatus;
 }
 
-/// The tooltip of the bonus bar, which asks the engine how long it is until the next day. Its two bodies, for before and
-/// after today's star, take the hours and the minutes. Its icon glints until it has been tapped a few times.
+/// The tooltip of the bonus bar, which asks the engine how long it is until the next day. Its two bodies, for before
+/// and after today's star, take the hours and the minutes. Its icon glints until it has been tapped a few times.
 class TooltipBonusBarData : public TooltipGenericBaseDataComponent {
     Q_OBJECT
     QML_ELEMENT

@@ -20,7 +20,8 @@ void SwipeSlides::Initialize(QList<Template> slidePrefabs) {
     for (int index = 0; index < (_cacheSlides ? count : 1); ++index)
         CreateSlide(index);
 
-    _pageIndicatorInstance = Scene::Instantiate<SwipePageIndicator>(_pageIndicatorPrefab, _swipeContainer->parentItem());
+    _pageIndicatorInstance =
+        Scene::Instantiate<SwipePageIndicator>(_pageIndicatorPrefab, _swipeContainer->parentItem());
     if (_pageIndicatorInstance) {
         _pageIndicatorInstance->SetPageCount(count);
         _pageIndicatorInstance->OnNextButton += {this, &SwipeSlides::TransitionRight};

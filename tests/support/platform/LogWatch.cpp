@@ -9,7 +9,7 @@ LogWatch* current = nullptr;
 /// What Qt Multimedia says of a machine that has no sound or no GPU.
 const QStringList kMachineWarnings{"PulseAudioService", "No audio device", "Failed to connect: Connection refused",
                                    "No RHI backend"};
-}
+} // namespace
 
 LogWatch::LogWatch() {
     current = this;
