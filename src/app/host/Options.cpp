@@ -24,7 +24,6 @@ constexpr OptionText kOptions[] = {
     {"version", "", "Show the version"},
 };
 
-constexpr QSize kSmallestSize{320, 180};
 constexpr int kLongestSide = 8192;
 
 /// The index of the option's value among the choices.
@@ -38,7 +37,7 @@ int Choose(const QCommandLineParser& parser, const QString& name, const QStringL
 QSize ParseSize(const QString& text) {
     const auto match = QRegularExpression(R"(^(\d+)x(\d+)$)").match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    if (size.expandedTo(kSmallestSize) != size || size.width() > kLongestSide || size.height() > size.width())
+    if (size.expandedTo(Options::kSmallestSize) != size || size.width() > kLongestSide || size.height() > size.width())
         throw StartError(QString("--size takes a landscape size such as 1280x720, not '%1'.").arg(text));
     return size;
 }
@@ -61,7 +60,7 @@ Options Options::Parse(const QStringList& arguments) {
     options.showsTabletop = !parser.isSet("no-tabletop");
     options.isFixedStep = parser.isSet("fixed-step");
     if (parser.isSet("connection"))
-        options.connection = Connection(Choose(parser, "connection", {"robot", "sim", "mock"}));
+        options.connection = EngineLink::ConnectionType(Choose(parser, "connection", {"robot", "sim", "mock"}));
     if (const QStringList locales{"en-US", "de-DE", "fr-FR", "ja-JP"}; parser.isSet("locale"))
         options.locale = locales[Choose(parser, "locale", locales)];
     if (parser.isSet("size"))

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/link/EngineLink.h"
+
 #include <QSize>
 #include <QStringList>
 
-#include <optional>
 #include <stdexcept>
 
 namespace Quor::Tumbo {
@@ -17,7 +18,8 @@ public:
 /// What the command line asks for.
 struct Options {
     enum class Request { Run, Help, Version };
-    enum class Connection { Robot, Sim, Mock };
+
+    static constexpr QSize kSmallestSize{320, 180};
 
     /// Takes the arguments without the program's name. Throws a `StartError` on a bad one.
     static Options Parse(const QStringList& arguments);
@@ -26,7 +28,7 @@ struct Options {
     Request request = Request::Run;
     QString dataFolder;    ///< Empty for the user's XDG folder.
     QString engineLibrary; ///< Empty for the stand-in.
-    Connection connection = Connection::Robot;
+    EngineLink::ConnectionType connection = EngineLink::ConnectionType::Robot;
     QString locale; ///< Empty for the system's.
     QSize size{1280, 720};
     bool showsTabletop = true;

@@ -55,6 +55,7 @@ void PlatformTest::Step(int frames) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FrameLoop::Step();
+        FrameStepped();
     }
 }
 

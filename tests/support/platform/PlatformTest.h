@@ -26,6 +26,8 @@ protected:
     QString Folder() const { return _folder.path(); }
 
     void Step(int frames = 1);
+    /// After each of them.
+    virtual void FrameStepped() {}
     /// Steps frames for this much real time.
     void Wait(double seconds);
     /// Steps frames until the condition holds; false when the time runs out first.

@@ -16,6 +16,7 @@ class HasHiccupsAlertController : public QObject {
 public:
     /// It follows the engine's reports from its first use on.
     static HasHiccupsAlertController& Instance();
+    static void InitializeInstance() { Instance(); }
 
     /// Opens it just above the given priority, unless it is open.
     void OpenTumboHasHiccupsAlert(const ModalPriorityData& basePriority,

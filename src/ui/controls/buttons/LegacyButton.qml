@@ -13,6 +13,7 @@ TumboButtonLegacy {
     property color color: Look.sky
     property color textColor: Look.ink
     property string place: "buttonRow" // in a DialogCard
+    readonly property alias caption: label
     readonly property alias plate: face
     readonly property alias iconImage: face.iconImage
 

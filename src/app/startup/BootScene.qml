@@ -1,0 +1,37 @@
+import Tumbo.App
+import Tumbo.Ui
+
+// The first scene. The link, the receiver and the start-up manager outlive it.
+Item {
+    property alias connectionType: starter.connectionType
+
+    anchors.fill: parent
+
+    RobotEngineManager {}
+    NativeLibMessageReceiver {}
+
+    BootScreen { id: screen }
+
+    StartupManager {
+        id: startup
+
+        objectName: "StartupManager"
+        anchors.fill: parent
+        loadingScreen: screen
+        download: screen.download
+        permissionScreen: "PermissionScreen.qml" // the module holds its templates side by side
+        assets: startupAssets
+        needsHubSceneData {
+            assetBundlesToLoad: ["fonts.latin", "basic_ui_sprites.uhd", "basic_ui_prefabs", "minigame_metadata", "main_scene"]
+            mainSceneAssetBundleName: "main_scene"
+            mainSceneName: "MainScene"
+        }
+
+        StartupAssets {
+            id: startupAssets
+            basicUiBundleName: "basic_ui_prefabs"
+            gameMetadataBundleName: "minigame_metadata"
+        }
+    }
+    DevStartupManager { id: starter; startupManager: startup }
+}

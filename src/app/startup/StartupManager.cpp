@@ -1,0 +1,252 @@
+#include "app/startup/StartupManager.h"
+
+#include "app/startup/AppComponents.h"
+#include "app/startup/BootLog.h"
+#include "app/startup/InternetCheck.h"
+#include "app/startup/LoadingScreen.h"
+#include "app/startup/LocBootStrings.h"
+#include "app/startup/StartupAssets.h"
+#include "app/startup/permission/StoragePermissionGate.h"
+#include "app/startup/resources/ExpansionFileDownload.h"
+#include "app/startup/resources/ResourceExtractor.h"
+#include "data/save/DataPersistenceManager.h"
+#include "data/segmentation/SegmentationService.h"
+#include "engine/analytics/EngineLumTarget.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "engine/assets/BuiltInResources.h"
+#include "engine/link/EngineLink.h"
+#include "engine/localization/Localization.h"
+#include "messages/reports/ConnectionReports.h"
+#include "messages/reports/EngineReports.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneInstance.h"
+#include "platform/phone/Phone.h"
+#include "robot/audio/GameAudioClient.h"
+
+#include <QDeadlineTimer>
+
+namespace Quor::Tumbo {
+namespace {
+
+using ExternalInterface::DeviceDataMessage;
+using ExternalInterface::EngineLoadingDataStatus;
+
+// The shares of the bar. What they leave is the engine's.
+constexpr float kPermissionShare = 0.05f;
+constexpr float kExtractionShare = 0.5f;
+constexpr float kBundleManagerShare = 0.1f;
+constexpr float kDebugBundleShare = 0.1f;
+constexpr float kMostAddedProgress = 0.95f;
+
+constexpr int kVersionNumbersShown = 3;
+constexpr int kLongestDeviceValue = 13;
+
+EngineLink& Link() {
+    return *EngineLink::Instance();
+}
+
+bool UsesEngine() {
+    return Link().RobotConnectionType() != EngineLink::ConnectionType::Mock;
+}
+
+const DebugProfile& DebugPrefs() {
+    return DataPersistenceManager::Instance().Data().DebugPrefs;
+}
+
+} // namespace
+
+StartupManager* StartupManager::Instance() {
+    return SceneInstance<StartupManager>::Get();
+}
+
+QString StartupManager::GetBootString(const QString& key, const FormatArgs& args) {
+    return FormatList(LocBootStrings::GetBootString(key, Localization::GetLanguage()), args);
+}
+
+void StartupManager::Awake() {
+    SceneInstance<StartupManager>::Set(this);
+    _download->RestartRequested += {this, &StartupManager::StartLoadRoutine};
+}
+
+void StartupManager::StartLoadAsync() {
+    _logoAnimationFinished = false;
+    const auto load = [this] {
+        SetLogoAnimationFinished(true);
+        StartLoadRoutine();
+    };
+    _loadingScreen->FadeOutLogo({this, load});
+}
+
+void StartupManager::SetLogoAnimationFinished(bool isFinished) {
+    if (isFinished && !_logoAnimationFinished && _loadingScreen)
+        _loadingScreen->ShowProgress(_loadingProgress);
+    _logoAnimationFinished = isFinished;
+    TryLoadMainScene();
+}
+
+void StartupManager::SetLoadingProgress(float progress) {
+    _loadingProgress = progress;
+    if (_logoAnimationFinished && _loadingScreen)
+        _loadingScreen->ShowProgress(progress);
+    TryLoadMainScene();
+}
+
+void StartupManager::AddLoadingBarProgress(float amount) {
+    SetLoadingProgress(std::min(_loadingProgress + amount, kMostAddedProgress));
+}
+
+void StartupManager::StartLoadRoutine() {
+    StopAllRoutines();
+    StartRoutine(LoadRoutine());
+}
+
+Routine StartupManager::LoadRoutine() {
+    PrepareApp();
+    co_await PassStoragePermissionGate(this, _permissionScreen, _loadingScreen);
+
+    SetLoadingProgress(kPermissionShare);
+    _loadingScreen->SetVersionText({});
+    _loadingScreen->SetDeviceIdText({});
+    bool areExtracted = false;
+    co_await ExtractResources(&areExtracted);
+    if (!areExtracted)
+        co_return;
+
+    InitializeEngine();
+    BootTrace("starting conn check");
+    InternetCheck::Instance().StartConnectionCheck();
+    BootTrace("started conn check");
+    co_await LoadContent();
+
+    if (UsesEngine()) {
+        while (!_engineConnected)
+            co_await NextFrame();
+        StartEngine();
+    }
+    GameAudioClient::SetMusicState(MusicState::Connectivity);
+    Link().AddCallback<DeviceDataMessage>({this, &StartupManager::HandleDeviceDataMessage});
+    Link().SendRequestDeviceData();
+    if (UsesEngine())
+        co_await FollowEngineLoading();
+
+    DataPersistenceManager::Instance().Profile().PlayerId = Lum::GetGlobal("$player_id");
+    SetLoadingProgress(1);
+}
+
+void StartupManager::PrepareApp() {
+    if (!std::exchange(_hasLumTarget, true))
+        Lum::AddTarget(std::make_shared<EngineLumTarget>());
+    Phone::Instance().Requests().orientation = ScreenOrientation::LandscapeLeft;
+    Localization::LoadLocaleAndCultureInfo(DebugPrefs().OverrideLanguage, DebugPrefs().LanguageSettingOverride);
+}
+
+Routine StartupManager::ExtractResources(bool* areExtracted) {
+    const auto showProgress = [this, start = _loadingProgress](float share) {
+        AddLoadingBarProgress(start + std::clamp(share, 0.f, 1.f) * kExtractionShare - _loadingProgress);
+    };
+    ResourceExtractor extractor({this, showProgress});
+    co_await extractor.ExtractResourceFiles();
+    *areExtracted = extractor.ErrorMessage().isEmpty();
+
+    if (extractor.IsResourceListMissing()) {
+        co_await _download->Run();
+        if (_download->IsCompleted())
+            SetLoadingProgress(1);
+    } else if (!*areExtracted) {
+        _loadingScreen->SetLoadingBarTextColor(Color::Red());
+        _loadingScreen->SetLoadingBarText(extractor.ErrorMessage());
+    }
+}
+
+void StartupManager::InitializeEngine() {
+    BootTrace("initing engine...");
+    Link().SetConfiguration(BuiltInResources::Load("EngineConfiguration").Text());
+    Link().TumboEngineInitialization();
+    BootTrace("engine inited!");
+    if (!UsesEngine())
+        return;
+
+    Link().ConnectedToClient += {this, &StartupManager::HandleConnectedToEngine};
+    Link().AddCallback<EngineLoadingDataStatus>({this, &StartupManager::HandleDataLoaded});
+    Link().Disconnect();
+    Link().Connect(EngineLink::kEngineIP);
+}
+
+Routine StartupManager::LoadContent() {
+    co_await _assets->InitializeBundleManager(this);
+    AddLoadingBarProgress(kBundleManagerShare);
+
+    StartupAssets::SetActiveVariants();
+    co_await _assets->LoadDebugAssetBundle(this);
+    AddLoadingBarProgress(kDebugBundleShare);
+
+    BootTrace("loading initial asset bundles...");
+    co_await _assets->LoadAssetBundles(_mainSceneData.AssetBundlesToLoad);
+    BootTrace("loaded initial asset bundles");
+    _assets->LoadAssets();
+    BootTrace("loaded asset bundle manager assets...");
+
+    Localization::LoadStrings();
+    AppComponents::AddComponents(this);
+}
+
+void StartupManager::StartEngine() {
+    Link().StartEngine(DebugPrefs().OverrideLanguage ? Localization::GetStringsLocale().toLower() : QString());
+    GameAudioClient::SetPersistenceVolumeValues();
+    SegmentationService::Instance().SendDataToEngine();
+}
+
+Routine StartupManager::FollowEngineLoading() {
+    // Rounding must not fill the bar, for that would end the boot before its last step.
+    const float almostFull = std::nextafter(1.f, 0.f);
+    const float start = _loadingProgress;
+    while (_engineLoadingProgress < 1) {
+        SetLoadingProgress(std::min(start + _engineLoadingProgress * (1 - start), almostFull));
+        co_await NextFrame();
+    }
+    Link().RemoveCallback<EngineLoadingDataStatus>({this, &StartupManager::HandleDataLoaded});
+}
+
+void StartupManager::TryLoadMainScene() {
+    if (!_logoAnimationFinished || _loadingProgress < 1)
+        return;
+    StopAllRoutines();
+    if (AssetBundleManager* bundles = AssetBundleManager::Instance())
+        bundles->LoadSceneAsync(_mainSceneData.MainSceneAssetBundleName, _mainSceneData.MainSceneName, false, {});
+
+    const auto tickCount = static_cast<std::int32_t>(QDeadlineTimer::current().deadline());
+    Random::Seed(static_cast<std::uint32_t>(tickCount));
+    Lum::Info("Random.StartSeed", QString::number(tickCount));
+}
+
+void StartupManager::HandleConnectedToEngine(const QString& /*connectionIdentifier*/) {
+    Lum::Info("StartupManager.HandleConnectedToEngine", "engine connected!");
+    _engineConnected = true;
+}
+
+void StartupManager::HandleDataLoaded(const EngineLoadingDataStatus& status) {
+    _engineLoadingProgress = status.ratioComplete();
+}
+
+// Later screens ask for the device data too, when the loading screen is long gone.
+void StartupManager::HandleDeviceDataMessage(const DeviceDataMessage& message) {
+    for (const DeviceDataPair& pair : message.dataList()) {
+        const QString value = QString::fromStdString(pair.dataValue()).left(kLongestDeviceValue);
+        if (pair.dataType() == DeviceDataType::BuildVersion)
+            HandleBuildVersion(value);
+        else if (pair.dataType() != DeviceDataType::DeviceID)
+            Lum::Debug("SettingsVersionsPanel.HandleDeviceDataMessage.UnhandledDataType", EnumName(pair.dataType()));
+        else if (_loadingScreen)
+            _loadingScreen->SetDeviceIdText(GetBootString("boot.deviceId", {value}));
+    }
+}
+
+void StartupManager::HandleBuildVersion(const QString& buildVersion) {
+    const QString version = buildVersion.section('.', 0, kVersionNumbersShown - 1);
+    if (_loadingScreen)
+        _loadingScreen->SetVersionText(GetBootString("boot.appVersion", {version}));
+    if (!std::exchange(_hasCountedLaunch, true))
+        SegmentationService::Instance().UpdateNumLaunchesForAppVersion(version);
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,137 @@
+#include "support/app/Journey.h"
+
+#include "app/host/AppRun.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <QScopedValueRollback>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+constexpr const char* kReturningUser = R"({"DefaultProfile": {
+    "FirstTimeUserFlow": false, "ProfileCreated": true,
+    "OnboardingStages": {"InitialSetup": 99, "MeetTumbo": 99, "PlayMeter_2018": 99, "Trick_2018": 99,
+                         "RewardBox_2018": 99, "FeedRepair_2018": 99, "NotificationsPermission": 99,
+                         "GameRequests": 99, "End": 1}}})";
+
+} // namespace
+
+Journey::Journey() {
+    options.dataFolder = Folder();
+    options.locale = "en-US";
+    options.isFixedStep = true;
+    options.showsTabletop = false;
+}
+
+void Journey::BeReturningUser() {
+    WriteDataFile("SaveData.json", kReturningUser);
+}
+
+void Journey::WriteDataFile(const QString& path, const QByteArray& contents) {
+    QFile file(Folder() + '/' + path);
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()) && file.open(QFile::WriteOnly) && file.write(contents) >= 0);
+}
+
+Standin::PhoneState Journey::BeginEmptyRun() {
+    const Standin::PhoneState state = phone().State();
+    _isRunning = false;
+    PlatformTest::RestartRun();
+    Phone::Install(std::make_shared<Standin::StandinPhone>(state));
+    return state;
+}
+
+void Journey::Launch() {
+    BeginStep("Launch");
+    AppRun::Begin(options, {.network = network, .phone = BeginEmptyRun()});
+    _isRunning = true;
+}
+
+void Journey::Boot() {
+    Launch();
+    WaitFor("the main scene", IsMainSceneOpen);
+}
+
+void Journey::Quit() {
+    BeginStep("Quit");
+    BeginEmptyRun();
+}
+
+bool Journey::IsMainSceneOpen() {
+    return std::ranges::any_of(Scene::Root()->childItems(),
+                               [](const QQuickItem* scene) { return scene->objectName().startsWith("MainScene"); });
+}
+
+void Journey::SpendInBackground(double seconds) {
+    BeginStep("Spend time in the background");
+    FrameLoop::SetPaused(true);
+    Wait(seconds);
+    FrameLoop::SetPaused(false);
+    Step();
+}
+
+void Journey::Tap(const QString& automationId, double seconds) {
+    BeginStep("Tap " + automationId);
+    try {
+        UiTest::Tap(automationId, seconds);
+    } catch (const ::testing::AssertionException&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        Fail(error.what());
+    }
+}
+
+void Journey::Type(const QString& text) {
+    BeginStep("Type " + text);
+    UiTest::Type(text);
+}
+
+void Journey::WaitForText(const QString& text, double seconds) {
+    WaitFor("the text \"" + text + '"', [&] { return Screen::Shows(text); }, seconds);
+}
+
+void Journey::WaitForButton(const QString& automationId, double seconds) {
+    WaitFor("the button " + automationId, [&] { return Screen::WhyUntappable(automationId).isEmpty(); }, seconds);
+}
+
+void Journey::WaitFor(const QString& what, const std::function<bool()>& condition, double seconds) {
+    BeginStep("Wait for " + what);
+    if (!WaitUntil(condition, seconds))
+        Fail(QString("Waited %1 s in vain for %2").arg(seconds).arg(what));
+}
+
+QImage Journey::Screenshot(const QString& name) {
+    BeginStep("Screenshot " + name);
+    return CheckedScreenshot(name);
+}
+
+// GoogleTest takes this exception for the end of a test whose outcome has been reported already.
+void Journey::End() {
+    throw ::testing::AssertionException({::testing::TestPartResult::kSuccess, __FILE__, __LINE__, ""});
+}
+
+void Journey::FrameStepped() {
+    Reach(Moment::Kind::Frame, _frameCount);
+}
+
+void Journey::BeginStep(const QString& step) {
+    if (!_isInHook)
+        _step = step;
+    Reach(Moment::Kind::Step, _stepCount);
+}
+
+void Journey::Reach(Moment::Kind kind, int& count) {
+    if (_isInHook)
+        return;
+    const QScopedValueRollback inHook(_isInHook, true);
+    MomentReached(*this, {kind, count++, _step});
+}
+
+void Journey::Fail(const QString& reason) {
+    const QString picture = "failed-" + QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
+    UiTest::Screenshot(picture);
+    ADD_FAILURE() << qPrintable(QString("%1\n  texts: %2\n  buttons: %3\n  see screenshots/%4.png")
+                                    .arg(reason, Screen::Texts().join(" | "), Screen::ButtonIds().join(", "), picture));
+    End();
+}
+
+} // namespace Quor::Tumbo::Testing
