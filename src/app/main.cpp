@@ -32,7 +32,8 @@ int main(int argc, char** argv) try {
     const Options options = Options::Parse({argv + 1, argv + argc});
     if (options.request == Options::Request::Run)
         return Run(options, argv);
-    std::cout << (options.request == Options::Request::Help ? qPrintable(Options::HelpText()) : "Tumbo " TUMBO_VERSION "\n");
+    std::cout << (options.request == Options::Request::Help ? qPrintable(Options::HelpText())
+                                                            : "Tumbo " TUMBO_VERSION "\n");
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "tumbo: " << error.what() << '\n';

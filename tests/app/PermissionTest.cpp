@@ -56,7 +56,8 @@ TEST_F(PermissionTest, ANewerPhoneBootsWithoutItThoughTheScreenCanAskForAllFiles
     EXPECT_EQ(AndroidPermissionBlocker::kPermission(), "android.permission.MANAGE_EXTERNAL_STORAGE");
     EXPECT_FALSE(Screen::FindButton("button"));
 
-    const QPointer blocker = Scene::Instantiate<AndroidPermissionBlocker>(QUrl("qrc:/qml/Tumbo/App/PermissionScreen.qml"));
+    const QPointer blocker =
+        Scene::Instantiate<AndroidPermissionBlocker>(QUrl("qrc:/qml/Tumbo/App/PermissionScreen.qml"));
     blocker->SetStartupManager(StartupManager::Instance());
     Step();
     Tap("button");

@@ -68,7 +68,8 @@ TEST_F(StartupTest, ShowsShortenedDeviceDataAndCountsOneLaunch) {
 }
 
 TEST_F(StartupTest, ALanguageOverrideReachesStringsVariantsAndEngine) {
-    WriteDataFile("SaveData.json", R"({"DebugPrefs": {"OverrideLanguage": true, "LanguageSettingOverride": "Japanese"}})");
+    WriteDataFile("SaveData.json",
+                  R"({"DebugPrefs": {"OverrideLanguage": true, "LanguageSettingOverride": "Japanese"}})");
     Launch();
     WaitForText("バージョン：");
     EXPECT_EQ(LastSent<StartEngine>().locale(), "ja-jp");

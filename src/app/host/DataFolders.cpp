@@ -22,15 +22,16 @@ void MakeWritable(const QString& folder) {
 void RequireOwnResources(const QDir& resources) {
     if (resources.exists() && !resources.isEmpty() && !resources.exists("tumbo_resources") &&
         !resources.exists("LocalizedStrings")) {
-        throw StartError(
-            QString("%1 holds other files, which the app would replace. Choose another --data-dir.").arg(resources.path()));
+        throw StartError(QString("%1 holds other files, which the app would replace. Choose another --data-dir.")
+                             .arg(resources.path()));
     }
 }
 
 } // namespace
 
 DataFolders DataFolders::Prepare(const QString& chosenFolder) {
-    DataFolders folders{XdgFolder(QStandardPaths::GenericDataLocation), XdgFolder(QStandardPaths::GenericCacheLocation)};
+    DataFolders folders{XdgFolder(QStandardPaths::GenericDataLocation),
+                        XdgFolder(QStandardPaths::GenericCacheLocation)};
     if (!chosenFolder.isEmpty()) {
         folders.persistent = QDir(chosenFolder).absolutePath();
         folders.cache = folders.persistent + "/cache";

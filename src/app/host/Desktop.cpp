@@ -41,7 +41,8 @@ void Desktop::ChooseDisplay() {
 
 Surroundings Desktop::FindSurroundings() {
     const bool hasDisplay = QGuiApplication::platformName() != u"offscreen";
-    const bool hasUserChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    const bool hasUserChosen =
+        qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     if (!hasDisplay || (!hasUserChosen && !HasUsableOpenGL()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 

@@ -8,7 +8,7 @@ namespace Quor::Tumbo {
 /// unless QT_LOGGING_RULES="tumbo.boot=true" is set.
 inline Q_LOGGING_CATEGORY(bootLog, "tumbo.boot", QtWarningMsg)
 
-inline void BootTrace(const QString& text) {
+    inline void BootTrace(const QString& text) {
     qCInfo(bootLog).noquote() << text;
 }
 

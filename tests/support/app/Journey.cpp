@@ -86,11 +86,13 @@ void Journey::Type(const QString& text) {
 }
 
 void Journey::WaitForText(const QString& text, double seconds) {
-    WaitFor("the text \"" + text + '"', [&] { return Screen::Shows(text); }, seconds);
+    WaitFor(
+        "the text \"" + text + '"', [&] { return Screen::Shows(text); }, seconds);
 }
 
 void Journey::WaitForButton(const QString& automationId, double seconds) {
-    WaitFor("the button " + automationId, [&] { return Screen::WhyUntappable(automationId).isEmpty(); }, seconds);
+    WaitFor(
+        "the button " + automationId, [&] { return Screen::WhyUntappable(automationId).isEmpty(); }, seconds);
 }
 
 void Journey::WaitFor(const QString& what, const std::function<bool()>& condition, double seconds) {
@@ -127,7 +129,8 @@ void Journey::Reach(Moment::Kind kind, int& count) {
 }
 
 void Journey::Fail(const QString& reason) {
-    const QString picture = "failed-" + QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
+    const QString picture =
+        "failed-" + QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
     UiTest::Screenshot(picture);
     ADD_FAILURE() << qPrintable(QString("%1\n  texts: %2\n  buttons: %3\n  see screenshots/%4.png")
                                     .arg(reason, Screen::Texts().join(" | "), Screen::ButtonIds().join(", "), picture));

@@ -66,7 +66,8 @@ bool AndroidPermissionBlocker::CanAskForPermission() {
 
 bool AndroidPermissionBlocker::HasManageExternalStoragePermission() {
     try {
-        const bool answer = Phone::Instance().JavaClass("android.os.Environment").Call<bool>("isExternalStorageManager");
+        const bool answer =
+            Phone::Instance().JavaClass("android.os.Environment").Call<bool>("isExternalStorageManager");
         Trace("isExternalStorageManager() returns " + ToText(answer));
         return answer;
     } catch (const JavaException& error) {

@@ -32,7 +32,8 @@ bool OBBDownloader::StartOBBDownload() {
 bool OBBDownloader::StartOBBDownloaderService() {
     const JavaObject activity = Phone::Instance().CurrentActivity();
     const JavaObject intent = Phone::Instance().JavaClass("android.content.Intent").New(activity, ServiceClass());
-    intent.Call("putExtra", QString("activityClassName"), activity.Call<JavaObject>("getClass").Call<QString>("getName"));
+    intent.Call("putExtra", QString("activityClassName"),
+                activity.Call<JavaObject>("getClass").Call<QString>("getName"));
     activity.Call("startService", intent);
     if (ServiceClass().Call<bool>("hasInstance"))
         _service = ServiceClass().Call<JavaObject>("getInstance");
