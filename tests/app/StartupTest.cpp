@@ -4,11 +4,9 @@
 #include "data/inventory/ItemDataConfig.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/segmentation/SegmentationService.h"
-#include "engine/localization/Localization.h"
 #include "messages/commands/ConnectionCommands.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/reports/EngineReports.h"
-#include "platform/files/Files.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -97,6 +95,19 @@ TEST_F(StartupTest, GoesOnWithoutItsConfigurationAssets) {
     Boot();
     Wait(2);
     EXPECT_EQ(log.Count("UnhandledException"), 0);
+}
+
+TEST_F(StartupTest, MakesTheDebugTemplatesThatItFinds) {
+    Boot();
+    StartupManager* startup = StartupManager::Instance();
+    auto* assets = FindInChildren<StartupAssets>(startup);
+    assets->setProperty("debugBundleName", "basic_ui_prefabs");
+    assets->setProperty("debugTemplateNames", QStringList{"NoSuchPane", "DimBackground"});
+    log.ExpectError("NoSuchPane");
+
+    const RoutineHandle load = assets->StartRoutine(assets->LoadDebugAssetBundle(startup));
+    WaitFor("the templates", [&] { return !load.IsRunning(); });
+    EXPECT_TRUE(FindByName("DimBackground(Clone)", startup));
 }
 
 /// A network on which no answer ever comes, and where waiting for one fails the test.
