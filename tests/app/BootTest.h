@@ -7,10 +7,13 @@
 
 namespace Quor::Tumbo::Testing {
 
-/// A journey that may damage the app's shipped files, of which it has its own copy.
+/// A first start that may damage the app's shipped files, of which it has its own copy.
 class BootTest : public Journey {
 protected:
-    BootTest() : _built(std::exchange(phone().State().device.shippedFolder, Shipped({}))) { RestoreShipped(); }
+    BootTest() : _built(std::exchange(phone().State().device.shippedFolder, Shipped({}))) {
+        BeFreshInstall();
+        RestoreShipped();
+    }
 
     QString Shipped(const QString& path) const { return QDir::cleanPath(Folder() + "/shipped/" + path); }
     QString Extracted(const QString& path) const { return Folder() + "/tumbo/" + path; }

@@ -9,6 +9,7 @@ namespace {
 class PermissionTest : public Journey {
 protected:
     PermissionTest() {
+        BeFreshInstall();
         phone().State().sdkLevel = 29;
         phone().State().storage.granted = false;
     }

@@ -7,6 +7,7 @@ namespace {
 using BootJourney = Journey;
 
 TEST_F(BootJourney, FromTheLogoToTheMainSceneAndAgain) {
+    BeFreshInstall();
     Launch();
     Wait(0.5);
     WaitForText("tumbo");

@@ -21,6 +21,11 @@ Journey::Journey() {
     options.locale = "en-US";
     options.isFixedStep = true;
     options.showsTabletop = false;
+    ExtractResources();
+}
+
+void Journey::BeFreshInstall() {
+    EXPECT_TRUE(QDir(Folder()).removeRecursively() && QDir().mkpath(Folder()));
 }
 
 void Journey::BeReturningUser() {

@@ -34,6 +34,8 @@ public:
     /// frames that a handler takes itself. A handler may use all that is public here.
     static inline Event<Journey&, const Moment&> MomentReached;
 
+    /// An empty data folder. Otherwise the resources are there already, which spares each journey their extraction.
+    void BeFreshInstall();
     /// A save file of somebody who has connected before and is done with the tutorial.
     void BeReturningUser();
     /// A file below the data folder: "SaveData.json", "settings.json".

@@ -8,8 +8,12 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 
+#include <filesystem>
+
 namespace Quor::Tumbo::Testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 QString ShippedPath(const QString& path) {
     return Phone::Instance().Device().shippedFolder + '/' + path;
@@ -30,10 +34,11 @@ void Await(const QString& what, const std::function<void(Callback<void(bool)>)>&
 void ExtractResources() {
     for (const QString& path : QString::fromUtf8(ReadFile(ShippedPath("resources.txt"))).split('\n')) {
         const QString target = PlatformUtil::GetResourcesBaseFolder() + '/' + path;
-        const bool isThere = path.contains('.') ? QFile::exists(target) || QFile::copy(ShippedPath(path), target)
-                                                : QDir().mkpath(target);
-        if (!isThere)
-            throw FileError(target, "could not be extracted");
+        // Unlike Qt's copy, this one does not wait for the disk.
+        if (path.contains('.'))
+            fs::copy_file(ShippedPath(path).toStdString(), target.toStdString(), fs::copy_options::skip_existing);
+        else
+            fs::create_directories(target.toStdString());
     }
 }
 
