@@ -1,0 +1,72 @@
+#include "hub/home/HubModals.h"
+
+#include "data/onboarding/OnboardingProgress.h"
+#include "hub/home/NeedsHubView_2018.h"
+#include "hub/home/NeedsMetersWidget.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "ui/alerts/controllers/HasHiccupsAlertController.h"
+#include "ui/manager/UIManager.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+using MeterId = NeedsMetersWidget::NeedsMeterId;
+
+void StopScriptedTrick() {
+    if (NeedsHub_2018* hub = NeedsHub_2018::Instance())
+        hub->StopScriptedTrick();
+}
+
+} // namespace
+
+bool HubModals::MayStartCare() const {
+    return _view.MetersWidget() && !_view.IsClosed() && !OnboardingProgress::Instance().EduMode() &&
+           !NeedsHubView_2018::kEdgeCaseAlerts.ShowEdgeCaseAlertIfNeeded({}, 0, true, {});
+}
+
+void HubModals::OpenRepairModal() {
+    const auto created = [this](BaseModal* modal) {
+        _view.MetersWidget()->HighlightSpecificMeter(MeterId::TUNE_UP);
+        modal->DialogClosed += {this, &HubModals::HandleCareModalClosed};
+    };
+    if (MayStartCare())
+        UIManager::OpenModal<BaseModal>(_needsRepairModalPrefab, {}, {this, created});
+}
+
+void HubModals::OpenEnergyModal() {
+    const auto created = [this](BaseModal* modal) {
+        _view.MetersWidget()->HighlightSpecificMeter(MeterId::FEED);
+        modal->DialogClosed += {this, &HubModals::HandleCareModalClosed};
+    };
+    if (MayStartCare())
+        UIManager::OpenModal<BaseModal>(_needsEnergyModalPrefab, {}, {this, created});
+}
+
+void HubModals::HandleCareModalClosed() {
+    if (_view.IsDestroyed())
+        return;
+    _view.MetersWidget()->ForceUpdateNeedsValues();
+    _view.MetersWidget()->HighlightSpecificMeter(MeterId::NONE);
+    _view.PopLatestBracketAndUpdateButtons();
+    StopScriptedTrick();
+}
+
+void HubModals::HandleTumboOverfed() {
+    const AlertModalData alert{.LumEventAlertName = "tumbo_overfed_hiccups_alert",
+                               .TitleLocKey = "needs.FeedingOverfedHiccups.Title",
+                               .DescriptionLocKey = "needs.FeedingOverfedHiccups.Description",
+                               .PrimaryButtonData = AlertModalButtonData::TextClose()};
+    HasHiccupsAlertController::Instance().OpenTumboHasHiccupsAlert({}, alert);
+}
+
+void HubModals::OpenSettingsModal() {
+    if (OnboardingProgress::Instance().EduMode())
+        StopScriptedTrick();
+    UIManager::OpenModal<BaseModal>(_settingsModalPrefab);
+}
+
+void HubModals::OpenHelpTipsModal() {
+    UIManager::OpenModal(_helpTipsModalPrefab);
+}
+
+} // namespace Quor::Tumbo

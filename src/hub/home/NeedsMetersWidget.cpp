@@ -1,0 +1,138 @@
+#include "hub/home/NeedsMetersWidget.h"
+
+#include "data/needs/NeedsStateManager.h"
+#include "platform/scene/Scene.h"
+#include "robot/RobotEngineManager.h"
+#include "robot/audio/GameAudioClient.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/meters/NeedsMeter.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr std::array kNeeds{NeedId::Repair, NeedId::Energy, NeedId::Play};
+constexpr float kDimmerFadeSeconds = 0.35f;
+
+NeedsStateManager& Needs() {
+    return *NeedsStateManager::Instance();
+}
+
+bool PlayMeterSound(float oldLevel, float newLevel) {
+    const float change = newLevel - oldLevel;
+    if (std::abs(change) <= std::numeric_limits<float>::denorm_min())
+        return false;
+    const bool isConnected = CurrentRobot() != nullptr;
+    const SfxSound up = isConnected ? SfxSound::Nurture_Meter_Up : SfxSound::Nurture_Meter_Up_Disconnected;
+    const SfxSound down = isConnected ? SfxSound::Nurture_Meter_Down_Connected : SfxSound::Nurture_Meter_Down;
+    GameAudioClient::PostSFXEvent(change > 0 ? up : down);
+    return true;
+}
+
+} // namespace
+
+void NeedsMetersWidget::Initialize(BaseDialog* baseDialog, NeedId focusOnMeter) {
+    for (const NeedId need : kNeeds)
+        Meter(need)->SetValueInstant(Needs().GetCurrentDisplayValue(need).Value);
+    DimAllBut(focusOnMeter);
+    baseDialog->DialogOpenAnimationFinished += {this, &NeedsMetersWidget::HandleDialogFinishedOpenAnimation};
+}
+
+NeedsMeter* NeedsMetersWidget::Meter(NeedId need) const {
+    return std::array{_repairMeter, _energyMeter, _playMeter}.at(std::size_t(need));
+}
+
+// Following the needs
+
+void NeedsMetersWidget::HandleDialogFinishedOpenAnimation() {
+    _staggeredFill.Stop();
+    if (IsActiveAndEnabled())
+        _staggeredFill = StartRoutine(StaggeredFill());
+    else
+        FollowNeeds();
+}
+
+Routine NeedsMetersWidget::StaggeredFill() {
+    for (const NeedId need : kNeeds) {
+        const bool hasMoved = CatchUp(need);
+        if (hasMoved || need == kNeeds.back())
+            co_await Seconds(_initialFillStaggerTime);
+    }
+    HandleLatestNeedsLevelChanged();
+    FollowNeeds();
+}
+
+void NeedsMetersWidget::FollowNeeds() {
+    if (std::exchange(_isFollowingNeeds, true))
+        return;
+    Needs().OnNeedsLevelChanged += {this, &NeedsMetersWidget::HandleLatestNeedsLevelChanged};
+    Needs().OnNeedsBracketChanged += {this, &NeedsMetersWidget::HandleLatestNeedsBracketChanged};
+}
+
+bool NeedsMetersWidget::CatchUp(NeedId need) {
+    const float oldLevel = Needs().GetCurrentDisplayValue(need).Value;
+    const float newLevel = Needs().PopLatestEngineValue(need).Value;
+    Meter(need)->SetTargetAndAnimate(newLevel);
+    return PlayMeterSound(oldLevel, newLevel);
+}
+
+void NeedsMetersWidget::HandleLatestNeedsLevelChanged() {
+    for (const NeedId need : kNeeds) {
+        if (!MeterPaused(need))
+            CatchUp(need);
+    }
+}
+
+void NeedsMetersWidget::HandleLatestNeedsBracketChanged(NeedsActionId, NeedId need) {
+    if (need == NeedId::Count || MeterPaused(need))
+        return;
+    const NeedBracketId bracket = Needs().PopLatestEngineValue(need).Bracket;
+    if (bracket == NeedBracketId::Critical)
+        GameAudioClient::PostSFXEvent(SfxSound::Nurture_Meter_Severe_Start);
+    else if (bracket == NeedBracketId::Full)
+        GameAudioClient::PostSFXEvent(SfxSound::Nurture_Meter_Full);
+}
+
+void NeedsMetersWidget::SetMeterPaused(NeedId need, bool isPaused) {
+    if (std::exchange(_isPaused.at(std::size_t(need)), isPaused) && !isPaused)
+        HandleLatestNeedsLevelChanged();
+}
+
+// Dimming
+
+void NeedsMetersWidget::SetFeedDimmer(bool enabled) {
+    _feedMeterDimmedImage->setVisible(enabled);
+    _feedButton->SetComponentEnabled(!enabled);
+}
+
+void NeedsMetersWidget::HighlightSpecificMeter(NeedsMeterId meter) {
+    constexpr std::array kNeedOfMeter{NeedId::Play, NeedId::Repair, NeedId::Energy, NeedId::Count};
+    DimAllBut(kNeedOfMeter.at(std::size_t(meter)));
+}
+
+void NeedsMetersWidget::DimAllBut(NeedId need) {
+    MoveToFront(_dimmedImage);
+    _dimmedImage->setVisible(need != NeedId::Count);
+    if (need != NeedId::Count)
+        MoveToFront(Meter(need));
+}
+
+void NeedsMetersWidget::DimNeedMeters(const std::vector<NeedId>& dimmed) {
+    MoveToFront(_dimmedImage);
+    _dimmedImage->setVisible(!dimmed.empty());
+    for (const NeedId need : {NeedId::Energy, NeedId::Repair, NeedId::Play}) {
+        if (std::ranges::count(dimmed, need) == 0)
+            MoveToFront(Meter(need));
+    }
+}
+
+void NeedsMetersWidget::TweenOutOnboardingDimmer() {
+    const auto hide = [this] {
+        _dimmedImage->setVisible(false);
+        _dimmedImage->SetColor({0.1f, 0.1f, 0.1f, 0.75f});
+    };
+    Tween::Value(_dimmedImage->GetColor().a, 0, kDimmerFadeSeconds, {_dimmedImage, &TumboImage::SetAlpha})
+        .OnComplete({this, hide});
+}
+
+} // namespace Quor::Tumbo

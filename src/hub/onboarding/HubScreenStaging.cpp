@@ -1,0 +1,53 @@
+#include "hub/onboarding/HubScreenStaging.h"
+
+#include "hub/home/NeedsMetersWidget.h"
+#include "hub/onboarding/INeedsHubView.h"
+#include "platform/scene/Scene.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/dialogs/BaseView.h"
+#include "ui/images/TumboImage.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+using ButtonState = OnboardingBaseStage::OnboardingButtonStates;
+
+constexpr const char* kNormalStyle = "NavHub_Button_Normal";
+
+void Reskin(TumboImage* image, const char* componentId) {
+    if (!image)
+        return;
+    image->SetLinkedComponentId(componentId);
+    image->UpdateSkinnableElements();
+}
+
+/// True when it has disabled a button.
+bool UpdateButtonState(TumboButton* button, ButtonState state) {
+    if (!button)
+        return false;
+    const bool isDisabled = state == ButtonState::Disabled;
+    button->setVisible(state != ButtonState::Hidden);
+    button->SetInteractable(!isDisabled);
+    button->SetAlwaysShowGlintWhenEnabled(state == ButtonState::Sparkle);
+    Reskin(FindInChildren<TumboImage>(button), isDisabled ? "NavHub_Button_Dimmed" : kNormalStyle);
+    return isDisabled;
+}
+
+} // namespace
+
+void StageHubScreen(BaseView& screen, INeedsHubView& parts, const OnboardingBaseStage::HubSettings& settings) {
+    screen.setVisible(settings.activeMenuContent);
+    if (TumboImage* blockout = parts.OnboardingBlockoutImage())
+        blockout->setVisible(settings.dimBackground);
+
+    bool isAnyDisabled = UpdateButtonState(parts.DiscoverButton(), settings.discover);
+    isAnyDisabled |= UpdateButtonState(parts.RepairButton(), settings.repair);
+    isAnyDisabled |= UpdateButtonState(parts.FeedButton(), settings.feed);
+    isAnyDisabled |= UpdateButtonState(parts.PlayButton(), settings.play);
+    Reskin(parts.NavBackgroundImage(), isAnyDisabled ? "NavHub_Container_BG_Dimmed" : kNormalStyle);
+
+    if (NeedsMetersWidget* meters = parts.MetersWidget())
+        meters->DimNeedMeters(settings.dimNeedsMeters);
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "hub/onboarding/OnboardingBaseStage.h"
+
+namespace Quor::Tumbo {
+
+class BaseView;
+class INeedsHubView;
+
+/// Shows, dims and disables the parts of the hub screen as a tutorial stage asks. Both views are that one screen.
+void StageHubScreen(BaseView& screen, INeedsHubView& parts, const OnboardingBaseStage::HubSettings& settings);
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "data/onboarding/IOnboardingDriver.h"
+#include "engine/assets/AssetBundleAssetLink.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Quor::Tumbo {
+
+class BaseView;
+class INeedsHubView;
+class OnboardingBaseStage;
+class OnboardingUIWrapper;
+
+/// Runs the first-run tutorial: it starts the phase that is due and shows its stages, one after the other, over the hub
+/// screen. `OnboardingProgress` knows how far the player has come, and answers what other screens ask about that.
+class OnboardingManager : public SceneObject, public IOnboardingDriver {
+    Q_OBJECT
+    QML_ELEMENT
+    /// An `OnboardingUIWrapper`.
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink onboardingUIPrefabData MEMBER _onboardingUIPrefabData)
+    /// Indexed by the phase's value. Each has to agree with the wrapper.
+    Q_PROPERTY(QList<int> numOnboardingStages MEMBER _numOnboardingStages)
+    Q_PROPERTY(int notificationOnboardingReminder_Days MEMBER _notificationOnboardingReminder_Days)
+    Q_PROPERTY(int notificationOnboardingRepeatTimesMax MEMBER _notificationOnboardingRepeatTimesMax)
+
+public:
+    static constexpr const char* kOnboardingManagerIdleLock = "onboarding_manager_idle";
+
+    /// Null while there is none.
+    static OnboardingManager* Instance();
+
+    /// Binds a new hub screen, which is also an `INeedsHubView`, and starts what is due on entering the hub.
+    void InitInitalOnboarding(BaseView* view);
+    /// The bound screen, or null.
+    BaseView* NeedsHubViewBaseView() const;
+    INeedsHubView* NeedsView() const;
+
+    /// Takes the place of a running phase. Does nothing in SDK mode, and starts nothing without a robot.
+    void StartPhase(OnboardingPhases phase);
+    void StartAnyPhaseIfNeeded();
+    /// These three do nothing between phases. After its last stage a phase ends.
+    void GoToNextStage();
+    void RestartPhaseAtStage(int stage);
+    void SkipPressed();
+    /// Completes the phases that the player may skip: in education mode, all of them.
+    static void SkipOnBoarding();
+
+    /// Starts to load the stages' templates if any phase is still to come. True when they are there.
+    bool PreloadOnboarding();
+    /// What that load ends with. A phase that has been waiting for it begins at its first stage.
+    void CreateUIWrapper(const Template& prefab);
+
+    OnboardingPhases GetCurrentPhase() const override { return _currPhase; }
+    bool ShouldStartRewardsOnboardingNow() const;
+    bool IsOnboardingOverridingNavButtons() const;
+    /// Whether the robot has been through the tutorial before, with anyone.
+    bool IsOldRobot() const;
+
+    void ToggleOnboardingDebugDisplay();
+    void DebugCompleteAllOnboarding();
+
+    /// Whether the connection flow has found a first-time user.
+    bool FirstTime = false;
+
+    Event<OnboardingPhases> OnOnboardingPhaseStarted, OnOnboardingPhaseCompleted;
+    Event<OnboardingPhases, int> OnOnboardingStageStarted;
+    /// A stage's text for the hub's behaviour label; nothing gives the label back.
+    Event<const std::optional<QString>&> OnOverrideTickerString;
+    /// The hub screen's animation has reached the event of this name.
+    Event<const QString&> OnOnboardingAnimEvent;
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::optional<int> LoadedStageCount(OnboardingPhases phase) const override;
+    void CompleteRunningPhase(bool canStartNewPhase) override;
+
+    void RemindOfNotifications();
+    void PrepMeetsTumboPhase();
+    /// Gives the stage to start at.
+    int PrepInitialSetup();
+    void SetSpecificStage(int nextStage, bool canStartNewPhase);
+    bool ShowStage(int stage);
+    void DestroyStage();
+    void ForceCloseStage();
+    void EndPhase(bool canStartNewPhase);
+    void PhaseCompletedInternal();
+    void UpdateStage(const OnboardingBaseStage* stage);
+
+    void LoadOnboardingAssetsCallback(bool success);
+    void UnloadIfDoneWithAllPhases();
+
+    void HandleRequestGameStart();
+    void HandleRobotDisconnected();
+    void HandleSaveDataReset();
+
+    AssetBundleAssetLink _onboardingUIPrefabData;
+    QList<int> _numOnboardingStages;
+    int _notificationOnboardingReminder_Days = 7;
+    int _notificationOnboardingRepeatTimesMax = 3;
+
+    QPointer<BaseView> _needsHubView;
+    QPointer<OnboardingUIWrapper> _onboardingUIInstance;
+    QPointer<OnboardingBaseStage> _currStageInst;
+    OnboardingPhases _currPhase = OnboardingPhases::None;
+    int _lastOnboardingPhaseCompletedRobot = 0;
+    bool _isLoadingUI = false;
+    bool _debugDisplayOn = false;
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,404 @@
+#include "hub/world/NeedsHub_2018.h"
+
+#include "data/events/GameEventManager.h"
+#include "data/links/PendingLinks.h"
+#include "data/onboarding/OnboardingProgress.h"
+#include "data/save/DataPersistenceManager.h"
+#include "data/unlocks/UnlockablesManager.h"
+#include "engine/localization/Localization.h"
+#include "games/requests/RequestGameListConfig.h"
+#include "games/requests/RequestGameManager.h"
+#include "hub/home/NeedsHubView_2018.h"
+#include "hub/onboarding/OnboardingManager.h"
+#include "hub/world/BlockyardScriptCreator.h"
+#include "hub/world/ComingSoonAlert.h"
+#include "messages/reports/ActivityReports.h"
+#include "platform/util/StringUtil.h"
+#include "robot/IRobot.h"
+#include "robot/RobotEngineManager.h"
+#include "robot/audio/GameAudioClient.h"
+#include "robot/commands/ProceduralEyeParameters.h"
+#include "robot/pool/BlockPoolTracker.h"
+#include "ui/alerts/controllers/BadLightAlertConroller.h"
+#include "ui/manager/UIManager.h"
+#include "ui/pause/PauseManager.h"
+
+namespace Quor::Tumbo {
+
+using namespace ExternalInterface;
+
+namespace {
+
+constexpr float kConnectedTimeIntervalCheck = 60;
+constexpr const char* kDisableTouchesDuringRequestAnim = "needs_hub_request_anim";
+
+void ResetRobotToFreeplaySettings(IRobot& robot) {
+    using enum VisionMode;
+    for (const VisionMode mode : {DetectingFaces, DetectingMarkers, DetectingMotion, DetectingPets, DetectingOverheadEdges})
+        robot.SetVisionMode(mode, true);
+    robot.SetEnableCliffSensor(true);
+}
+
+} // namespace
+
+// The hub's own life
+
+void NeedsHub_2018::LoadHubWorld() {
+    _challengeManager = std::make_unique<ChallengeManager>(_challengeDataPrefabAssetBundle);
+    _challengeManager->OnShowEndGameDialog += {this, &NeedsHub_2018::HandleEndGameDialog};
+    _challengeManager->OnChallengeViewFinishedClosing += {this, [this] { StartLoadNeedsHubView(true, NeedId::Count); }};
+    _challengeManager->OnChallengeCompleted += {this, &NeedsHub_2018::HandleChallengeComplete};
+    _challengeManager->OnChallengeFinishedLoading += {this, [this](AnimationTrigger getOut) { _challengeGetOutAnimTrigger = getOut; }};
+    RequestGameManager::Instance().OnRequestGameConfirmed += {this, &NeedsHub_2018::HandleStartChallengeRequest};
+    RobotEngineManager* link = RobotEngineManager::Instance();
+    link->AddCallback<ScriptTrickStarted>({this, &NeedsHub_2018::HandleFireTruckTriggeredByEngine});
+
+    BecomeInstance();
+    _connectedTimeStartedTimestamp = _connectedTimeIntervalLastTimestamp = Time::Now();
+    const PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
+    profile.Inventory.ForceEngineValueSync();
+
+    const bool isEduMode = OnboardingProgress::Instance().EduMode();
+    if (isEduMode && link->BlockPoolTracker())
+        link->BlockPoolTracker()->EnableAutoBlockPool(!profile.IsManualBlockPoolEnabled, 0);
+    FollowPendingLink();
+    if (isEduMode)
+        OnboardingManager::SkipOnBoarding();
+}
+
+void NeedsHub_2018::DestroyHubWorld() {
+    EnableTouchEvents();
+    if (_challengeManager)
+        _challengeManager->CleanUp();
+    RequestGameManager::Instance().OnRequestGameConfirmed.RemoveAll(this);
+    RobotEngineManager::Instance()->RemoveCallbacks(this);
+    DeregisterHubViewEvents();
+    StopAllRoutines();
+    Destroy(this);
+}
+
+void NeedsHub_2018::Update() {
+    const float now = Time::Now();
+    if (!_challengeManager || now - _connectedTimeIntervalLastTimestamp <= kConnectedTimeIntervalCheck)
+        return;
+    _connectedTimeIntervalLastTimestamp = now;
+    GameEventManager::Instance().FireGameEvent(GameEvent::OnConnectedInterval, {now - _connectedTimeStartedTimestamp});
+}
+
+void NeedsHub_2018::OnApplicationPause(bool isPaused) {
+    if (!isPaused)
+        EnableTouchEvents();
+}
+
+// Deep links
+
+void NeedsHub_2018::FollowPendingLink() {
+    const PendingLinks& links = PendingLinks::Instance();
+    const RobotPtr robot = CurrentRobot();
+    if (!links.HasDeepLink())
+        StartLoadNeedsHubView(true, NeedId::Count);
+    else if (StringUtil::IsGUID(links.DeepLink()))
+        OpenLinkedChallenge(kBlockyardChallengeId); // the game opens that project, and clears the link
+    else if (robot && robot->IsOnOrVeryNearCharger())
+        robot->SendAnimationTrigger(AnimationTrigger::OnboardingWakeUpDriveOffCharger,
+                                    {this, &NeedsHub_2018::HandleNonGuidDeepLink});
+    else
+        HandleNonGuidDeepLink();
+}
+
+void NeedsHub_2018::HandleNonGuidDeepLink() {
+    const QString text = PendingLinks::Instance().DeepLink();
+    const std::optional<HubLink> link = HubLink::Parse(text);
+    if (!link || !link->staysPending)
+        PendingLinks::Instance().ResetDeepLink();
+
+    if (!link) {
+        Lum::Error(this, "NeedsHub.HandleNonGuidDeepLink Unhandled Deep Link : " + text);
+        StartLoadNeedsHubView(true, NeedId::Count);
+    } else if (const auto* page = std::get_if<HubPage>(&link->target)) {
+        OpenPage(*page);
+    } else {
+        OpenLinkedChallenge(std::get<const char*>(link->target));
+    }
+}
+
+void NeedsHub_2018::OpenLinkedChallenge(const QString& challengeId) {
+    if (!_challengeManager->CanPlay(challengeId)) {
+        Lum::Warn("NeedsHub.OpenLinkedChallenge", "There is no game for " + challengeId);
+        StartLoadNeedsHubView(true, NeedId::Count);
+        return;
+    }
+    _challengeManager->SetCurrentChallenge(challengeId, false);
+    if (challengeId != kBlockyardChallengeId)
+        ResetRobotBehavior();
+    StartLoadChallenge();
+}
+
+// Screens
+
+void NeedsHub_2018::LoadGameObjectData(const AssetBundleAssetLink& dataLink, Callback<void(Template)> successCallback) {
+    const auto handleTemplate = [=, this](const Template& loaded) {
+        if (IsDestroyed())
+            return;
+        if (loaded)
+            successCallback(loaded);
+        else
+            Lum::Error("NeedsHub.LoadGameObjectData", "loadedGameObject is null dataLink=" + dataLink.ToString());
+    };
+    const auto handleBundle = [=, this](bool success) {
+        if (success)
+            dataLink.LoadAssetData({this, handleTemplate});
+        else
+            Lum::Error("NeedsHub.LoadGameObjectData", "Failed to load asset bundle " + dataLink.AssetBundle());
+    };
+    AssetBundleManager::Instance()->LoadAssetBundleAsync(dataLink.AssetBundle(), {this, handleBundle});
+}
+
+void NeedsHub_2018::StartLoadNeedsHubView(bool transitionToFreeplay, NeedId needWindowToOpen) {
+    const auto open = [=, this](const Template& prefab) {
+        StartRoutine(OpenHubViewWhenReady(prefab, transitionToFreeplay, needWindowToOpen));
+    };
+    LoadGameObjectData(_needsHubViewPrefabData, {this, open});
+}
+
+Routine NeedsHub_2018::OpenHubViewWhenReady(Template prefab, bool transitionToFreeplay, NeedId needWindowToOpen) {
+    while (_challengeManager->IsChallengePlaying() || !UnlockablesManager::Instance()->UnlocksLoaded())
+        co_await NextFrame();
+    const auto created = [=, this](NeedsHubView_2018* view) {
+        HandleHubViewCreated(view, transitionToFreeplay, needWindowToOpen);
+    };
+    UIManager::OpenView<NeedsHubView_2018>(prefab, {this, created});
+}
+
+void NeedsHub_2018::HandleHubViewCreated(NeedsHubView_2018* view, bool transitionToFreeplay, NeedId needWindowToOpen) {
+    _needsViewHubInstance = view;
+    view->OnGamesButtonClicked += {this, [this] { OpenPage(HubPage::Games); }};
+    view->OnTricksButtonClicked += {this, [this] { OpenPage(HubPage::Tricks); }};
+    view->OnFreePlayButtonClicked += {this, [this] { OpenPage(HubPage::FreePlay); }};
+    view->OnActivityButtonPressed += {this, [this](const QString& id, bool) { PlayChallenge(id, false); }};
+
+    if (transitionToFreeplay && !GetScriptCreatorInstance())
+        TransitionToFreeplay();
+    if (needWindowToOpen == NeedId::Repair)
+        view->ForceOpenRepairModal();
+    else if (needWindowToOpen == NeedId::Energy)
+        view->ForceOpenEnergyModal();
+}
+
+void NeedsHub_2018::DeregisterHubViewEvents() {
+    NeedsHubView_2018* view = _needsViewHubInstance;
+    if (!view)
+        return;
+    view->OnGamesButtonClicked.RemoveAll(this);
+    view->OnTricksButtonClicked.RemoveAll(this);
+    view->OnFreePlayButtonClicked.RemoveAll(this);
+    view->OnActivityButtonPressed.RemoveAll(this);
+    view->DialogCloseAnimationFinished.RemoveAll(this);
+}
+
+// The app has none of the three pages yet: a card says so, and a link ends on the hub screen.
+void NeedsHub_2018::OpenPage(HubPage page) {
+    if (_needsViewHubInstance)
+        OpenComingSoonAlert(page);
+    else
+        StartLoadNeedsHubView(true, NeedId::Count);
+}
+
+// Challenges
+
+ChallengeManager::Packets NeedsHub_2018::TumboActivities() const {
+    return _challengeManager ? _challengeManager->GetActivities() : ChallengeManager::Packets();
+}
+
+GameBase* NeedsHub_2018::GetChallengeInstance() const {
+    return _challengeManager ? _challengeManager->ChallengeInstance() : nullptr;
+}
+
+bool NeedsHub_2018::CloseChallengeImmediately() {
+    return _challengeManager && _challengeManager->CloseChallengeImmediately();
+}
+
+void NeedsHub_2018::HandleStartChallengeRequest(const QString& challengeId) {
+    DisableTouchEvents();
+    PlayChallenge(challengeId, true);
+}
+
+void NeedsHub_2018::PlayChallenge(const QString& challengeId, bool wasRequest) {
+    _challengeManager->SetCurrentChallenge(challengeId, wasRequest);
+    ResetRobotBehavior();
+}
+
+void NeedsHub_2018::ResetRobotBehavior() {
+    const RobotPtr robot = CurrentRobot();
+    if (!robot)
+        return;
+    robot->SetEnableFreeplayActivity(false);
+    AllowFreeplayUI(false);
+    PauseManager::Instance()->SetSleepDialogDisabled(true);
+
+    const RobotCallback done{this, &NeedsHub_2018::HandleRequestAnimationComplete};
+    if (const RequestGameConfig* request = _challengeManager->GetCurrentRequestGameConfig())
+        robot->SendAnimationTrigger(request->RequestAcceptedAnimationTrigger.Value(), done);
+    else
+        robot->PlayNeedsGetOutAnimIfNeeded(done);
+}
+
+void NeedsHub_2018::HandleRequestAnimationComplete() {
+    EnableTouchEvents();
+    if (NeedsHubView_2018* view = _needsViewHubInstance) {
+        DeregisterHubViewEvents();
+        view->DialogCloseAnimationFinished += {this, &NeedsHub_2018::StartLoadChallenge};
+        view->CloseDialog();
+    }
+}
+
+void NeedsHub_2018::StartLoadChallenge() {
+    DeregisterHubViewEvents();
+    _needsViewHubInstance = nullptr;
+    AssetBundleManager::Instance()->UnloadAssetBundle(_needsHubViewPrefabData.AssetBundle());
+    StopScriptedTrick();
+    if (!_challengeManager->LoadChallenge())
+        StartLoadNeedsHubView(false, NeedId::Count);
+}
+
+void NeedsHub_2018::HandleEndGameDialog() {
+    if (const RobotPtr robot = CurrentRobot()) {
+        robot->SetEnableFreeplayActivity(true);
+        robot->SetEnableFreeplayLightStates(true);
+        ResetRobotToFreeplaySettings(*robot);
+    }
+}
+
+void NeedsHub_2018::HandleChallengeComplete() {
+    DataPersistenceManager& saved = DataPersistenceManager::Instance();
+    if (saved.Profile().Sessions.empty())
+        Lum::Error(this, "Somehow managed to complete a challenge with no sessions saved!");
+    saved.Save();
+}
+
+void NeedsHub_2018::DisableTouchEvents() {
+    if (!std::exchange(_isDisablingTouches, true))
+        UIManager::DisableTouchEvents(kDisableTouchesDuringRequestAnim);
+}
+
+void NeedsHub_2018::EnableTouchEvents() {
+    if (std::exchange(_isDisablingTouches, false))
+        UIManager::EnableTouchEvents(kDisableTouchesDuringRequestAnim);
+}
+
+// Free play
+
+void NeedsHub_2018::TransitionToFreeplay() {
+    const RobotPtr robot = CurrentRobot();
+    if (robot)
+        ResetRobotToFreeplaySettings(*robot);
+
+    const OnboardingProgress& tutorial = OnboardingProgress::Instance();
+    const bool isAllowed = tutorial.AllowFreeplayOnHubEnter();
+    const bool needsInitialSetup = tutorial.IsOnboardingRequired(OnboardingPhases::InitialSetup);
+    Lum::Info(this, "AllowFreeplayOnHubEnter=" + ToText(isAllowed));
+    Lum::Info(this, "IsOnboardingRequired=" + ToText(needsInitialSetup));
+
+    if (robot && isAllowed) {
+        robot->DisplayProceduralFace(0, {0, 0}, {1, 1}, ProceduralEyeParameters::MakeDefaultLeftEye(),
+                                     ProceduralEyeParameters::MakeDefaultRightEye());
+        robot->ResetRobotState({this, &NeedsHub_2018::PlayChallengeGetOut}, true);
+    } else if (robot && !needsInitialSetup) {
+        GameAudioClient::SetMusicState(MusicState::Freeplay);
+    }
+}
+
+// The engine also completes the trigger that stands for no animation.
+void NeedsHub_2018::PlayChallengeGetOut() {
+    if (const RobotPtr robot = CurrentRobot())
+        robot->SendAnimationTrigger(_challengeGetOutAnimTrigger, {this, &NeedsHub_2018::HandleChallengeGetOutComplete});
+}
+
+void NeedsHub_2018::HandleChallengeGetOutComplete() {
+    _challengeGetOutAnimTrigger = AnimationTrigger::Count;
+    StartFreeplay();
+}
+
+void NeedsHub_2018::StartFreeplay() {
+    const RobotPtr robot = CurrentRobot();
+    if (!robot)
+        return;
+    if (DataPersistenceManager::Instance().Data().DebugPrefs.NoFreeplayOnStart) {
+        robot->PushIdleAnimation(AnimationTrigger::Count, DebugProfile::kNoFreelpayOnStartLock);
+    } else if (OnboardingProgress::Instance().AllowFreeplayOnHubEnter()) {
+        GameAudioClient::SetMusicState(MusicState::Freeplay);
+        RequestGameManager::Instance().EnableRequestGameBehaviorGroups();
+        robot->SetEnableFreeplayLightStates(true);
+        robot->SetEnableFreeplayActivity(true);
+        ResetRobotToFreeplaySettings(*robot);
+        AllowFreeplayUI(true);
+    }
+}
+
+void NeedsHub_2018::StopFreeplay() {
+    if (const RobotPtr robot = CurrentRobot()) {
+        RequestGameManager::Instance().DisableRequestGameBehaviorGroups();
+        robot->SetEnableFreeplayLightStates(false);
+        robot->SetEnableFreeplayActivity(false);
+        AllowFreeplayUI(false);
+    }
+}
+
+void NeedsHub_2018::AllowFreeplayUI(bool allow) {
+    _badLightAlertController->SetEnableBadLightAlerts(allow);
+    PauseManager::Instance()->ListeningForBatteryLevel = allow;
+}
+
+// The scripted trick
+
+BlockyardScriptCreator* NeedsHub_2018::GetScriptCreatorInstance() const {
+    return _scriptCreator;
+}
+
+void NeedsHub_2018::HandleFireTruckTriggeredByEngine() {
+    if (OnboardingProgress::Instance().EduMode())
+        return;
+    const RobotPtr robot = CurrentRobot();
+    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::FireTruckAlarm, false);
+    if (!robot || !info || !_fireTruckScript) {
+        Lum::Error("NeedsHub.HandleFireTruckTriggeredByEngine", "The trick lacks its robot, description or script");
+        return;
+    }
+    Destroy(_scriptCreator);
+    _scriptCreator = Scene::Instantiate<BlockyardScriptCreator>(_fireTruckScript, this);
+    if (!_scriptCreator)
+        return;
+    robot->SetCurrentBehaviorDisplayNameKey("behavior.FireTruckAlarm");
+    _scriptCreator->Init(info);
+    _scriptCreator->Prepare(false);
+    _scriptCreator->OnTumboScriptTrickEnded += {this, &NeedsHub_2018::HandleScriptTrickEnded};
+}
+
+void NeedsHub_2018::HandleScriptTrickEnded(const HardSparkEndedByEngine& message) {
+    if (!_scriptCreator)
+        return;
+    _scriptCreator->OnTumboScriptTrickEnded.RemoveAll(this);
+    if (!message.success()) {
+        OnOverrideBehaviorString({});
+    } else if (_scriptCreator->HandleScriptSparkReward()) {
+        const QString text = Localization::GetWithArgs("needs.FreeplaySparksReward.FireTruckAlarm",
+                                                       {_scriptCreator->SparksFromFreeplay()});
+        if (const RobotPtr robot = CurrentRobot())
+            robot->SetCurrentBehaviorDisplayNameKey(text);
+        OnOverrideBehaviorString(text);
+    }
+    DestroyScriptCreator();
+}
+
+void NeedsHub_2018::StopScriptedTrick() {
+    if (_scriptCreator)
+        _scriptCreator->StopExecution(false);
+}
+
+void NeedsHub_2018::DestroyScriptCreator() {
+    Destroy(std::exchange(_scriptCreator, nullptr));
+    if (const RobotPtr robot = CurrentRobot())
+        robot->SetEnableFreeplayActivity(true);
+}
+
+} // namespace Quor::Tumbo
