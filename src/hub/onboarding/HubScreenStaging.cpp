@@ -30,6 +30,7 @@ bool UpdateButtonState(TumboButton* button, ButtonState state) {
     button->SetInteractable(!isDisabled);
     button->SetAlwaysShowGlintWhenEnabled(state == ButtonState::Sparkle);
     Reskin(FindInChildren<TumboImage>(button), isDisabled ? "NavHub_Button_Dimmed" : kNormalStyle);
+    button->UpdateVisuals(); // a plate that takes its colour from the button keeps it
     return isDisabled;
 }
 

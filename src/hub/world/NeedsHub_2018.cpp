@@ -72,6 +72,11 @@ void NeedsHub_2018::DestroyHubWorld() {
         _challengeManager->CleanUp();
     RequestGameManager::Instance().OnRequestGameConfirmed.RemoveAll(this);
     RobotEngineManager::Instance()->RemoveCallbacks(this);
+    if (const RobotPtr robot = CurrentRobot()) {
+        robot->CancelCallback({this, &NeedsHub_2018::HandleNonGuidDeepLink});
+        robot->CancelCallback({this, &NeedsHub_2018::HandleRequestAnimationComplete});
+        robot->CancelCallback({this, &NeedsHub_2018::HandleChallengeGetOutComplete});
+    }
     DeregisterHubViewEvents();
     StopAllRoutines();
     Destroy(this);

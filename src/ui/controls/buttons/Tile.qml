@@ -9,6 +9,7 @@ CardButton {
     property alias detail: caption.text
     property alias picture: image.name
     property alias fieldColor: field.color
+    readonly property alias titleLabel: title
     readonly property alias detailLabel: caption
     readonly property alias pictureImage: image
     readonly property alias field: field

@@ -1,0 +1,5 @@
+import "." as Bundle
+
+Bundle.NeedsMetersWidget {
+    showsButtons: true
+}

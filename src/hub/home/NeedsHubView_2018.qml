@@ -1,0 +1,43 @@
+import Tumbo.Ui
+import Tumbo.Hub
+
+NeedsHubView_2018 {
+    lumEventDialogName: "needs_hub_view"
+    modals {
+        helpTipsModalPrefab: "HelpTipsModal.qml"
+    }
+    metersWidgetPrefab: "HubMeters.qml"
+    metersAnchor: meters
+    settingsButton: settings
+    settingsAlertImage: cubeMissing
+    helpButton: help
+    titleLogoImage: logo
+    onboardingBlockoutImage: blockout
+    carouselScroll: carousel
+
+    NightBackdrop {}
+    Carousel {
+        id: carousel
+        anchors { left: parent.left; right: parent.right; top: meters.bottom; bottom: parent.bottom }
+    }
+    Item {
+        anchors { left: meters.left; right: meters.right; top: parent.top; bottom: meters.top }
+
+        TumboImage { id: logo; x: Look.smallGap; anchors.verticalCenter: parent.verticalCenter; width: 364; height: 84; sprite: "art/logo.svg" }
+        Row {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            spacing: Look.gap - 8
+
+            SparksCounter { anchors.verticalCenter: parent.verticalCenter; height: 104 }
+            IconButton { id: help; icon: "question-lg" }
+            IconButton {
+                id: settings
+                icon: "gear-fill"
+
+                IconBadge { id: cubeMissing; x: settings.width - 42; y: -8; size: 56; name: "exclamation-lg"; color: Look.coral; visible: false }
+            }
+        }
+    }
+    Panel { id: blockout; anchors.fill: parent; radius: 0; color: Look.veil; visible: false }
+    Item { id: meters; anchors.horizontalCenter: parent.horizontalCenter; y: 170; width: 1824; height: 140 }
+}

@@ -1,0 +1,5 @@
+import Tumbo.Ui
+
+ActivityTile {
+    unlockId: "MeetTumboGame"
+}

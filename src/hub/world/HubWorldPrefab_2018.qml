@@ -1,0 +1,10 @@
+import Tumbo.Ui
+import Tumbo.Hub
+
+NeedsHub_2018 {
+    challengeDataPrefabAssetBundle: "minigame_data_prefabs"
+    needsHubViewPrefabData { assetBundle: "needs_hub_view"; assetDataName: "NeedsHubView_2018" }
+    badLightAlertController: badLight
+
+    BadLightWatch { id: badLight }
+}
