@@ -1,0 +1,313 @@
+#include "data/features/FeatureGate.h"
+#include "data/needs/NeedsStateManager.h"
+#include "hub/home/NeedsMetersWidget.h"
+#include "hub/home/carousel/NeedsHubCarouselData.h"
+#include "hub/home/carousel/TumboCarouselButtonManager.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "messages/commands/NeedsCommands.h"
+#include "platform/scene/Coordinates.h"
+#include "platform/scene/PhoneScreen.h"
+#include "robot/audio/AudioNames.h"
+#include "support/games/TestChallenges.h"
+#include "support/hub/HubTest.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/meters/NeedsMeter.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class HubScreenTest : public HubTest {
+protected:
+    static NeedsMetersWidget& Meters() { return *HubScreen()->MetersWidget(); }
+    static TumboCarouselButtonManager& Carousel() { return *HubScreen()->CarouselScroll(); }
+    static float Shown(NeedId need) { return Meters().Meter(need)->CurrentValue(); }
+    static bool IsLocked(const TumboButton* button) { return !button->IsComponentEnabled(); }
+
+    int TimesPosted(SfxSound sound) { return int(std::ranges::count(PostedSounds(), std::uint32_t(sound))); }
+
+    void UseCarousel(const QByteArray& document) {
+        QFile file(Folder() + "/carousel.json");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(document) >= 0 && file.flush());
+        NeedsHubCarouselData::LoadOnce(QUrl::fromLocalFile(file.fileName()));
+    }
+
+    /// Gives the card that ends up exactly in the middle, or -1.
+    int DragCards(qreal distance, double seconds) {
+        const QPointF from(960 - distance / 2, 700);
+        Drag(from, from + QPointF(distance, 0), seconds);
+        Wait(1.5);
+        const float position = Carousel().ScrollRect->HorizontalNormalizedPosition() * float(Carousel().CardCount() - 1);
+        return std::abs(position - float(Carousel().CentreIndex())) < 0.005f ? Carousel().CentreIndex() : -1;
+    }
+};
+
+// The look
+
+TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
+    const std::pair<const char*, QSize> shapes[] = {{"16x9", {1280, 720}}, {"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
+    for (const QString& locale : kLocales) {
+        Restart(locale);
+        OpenHub();
+        for (const auto& [name, size] : shapes) {
+            PhoneScreen::Get().Resize(size);
+            Wait(0.3);
+            CheckedScreenshot("hub-" + locale + '-' + name);
+            EXPECT_NEAR(CenterOf(HubScreen()->TricksButton()).x(), PhoneScreen::Get().CanvasSize().width() / 2, 1);
+        }
+        for (const char* button : {"help_button", "open_games_button"}) {
+            Tap(button);
+            Settle();
+            CheckedScreenshot("hub-" + locale + '-' + button);
+            Ui().CurrentModal()->HandleUserClose();
+            Settle();
+        }
+    }
+}
+
+TEST_F(HubScreenTest, RepaintsNothingWhileItIsStill) {
+    OpenHub();
+    PhoneScreen::Get().Capture();
+    int changes = 0;
+    QObject::connect(&PhoneScreen::Get(), &PhoneScreen::changed, &owner, [&] { ++changes; });
+    Wait(5);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(HubScreenTest, ShowsAnEditionsLogoAndAMissingCube) {
+    Connect()->SetBodyColor(BodyColor::BODY_STYLE_3);
+    NeedsHubView_2018* screen = OpenHub();
+    const auto* badge = screen->property("settingsAlertImage").value<QQuickItem*>();
+    EXPECT_TRUE(screen->property("titleLogoImage").value<TumboImage*>()->Sprite().path().contains("collectors"));
+    EXPECT_FALSE(badge->isVisible());
+
+    engine.RemoveCube(2);
+    EXPECT_TRUE(WaitUntil([&] { return badge->isVisible(); }));
+    CheckedScreenshot("hub-edition");
+    engine.ReturnCube(2);
+    EXPECT_TRUE(WaitUntil([&] { return !badge->isVisible(); }));
+}
+
+// The meters
+
+TEST_F(HubScreenTest, MetersFillInTurnAndThenFollowTheEngine) {
+    LoadHub();
+    WaitForHubScreen();
+    Wait(0.3);
+    EXPECT_GT(Shown(NeedId::Repair), 0.1f);
+    EXPECT_EQ(Shown(NeedId::Play), 0);
+    EXPECT_EQ(TimesPosted(SfxSound::Nurture_Meter_Up), 1);
+    Wait(0.6);
+    EXPECT_EQ(TimesPosted(SfxSound::Nurture_Meter_Up), 2);
+    Wait(3);
+    EXPECT_NEAR(Shown(NeedId::Play), 0.6f, 0.01f);
+
+    ClearSent();
+    SetNeed(NeedId::Play, 0);
+    SetNeed(NeedId::Energy, 1);
+    Wait(1.5);
+    EXPECT_NEAR(Shown(NeedId::Energy), 1, 0.01f);
+    for (const SfxSound sound : {SfxSound::Nurture_Meter_Severe_Start, SfxSound::Nurture_Meter_Full, SfxSound::Nurture_Meter_Up})
+        EXPECT_EQ(TimesPosted(sound), 1) << EnumName(sound).toStdString();
+
+    Tap(Meters().Meter(NeedId::Play));
+    Wait(0.5);
+    EXPECT_TRUE(Screen::Shows("#needs.meter.play.critical"));
+    CheckedScreenshot("hub-meter-tooltip");
+}
+
+TEST_F(HubScreenTest, APausedMeterCatchesUpWhenItIsReleased) {
+    OpenHub();
+    Meters().SetRepairMeterPaused(true);
+    SetNeed(NeedId::Repair, 1);
+    Wait(1.5);
+    EXPECT_NEAR(Shown(NeedId::Repair), 0.6f, 0.01f);
+    EXPECT_EQ(TimesPosted(SfxSound::Nurture_Meter_Full), 0);
+
+    Meters().SetRepairMeterPaused(false);
+    Wait(1.5);
+    EXPECT_NEAR(Shown(NeedId::Repair), 1, 0.01f);
+}
+
+TEST_F(HubScreenTest, TheDimmerDarkensTheMetersBehindIt) {
+    OpenHub();
+    const auto dimmed = [] {
+        const auto* dimmer = Meters().property("dimmedImage").value<TumboImage*>();
+        QStringList needs;
+        for (const NeedId need : {NeedId::Repair, NeedId::Energy, NeedId::Play}) {
+            if (dimmer->isVisible() && SiblingIndex(Meters().Meter(need)) < SiblingIndex(dimmer))
+                needs << EnumName(need);
+        }
+        return needs.join(' ');
+    };
+    EXPECT_EQ(dimmed(), "");
+    Meters().HighlightSpecificMeter(NeedsMetersWidget::NeedsMeterId::FEED);
+    EXPECT_EQ(dimmed(), "Repair Play");
+    CheckedScreenshot("hub-meters-dimmed");
+    Meters().HighlightFeedAndRepair();
+    EXPECT_EQ(dimmed(), "Play");
+    Meters().HighlightSpecificMeter(NeedsMetersWidget::NeedsMeterId::NONE);
+    EXPECT_EQ(dimmed(), "");
+    Meters().DimAllMeters();
+    EXPECT_EQ(dimmed(), "Repair Energy Play");
+    Meters().TweenOutOnboardingDimmer();
+    Wait(0.4);
+    EXPECT_EQ(dimmed(), "");
+}
+
+TEST_F(HubScreenTest, ASkippedTutorialNeitherFillsNorSubscribesTwice) {
+    LoadHub();
+    NeedsHubView_2018* screen = WaitForHubScreen();
+    screen->OnboardingSkipped();
+    Wait(0.3);
+    EXPECT_EQ(LastSent<ExternalInterface::RegisterOnboardingComplete>(),
+              ExternalInterface::RegisterOnboardingComplete(18, true, true));
+    Wait(0.6);
+    screen->OnboardingSkipped();
+    Wait(3);
+    screen->OnboardingSkipped();
+    Wait(3);
+
+    EXPECT_EQ(NeedsStateManager::Instance()->OnNeedsLevelChanged.Count(), 1);
+    EXPECT_EQ(NeedsStateManager::Instance()->OnNeedsBracketChanged.Count(), 2); // the screen and its meters
+}
+
+// The locks
+
+TEST_F(HubScreenTest, CriticalRepairOrEnergyLocksTheCards) {
+    const struct {
+        float repair, energy, play;
+        const char* reason;
+        bool mayFeed;
+    } cases[] = {
+        {0, 0, 1, "#hub.card.locked.repair", false},
+        {0.3f, 0, 1, "#hub.card.locked.energy", true},
+        {0.3f, 0.3f, 0, nullptr, true},
+    };
+    NeedsHubView_2018* screen = OpenHub();
+    for (const auto& each : cases) {
+        SetNeed(NeedId::Repair, each.repair);
+        SetNeed(NeedId::Energy, each.energy);
+        SetNeed(NeedId::Play, each.play);
+        Wait(6);
+        for (const TumboButton* card : {screen->GamesButton(), screen->TricksButton(), screen->FreePlayButton()})
+            EXPECT_EQ(IsLocked(card), each.reason != nullptr);
+        EXPECT_EQ(IsLocked(screen->FeedButton()), !each.mayFeed);
+
+        Tap(screen->TricksButton());
+        Wait(0.6);
+        EXPECT_EQ(TopModalName(), each.reason ? "" : "coming_soon_alert");
+        EXPECT_EQ(Screen::Shows("#hub.card.locked.title"), each.reason != nullptr);
+        if (each.reason) {
+            EXPECT_TRUE(Screen::Shows(each.reason));
+            CheckedScreenshot(each.mayFeed ? "hub-locked-energy" : "hub-locked-repair");
+        }
+    }
+}
+
+TEST_F(HubScreenTest, ALockThatEndsDuringItsFadeLeavesNoVeil) {
+    OpenHub();
+    const QImage unlocked = PhoneScreen::Get().Capture().copy(0, 300, 1280, 400);
+    SetNeed(NeedId::Energy, 0);
+    SetNeed(NeedId::Energy, 0.4f);
+    Wait(2);
+    EXPECT_EQ(PhoneScreen::Get().Capture().copy(0, 300, 1280, 400), unlocked);
+}
+
+TEST_F(HubScreenTest, TheSimulatedRobotLocksNothing) {
+    Manager().SetRobotConnectionType(EngineLink::ConnectionType::Mock);
+    Manager().MockConnect();
+    Step(3);
+    EXPECT_FALSE(IsLocked(OpenHub()->GamesButton()));
+}
+
+// The carousel
+
+TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
+    OpenHub();
+    EXPECT_EQ(DragCards(-70, 0.3), 1) << "too short to count";
+    EXPECT_EQ(DragCards(-220, 0.3), 2);
+    EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
+    EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
+    CheckedScreenshot("hub-last-card");
+    EXPECT_EQ(DragCards(-400, 0.3), 2) << "past the end";
+    EXPECT_EQ(DragCards(600, 0.06), 0) << "a fling";
+    EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
+
+    Carousel().IsSnapAllowed = false;
+    EXPECT_EQ(DragCards(-200, 1), -1);
+}
+
+TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
+    OpenHub();
+    Tap("open_games_button");
+    EXPECT_EQ(Carousel().CentreIndex(), 1);
+    Tap("okay_button");
+    Settle();
+
+    NeedsHub_2018::Instance()->StartLoadNeedsHubView(false, NeedId::Count);
+    Wait(2);
+    EXPECT_EQ(Carousel().CentreIndex(), 0);
+}
+
+TEST_F(HubScreenTest, FeaturesDecideWhichCardsThereAre) {
+    FeatureGate::Instance().SetFeatureEnabled(FeatureType::Laser, false);
+    UseCarousel(R"({"CardData": [
+        {"$type": "Card", "PrefabName": "shown", "FeatureGateChecks": [
+            {"FeatureGateType": "Laser", "CheckType": "Hide"}, {"FeatureGateType": "Singing", "CheckType": 2},
+            {"FeatureGateType": "Laser"}]},
+        {"PrefabName": "off", "FeatureGateChecks": [{"FeatureGateType": "Laser", "CheckType": "Show"}]},
+        {"PrefabName": "on", "FeatureGateChecks": [{"FeatureGateType": "Singing", "CheckType": "Hide"}]},
+        {"PrefabName": "hidden", "IsHidden": true}]})");
+    EXPECT_THAT(NeedsHubCarouselData::LoadOnce({}).CardData,
+                ElementsAre(::testing::Field(&NeedsHubCarouselCardData::PrefabName, "shown")));
+}
+
+TEST_F(HubScreenTest, AFaultyCarouselLeavesTheRestUsable) {
+    const std::pair<const char*, int> cases[] = {
+        {"{ not a document", 0},
+        {R"({"InitialCardIndex": 7, "CardData": [{"PrefabName": "Missing"}, {"PrefabName": "GamesCard", "ButtonType": 1}]})", 1},
+    };
+    for (const char* error : {"JsonFileCorrupt", "no card template named Missing", "lacks its games card"})
+        log.ExpectError(error);
+    log.AllowError("FoundNullAsset");
+    for (const auto& [document, cards] : cases) {
+        Restart();
+        UseCarousel(document);
+        OpenHub();
+        EXPECT_EQ(Carousel().CardCount(), cards);
+        EXPECT_EQ(Carousel().CentreIndex(), cards - 1);
+        DragCards(-300, 0.3);
+        EXPECT_EQ(Carousel().ScrollRect->HorizontalNormalizedPosition(), 0);
+        SetNeed(NeedId::Repair, 0);
+        Tap("help_button");
+        EXPECT_EQ(TopModalName(), "help_tips_modal");
+    }
+}
+
+TEST_F(HubScreenTest, AnActivityCardStartsItsChallengeWhenTheRobotIsReady) {
+    FakeChallengeRunner& runner = InstallTestChallenges();
+    UseCarousel(R"({"CardData": [{"PrefabName": "ExplorerCard"}, {"PrefabName": "GamesCard", "ButtonType": "Games"},
+                                 {"PrefabName": "TricksCard", "ButtonType": "Tricks"}]})");
+    OpenHub();
+    EXPECT_TRUE(Screen::Shows("EXPLORER"));
+    CheckedScreenshot("hub-activity-card");
+    const QString card = "large_start_activity_buttonunlockable.Explorer.Title";
+
+    engine.LiftRobot();
+    Wait(0.5);
+    Tap(card);
+    EXPECT_EQ(TopModalName(), "tumbo_off_treads_alert");
+    Tap("text_close_button");
+    engine.PutRobotDown();
+    Wait(5);
+    EXPECT_TRUE(runner.loaded.isEmpty());
+
+    Tap(card);
+    EXPECT_TRUE(WaitUntil([&] { return runner.playing; }));
+    EXPECT_THAT(runner.loaded, ElementsAre("DroneModeGame"));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
