@@ -5,7 +5,7 @@
 #include "games/requests/RequestGameManager.h"
 #include "hub/world/BlockyardScriptCreator.h"
 #include "hub/world/NeedsHub_2018.h"
-#include "messages/actions/AnimationActions.h"
+#include "messages/actions/ExpressionActions.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/reports/ActivityReports.h"
 #include "platform/input/Input.h"
@@ -175,7 +175,7 @@ TEST_F(HubWorld, TeardownDropsEverySubscriptionAndTheTouchLock) {
 TEST_F(HubWorld, ReportsTheConnectedTimeEveryMinute) {
     int intervals = 0;
     GameEventManager::Instance().OnGameEvent += {&owner, [&](const GameEventWrapper& event) {
-                                                     intervals += event.GameEventEnum == GameEvent::OnConnectedInterval;
+                                                     intervals += event.GameEventEnum() == GameEvent::OnConnectedInterval;
                                                  }};
     Connect();
     Wait(30);

@@ -146,10 +146,8 @@ TEST_F(Onboarding, NothingIsCompletedBetweenPhasesOrByADisconnection) {
     const Template wrapper = Author({{PlayMeter_2018, {"forceNeedValuesOnEnd: [1, 1, 1]"}}});
     Connect();
     Tutorial().StartPhase(PlayMeter_2018); // no stage is shown yet
-    Inject(RobotDisconnected());
+    DropRobot();
     Tutorial().CreateUIWrapper(wrapper);
-    Destroy(Find<OnboardingBaseStage>());
-    Step();
     EXPECT_EQ(Tutorial().GetCurrentPhase(), None);
 
     Connect();

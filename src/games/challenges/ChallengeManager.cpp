@@ -7,6 +7,7 @@
 #include "games/challenges/IChallengeRunner.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "messages/reports/ProgressReports.h"
+#include "platform/core/Lum.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 

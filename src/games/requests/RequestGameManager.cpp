@@ -9,6 +9,7 @@
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "messages/reports/ActivityReports.h"
+#include "platform/core/Runtime.h"
 #include "platform/text/LumUtil.h"
 #include "robot/audio/GameAudioClient.h"
 #include "ui/alerts/AlertModal.h"

@@ -78,9 +78,9 @@ void NeedsHubView_2018::Awake() {
 }
 
 void NeedsHubView_2018::Start() {
+    _carouselScroll->Initialize({this, &NeedsHubView_2018::HandleCarouselBuilt});
     DialogOpenAnimationFinished += {this, &NeedsHubView_2018::HandleOpenAnimationFinished};
     OnboardingManager::Instance()->OnOnboardingPhaseCompleted += {this, &NeedsHubView_2018::HandleOnboardingPhaseCompleted};
-    _carouselScroll->Initialize({this, &NeedsHubView_2018::HandleCarouselBuilt});
     RequestGameManager::Instance().CancelMiniGameRequest();
 }
 
@@ -107,9 +107,9 @@ void NeedsHubView_2018::HandleCarouselBuilt() {
 
     // The tutorial has kept the screen hidden until after its open animation.
     if (CurrentDialogState() == DialogState::Open) {
-        HandleOpenAnimationFinished();
         if (_metersWidget)
             _metersWidget->HandleDialogFinishedOpenAnimation();
+        HandleOpenAnimationFinished();
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "data/needs/NeedsStateManager.h"
 #include "platform/scene/Scene.h"
-#include "robot/RobotEngineManager.h"
 #include "robot/audio/GameAudioClient.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/dialogs/BaseDialog.h"
 #include "ui/meters/NeedsMeter.h"
+#include "ui/meters/PlayMeterWidget.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -18,22 +18,15 @@ NeedsStateManager& Needs() {
     return *NeedsStateManager::Instance();
 }
 
-bool PlayMeterSound(float oldLevel, float newLevel) {
-    const float change = newLevel - oldLevel;
-    if (std::abs(change) <= std::numeric_limits<float>::denorm_min())
-        return false;
-    const bool isConnected = CurrentRobot() != nullptr;
-    const SfxSound up = isConnected ? SfxSound::Nurture_Meter_Up : SfxSound::Nurture_Meter_Up_Disconnected;
-    const SfxSound down = isConnected ? SfxSound::Nurture_Meter_Down_Connected : SfxSound::Nurture_Meter_Down;
-    GameAudioClient::PostSFXEvent(change > 0 ? up : down);
-    return true;
+float DisplayedLevel(NeedId need) {
+    return Needs().GetCurrentDisplayValue(need).Value;
 }
 
 } // namespace
 
 void NeedsMetersWidget::Initialize(BaseDialog* baseDialog, NeedId focusOnMeter) {
     for (const NeedId need : kNeeds)
-        Meter(need)->SetValueInstant(Needs().GetCurrentDisplayValue(need).Value);
+        Meter(need)->SetValueInstant(DisplayedLevel(need));
     DimAllBut(focusOnMeter);
     baseDialog->DialogOpenAnimationFinished += {this, &NeedsMetersWidget::HandleDialogFinishedOpenAnimation};
 }
@@ -53,8 +46,10 @@ void NeedsMetersWidget::HandleDialogFinishedOpenAnimation() {
 }
 
 Routine NeedsMetersWidget::StaggeredFill() {
+    // Read now: the hub screen marks levels as displayed, to lock its cards, before their meters have had their turn.
+    const std::array oldLevels{DisplayedLevel(NeedId::Repair), DisplayedLevel(NeedId::Energy), DisplayedLevel(NeedId::Play)};
     for (const NeedId need : kNeeds) {
-        const bool hasMoved = CatchUp(need);
+        const bool hasMoved = CatchUp(need, oldLevels[std::size_t(need)]);
         if (hasMoved || need == kNeeds.back())
             co_await Seconds(_initialFillStaggerTime);
     }
@@ -69,17 +64,16 @@ void NeedsMetersWidget::FollowNeeds() {
     Needs().OnNeedsBracketChanged += {this, &NeedsMetersWidget::HandleLatestNeedsBracketChanged};
 }
 
-bool NeedsMetersWidget::CatchUp(NeedId need) {
-    const float oldLevel = Needs().GetCurrentDisplayValue(need).Value;
+bool NeedsMetersWidget::CatchUp(NeedId need, float oldLevel) {
     const float newLevel = Needs().PopLatestEngineValue(need).Value;
     Meter(need)->SetTargetAndAnimate(newLevel);
-    return PlayMeterSound(oldLevel, newLevel);
+    return PlayMeterWidget::PlayMeterMoveSound(oldLevel, newLevel);
 }
 
 void NeedsMetersWidget::HandleLatestNeedsLevelChanged() {
     for (const NeedId need : kNeeds) {
         if (!MeterPaused(need))
-            CatchUp(need);
+            CatchUp(need, DisplayedLevel(need));
     }
 }
 

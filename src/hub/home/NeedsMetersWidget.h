@@ -62,7 +62,7 @@ private:
     Routine StaggeredFill();
     void FollowNeeds();
     /// True when the level has moved.
-    bool CatchUp(NeedId need);
+    bool CatchUp(NeedId need, float oldLevel);
     void HandleLatestNeedsLevelChanged();
     void HandleLatestNeedsBracketChanged(NeedsActionId action, NeedId need);
     void DimAllBut(NeedId need);

@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "messages/commands/NeedsCommands.h"
+#include "platform/core/Lum.h"
 #include "robot/HubWorldBase.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
@@ -76,6 +77,7 @@ void OnboardingBaseStage::Start() {
     }
     if (_forceNeedValuesOnEventId.Value() != NeedsActionId::Count)
         NeedsStateManager::Instance()->OnNeedsLevelChanged += {this, &OnboardingBaseStage::HandleNeedsLevelChanged};
+    _holdsReactionLock = true;
     if (_reactionsEnabled)
         robot->DisableReactionsWithLock(ReactionLockName(), ReactionaryBehaviorEnableGroups::kOnboardingBigReactionsOffTriggers);
     else
@@ -98,19 +100,25 @@ void OnboardingBaseStage::OnDisable() {
         ForceNeedsIfSet(_forceNeedValuesOnEnd);
     if (PauseManager::InstanceExists())
         PauseManager::Instance()->SetAllowFreeplayOnResume(true);
+    if (IsDestroyed())
+        ReleaseReactionLock(); // by the frame's end a restarted stage has taken a lock of the same name
 }
 
 void OnboardingBaseStage::OnDestroy() {
     if (HubWorldBase* hub = HubWorldBase::Instance(); hub && _freeplayEnabledOnExit)
         hub->StartFreeplay();
-    if (const RobotPtr robot = CurrentRobot())
-        robot->RemoveDisableReactionsLock(ReactionLockName());
+    ReleaseReactionLock();
     Lum::Info("DEV onboarding stage.ended", objectName());
 }
 
 QString OnboardingBaseStage::ReactionLockName() const {
     using namespace ReactionaryBehaviorEnableGroups;
     return (_reactionsEnabled ? kOnboardingBigReactionsOffId : kOnboardingUpdateStageId) + objectName();
+}
+
+void OnboardingBaseStage::ReleaseReactionLock() {
+    if (const RobotPtr robot = CurrentRobot(); robot && std::exchange(_holdsReactionLock, false))
+        robot->RemoveDisableReactionsLock(ReactionLockName());
 }
 
 void OnboardingBaseStage::SendWhitelist(bool enable) const {

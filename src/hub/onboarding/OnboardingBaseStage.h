@@ -70,6 +70,7 @@ protected:
 private:
     QString IdleLockName() const { return kOnboardingIdleAnimLock + objectName(); }
     QString ReactionLockName() const;
+    void ReleaseReactionLock();
     void SendWhitelist(bool enable) const;
     void HandleNeedsLevelChanged(NeedsActionId action);
 
@@ -92,6 +93,8 @@ private:
     OnboardingButtonStates _buttonStateRepair = OnboardingButtonStates::Active;
     OnboardingButtonStates _buttonStateFeed = OnboardingButtonStates::Active;
     OnboardingButtonStates _buttonStatePlay = OnboardingButtonStates::Active;
+
+    bool _holdsReactionLock = false;
 };
 
 } // namespace Quor::Tumbo

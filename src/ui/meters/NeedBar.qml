@@ -6,6 +6,7 @@ NeedsMeter {
 
     property string need: "Play" // or "Repair", "Energy"
     property bool bubbling: false
+    property real endRoom: 0 // kept free at its right end, for a button
     property alias hasTooltip: tooltip.toolTipEnabled
     readonly property color color: ({Repair: Look.coral, Energy: Look.sun, Play: Look.mint})[need]
     readonly property string key: "needs.meter." + need.toLowerCase()
@@ -42,7 +43,7 @@ NeedsMeter {
     }
     Rectangle {
         id: track
-        anchors { left: badge.right; leftMargin: 24; right: parent.right; rightMargin: Look.gap }
+        anchors { left: badge.right; leftMargin: 24; right: parent.right; rightMargin: Look.gap + meter.endRoom }
         y: meter.height / 2 + 10
         height: 32
         radius: height / 2
@@ -64,8 +65,10 @@ NeedsMeter {
         Panel { id: burst; width: glow.length; height: parent.height; color: "transparent" }
         Icon { id: cap; x: -width / 2; anchors.verticalCenter: parent.verticalCenter; size: 72; sprite: "art:props/star"; color: "transparent" }
     }
+    Item { id: touchArea; width: track.x + track.width; height: meter.height }
     TooltipNeedsMeterData {
         id: tooltip
+        hitArea: touchArea
         needId: meter.need
         preferredDir: TooltipWidget.Up
         headerLocKeys: [meter.key]
