@@ -38,7 +38,8 @@ protected:
         const QPointF from(960 - distance / 2, 700);
         Drag(from, from + QPointF(distance, 0), seconds);
         Wait(1.5);
-        const float position = Carousel().ScrollRect->HorizontalNormalizedPosition() * float(Carousel().CardCount() - 1);
+        const float position =
+            Carousel().ScrollRect->HorizontalNormalizedPosition() * float(Carousel().CardCount() - 1);
         return std::abs(position - float(Carousel().CentreIndex())) < 0.005f ? Carousel().CentreIndex() : -1;
     }
 };
@@ -108,7 +109,8 @@ TEST_F(HubScreenTest, MetersFillInTurnAndThenFollowTheEngine) {
     SetNeed(NeedId::Energy, 1);
     Wait(1.5);
     EXPECT_NEAR(Shown(NeedId::Energy), 1, 0.01f);
-    for (const SfxSound sound : {SfxSound::Nurture_Meter_Severe_Start, SfxSound::Nurture_Meter_Full, SfxSound::Nurture_Meter_Up})
+    for (const SfxSound sound :
+         {SfxSound::Nurture_Meter_Severe_Start, SfxSound::Nurture_Meter_Full, SfxSound::Nurture_Meter_Up})
         EXPECT_EQ(TimesPosted(sound), 1) << EnumName(sound).toStdString();
 
     Tap(Meters().Meter(NeedId::Play));
@@ -267,7 +269,8 @@ TEST_F(HubScreenTest, FeaturesDecideWhichCardsThereAre) {
 TEST_F(HubScreenTest, AFaultyCarouselLeavesTheRestUsable) {
     const std::pair<const char*, int> cases[] = {
         {"{ not a document", 0},
-        {R"({"InitialCardIndex": 7, "CardData": [{"PrefabName": "Missing"}, {"PrefabName": "GamesCard", "ButtonType": 1}]})", 1},
+        {R"({"InitialCardIndex": 7, "CardData": [{"PrefabName": "Missing"}, {"PrefabName": "GamesCard", "ButtonType": 1}]})",
+         1},
     };
     for (const char* error : {"JsonFileCorrupt", "no card template named Missing", "lacks its games card"})
         log.ExpectError(error);

@@ -22,7 +22,9 @@ class FakeTrick : public BlockyardScriptCreator {
 public:
     void Init(UnlockableInfoPtr unlockInfo) override { info = std::move(unlockInfo); }
     void Prepare(bool) override {}
-    void StopExecution(bool success) override { OnTumboScriptTrickEnded(ExternalInterface::HardSparkEndedByEngine(success)); }
+    void StopExecution(bool success) override {
+        OnTumboScriptTrickEnded(ExternalInterface::HardSparkEndedByEngine(success));
+    }
     bool HandleScriptSparkReward() override { return winsReward; }
     int SparksFromFreeplay() const override { return 17; }
 
@@ -54,7 +56,8 @@ protected:
 
     void LoadHubWithTrick() {
         qmlRegisterType<FakeTrick>("Tumbo.Fakes", 1, 0, "FakeTrick");
-        LoadHub({{"fireTruckScript", QVariant::fromValue(TemplateFrom("import Tumbo.Fakes; FakeTrick {}").Component())}});
+        LoadHub(
+            {{"fireTruckScript", QVariant::fromValue(TemplateFrom("import Tumbo.Fakes; FakeTrick {}").Component())}});
         WaitForHubScreen();
     }
 };
@@ -98,13 +101,10 @@ TEST_F(HubWorld, FollowsAPendingLinkOnce) {
         const char* challenge;
         bool staysPending;
     } cases[] = {
-        {"Explore", "DroneModeGame", false},
-        {"MeetTumbo", "FaceEnrollmentTest", false},
-        {"Blockyard", "BlockyardGame", false},
-        {"0f8fad5b-d9cb-469f-a165-70867728950e", "BlockyardGame", true},
+        {"Explore", "DroneModeGame", false},   {"MeetTumbo", "FaceEnrollmentTest", false},
+        {"Blockyard", "BlockyardGame", false}, {"0f8fad5b-d9cb-469f-a165-70867728950e", "BlockyardGame", true},
         {"TumboPerforms", nullptr, false}, // not in the list
-        {"GamesScreen", nullptr, false},
-        {"Go_TricksModal_RollCube", nullptr, true},
+        {"GamesScreen", nullptr, false},       {"Go_TricksModal_RollCube", nullptr, true},
         {"Nonsense", nullptr, false},
     };
     log.ExpectError("NeedsHub.HandleNonGuidDeepLink Unhandled Deep Link : Nonsense");
@@ -174,9 +174,9 @@ TEST_F(HubWorld, TeardownDropsEverySubscriptionAndTheTouchLock) {
 
 TEST_F(HubWorld, ReportsTheConnectedTimeEveryMinute) {
     int intervals = 0;
-    GameEventManager::Instance().OnGameEvent += {&owner, [&](const GameEventWrapper& event) {
-                                                     intervals += event.GameEventEnum() == GameEvent::OnConnectedInterval;
-                                                 }};
+    GameEventManager::Instance().OnGameEvent +=
+        {&owner,
+         [&](const GameEventWrapper& event) { intervals += event.GameEventEnum() == GameEvent::OnConnectedInterval; }};
     Connect();
     Wait(30);
     LoadHub();

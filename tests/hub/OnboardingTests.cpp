@@ -46,7 +46,11 @@ protected:
             const auto found = phases.find(OnboardingPhases(value));
             QStringList files;
             for (const QString& properties : found == phases.end() ? QStringList() : found->second)
-                files << '"' + TemplateFrom("import Tumbo.Hub; OnboardingBaseStage {" + properties + "}").File().toString() + '"';
+                files << '"' +
+                             TemplateFrom("import Tumbo.Hub; OnboardingBaseStage {" + properties + "}")
+                                 .File()
+                                 .toString() +
+                             '"';
             counts << (value == int(GameRequests) ? 1 : int(files.size()));
             lists << "OnboardingPhasePrefabList { onboardingPrefab: [" + files.join(',') + "] }";
         }
@@ -54,7 +58,8 @@ protected:
         Tutorial().OnOnboardingStageStarted += {&owner, [this](OnboardingPhases phase, int stage) {
                                                     shown << EnumName(phase) + ' ' + QString::number(stage);
                                                 }};
-        return TemplateFrom("import Tumbo.Hub; OnboardingUIWrapper { nurtureStagesPrefabs: [" + lists.join(',') + "] }");
+        return TemplateFrom("import Tumbo.Hub; OnboardingUIWrapper { nurtureStagesPrefabs: [" + lists.join(',') +
+                            "] }");
     }
 
     void Install(const std::map<OnboardingPhases, QStringList>& phases) {
@@ -81,8 +86,12 @@ TEST_F(Onboarding, TheShippedTutorialAsksNothingAndAgreesWithItsWrapper) {
 
 TEST_F(Onboarding, RunsThePhasesInTheirOrderAndReportsEach) {
     const FakeChallengeRunner& runner = InstallTestChallenges();
-    Install({{InitialSetup, {kPlain, kPlain}}, {MeetTumbo, {kPlain}}, {Trick_2018, {kPlain}}, {RewardBox_2018, {kPlain}},
-             {FeedRepair_2018, {kPlain}}, {NotificationsPermission, {kPlain}}});
+    Install({{InitialSetup, {kPlain, kPlain}},
+             {MeetTumbo, {kPlain}},
+             {Trick_2018, {kPlain}},
+             {RewardBox_2018, {kPlain}},
+             {FeedRepair_2018, {kPlain}},
+             {NotificationsPermission, {kPlain}}});
     Tutorial().FirstTime = true;
     LoadHub();
     WaitForHubScreen();
@@ -103,9 +112,11 @@ TEST_F(Onboarding, RunsThePhasesInTheirOrderAndReportsEach) {
     Tutorial().GoToNextStage();
     Tutorial().GoToNextStage();
 
-    EXPECT_THAT(shown, ElementsAre("InitialSetup 0", "InitialSetup 1", "MeetTumbo 0", "Trick_2018 0", "RewardBox_2018 0",
-                                   "FeedRepair_2018 0", "NotificationsPermission 0"));
-    const auto report = [](OnboardingPhases phase) { return RegisterOnboardingComplete(int(phase), phase == Trick_2018, false); };
+    EXPECT_THAT(shown, ElementsAre("InitialSetup 0", "InitialSetup 1", "MeetTumbo 0", "Trick_2018 0",
+                                   "RewardBox_2018 0", "FeedRepair_2018 0", "NotificationsPermission 0"));
+    const auto report = [](OnboardingPhases phase) {
+        return RegisterOnboardingComplete(int(phase), phase == Trick_2018, false);
+    };
     EXPECT_THAT(Sent<RegisterOnboardingComplete>(),
                 ElementsAre(report(InitialSetup), report(MeetTumbo), report(Trick_2018), report(RewardBox_2018),
                             report(FeedRepair_2018), report(NotificationsPermission)));
@@ -177,7 +188,8 @@ TEST_F(Onboarding, AStageHoldsTheRobotTheNeedsAndTheScreenUntilItEnds) {
         whiteListedActions: ["Feed"]; unPausedNeedMeter: "Energy"; forceNeedValuesOnEventId: "Feed"
         forceNeedValuesOnStart: [0.5, -1, 0.5]; forceNeedValuesOnEvent: [1, 1, 0.5]; forceNeedValuesOnEnd: [0.75, 0.5, 1])"}}});
     QStringList ticker;
-    Tutorial().OnOverrideTickerString += {&owner, [&](const std::optional<QString>& text) { ticker << text.value_or("none"); }};
+    Tutorial().OnOverrideTickerString +=
+        {&owner, [&](const std::optional<QString>& text) { ticker << text.value_or("none"); }};
     NeedsHubView_2018* screen = OpenHub();
     Tutorial().RestartPhaseAtStage(0);
     Step(2);
@@ -195,13 +207,15 @@ TEST_F(Onboarding, AStageHoldsTheRobotTheNeedsAndTheScreenUntilItEnds) {
 
     Tutorial().SkipPressed();
     Step(2);
-    EXPECT_THAT(Sent<ForceSetNeedsLevels>(), ElementsAre(ForceSetNeedsLevels({1, 1, 0.5f}), ForceSetNeedsLevels({0.75f, 0.5f, 1})));
+    EXPECT_THAT(Sent<ForceSetNeedsLevels>(),
+                ElementsAre(ForceSetNeedsLevels({1, 1, 0.5f}), ForceSetNeedsLevels({0.75f, 0.5f, 1})));
     EXPECT_FALSE(LastSent<SetNeedsActionWhitelist>().enable());
     EXPECT_TRUE(engine.HeldLocks().empty());
     EXPECT_EQ(Sent<RemoveIdleAnimation>().size(), 2u);
     EXPECT_THAT(ticker, ElementsAre("Help", "none", "Help", "none"));
     EXPECT_FALSE(screen->OnboardingBlockoutImage()->isVisible());
-    EXPECT_EQ(Screen::WhyUntappable("energy_need_meter_button") + Screen::WhyUntappable("repair_need_meter_button"), "");
+    EXPECT_EQ(Screen::WhyUntappable("energy_need_meter_button") + Screen::WhyUntappable("repair_need_meter_button"),
+              "");
     Wait(2);
     CheckedScreenshot("hub-after-tutorial");
 }
@@ -256,7 +270,8 @@ TEST_F(Onboarding, AsksAboutNotificationsAgainAfterAWeekAndAtMostThreeTimes) {
 }
 
 TEST_F(Onboarding, FiveQuickTapsInsideTheHiddenAreaToggleTheSkip) {
-    auto* area = Open<OnboardingSkipInput>(TemplateFrom("import Tumbo.Hub; OnboardingSkipInput { width: 200; height: 200 }"));
+    auto* area =
+        Open<OnboardingSkipInput>(TemplateFrom("import Tumbo.Hub; OnboardingSkipInput { width: 200; height: 200 }"));
     int toggles = 0;
     area->OnToggleSkipOnboarding += {&owner, [&] { ++toggles; }};
     const auto tap = [&](int times, QPointF point = {100, 100}) {

@@ -48,7 +48,8 @@ ChallengeManager::Packets ChallengeManager::Select(bool (ChallengeData::*isWante
 
 ChallengeManager::Packets ChallengeManager::GetActivities() const {
     Packets activities = Select(&ChallengeData::IsActivity);
-    std::ranges::stable_sort(activities, {}, [](const auto& each) { return each.Data->ActivityData().ActivityPriority; });
+    std::ranges::stable_sort(activities, {},
+                             [](const auto& each) { return each.Data->ActivityData().ActivityPriority; });
     return activities;
 }
 
@@ -63,7 +64,8 @@ QString ChallengeManager::GetRandomChallenge() const {
 }
 
 ChallengeDataPtr ChallengeManager::Find(const QString& challengeId) const {
-    const auto found = std::ranges::find(_challengeStates, challengeId, [](const auto& each) { return each.Data->ChallengeID(); });
+    const auto found =
+        std::ranges::find(_challengeStates, challengeId, [](const auto& each) { return each.Data->ChallengeID(); });
     return found == _challengeStates.end() ? nullptr : found->Data;
 }
 

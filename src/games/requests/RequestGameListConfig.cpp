@@ -23,7 +23,8 @@ void RequestGameListConfig::SetInstance(std::shared_ptr<RequestGameListConfig> c
 }
 
 const RequestGameConfig* RequestGameListConfig::FindByGameID(UnlockId id) const {
-    const auto found = std::ranges::find(RequestList, id, [](const auto& entry) { return entry.RequestGameID.Value(); });
+    const auto found =
+        std::ranges::find(RequestList, id, [](const auto& entry) { return entry.RequestGameID.Value(); });
     return found == RequestList.end() ? nullptr : &*found;
 }
 

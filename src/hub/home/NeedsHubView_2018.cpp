@@ -80,7 +80,8 @@ void NeedsHubView_2018::Awake() {
 void NeedsHubView_2018::Start() {
     _carouselScroll->Initialize({this, &NeedsHubView_2018::HandleCarouselBuilt});
     DialogOpenAnimationFinished += {this, &NeedsHubView_2018::HandleOpenAnimationFinished};
-    OnboardingManager::Instance()->OnOnboardingPhaseCompleted += {this, &NeedsHubView_2018::HandleOnboardingPhaseCompleted};
+    OnboardingManager::Instance()->OnOnboardingPhaseCompleted +=
+        {this, &NeedsHubView_2018::HandleOnboardingPhaseCompleted};
     RequestGameManager::Instance().CancelMiniGameRequest();
 }
 
@@ -152,7 +153,8 @@ void NeedsHubView_2018::ApplyEditionBadge() {
     const RobotPtr robot = CurrentRobot();
     for (const auto& [color, logoName] : kEditionLogos) {
         if (robot && robot->BodyColor() == color)
-            AssetBundleManager::Instance()->LoadAssetBundleAssetAsync<QUrl>("common_icon_sprites", logoName, {this, show});
+            AssetBundleManager::Instance()->LoadAssetBundleAssetAsync<QUrl>("common_icon_sprites", logoName,
+                                                                            {this, show});
     }
 }
 
@@ -255,7 +257,8 @@ void NeedsHubView_2018::OnboardingSkipped() {
     Lum::Warn(this, "Skipping onboarding");
     HandleOpenAnimationFinished();
     const int lastPhase = int(EnumValues<OnboardingPhases>().size()) - 1;
-    EngineLink::Instance()->Send(ExternalInterface::RegisterOnboardingComplete(lastPhase, true, !DevFlags::Instance().DemoMode()));
+    EngineLink::Instance()->Send(
+        ExternalInterface::RegisterOnboardingComplete(lastPhase, true, !DevFlags::Instance().DemoMode()));
     if (_metersWidget)
         _metersWidget->OnboardingSkipped();
 }

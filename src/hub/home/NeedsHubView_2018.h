@@ -34,8 +34,9 @@ class NeedsHubView_2018 : public BaseView, public INeedsHubView {
 public:
     /// Whether the robot is ready for care or for an activity.
     static inline const ChallengeStartEdgeCaseAlertController kEdgeCaseAlerts{
-        {}, ChallengeEdgeCases::CheckForDriveOffCharger | ChallengeEdgeCases::CheckForDizzy |
-                ChallengeEdgeCases::CheckForOnTreads | ChallengeEdgeCases::CheckForHiccups};
+        {},
+        ChallengeEdgeCases::CheckForDriveOffCharger | ChallengeEdgeCases::CheckForDizzy |
+            ChallengeEdgeCases::CheckForOnTreads | ChallengeEdgeCases::CheckForHiccups};
 
     void PopLatestBracketAndUpdateButtons() override;
     void OnboardingSkipped() override;

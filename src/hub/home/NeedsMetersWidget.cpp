@@ -47,7 +47,8 @@ void NeedsMetersWidget::HandleDialogFinishedOpenAnimation() {
 
 Routine NeedsMetersWidget::StaggeredFill() {
     // Read now: the hub screen marks levels as displayed, to lock its cards, before their meters have had their turn.
-    const std::array oldLevels{DisplayedLevel(NeedId::Repair), DisplayedLevel(NeedId::Energy), DisplayedLevel(NeedId::Play)};
+    const std::array oldLevels{DisplayedLevel(NeedId::Repair), DisplayedLevel(NeedId::Energy),
+                               DisplayedLevel(NeedId::Play)};
     for (const NeedId need : kNeeds) {
         const bool hasMoved = CatchUp(need, oldLevels[std::size_t(need)]);
         if (hasMoved || need == kNeeds.back())

@@ -6,13 +6,14 @@ NeedsMetersWidget {
     id: strip
 
     property bool showsButtons: false
-    readonly property real buttonRoom: showsButtons ? 204 : 0
+    readonly property real buttonRoom: showsButtons ? 200 : 0
     readonly property real meterWidth: (width - 2 * Look.gap - 2 * buttonRoom) / 3
 
     component CareButton: PrimaryButton {
-        anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-        width: 220
-        height: Look.touch + 8
+        anchors.right: parent.right
+        width: 232
+        height: parent.height
+        plate.anchors.margins: 18 // all of the meter's height takes the touch
         fontSize: Look.captionSize + 4
     }
     component Veil: Rectangle {

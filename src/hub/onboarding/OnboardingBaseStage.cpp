@@ -23,7 +23,8 @@ std::vector<Enum> ValuesOf(const QStringList& names) {
 }
 
 void ForceNeeds(const QList<qreal>& levels) {
-    EngineLink::Instance()->Send(ExternalInterface::ForceSetNeedsLevels(std::vector<float>(levels.begin(), levels.end())));
+    EngineLink::Instance()->Send(
+        ExternalInterface::ForceSetNeedsLevels(std::vector<float>(levels.begin(), levels.end())));
 }
 
 void ForceNeedsIfSet(const QList<qreal>& levels) {
@@ -79,7 +80,8 @@ void OnboardingBaseStage::Start() {
         NeedsStateManager::Instance()->OnNeedsLevelChanged += {this, &OnboardingBaseStage::HandleNeedsLevelChanged};
     _holdsReactionLock = true;
     if (_reactionsEnabled)
-        robot->DisableReactionsWithLock(ReactionLockName(), ReactionaryBehaviorEnableGroups::kOnboardingBigReactionsOffTriggers);
+        robot->DisableReactionsWithLock(ReactionLockName(),
+                                        ReactionaryBehaviorEnableGroups::kOnboardingBigReactionsOffTriggers);
     else
         robot->DisableAllReactionsWithLock(ReactionLockName());
 }
@@ -122,7 +124,8 @@ void OnboardingBaseStage::ReleaseReactionLock() {
 }
 
 void OnboardingBaseStage::SendWhitelist(bool enable) const {
-    EngineLink::Instance()->Send(ExternalInterface::SetNeedsActionWhitelist(enable, ValuesOf<NeedsActionId>(_whiteListedActions)));
+    EngineLink::Instance()->Send(
+        ExternalInterface::SetNeedsActionWhitelist(enable, ValuesOf<NeedsActionId>(_whiteListedActions)));
 }
 
 void OnboardingBaseStage::HandleNeedsLevelChanged(NeedsActionId action) {

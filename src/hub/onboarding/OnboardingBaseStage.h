@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/shared/NeedsEnums.h"
 #include "engine/util/SerializableAnimationTrigger.h"
+#include "messages/shared/NeedsEnums.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quor::Tumbo {

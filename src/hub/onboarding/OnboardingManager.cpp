@@ -65,7 +65,8 @@ void OnboardingManager::OnEnable() {
     if (IsRequired(GameRequests))
         link->AddCallback<RequestGameStart>({this, &OnboardingManager::HandleRequestGameStart});
     link->AddCallback<WantsNeedsOnboarding>({this, [this](const WantsNeedsOnboarding& message) {
-                                                 _lastOnboardingPhaseCompletedRobot = message.onboardingStageCompleted();
+                                                 _lastOnboardingPhaseCompletedRobot =
+                                                     message.onboardingStageCompleted();
                                              }});
     DataPersistenceManager::Instance().OnSaveDataReset += {this, &OnboardingManager::HandleSaveDataReset};
 }
@@ -83,7 +84,8 @@ INeedsHubView* OnboardingManager::NeedsView() const {
 void OnboardingManager::InitInitalOnboarding(BaseView* view) {
     _needsHubView = view;
     if (IsRequired(GameRequests)) // the first game that the robot asks for is the simplest
-        EngineLink::Instance()->Send(ExternalInterface::SetOverrideGameRequestWeights(false, {UnlockId::QuickTapGame}, {100}, true));
+        EngineLink::Instance()->Send(
+            ExternalInterface::SetOverrideGameRequestWeights(false, {UnlockId::QuickTapGame}, {100}, true));
 
     if (IsRequired(InitialSetup))
         StartPhase(InitialSetup);
@@ -332,7 +334,8 @@ void OnboardingManager::UnloadIfDoneWithAllPhases() {
 void OnboardingManager::HandleRequestGameStart() {
     if (IsRequired(GameRequests))
         Progress().CompletePhase(GameRequests);
-    EngineLink::Instance()->RemoveCallback<ExternalInterface::RequestGameStart>({this, &OnboardingManager::HandleRequestGameStart});
+    EngineLink::Instance()->RemoveCallback<ExternalInterface::RequestGameStart>(
+        {this, &OnboardingManager::HandleRequestGameStart});
 }
 
 void OnboardingManager::HandleRobotDisconnected() {

@@ -34,7 +34,8 @@ constexpr const char* kDisableTouchesDuringRequestAnim = "needs_hub_request_anim
 
 void ResetRobotToFreeplaySettings(IRobot& robot) {
     using enum VisionMode;
-    for (const VisionMode mode : {DetectingFaces, DetectingMarkers, DetectingMotion, DetectingPets, DetectingOverheadEdges})
+    for (const VisionMode mode :
+         {DetectingFaces, DetectingMarkers, DetectingMotion, DetectingPets, DetectingOverheadEdges})
         robot.SetVisionMode(mode, true);
     robot.SetEnableCliffSensor(true);
 }
@@ -48,7 +49,8 @@ void NeedsHub_2018::LoadHubWorld() {
     _challengeManager->OnShowEndGameDialog += {this, &NeedsHub_2018::HandleEndGameDialog};
     _challengeManager->OnChallengeViewFinishedClosing += {this, [this] { StartLoadNeedsHubView(true, NeedId::Count); }};
     _challengeManager->OnChallengeCompleted += {this, &NeedsHub_2018::HandleChallengeComplete};
-    _challengeManager->OnChallengeFinishedLoading += {this, [this](AnimationTrigger getOut) { _challengeGetOutAnimTrigger = getOut; }};
+    _challengeManager->OnChallengeFinishedLoading +=
+        {this, [this](AnimationTrigger getOut) { _challengeGetOutAnimTrigger = getOut; }};
     RequestGameManager::Instance().OnRequestGameConfirmed += {this, &NeedsHub_2018::HandleStartChallengeRequest};
     RobotEngineManager* link = RobotEngineManager::Instance();
     link->AddCallback<ScriptTrickStarted>({this, &NeedsHub_2018::HandleFireTruckTriggeredByEngine});

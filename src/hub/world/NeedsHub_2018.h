@@ -20,7 +20,8 @@ class HardSparkEndedByEngine;
 class NeedsHub_2018 : public HubWorldBase {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Quor::Tumbo::AssetBundleNames::Name challengeDataPrefabAssetBundle MEMBER _challengeDataPrefabAssetBundle)
+    Q_PROPERTY(
+        Quor::Tumbo::AssetBundleNames::Name challengeDataPrefabAssetBundle MEMBER _challengeDataPrefabAssetBundle)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink needsHubViewPrefabData MEMBER _needsHubViewPrefabData)
     Q_PROPERTY(Quor::Tumbo::BadLightAlertConroller* badLightAlertController MEMBER _badLightAlertController REQUIRED)
     /// A `BlockyardScriptCreator`. Without it the robot's own fire-truck trick is passed over.

@@ -47,7 +47,7 @@ NeedsMeter {
         y: meter.height / 2 + 10
         height: 32
         radius: height / 2
-        color: Look.ink
+        color: Qt.darker(Look.ink, 1.5)
 
         TumboImage { id: mask }
         BarFill { id: glow; color: meter.color }

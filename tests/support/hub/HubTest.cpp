@@ -66,7 +66,9 @@ NeedsHubView_2018* HubTest::OpenHub() {
 
 void HubTest::SetNeed(NeedId need, float level) {
     engine.SetNeedLevel(need, level);
-    const auto hasHeard = [&] { return std::abs(NeedsStateManager::Instance()->PeekLatestEngineValue(need).Value - level) < 0.04f; };
+    const auto hasHeard = [&] {
+        return std::abs(NeedsStateManager::Instance()->PeekLatestEngineValue(need).Value - level) < 0.04f;
+    };
     Step();
     if (!WaitUntil(hasHeard))
         throw std::runtime_error("The need did not change.");

@@ -111,7 +111,8 @@ void TumboCarouselButtonManager::SnapToIndexAndSetFocus(int index) {
 
 void TumboCarouselButtonManager::TweenToButtonIndex(int index, float normalizedOffset) {
     _glide.Kill();
-    _glide = Tween::Property(ScrollRect, "horizontalNormalizedPosition", Focus(index) + normalizedOffset, kTweenSeconds);
+    _glide =
+        Tween::Property(ScrollRect, "horizontalNormalizedPosition", Focus(index) + normalizedOffset, kTweenSeconds);
 }
 
 qreal TumboCarouselButtonManager::OffsetFromCentre(int index) const {

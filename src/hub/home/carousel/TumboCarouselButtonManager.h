@@ -12,8 +12,8 @@ class ButtonPressedDimmer;
 class TumboButton;
 struct NeedsHubCarouselCardData;
 
-/// The hub screen's row of large cards. The one nearest the middle has the focus and its full size, and after a drag the
-/// row glides to a card. The focus is remembered for the whole run.
+/// The hub screen's row of large cards. The one nearest the middle has the focus and its full size, and after a drag
+/// the row glides to a card. The focus is remembered for the whole run.
 class TumboCarouselButtonManager : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
