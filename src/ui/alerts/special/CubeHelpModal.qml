@@ -1,21 +1,6 @@
 import Tumbo.Ui
 
 BaseModal {
-    component Tip: ColumnLayout {
-        property alias sprite: picture.sprite
-        property alias text: label.text
-
-        spacing: Look.gap
-        Layout.preferredWidth: 1
-
-        Panel {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 400
-            Picture { id: picture; anchors { fill: parent; margins: Look.gap } }
-        }
-        BodyLabel { id: label; centered: true; verticalAlignment: Text.AlignTop; Layout.maximumHeight: Infinity }
-    }
-
     lumEventDialogName: "cube_help_modal"
     dimBackground: true
     closeDialogOnTapOutside: true
@@ -30,9 +15,9 @@ BaseModal {
             spacing: Look.margin
             Layout.topMargin: Look.smallGap
 
-            Tip { sprite: "art:cube-tab"; text: "#cubeHelp.pullTab" }
-            Tip { sprite: "art:robot-with-cube"; text: "#cubeHelp.bringClose" }
-            Tip { sprite: "../art/cube-battery.svg"; text: "#cubeHelp.changeBattery" }
+            PictureTip { sprite: "art:cube-tab"; text: "#cubeHelp.pullTab" }
+            PictureTip { sprite: "art:robot-with-cube"; text: "#cubeHelp.bringClose" }
+            PictureTip { sprite: "../art/cube-battery.svg"; text: "#cubeHelp.changeBattery" }
         }
     }
 }

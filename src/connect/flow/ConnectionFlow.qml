@@ -1,0 +1,20 @@
+import Tumbo.Connect
+import Tumbo.Ui
+
+ConnectionFlowController {
+    pingStatus: ping
+    screens: ConnectionFlowScreens {
+        connectionFlowBackgroundModalPrefab: "../screens/ConnectionFlowBackgroundModal.qml"
+        searchForTumboScreenPrefab: "../screens/SearchForTumboScreen.qml"
+        searchForTumboFailedScreenPrefab: "../screens/SearchForTumboFailedScreen.qml"
+        connectingToTumboScreenPrefab: "../screens/ConnectingToTumboScreen.qml"
+        securingConnectionScreenPrefab: "../screens/SecuringConnectionScreen.qml"
+        connectionRejectedScreenPrefab: "../screens/ConnectionRejectedScreen.qml"
+        updateFirmwareScreenPrefab: "../screens/UpdateFirmwareScreen.qml"
+        wakingUpTumboScreenPrefab: "../screens/WakingUpTumboScreen.qml"
+        updateAppModalPrefab: "../screens/UpdateAppModal.qml"
+        pullCubeTabModalPrefab: "../screens/PullCubeTabModal.qml"
+    }
+
+    PingStatus { id: ping }
+}

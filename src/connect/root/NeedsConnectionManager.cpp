@@ -1,0 +1,192 @@
+#include "connect/root/NeedsConnectionManager.h"
+
+#include "connect/flow/ConnectionFlowController.h"
+#include "connect/root/NeedsUnconnectedView.h"
+#include "connect/root/StartSetUp.h"
+#include "data/save/DataPersistenceManager.h"
+#include "data/settings/DefaultSettingsValuesConfig.h"
+#include "engine/console/DevFlags.h"
+#include "hub/onboarding/OnboardingManager.h"
+#include "messages/reports/ConnectionReports.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Lum.h"
+#include "platform/scene/OnlyInstance.h"
+#include "robot/HubWorldBase.h"
+#include "robot/RobotEngineManager.h"
+#include "robot/analytics/LumTracker.h"
+#include "robot/audio/GameAudioClient.h"
+#include "ui/manager/UIManager.h"
+#include "ui/pause/PauseManager.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+using Self = NeedsConnectionManager;
+
+DataPersistenceManager& Saved() {
+    return DataPersistenceManager::Instance();
+}
+
+void LogBundleFailure(const char* source, const AssetBundleAssetLink& link) {
+    Lum::Error(source, "Failed to load asset bundle " + link.AssetBundle());
+}
+
+} // namespace
+
+NeedsConnectionManager* NeedsConnectionManager::Instance() {
+    return SceneInstance<NeedsConnectionManager>::Find();
+}
+
+void NeedsConnectionManager::OnEnable() {
+    BecomeOnlyInstance(this);
+}
+
+void NeedsConnectionManager::Start() {
+    StartSetUp::ConfigurePhone();
+    EngineLink::Instance()->AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::OnRobotDisconnect});
+    PauseManager::ForceBootRequested += {this, &Self::ForceBoot};
+    StartFlow();
+}
+
+void NeedsConnectionManager::StartFlow() {
+    if (std::exchange(_startFlowInProgress, true))
+        return Lum::Warn("NeedsConnectionManager.StartFlow", "Start flow already in progress");
+    if (DevFlags::Instance().DemoMode())
+        StartSetUp::SetupForDemoMode();
+    OnboardingManager::Instance()->PreloadOnboarding();
+    ShowNeedsUnconnectedView();
+}
+
+// Losing the robot
+
+void NeedsConnectionManager::ForceBoot(RobotDisconnectReason reason) {
+    EngineLink::Instance()->SendRobotDisconnectReason(reason);
+    EngineLink::Instance()->StartIdleTimeout(0, 0);
+    OnRobotDisconnect();
+}
+
+void NeedsConnectionManager::OnApplicationPause(bool isPaused) {
+    const float longestStay = DefaultSettingsValuesConfig::Instance().AppBackground_TimeTilDisconnect_sec();
+    if (isPaused)
+        _pauseTime = DateTime::UtcNow();
+    else if (_pauseTime != DateTime() && (DateTime::UtcNow() - _pauseTime).TotalSeconds() > longestStay)
+        OnRobotDisconnect();
+}
+
+void NeedsConnectionManager::OnRobotDisconnect() {
+    Lum::Info("NeedsConnectionManager.OnApplicationPause", "OnRobotDisconnect");
+    LumTracker::Instance().TrackIntroManagerRobotDisconnect(UIManager::GetTopModalName());
+    if (HubWorldBase* hub = std::exchange(_hubWorldInstance, nullptr))
+        Guard([hub] { hub->DestroyHubWorld(); }); // whatever fails there, the player gets a start screen
+    if (_connectionFlowInstance)
+        return _connectionFlowInstance->HandleRobotDisconnect();
+
+    GameAudioClient::SetMusicState(MusicState::Connectivity);
+    UIManager::EnableTouchEvents();
+    if (!_startFlowInProgress)
+        StartFlow();
+}
+
+// The start screen
+
+void NeedsConnectionManager::ShowNeedsUnconnectedView() {
+    const auto failed = [this] {
+        LogBundleFailure("NeedsConnectionManager.LoadNeedsUnconnectedView", _needsUnconnectViewPrefabData);
+    };
+    _needsUnconnectView.Load(_needsUnconnectViewPrefabData, {this, &Self::OpenNeedsUnconnectedView}, {this, failed});
+}
+
+void NeedsConnectionManager::OpenNeedsUnconnectedView(const Template& prefab) {
+    if (!prefab || _needsUnconnectViewInstance)
+        return;
+    const auto created = [this](NeedsUnconnectedView* view) {
+        _needsUnconnectViewInstance = view;
+        view->OnConnectButtonPressed += {this, &Self::HandleConnectButton};
+        view->OnMockConnectButtonPressed += {this, &Self::HandleMockButton};
+    };
+    UIManager::OpenView<NeedsUnconnectedView>(prefab, {this, created});
+}
+
+void NeedsConnectionManager::CloseNeedsUnconnectView() {
+    if (NeedsUnconnectedView* view = std::exchange(_needsUnconnectViewInstance, nullptr))
+        view->CloseDialogImmediately();
+}
+
+void NeedsConnectionManager::HandleConnectButton() {
+    const PlayerProfile& profile = Saved().Profile();
+    Lum::Event("meta.time_with_tumbo", QString::number(profile.DaysWithTumbo));
+    Lum::Event("meta.games_played", QString::number(profile.TotalGamesPlayed.size()));
+    Lum::Event("meta.current_streak", QString::number(profile.CurrentStreak));
+    LoadConnectionFlowPrefab();
+}
+
+void NeedsConnectionManager::HandleMockButton() {
+    RobotEngineManager::Instance()->MockConnect();
+    if (Saved().IsNewSessionNeeded())
+        Saved().StartNewSession();
+    if (Saved().Data().DebugPrefs.UseConnectFlowInMock)
+        LoadConnectionFlowPrefab();
+    else
+        HandleConnectionFlowComplete();
+}
+
+// The connection flow
+
+void NeedsConnectionManager::LoadConnectionFlowPrefab() {
+    const auto failed = [this] {
+        LogBundleFailure("NeedsConnectionManager.LoadConnectionFlowPrefab", _connectionFlowPrefabData);
+        CancelConnect();
+    };
+    _connectionFlow.Load(_connectionFlowPrefabData, {this, &Self::StartConnectionFlow}, {this, failed});
+}
+
+void NeedsConnectionManager::StartConnectionFlow(const Template& prefab) {
+    if (_connectionFlowInstance)
+        return;
+    ConnectionFlowController* flow = prefab ? Scene::Instantiate<ConnectionFlowController>(prefab, this) : nullptr;
+    if (!flow)
+        return CancelConnect();
+    _connectionFlowInstance = flow;
+    flow->ConnectionFlowComplete += {this, &Self::HandleConnectionFlowComplete};
+    flow->ConnectionFlowQuit += {this, &Self::HandleConnectionFlowQuit};
+    flow->StartConnectionFlow();
+}
+
+void NeedsConnectionManager::CancelConnect() {
+    if (_needsUnconnectViewInstance)
+        _needsUnconnectViewInstance->CancelConnect();
+}
+
+void NeedsConnectionManager::DestroyConnectionFlowInstance() {
+    if (ConnectionFlowController* flow = std::exchange(_connectionFlowInstance, nullptr)) {
+        flow->ConnectionFlowComplete.RemoveAll(this);
+        flow->ConnectionFlowQuit.RemoveAll(this);
+        Destroy(flow);
+    }
+}
+
+void NeedsConnectionManager::HandleConnectionFlowComplete() {
+    DestroyConnectionFlowInstance();
+    CloseNeedsUnconnectView();
+    _needsUnconnectView.Unload();
+    _connectionFlow.Unload();
+    IntroFlowComplete();
+}
+
+void NeedsConnectionManager::HandleConnectionFlowQuit() {
+    DestroyConnectionFlowInstance();
+    Lum::Info("NeedsConnectionManager.HandleConnectionFlowQuit", "Restarting NeedsUnconnectedView Flow");
+    CloseNeedsUnconnectView();
+    ShowNeedsUnconnectedView();
+}
+
+// Connected
+
+void NeedsConnectionManager::IntroFlowComplete() {
+    _startFlowInProgress = false;
+    _hubWorldInstance = Scene::Instantiate<HubWorldBase>(_hubWorldPrefab_2018, this);
+    if (_hubWorldInstance)
+        _hubWorldInstance->LoadHubWorld();
+}
+
+} // namespace Quor::Tumbo

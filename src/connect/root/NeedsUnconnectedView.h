@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/dialogs/BaseView.h"
+
+Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
+
+namespace Quor::Tumbo {
+
+class TumboButton;
+
+/// The start screen of a returning player: connect, settings and help.
+class NeedsUnconnectedView : public BaseView {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Quor::Tumbo::TumboButton* connectButton MEMBER _connectButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* settingsButton MEMBER _settingsButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* helpButton MEMBER _helpButton REQUIRED)
+    Q_PROPERTY(QUrl helpTipsModalPrefab MEMBER _helpTipsModalPrefab REQUIRED)
+
+public:
+    bool IsUnconnectedView() const override { return true; }
+
+    /// What the Connect button does, once: raises the event for the connection type, and a little later hides the view.
+    void HandleForceConnect();
+    /// For a connection that could not be started: the view stays, and Connect works again.
+    void CancelConnect();
+
+    Event<> OnConnectButtonPressed, OnMockConnectButtonPressed;
+
+protected:
+    void Start() override;
+
+private:
+    void Hide() { setVisible(false); }
+    void OpenSettings();
+
+    TumboButton* _connectButton = nullptr;
+    TumboButton* _settingsButton = nullptr;
+    TumboButton* _helpButton = nullptr;
+    QUrl _helpTipsModalPrefab;
+    bool _connectedClicked = false;
+};
+
+} // namespace Quor::Tumbo

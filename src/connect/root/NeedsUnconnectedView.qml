@@ -1,0 +1,60 @@
+import Tumbo.Connect
+import Tumbo.Ui
+
+NeedsUnconnectedView {
+    lumEventDialogName: "needs_unconnected_view"
+    connectButton: connect
+    settingsButton: settings
+    helpButton: help
+    helpTipsModalPrefab: "ConnectionTipsModal.qml"
+
+    ScreenFrame {
+        title: "tumbo"
+        titleLabel.fontSize: Look.hugeSize
+        trailing: [
+            IconButton { id: help; icon: "question-lg" },
+            IconButton { id: settings; icon: "gear-fill" }
+        ]
+    }
+    RowLayout {
+        anchors { centerIn: parent; verticalCenterOffset: Look.gap }
+        width: 1640
+        spacing: 2 * Look.margin
+
+        TumboImage {
+            Layout.preferredWidth: 720
+            Layout.preferredHeight: 720
+            sprite: "art:controls/disc"
+            color: Look.faded(Look.sky, 0.22)
+
+            Picture {
+                anchors { fill: parent; margins: Look.margin }
+                name: "robot-on-charger"
+                transformOrigin: Item.Bottom
+
+                SequentialAnimation on scale {
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 1.02; duration: 1800; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: 1800; easing.type: Easing.InOutSine }
+                }
+            }
+        }
+        ColumnLayout {
+            spacing: Look.gap
+            Layout.fillHeight: false
+
+            TitleLabel { text: "#start.title"; fontSize: Look.hugeSize }
+            BodyLabel { text: "#start.text"; color: Look.softCream }
+            PrimaryButton {
+                id: connect
+                Layout.topMargin: Look.gap
+                Layout.preferredWidth: 560
+                Layout.preferredHeight: 160
+                text: "#start.connect"
+                fontSize: Look.headingSize
+                iconSprite: "art:props/wifi"
+                alwaysShowGlintWhenEnabled: true
+            }
+        }
+    }
+}
