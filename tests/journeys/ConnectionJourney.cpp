@@ -15,6 +15,7 @@
 #include "platform/files/Settings.h"
 #include "robot/HubWorldBase.h"
 #include "robot/RobotEngineManager.h"
+#include "robot/audio/GameAudioClient.h"
 #include "robot/mock/MockRobot.h"
 #include "support/app/Journey.h"
 #include "ui/pause/PauseManager.h"
@@ -227,6 +228,7 @@ TEST_F(ConnectionJourney, TheFlowRecoversFromADropAtEachOfItsSteps) {
         Tap("connect_button");
         WaitForText("#connect." + step + ".title");
         JoinNetwork("");
+        Step();
         engine.DropLink();
         WaitForButton("show_me_button", 2);
         Wait(20);
@@ -307,13 +309,13 @@ TEST_F(ConnectionJourney, TheWakeUpShowsTheMostUrgentNeed) {
 
 TEST_F(ConnectionJourney, TheAppsOwnRobotNeedsNoFlowUnlessADeveloperAsksForIt) {
     options.connection = EngineLink::ConnectionType::Mock;
+    log.AllowError("FeatureGate.IsFeatureEnabled"); // only an engine has features
     for (const bool usesFlow : {false, true}) {
         BootToStartScreen();
         Saved().DebugPrefs.UseConnectFlowInMock = usesFlow;
-        ClearSent();
         ConnectToHub();
         EXPECT_TRUE(dynamic_cast<MockRobot*>(CurrentRobot().get()));
-        EXPECT_EQ(Sent<ExternalInterface::ConnectToRobot>().size(), usesFlow ? 1u : 0u);
+        EXPECT_EQ(log.Count("app.connect.start"), usesFlow ? 1 : 0);
         Quit();
     }
 }

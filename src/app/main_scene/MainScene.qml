@@ -1,4 +1,6 @@
+import Tumbo.Connect
 import Tumbo.DevTools
+import Tumbo.Hub
 import Tumbo.Ui
 
 // The app-wide components that need the engine, the strings or the configuration. They start in this order, and a later
@@ -16,6 +18,13 @@ Item {
     NeedsStateManager {}
     RewardedActionManager {}
     PauseService {}
+    Tutorial {}
+
+    NeedsConnectionManager {
+        needsUnconnectViewPrefabData { assetBundle: "home_view_prefabs"; assetDataName: "NeedsUnconnectedView" }
+        connectionFlowPrefabData { assetBundle: "needs_hub_connection"; assetDataName: "ConnectionFlow" }
+        hubWorldPrefab_2018: HubWorldPrefab_2018 {}
+    }
 
     PlaybackManager {}
 }

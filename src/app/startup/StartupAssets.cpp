@@ -18,6 +18,7 @@
 #include "ui/effects/ShaderHolder.h"
 #include "ui/theme/ThemeSystem.h"
 #include "ui/theme/ThemeSystemUtils.h"
+#include "games/requests/RequestGameListConfig.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -113,6 +114,7 @@ void StartupAssets::LoadAssets() {
     LoadConfiguration<ChallengeDataList>(_gameMetadataBundleName, "ChallengeList");
     LoadConfiguration<GenericRewardsConfig>(_gameMetadataBundleName, "GenericRewardsConfig");
     LoadConfiguration<DefaultSettingsValuesConfig>(_gameMetadataBundleName, "DefaultSettingsValuesConfig");
+    LoadConfiguration<RequestGameListConfig>(_gameMetadataBundleName, "RequestGameList");
 
     CubePalette::LoadCubePalette(_basicUiBundleName);
     SkillSystem::Instance().Initialize();

@@ -33,6 +33,16 @@ bool IsSimulator() {
     return EngineLink::Instance()->RobotConnectionType() == EngineLink::ConnectionType::Sim;
 }
 
+void ConnectToRobot() {
+    const QString address = IsSimulator() ? EngineLink::kSimRobotIP : EngineLink::kRobotIP;
+    Lum::Info("ConnectionFlow.ConnectToRobot", "Trying to connect to robot " + address);
+    RobotEngineManager* link = RobotEngineManager::Instance();
+    if (link->RobotConnectionType() == EngineLink::ConnectionType::Mock)
+        link->MockConnect(); // there is no engine to answer
+    else
+        link->ConnectToRobot(kRobotId, address);
+}
+
 bool IsFirstTimeUser() {
     return DataPersistenceManager::Instance().Profile().FirstTimeUserFlow;
 }
@@ -124,10 +134,7 @@ void ConnectionFlowController::ShowConnectingToTumboScreen() {
         screen->ConnectionScreenComplete += {this, &Self::HandleConnectingToTumboScreenDone};
     _screens->SetStepInProgress(kConnect);
     _screens->connecting.SetShown(true);
-
-    const QString address = IsSimulator() ? EngineLink::kSimRobotIP : EngineLink::kRobotIP;
-    Lum::Info("ConnectionFlow.ConnectToRobot", "Trying to connect to robot " + address);
-    EngineLink::Instance()->ConnectToRobot(kRobotId, address);
+    ConnectToRobot();
     PlayScanLoop(true);
 }
 

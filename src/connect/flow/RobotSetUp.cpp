@@ -23,12 +23,16 @@ bool IsEduMode() {
     return OnboardingProgress::Instance().EduMode();
 }
 
+void EnableAutoBlockPool(bool enable) {
+    if (BlockPoolTracker* pool = RobotEngineManager::Instance()->BlockPoolTracker())
+        pool->EnableAutoBlockPool(enable);
+}
+
 void CubeConnectFlow() {
-    RobotEngineManager* link = RobotEngineManager::Instance();
     const bool isManual = Saved().Profile().IsManualBlockPoolEnabled;
-    link->BlockPoolTracker()->EnableAutoBlockPool(!isManual);
+    EnableAutoBlockPool(!isManual);
     if (isManual)
-        link->Send(ExternalInterface::NVStorageReadEntry(NVStorage::NVEntryTag::NVEntry_SavedCubeIDs));
+        EngineLink::Instance()->Send(ExternalInterface::NVStorageReadEntry(NVStorage::NVEntryTag::NVEntry_SavedCubeIDs));
 }
 
 } // namespace
@@ -39,7 +43,7 @@ void RecordConnection() {
     Saved().SetHasConnectedWithTumbo(true);
     if (Saved().Profile().FirstTimeUserFlow)
         return;
-    RobotEngineManager::Instance()->BlockPoolTracker()->EnableAutoBlockPool(true);
+    EnableAutoBlockPool(true);
     Lum::Event("EduModeEnabled", IsEduMode() ? "True" : "False");
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/save/DataPersistenceManager.h"
 #include "engine/link/EngineLink.h"
+#include "games/requests/RequestGameManager.h"
 #include "messages/commands/ConnectionCommands.h"
 #include "platform/scene/Timers.h"
 #include "ui/buttons/TumboButton.h"
@@ -26,6 +27,7 @@ void NeedsUnconnectedView::Start() {
 
     if (!DataPersistenceManager::Instance().Profile().DataCollectionEnabled)
         EngineLink::Instance()->Send(ExternalInterface::RequestDataCollectionOption(false));
+    RequestGameManager::Instance().CancelMiniGameRequest();
 }
 
 void NeedsUnconnectedView::HandleForceConnect() {

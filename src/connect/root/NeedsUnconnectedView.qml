@@ -16,14 +16,15 @@ NeedsUnconnectedView {
             IconButton { id: settings; icon: "gear-fill" }
         ]
     }
-    RowLayout {
+    Item {
         anchors { centerIn: parent; verticalCenterOffset: Look.gap }
         width: 1640
-        spacing: 2 * Look.margin
+        height: 720
 
         TumboImage {
-            Layout.preferredWidth: 720
-            Layout.preferredHeight: 720
+            id: halo
+            width: height
+            height: parent.height
             sprite: "art:controls/disc"
             color: Look.faded(Look.sky, 0.22)
 
@@ -40,10 +41,10 @@ NeedsUnconnectedView {
             }
         }
         ColumnLayout {
+            anchors { left: halo.right; leftMargin: 2 * Look.margin; right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: Look.gap
-            Layout.fillHeight: false
 
-            TitleLabel { text: "#start.title"; fontSize: Look.hugeSize }
+            TitleLabel { text: "#start.title"; fontSize: Look.hugeSize; maxLines: 1 }
             BodyLabel { text: "#start.text"; color: Look.softCream }
             PrimaryButton {
                 id: connect

@@ -48,7 +48,8 @@ void PullCubeTabModal::Awake() {
     _continueButton->setVisible(link->RobotConnectionType() == EngineLink::ConnectionType::Sim);
     if (const RobotPtr robot = link->CurrentRobot())
         robot->SetEnableFreeplayLightStates(false);
-    link->BlockPoolTracker()->EnableAutoBlockPool(true, kMaxDiscoveryTime);
+    if (BlockPoolTracker* pool = link->BlockPoolTracker())
+        pool->EnableAutoBlockPool(true, kMaxDiscoveryTime);
     LumTracker::Instance().TrackCubePromptEntered();
 }
 

@@ -10,7 +10,7 @@ SecuringConnectionScreen {
 
         PhoneAndRobot {
             robot.mood: "asleep"
-            SignalDots { color: Look.mint }
+            SignalDots { color: Look.mint; count: 3; spacing: 104 }
             IconBadge {
                 anchors.centerIn: parent
                 size: 168

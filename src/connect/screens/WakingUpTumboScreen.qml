@@ -13,8 +13,6 @@ Item {
 
             Halo {
                 anchors.centerIn: parent
-                width: 560
-                color: Look.faded(Look.sun, 0.25)
                 Robot { id: robot; anchors { fill: parent; margins: Look.gap } mood: "tired"; alive: true }
             }
         }

@@ -1,6 +1,8 @@
 #include "support/app/Journey.h"
 
 #include "app/host/AppRun.h"
+#include "hub/home/NeedsHubView_2018.h"
+#include "platform/core/SceneInstance.h"
 #include "platform/scene/FrameLoop.h"
 
 #include <QScopedValueRollback>
@@ -64,6 +66,26 @@ void Journey::Quit() {
 bool Journey::IsMainSceneOpen() {
     return std::ranges::any_of(Scene::Root()->childItems(),
                                [](const QQuickItem* scene) { return scene->objectName().startsWith("MainScene"); });
+}
+
+void Journey::ConnectToHub() {
+    if (!_isRunning) {
+        if (!QFile::exists(Folder() + "/SaveData.json"))
+            BeReturningUser();
+        Boot();
+    }
+    Tap("connect_button");
+    WaitForHub();
+}
+
+void Journey::WaitForHub(double seconds) {
+    WaitFor("the hub", IsHubOpen, seconds);
+}
+
+bool Journey::IsHubOpen() {
+    const UIManager* ui = SceneInstance<UIManager>::Find();
+    const auto* hub = ui ? qobject_cast<NeedsHubView_2018*>(ui->CurrentView()) : nullptr;
+    return hub && hub->CurrentDialogState() == DialogState::Open;
 }
 
 void Journey::SpendInBackground(double seconds) {

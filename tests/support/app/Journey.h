@@ -20,11 +20,10 @@ struct Moment {
 
 /// The whole app, wired as the program wires it, on the test's folder and without a display. A test tells a story:
 ///
-///     BeReturningUser();
-///     Boot();
-///     Tap("connect_button");
-///     WaitForText("#hub.title");
-///     Screenshot("hub");
+///     ConnectToHub();
+///     Tap("settings_button");
+///     WaitForText("#settings.title");
+///     Screenshot("settings");
 ///
 /// A step that cannot be taken ends the test, with the texts and buttons on the screen and a screenshot of it.
 /// `options`, `phone().State()`, `engine`, `network` and the folder can be set up before a launch, and outlast it.
@@ -49,6 +48,14 @@ public:
     void Quit();
     bool IsRunning() const { return _isRunning; }
     static bool IsMainSceneOpen();
+
+    /// From the start screen through the connection flow to the hub screen. An app that is not running is booted
+    /// first, for a returning user unless there is a save file.
+    void ConnectToHub();
+    /// Until the hub screen has opened. A pop-up may lie over it.
+    void WaitForHub(double seconds = 60);
+    static bool IsHubOpen();
+
     /// Sends the app to the background for this long, and brings it back.
     void SpendInBackground(double seconds);
 

@@ -38,7 +38,7 @@ void HubTest::SetUpUi(const QString& locale) {
 NeedsHub_2018* HubTest::LoadHub(const QVariantMap& properties) {
     if (!CurrentRobot())
         Connect();
-    const Template prefab = Bundled("needs_hub_connection", "HubWorldPrefab_2018");
+    const Template prefab = Bundled("hub_world", "HubWorldPrefab_2018");
     auto* hub = Scene::Instantiate<NeedsHub_2018>(prefab, nullptr, properties);
     if (!hub)
         throw std::runtime_error("The hub world could not be made.");
