@@ -60,7 +60,8 @@ TEST_F(ConnectionScreens, TheSearchChecksEveryThreeSecondsAndGivesUpAtTheSixth) 
         screen->Initialize(ping);
         const double start = Time::PreciseNow();
         std::vector<std::pair<double, bool>> reports;
-        screen->OnScreenComplete += {screen, [&](bool found) { reports.emplace_back(Time::PreciseNow() - start, found); }};
+        screen->OnScreenComplete +=
+            {screen, [&](bool found) { reports.emplace_back(Time::PreciseNow() - start, found); }};
         Wait(expected.answersAfter);
         SetPingAnswered(true);
         Wait(10);
@@ -80,7 +81,8 @@ TEST_F(ConnectionScreens, TheFirmwareBarKeepsItsLastTenthForTheRestart) {
     screen->FirmwareUpdateDone += {screen, [&](bool success) { outcomes.push_back(success); }};
     Step();
 
-    for (const auto& [subStage, shown] : {std::pair{FirmwareUpdateSubStage::Init, 0.f}, {FirmwareUpdateSubStage::Flash, 0.9f}}) {
+    for (const auto& [subStage, shown] :
+         {std::pair{FirmwareUpdateSubStage::Init, 0.f}, {FirmwareUpdateSubStage::Flash, 0.9f}}) {
         Deliver(FirmwareUpdateProgress(FirmwareUpdateStage::Flashing, subStage, "", 100));
         Wait(1);
         EXPECT_FLOAT_EQ(bar->CurrentValue(), shown);

@@ -24,9 +24,9 @@ namespace Quor::Tumbo::Testing {
 namespace {
 
 using namespace ExternalInterface;
+using Standin::WifiState;
 using ::testing::Contains;
 using ::testing::Not;
-using Standin::WifiState;
 
 class ConnectionJourney : public Journey {
 protected:
@@ -69,7 +69,8 @@ class ConnectionTour : public ConnectionJourney, public ::testing::WithParamInte
 protected:
     ConnectionTour() {
         options.locale = GetParam();
-        WriteDataFile("settings.json", R"({"shopUrl": "https://shop.example/", "storeLinkBase": "https://go.example"})");
+        WriteDataFile("settings.json",
+                      R"({"shopUrl": "https://shop.example/", "storeLinkBase": "https://go.example"})");
     }
 };
 INSTANTIATE_TEST_SUITE_P(Languages, ConnectionTour, ::testing::Values("en-US", "de-DE", "fr-FR", "ja-JP"),
@@ -120,7 +121,8 @@ TEST_P(ConnectionTour, EachObstacleHasItsScreenAndAWayOn) {
     WaitForButton("update_app_button", 5);
     Picture("update-app");
     Tap("update_app_button");
-    EXPECT_EQ(phone().OpenedUrls(), QStringList({"https://shop.example/", "https://go.example/tumbo-app-upgrade-google"}));
+    EXPECT_EQ(phone().OpenedUrls(),
+              QStringList({"https://shop.example/", "https://go.example/tumbo-app-upgrade-google"}));
     engine.DropLink();
     Wait(1);
     Tap("default_close_view_button");
@@ -199,8 +201,9 @@ TEST_F(ConnectionJourney, TheStartScreenStaysUsableWhenTheFlowCannotBeLoaded) {
     log.ExpectError("NeedsConnectionManager.LoadConnectionFlowPrefab");
     NeedsConnectionManager* root = NeedsConnectionManager::Instance();
     const QVariant link = root->property("connectionFlowPrefabData");
-    root->setProperty("connectionFlowPrefabData", QVariant::fromValue(AssetBundleAssetLink(
-                                                      AssetBundleNames::needs_hub_connection, "ConnectionFlow", "lost")));
+    root->setProperty(
+        "connectionFlowPrefabData",
+        QVariant::fromValue(AssetBundleAssetLink(AssetBundleNames::needs_hub_connection, "ConnectionFlow", "lost")));
     Tap("connect_button");
     Wait(3);
 

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetBundleManager.h"
 #include "engine/assets/ResolutionVariant.h"
 #include "engine/localization/Localization.h"
+#include "games/requests/RequestGameListConfig.h"
 #include "platform/phone/DeviceFacts.h"
 #include "platform/scene/Scene.h"
 #include "ui/alerts/AlertModalLoader.h"
@@ -18,7 +19,6 @@
 #include "ui/effects/ShaderHolder.h"
 #include "ui/theme/ThemeSystem.h"
 #include "ui/theme/ThemeSystemUtils.h"
-#include "games/requests/RequestGameListConfig.h"
 
 namespace Quor::Tumbo {
 namespace {

@@ -76,9 +76,8 @@ void ConnectionFlowScreens::Clear() {
     }
     UIManager::CloseModalImmediately(std::exchange(_connectionFlowBackgroundModalInstance, nullptr));
     // Without a background these stand on the main canvas, where nothing else would remove them.
-    [](auto&... screen) {
-        (screen.Destroy(), ...);
-    }(search, searchFailed, connecting, securing, rejected, updateFirmware, wakingUp);
+    [](auto&... screen) { (screen.Destroy(), ...); }(search, searchFailed, connecting, securing, rejected,
+                                                     updateFirmware, wakingUp);
 }
 
 } // namespace Quor::Tumbo

@@ -7,8 +7,8 @@ namespace Quor::Tumbo::RobotSetUp {
 /// Counts the day, and lets a returning player's robot look for its cubes.
 void RecordConnection();
 
-/// A demonstration has everything unlocked. In a classroom each robot keeps to its own cubes, and the hub opens on block
-/// programming.
+/// A demonstration has everything unlocked. In a classroom each robot keeps to its own cubes, and the hub opens on
+/// block programming.
 void ApplyDemoAndEduMode();
 
 /// In a classroom there is no first connection and no question about notifications.

@@ -47,7 +47,6 @@ void NeedsUnconnectedView::CancelConnect() {
     _connectedClicked = false;
 }
 
-void NeedsUnconnectedView::OpenSettings() {
-}
+void NeedsUnconnectedView::OpenSettings() {}
 
 } // namespace Quor::Tumbo

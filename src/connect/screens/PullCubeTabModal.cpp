@@ -38,7 +38,8 @@ void BlinkGreen(LightCube& cube) {
 } // namespace
 
 void PullCubeTabModal::Awake() {
-    _continueButton->Initialize({this, &BaseDialog::CloseDialog}, "pull_cube_tab_continue_button", LumEventDialogName());
+    _continueButton->Initialize({this, &BaseDialog::CloseDialog}, "pull_cube_tab_continue_button",
+                                LumEventDialogName());
     _showCubeHelpButton->Initialize({this, &PullCubeTabModal::OpenCubeHelp}, "pull_cube_tab_show_help_button",
                                     LumEventDialogName());
     _startTime = Time::Now();

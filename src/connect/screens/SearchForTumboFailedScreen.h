@@ -27,7 +27,8 @@ class SearchForTumboFailedScreen : public SceneObject {
     Q_PROPERTY(Quor::Tumbo::TumboText* deviceIdLabel MEMBER _deviceIdLabel REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboText* appVerLabel MEMBER _appVerLabel REQUIRED)
     Q_PROPERTY(QQuickItem* wifiAnimationsAnchor MEMBER _wifiAnimationsAnchor REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink wifiInstructionsModalPrefabData MEMBER _wifiInstructionsModalPrefabData)
+    Q_PROPERTY(
+        Quor::Tumbo::AssetBundleAssetLink wifiInstructionsModalPrefabData MEMBER _wifiInstructionsModalPrefabData)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink wifiAnimationsPrefabData MEMBER _wifiAnimationsPrefabData)
 
 public:
