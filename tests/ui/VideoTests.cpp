@@ -50,7 +50,7 @@ TEST_F(Video, SubtitlesFollowThePlaybackTimeAndBeginAgainWithAReplay) {
     for (const auto& [time, shown] : {std::pair{0.9f, QStringList{"Hello! This is Tumbo."}},
                                       {1.8f, {"Tumbo can't wait to play with you!"}},
                                       {1.95f, {}}}) {
-        player->setProperty("time", time);
+        player->reportFrame({}, time);
         Step(2);
         EXPECT_EQ(Screen::Texts(), shown) << time;
     }
@@ -84,14 +84,15 @@ TEST_F(Video, ARealFilePlaysToItsEndTwice) {
     for (int round = 0; round < 2; ++round) {
         // The file plays in real time, so a busy machine may drop any one frame.
         QStringList subtitle;
-        QColor sky;
+        QColor chest;
         ASSERT_TRUE(WaitForOutside([&] {
             const bool hasPicture = player->IsPlaying() && player->GetTexture()->Width() == 640;
             if (hasPicture && std::exchange(subtitle, Screen::Texts()) != Screen::Texts())
-                sky = CheckedScreenshot("widgets-video").pixelColor(20, 20);
+                chest = CheckedScreenshot("widgets-video").pixelColor(640, 490);
             return Offers("replay_button");
         }));
-        EXPECT_TRUE(sky.blue() > 200 && sky.green() > 150 && sky.red() < 100) << qPrintable(sky.name());
+        // By the second subtitle the mint robot has driven to the middle.
+        EXPECT_TRUE(chest.green() > chest.blue() + 20 && chest.red() < 100) << qPrintable(chest.name());
         EXPECT_GT(player->PlaybackTime(), 1);
         EXPECT_FALSE(Offers("skip_button"));
         Step();

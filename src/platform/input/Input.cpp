@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 
+#include <private/qpointingdevice_p.h>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -128,6 +130,9 @@ void Input::SendPointer(QEvent::Type type, QPointF canvasPoint) {
 }
 
 void Input::Watch(QWindow& window) {
+    // Qt remembers the pointer's last timestamp, and gives no speed to events of a new run that seem older.
+    QPointingDevicePrivate::get(const_cast<QPointingDevice*>(QPointingDevice::primaryPointingDevice()))
+        ->activePoints.clear();
     window.installEventFilter(&State());
 }
 

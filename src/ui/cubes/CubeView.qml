@@ -7,28 +7,27 @@ LightCubeSprite {
     property alias body: body.sprite
     property alias numberAt: number.at
     property alias numberRotation: number.rotation
-    property size lightSize: Qt.size(112, 28)
+    property real lightLength: 132 // with its halo
     readonly property alias first: first
     readonly property alias second: second
     readonly property alias third: third
     readonly property alias fourth: fourth
     readonly property real unit: Math.min(width, height) / 240
 
-    component Light: Panel {
+    component Light: TumboImage {
         property point at
-        readonly property size size: parent.lightSize
         readonly property alias dot: dot
         readonly property alias halo: halo
 
         x: at.x * parent.unit - width / 2
         y: at.y * parent.unit - height / 2
-        width: size.width * parent.unit
-        height: size.height * parent.unit
-        radius: Look.round
+        width: parent.lightLength * parent.unit
+        height: width * 54 / 132
+        sprite: "art/cube-dot.svg"
         color: Look.faded(Look.softInk, 0.25)
 
-        Panel { id: halo; visible: false; anchors { fill: parent; margins: -parent.height * 0.28 } radius: Look.round; opacity: 0.4 }
-        Panel { id: dot; visible: false; anchors.fill: parent; radius: Look.round }
+        TumboImage { id: halo; visible: false; anchors.fill: parent; sprite: "art/cube-halo.svg" }
+        TumboImage { id: dot; visible: false; anchors.fill: parent; sprite: "art/cube-dot.svg" }
     }
 
     anchors.fill: parent
@@ -46,7 +45,7 @@ LightCubeSprite {
         id: body
 
         readonly property real unit: cube.unit
-        readonly property size lightSize: cube.lightSize
+        readonly property real lightLength: cube.lightLength
 
         anchors.centerIn: parent
         width: 240 * unit

@@ -4,7 +4,7 @@ import Tumbo.Ui
 CubeView {
     body: "art/cube-isometric.svg"
     numberAt: Qt.point(66, 156)
-    lightSize: Qt.size(66, 16)
+    lightLength: 80
     first { at: Qt.point(156, 47); rotation: 30 }
     second { at: Qt.point(156, 89); rotation: -30 }
     third { at: Qt.point(84, 89); rotation: 30 }

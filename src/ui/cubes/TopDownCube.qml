@@ -4,7 +4,6 @@ import Tumbo.Ui
 CubeView {
     body: "art/cube-top-down.svg"
     numberAt: Qt.point(120, 114)
-    lightSize: Qt.size(104, 26)
     first { at: Qt.point(120, 44) }
     second { at: Qt.point(190, 114); rotation: 90 }
     third { at: Qt.point(120, 184) }

@@ -5,7 +5,7 @@ CubeView {
     body: "art/cube-isometric.svg"
     numberAt: Qt.point(66, 140)
     numberRotation: 180
-    lightSize: Qt.size(46, 16)
+    lightLength: 62
     first { at: Qt.point(198, 183); rotation: -30 }
     second { at: Qt.point(152, 209); rotation: -30 }
     third { at: Qt.point(88, 209); rotation: 30 }

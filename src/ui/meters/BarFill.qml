@@ -9,11 +9,11 @@ TumboImage {
     anchors.fill: parent
     fillAmount: 0
 
-    Rectangle {
+    Panel {
         visible: fill.fillAmount > 0
         width: fill.length
         height: fill.height
-        radius: height / 2
+        radius: Look.round
         color: fill.color
     }
 }

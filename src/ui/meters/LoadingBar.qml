@@ -13,6 +13,6 @@ ProgressBar {
     increasingColor: color
     decreasingColor: Look.coral
 
-    Rectangle { anchors.fill: parent; radius: height / 2; color: Surface.dark ? Look.ink : Look.mist }
+    Panel { anchors.fill: parent; radius: Look.round; color: Surface.dark ? Look.ink : Look.mist }
     BarFill { id: fill; color: bar.color }
 }

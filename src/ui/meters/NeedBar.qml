@@ -41,13 +41,13 @@ NeedsMeter {
         text: "#" + meter.key
         fontSize: Look.captionSize + 2
     }
-    Rectangle {
+    Panel {
         id: track
         anchors { left: badge.right; leftMargin: 24; right: parent.right; rightMargin: Look.gap + meter.endRoom }
         y: meter.height / 2 + 10
         height: 32
-        radius: height / 2
         color: Qt.darker(Look.ink, 1.5)
+        radius: Look.round
 
         TumboImage { id: mask }
         BarFill { id: glow; color: meter.color }
@@ -57,8 +57,11 @@ NeedsMeter {
             visible: meter.bubbling
             imageToScroll: bubbles
             scrollingMaterial: Material { shader: "MeterParticles" }
-            particleScrollSpeeds: Qt.vector4d(0.12, 0.2, 0.05, 0.3)
-            cloudMaskScrollSpeeds: Qt.vector2d(0.2, 0)
+            particleUScrollData: 0.12
+            particleVScrollData: 0.2
+            particleU2ScrollData: 0.05
+            particleV2ScrollData: 0.3
+            cloudMaskUScrollData: 0.2
 
             Panel { id: bubbles; anchors.fill: parent; color: Look.faded(Look.white, 0.6) }
         }

@@ -18,8 +18,10 @@ void NeedsMeterParticleScroller::Start() {
 }
 
 void NeedsMeterParticleScroller::Update() {
-    _currentParticleMoteAnimUVPair = Scrolled(_currentParticleMoteAnimUVPair, _particleScrollSpeeds);
-    _currentCloudMaskAnimUV = Scrolled(_currentCloudMaskAnimUV, QVector4D(_cloudMaskScrollSpeeds));
+    _currentParticleMoteAnimUVPair =
+        Scrolled(_currentParticleMoteAnimUVPair,
+                 {_particleUScrollData, _particleVScrollData, _particleU2ScrollData, _particleV2ScrollData});
+    _currentCloudMaskAnimUV = Scrolled(_currentCloudMaskAnimUV, {_cloudMaskUScrollData, _cloudMaskVScrollData, 0, 0});
     Material* material = _imageToScroll->GetMaterial();
     if (!material)
         return;

@@ -10,10 +10,13 @@ class NeedsMeterParticleScroller : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboImage* imageToScroll MEMBER _imageToScroll REQUIRED)
     Q_PROPERTY(Quor::Tumbo::Material* scrollingMaterial MEMBER _scrollingMaterial)
-    /// Turns a second in a full meter: u and v of the first layer of particles, then of the second.
-    Q_PROPERTY(QVector4D particleScrollSpeeds MEMBER _particleScrollSpeeds)
-    /// The same for the cloud that lets them shine through.
-    Q_PROPERTY(QVector2D cloudMaskScrollSpeeds MEMBER _cloudMaskScrollSpeeds)
+    /// Turns a second in a full meter: for two layers of particles, and for the cloud that lets them shine through.
+    Q_PROPERTY(float particleUScrollData MEMBER _particleUScrollData)
+    Q_PROPERTY(float particleVScrollData MEMBER _particleVScrollData)
+    Q_PROPERTY(float particleU2ScrollData MEMBER _particleU2ScrollData)
+    Q_PROPERTY(float particleV2ScrollData MEMBER _particleV2ScrollData)
+    Q_PROPERTY(float cloudMaskUScrollData MEMBER _cloudMaskUScrollData)
+    Q_PROPERTY(float cloudMaskVScrollData MEMBER _cloudMaskVScrollData)
 
 public:
     void SetFillValue(float fill) { _cutoffValue = fill; }
@@ -30,8 +33,12 @@ private:
 
     TumboImage* _imageToScroll = nullptr;
     Material* _scrollingMaterial = nullptr;
-    QVector4D _particleScrollSpeeds{kDefaultSpeed, kDefaultSpeed, kDefaultSpeed, kDefaultSpeed};
-    QVector2D _cloudMaskScrollSpeeds{kDefaultSpeed, kDefaultSpeed};
+    float _particleUScrollData = kDefaultSpeed;
+    float _particleVScrollData = kDefaultSpeed;
+    float _particleU2ScrollData = kDefaultSpeed;
+    float _particleV2ScrollData = kDefaultSpeed;
+    float _cloudMaskUScrollData = kDefaultSpeed;
+    float _cloudMaskVScrollData = kDefaultSpeed;
 
     std::unique_ptr<Material> _material;
     QVector4D _currentParticleMoteAnimUVPair;

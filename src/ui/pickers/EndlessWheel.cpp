@@ -127,10 +127,16 @@ void EndlessWheel::ShiftWheelItems(bool bottomToTop) {
 }
 
 Routine EndlessWheel::Snap() {
-    // A flick gets its speed only after the drag has ended.
-    do
+    // The scroll view's own velocity follows the system's clock, so the speed is measured here. A flick takes a frame
+    // or two to begin.
+    const qreal releasedAt = Scroll().contentY();
+    for (bool isCoasting = true; isCoasting;) {
+        const qreal before = Scroll().contentY();
         co_await NextFrame();
-    while (Scroll().isFlicking() && std::abs(Scroll().verticalVelocity()) >= kSnapSpeed);
+        const qreal now = Scroll().contentY();
+        isCoasting =
+            Scroll().isFlicking() && (now == releasedAt || std::abs(now - before) >= kSnapSpeed * Time::Delta());
+    }
 
     Scroll().cancelFlick();
     const qreal start = Scroll().contentY();

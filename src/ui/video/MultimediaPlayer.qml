@@ -6,7 +6,6 @@ import Tumbo.VideoFrames
 VideoPlayer {
     id: player
 
-    time: media.position / 1000
     onPrepareRequested: file => {
         media.source = "" // the same file is opened anew only after another
         media.source = file
@@ -17,7 +16,7 @@ VideoPlayer {
     MediaPlayer {
         id: media
         audioOutput: AudioOutput { volume: player.volume }
-        videoOutput: FrameSink { onFrameReady: frame => player.showFrame(frame) }
+        videoOutput: FrameSink { onFrameReady: (frame, seconds) => player.reportFrame(frame, seconds) }
         onErrorOccurred: (error, reason) => player.reportError(reason)
         onMediaStatusChanged: {
             if (mediaStatus === MediaPlayer.LoadedMedia)

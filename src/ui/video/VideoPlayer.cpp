@@ -41,6 +41,13 @@ void VideoPlayer::reportPrepared() {
     Guard(PrepareCompleted);
 }
 
+void VideoPlayer::reportFrame(const QImage& frame, float seconds) {
+    if (_state != State::Playing)
+        return;
+    _time = seconds;
+    _texture.SetImage(frame);
+}
+
 void VideoPlayer::reportEnd() {
     if (_state != State::Playing)
         return;

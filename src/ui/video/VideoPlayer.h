@@ -11,8 +11,6 @@ class VideoPlayer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float volume MEMBER _volume NOTIFY volumeChanged)
-    /// Seconds since the video's start.
-    Q_PROPERTY(float time MEMBER _time)
 
 public:
     /// Stops, and opens the file at its start. `PrepareCompleted` or `ErrorReceived` follows.
@@ -22,6 +20,7 @@ public:
     void SetVolume(float volume);
 
     bool IsPlaying() const { return _state == State::Playing; }
+    /// The seconds from the video's start to the frame that is shown.
     float PlaybackTime() const { return _time; }
     Texture* GetTexture() { return &_texture; }
 
@@ -31,11 +30,9 @@ public:
     // For the template. A report that does not fit the player's state is stale, and is dropped.
 
     Q_INVOKABLE void reportPrepared();
+    Q_INVOKABLE void reportFrame(const QImage& frame, float seconds);
     Q_INVOKABLE void reportEnd();
     Q_INVOKABLE void reportError(const QString& reason);
-
-public slots:
-    void showFrame(const QImage& frame) { _texture.SetImage(frame); }
 
 signals:
     void prepareRequested(const QUrl& file);

@@ -16,12 +16,12 @@ public:
     FrameSink() {
         connect(this, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
             if (frame.isValid())
-                emit frameReady(frame.toImage());
+                emit frameReady(frame.toImage(), float(double(frame.startTime()) / 1e6));
         });
     }
 
 signals:
-    void frameReady(const QImage& frame);
+    void frameReady(const QImage& frame, float seconds);
 };
 
 class VideoFramesPlugin : public QQmlExtensionPlugin {
