@@ -14,7 +14,7 @@ BaseModal {
         Panel {
             id: field
             Layout.fillWidth: true
-            Layout.preferredHeight: 380
+            Layout.preferredHeight: 440
             Layout.bottomMargin: 8
 
             Picture { id: picture; anchors { fill: parent; margins: Look.smallGap } }

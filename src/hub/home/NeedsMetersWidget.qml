@@ -6,23 +6,22 @@ NeedsMetersWidget {
     id: strip
 
     property bool showsButtons: false
-    readonly property real buttonRoom: showsButtons ? 200 : 0
+    readonly property real buttonRoom: showsButtons ? 224 : 0
     readonly property real meterWidth: (width - 2 * Look.gap - 2 * buttonRoom) / 3
 
     component CareButton: PrimaryButton {
         anchors.right: parent.right
-        width: 232
+        width: 256
         height: parent.height
         plate.anchors.margins: 18 // all of the meter's height takes the touch
         fontSize: Look.captionSize + 4
     }
-    component Veil: Rectangle {
+    component Veil: Panel {
         required property Item over
 
         x: over.x
         width: over.width
         height: over.height
-        radius: Look.radius
     }
 
     anchors.centerIn: parent

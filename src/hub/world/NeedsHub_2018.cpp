@@ -5,12 +5,10 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
-#include "engine/localization/Localization.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "hub/home/NeedsHubView_2018.h"
 #include "hub/onboarding/OnboardingManager.h"
-#include "hub/world/BlockyardScriptCreator.h"
 #include "hub/world/ComingSoonAlert.h"
 #include "messages/reports/ActivityReports.h"
 #include "platform/util/StringUtil.h"
@@ -53,7 +51,7 @@ void NeedsHub_2018::LoadHubWorld() {
         {this, [this](AnimationTrigger getOut) { _challengeGetOutAnimTrigger = getOut; }};
     RequestGameManager::Instance().OnRequestGameConfirmed += {this, &NeedsHub_2018::HandleStartChallengeRequest};
     RobotEngineManager* link = RobotEngineManager::Instance();
-    link->AddCallback<ScriptTrickStarted>({this, &NeedsHub_2018::HandleFireTruckTriggeredByEngine});
+    link->AddCallback<ScriptTrickStarted>({this, [this] { _scriptedTrick.StartFireTruck(_fireTruckScript); }});
 
     BecomeInstance();
     _connectedTimeStartedTimestamp = _connectedTimeIntervalLastTimestamp = Time::Now();
@@ -354,58 +352,6 @@ void NeedsHub_2018::StopFreeplay() {
 void NeedsHub_2018::AllowFreeplayUI(bool allow) {
     _badLightAlertController->SetEnableBadLightAlerts(allow);
     PauseManager::Instance()->ListeningForBatteryLevel = allow;
-}
-
-// The scripted trick
-
-BlockyardScriptCreator* NeedsHub_2018::GetScriptCreatorInstance() const {
-    return _scriptCreator;
-}
-
-void NeedsHub_2018::HandleFireTruckTriggeredByEngine() {
-    if (OnboardingProgress::Instance().EduMode())
-        return;
-    const RobotPtr robot = CurrentRobot();
-    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::FireTruckAlarm, false);
-    if (!robot || !info || !_fireTruckScript) {
-        Lum::Error("NeedsHub.HandleFireTruckTriggeredByEngine", "The trick lacks its robot, description or script");
-        return;
-    }
-    Destroy(_scriptCreator);
-    _scriptCreator = Scene::Instantiate<BlockyardScriptCreator>(_fireTruckScript, this);
-    if (!_scriptCreator)
-        return;
-    robot->SetCurrentBehaviorDisplayNameKey("behavior.FireTruckAlarm");
-    _scriptCreator->Init(info);
-    _scriptCreator->Prepare(false);
-    _scriptCreator->OnTumboScriptTrickEnded += {this, &NeedsHub_2018::HandleScriptTrickEnded};
-}
-
-void NeedsHub_2018::HandleScriptTrickEnded(const HardSparkEndedByEngine& message) {
-    if (!_scriptCreator)
-        return;
-    _scriptCreator->OnTumboScriptTrickEnded.RemoveAll(this);
-    if (!message.success()) {
-        OnOverrideBehaviorString({});
-    } else if (_scriptCreator->HandleScriptSparkReward()) {
-        const QString text = Localization::GetWithArgs("needs.FreeplaySparksReward.FireTruckAlarm",
-                                                       {_scriptCreator->SparksFromFreeplay()});
-        if (const RobotPtr robot = CurrentRobot())
-            robot->SetCurrentBehaviorDisplayNameKey(text);
-        OnOverrideBehaviorString(text);
-    }
-    DestroyScriptCreator();
-}
-
-void NeedsHub_2018::StopScriptedTrick() {
-    if (_scriptCreator)
-        _scriptCreator->StopExecution(false);
-}
-
-void NeedsHub_2018::DestroyScriptCreator() {
-    Destroy(std::exchange(_scriptCreator, nullptr));
-    if (const RobotPtr robot = CurrentRobot())
-        robot->SetEnableFreeplayActivity(true);
 }
 
 } // namespace Quor::Tumbo

@@ -2,6 +2,7 @@
 
 #include "games/challenges/ChallengeManager.h"
 #include "hub/world/HubLinks.h"
+#include "hub/world/ScriptedTrickHost.h"
 #include "robot/HubWorldBase.h"
 
 Q_MOC_INCLUDE("ui/alerts/controllers/BadLightAlertConroller.h")
@@ -10,10 +11,6 @@ namespace Quor::Tumbo {
 
 class BadLightAlertConroller;
 class NeedsHubView_2018;
-
-namespace ExternalInterface {
-class HardSparkEndedByEngine;
-}
 
 /// The hub: it lives while a robot is connected, opens the hub screen, starts the challenges that the user chooses or
 /// the robot asks for, and switches the robot's free play.
@@ -24,7 +21,7 @@ class NeedsHub_2018 : public HubWorldBase {
         Quor::Tumbo::AssetBundleNames::Name challengeDataPrefabAssetBundle MEMBER _challengeDataPrefabAssetBundle)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink needsHubViewPrefabData MEMBER _needsHubViewPrefabData)
     Q_PROPERTY(Quor::Tumbo::BadLightAlertConroller* badLightAlertController MEMBER _badLightAlertController REQUIRED)
-    /// A `BlockyardScriptCreator`. Without it the robot's own fire-truck trick is passed over.
+    /// A `BlockyardScriptCreator`. Without it the robot's own fire-truck trick is logged and passed over.
     Q_PROPERTY(QQmlComponent* fireTruckScript MEMBER _fireTruckScript)
 
 public:
@@ -35,7 +32,7 @@ public:
     void DestroyHubWorld() override;
     GameBase* GetChallengeInstance() const override;
     bool CloseChallengeImmediately() override;
-    BlockyardScriptCreator* GetScriptCreatorInstance() const override;
+    BlockyardScriptCreator* GetScriptCreatorInstance() const override { return _scriptedTrick.Runner(); }
     void StartFreeplay() override;
     void StopFreeplay() override;
     void StartLoadNeedsHubView(bool transitionToFreeplay, NeedId needWindowToOpen) override;
@@ -44,8 +41,8 @@ public:
     void ForceStartChallenge(const QString& challengeId) { PlayChallenge(challengeId, false); }
     ChallengeManager::Packets TumboActivities() const;
     /// Ends the scripted trick that runs, if any, as a failure.
-    void StopScriptedTrick();
-    void DestroyScriptCreator();
+    void StopScriptedTrick() { _scriptedTrick.Stop(); }
+    void DestroyScriptCreator() { _scriptedTrick.DestroyScriptCreator(); }
 
     /// What the behaviour label is to say after a scripted trick.
     Event<const QString&> OnOverrideBehaviorString;
@@ -81,9 +78,6 @@ private:
     void HandleChallengeGetOutComplete();
     void AllowFreeplayUI(bool allow);
 
-    void HandleFireTruckTriggeredByEngine();
-    void HandleScriptTrickEnded(const ExternalInterface::HardSparkEndedByEngine& message);
-
     AssetBundleNames::Name _challengeDataPrefabAssetBundle{};
     AssetBundleAssetLink _needsHubViewPrefabData;
     BadLightAlertConroller* _badLightAlertController = nullptr;
@@ -91,7 +85,7 @@ private:
 
     std::unique_ptr<ChallengeManager> _challengeManager;
     QPointer<NeedsHubView_2018> _needsViewHubInstance;
-    QPointer<BlockyardScriptCreator> _scriptCreator;
+    ScriptedTrickHost _scriptedTrick{*this};
     AnimationTrigger _challengeGetOutAnimTrigger = AnimationTrigger::Count;
     float _connectedTimeStartedTimestamp = -1;
     float _connectedTimeIntervalLastTimestamp = -1;

@@ -5,6 +5,9 @@
 namespace Quor::Tumbo::Fonts {
 
 QFont Get(const QString& family, bool isBold) {
+    // The Japanese typeface has no bold face, and without this Qt makes one up for small sizes only.
+    [[maybe_unused]] static const bool emboldensTitles = qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+
     // Asked for by its weight alone, the medium face comes out as the regular one.
     QStringList families{isBold ? "Quicksand" : "Quicksand Medium", "MotoyaLMaru"};
     if (!family.isEmpty() && !family.startsWith("Quicksand"))

@@ -12,6 +12,7 @@ Item {
     Tile {
         id: tile
         anchors.fill: parent
+        veilColor: Look.plum
         titleLabel.fontSize: Look.titleSize - 4
         detailLabel { fontSize: Look.bodySize; maxLines: 1 }
 

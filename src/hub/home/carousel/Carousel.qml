@@ -44,12 +44,11 @@ TumboCarouselButtonManager {
         Repeater {
             model: carousel.cardCount
 
-            Rectangle {
+            Panel {
                 readonly property bool isCurrent: index === carousel.centreIndex
 
                 width: isCurrent ? 48 : 20
                 height: 20
-                radius: 10
                 color: isCurrent ? Look.cream : Look.faded(Look.cream, 0.35)
 
                 Behavior on width { NumberAnimation { duration: Look.quick } }

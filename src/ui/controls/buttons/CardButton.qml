@@ -6,6 +6,7 @@ TumboButton {
 
     default property alias content: top.data
     property color color: Look.cream
+    property alias veilColor: tutorialVeil.color
     property bool locked: false
     readonly property alias plate: plate
     readonly property alias dimmer: dimmer

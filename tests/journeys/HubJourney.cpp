@@ -1,0 +1,59 @@
+#include "hub/home/NeedsHubView_2018.h"
+#include "hub/home/NeedsMetersWidget.h"
+#include "support/app/Journey.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/meters/NeedsMeter.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+class HubJourney : public Journey {
+protected:
+    /// Throws when the hub screen has gone.
+    static NeedsHubView_2018& Hub() {
+        auto* screen = qobject_cast<NeedsHubView_2018*>(Ui().CurrentView());
+        return screen ? *screen : throw std::runtime_error("The hub screen is not open.");
+    }
+    static NeedsMeter* Meter(NeedId need) { return Hub().MetersWidget()->Meter(need); }
+};
+
+TEST_F(HubJourney, APlayerLooksAroundTheHub) {
+    ConnectToHub();
+    WaitFor("the meters to fill", [] { return IsHubOpen() && Meter(NeedId::Play)->CurrentValue() > 0.55f; });
+    Wait(2);
+    Screenshot("hub-journey");
+
+    Tap(Meter(NeedId::Play));
+    WaitForText("#needs.meter.play.normal");
+
+    Drag(QPointF(1100, 700), QPointF(800, 700));
+    Wait(1);
+    EXPECT_FALSE(Screen::Shows("#needs.meter.play.normal"));
+    EXPECT_NEAR(CenterOf(Hub().FreePlayButton()).x(), 960, 1);
+
+    Tap("open_free_play_button");
+    WaitForText("#hub.comingSoon.freeTime");
+    Tap("okay_button");
+    Tap("help_button");
+    WaitForText("#hub.help.title");
+}
+
+TEST_F(HubJourney, AStarvingRobotLocksTheCardsAlsoAfterARestart) {
+    ConnectToHub();
+    engine.SetNeedLevel(NeedId::Energy, 0);
+    Wait(1);
+    Quit();
+
+    ConnectToHub();
+    Wait(1);
+    Tap(Hub().GamesButton());
+    WaitForText("#hub.card.locked.energy");
+    Screenshot("hub-journey-locked");
+
+    engine.SetNeedLevel(NeedId::Energy, 1);
+    Tap("open_games_button");
+    WaitForText("#hub.comingSoon.games");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
