@@ -23,6 +23,7 @@ Item {
     NeedsConnectionManager {
         needsUnconnectViewPrefabData { assetBundle: "home_view_prefabs"; assetDataName: "NeedsUnconnectedView" }
         connectionFlowPrefabData { assetBundle: "needs_hub_connection"; assetDataName: "ConnectionFlow" }
+        firstTimeConnectViewPrefabData { assetBundle: "start_view_prefabs"; assetDataName: "FirstTimeConnectView" }
         hubWorldPrefab_2018: HubWorldPrefab_2018 {}
     }
 

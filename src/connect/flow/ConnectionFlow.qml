@@ -3,6 +3,7 @@ import Tumbo.Ui
 
 ConnectionFlowController {
     pingStatus: ping
+    androidConnectionFlowPrefab: "../wifi/AndroidConnectionFlow.qml"
     screens: ConnectionFlowScreens {
         connectionFlowBackgroundModalPrefab: "../screens/ConnectionFlowBackgroundModal.qml"
         searchForTumboScreenPrefab: "../screens/SearchForTumboScreen.qml"

@@ -3,11 +3,14 @@
 #include "connect/flow/WakeUpSequence.h"
 #include "platform/scene/SceneObject.h"
 
+#include <QUrl>
+
 Q_MOC_INCLUDE("connect/flow/ConnectionFlowScreens.h")
 Q_MOC_INCLUDE("connect/flow/PingStatus.h")
 
 namespace Quor::Tumbo {
 
+class AndroidConnectionFlow;
 class ConnectionFlowScreens;
 class PingStatus;
 
@@ -23,6 +26,7 @@ class ConnectionFlowController : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::ConnectionFlowScreens* screens MEMBER _screens REQUIRED)
     Q_PROPERTY(Quor::Tumbo::PingStatus* pingStatus MEMBER _pingStatus REQUIRED)
+    Q_PROPERTY(QUrl androidConnectionFlowPrefab MEMBER _androidConnectionFlowPrefab REQUIRED)
 
 public:
     Event<> ConnectionFlowComplete;
@@ -42,6 +46,13 @@ protected:
 
 private:
     void InitConnectionFlow();
+
+    void ShowSearchForTumboAndroid();
+    void ShowAndroidJoining();
+    void HideAndroidJoining();
+    void HandleAndroidFlowComplete(bool success);
+    void HandleAndroidFlowCancelled();
+    void DestroyAndroidFlow();
 
     void ShowSearchForTumbo();
     void ReturnToSearch();
@@ -72,6 +83,8 @@ private:
 
     ConnectionFlowScreens* _screens = nullptr;
     PingStatus* _pingStatus = nullptr;
+    QUrl _androidConnectionFlowPrefab;
+    QPointer<AndroidConnectionFlow> _androidConnectionFlowInstance;
     WakeUpSequence _wakeUp;
     bool _scanLoopPlaying = false;
 };

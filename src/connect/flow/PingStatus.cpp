@@ -1,7 +1,7 @@
 #include "connect/flow/PingStatus.h"
 
+#include "connect/wifi/AndroidConnectionFlow.h"
 #include "engine/java/JavaUtils.h"
-#include "engine/link/EngineLink.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -12,7 +12,7 @@ constexpr float kWaitBetweenPings = 1;
 } // namespace
 
 void PingStatus::RestartPing() {
-    WifiUtil::BeginPingTest(EngineLink::kRobotIP, 1000, 500);
+    AndroidConnectionFlow::StartPingTest();
     StartRun();
 }
 

@@ -1,8 +1,10 @@
 #include "connect/root/NeedsConnectionManager.h"
 
+#include "connect/firstlaunch/FirstTimeConnectView.h"
 #include "connect/flow/ConnectionFlowController.h"
 #include "connect/root/NeedsUnconnectedView.h"
 #include "connect/root/StartSetUp.h"
+#include "connect/wifi/AndroidConnectionFlow.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "engine/console/DevFlags.h"
@@ -53,8 +55,13 @@ void NeedsConnectionManager::StartFlow() {
         return Lum::Warn("NeedsConnectionManager.StartFlow", "Start flow already in progress");
     if (DevFlags::Instance().DemoMode())
         StartSetUp::SetupForDemoMode();
+    if (AndroidConnectionFlow::IsAvailable())
+        AndroidConnectionFlow::StartPingTest(); // so that a phone on the robot's network is recognised quickly
     OnboardingManager::Instance()->PreloadOnboarding();
-    ShowNeedsUnconnectedView();
+    if (Saved().Profile().FirstTimeUserFlow)
+        ShowFirstTimeFlow();
+    else
+        ShowNeedsUnconnectedView();
 }
 
 // Losing the robot
@@ -85,6 +92,43 @@ void NeedsConnectionManager::OnRobotDisconnect() {
     UIManager::EnableTouchEvents();
     if (!_startFlowInProgress)
         StartFlow();
+}
+
+// The first launch
+
+void NeedsConnectionManager::ShowFirstTimeFlow() {
+    const auto failed = [this] {
+        LogBundleFailure("NeedsConnectionManager.LoadFirstTimeView", _firstTimeConnectViewPrefabData);
+    };
+    _firstTimeConnectView.Load(_firstTimeConnectViewPrefabData, {this, &Self::OpenFirstTimeConnectView}, {this, failed});
+}
+
+void NeedsConnectionManager::OpenFirstTimeConnectView(const Template& prefab) {
+    if (!prefab || _firstTimeConnectViewInstance)
+        return;
+    const auto created = [this](FirstTimeConnectView* view) {
+        _firstTimeConnectViewInstance = view;
+        view->ConnectionFlowComplete += {this, &Self::HandleFirstTimeConnectionFlowComplete};
+        view->ConnectionFlowQuit += {this, &Self::HandleFirstTimeConnectFlowQuit};
+    };
+    UIManager::OpenView<FirstTimeConnectView>(prefab, {this, created});
+}
+
+void NeedsConnectionManager::CloseFirstTimeConnectView() {
+    if (FirstTimeConnectView* view = std::exchange(_firstTimeConnectViewInstance, nullptr))
+        view->CloseDialogImmediately();
+}
+
+void NeedsConnectionManager::HandleFirstTimeConnectionFlowComplete() {
+    _firstTimeConnectView.Unload();
+    CloseFirstTimeConnectView();
+    IntroFlowComplete();
+}
+
+void NeedsConnectionManager::HandleFirstTimeConnectFlowQuit() {
+    Lum::Info("NeedsConnectionManager.HandleConnectionFlowQuit", "Restarting Connection Dialog Flow");
+    CloseFirstTimeConnectView();
+    ShowFirstTimeFlow();
 }
 
 // The start screen

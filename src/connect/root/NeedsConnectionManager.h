@@ -7,6 +7,7 @@
 namespace Quor::Tumbo {
 
 class ConnectionFlowController;
+class FirstTimeConnectView;
 class HubWorldBase;
 class NeedsUnconnectedView;
 enum class RobotDisconnectReason : std::uint8_t;
@@ -18,6 +19,7 @@ class NeedsConnectionManager : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink needsUnconnectViewPrefabData MEMBER _needsUnconnectViewPrefabData)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink connectionFlowPrefabData MEMBER _connectionFlowPrefabData)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink firstTimeConnectViewPrefabData MEMBER _firstTimeConnectViewPrefabData)
     Q_PROPERTY(QQmlComponent* hubWorldPrefab_2018 MEMBER _hubWorldPrefab_2018 REQUIRED)
 
 public:
@@ -36,6 +38,12 @@ private:
     void StartFlow();
     void OnRobotDisconnect();
 
+    void ShowFirstTimeFlow();
+    void OpenFirstTimeConnectView(const Template& prefab);
+    void CloseFirstTimeConnectView();
+    void HandleFirstTimeConnectionFlowComplete();
+    void HandleFirstTimeConnectFlowQuit();
+
     void ShowNeedsUnconnectedView();
     void OpenNeedsUnconnectedView(const Template& prefab);
     void CloseNeedsUnconnectView();
@@ -53,10 +61,13 @@ private:
 
     AssetBundleAssetLink _needsUnconnectViewPrefabData;
     AssetBundleAssetLink _connectionFlowPrefabData;
+    AssetBundleAssetLink _firstTimeConnectViewPrefabData;
     QQmlComponent* _hubWorldPrefab_2018 = nullptr;
 
     OnDemandTemplate _needsUnconnectView;
     OnDemandTemplate _connectionFlow;
+    OnDemandTemplate _firstTimeConnectView;
+    QPointer<FirstTimeConnectView> _firstTimeConnectViewInstance;
     QPointer<NeedsUnconnectedView> _needsUnconnectViewInstance;
     QPointer<ConnectionFlowController> _connectionFlowInstance;
     QPointer<HubWorldBase> _hubWorldInstance;

@@ -9,7 +9,7 @@ ScreenFrame {
         PrimaryButton { text: "#button.continue"; alwaysShowGlintWhenEnabled: true }
         SecondaryButton { text: "#button.maybeLater" }
         DangerButton { text: "#button.quit" }
-        PrimaryButton { text: "#button.play"; icon: "play-fill"; color: Look.mint }
+        PrimaryButton { text: "#button.play"; icon: "volume-up-fill"; color: Look.mint }
         PrimaryButton { text: "#button.next"; interactable: false }
         PrimaryButton { text: "#button.again"; locked: true }
     }

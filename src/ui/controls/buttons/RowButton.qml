@@ -10,6 +10,7 @@ CardButton {
     property alias icon: row.icon
     property alias iconColor: row.iconColor
     property bool showsArrow: true
+    readonly property alias titleLabel: row.textLabel
     readonly property alias detailLabel: row.detailLabel
 
     implicitWidth: 900

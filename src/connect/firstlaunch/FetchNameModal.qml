@@ -1,0 +1,19 @@
+import Tumbo.Connect
+import Tumbo.Ui
+
+FetchNameModal {
+    lumEventDialogName: "fetch_name_modal"
+    dimBackground: true
+    preventForceClose: true
+    continueButton: goOn
+    nameCollector: name
+
+    DialogCard {
+        title: "Enter Your Name"
+        text: "#firstLaunch.name.text"
+        pictureImage.sprite: "art/robot-name-tag.svg"
+
+        TextBox { id: name; placeholder: "#firstLaunch.name.placeholder"; characterLimit: 30 }
+        PrimaryButton { id: goOn; text: "#button.continue" }
+    }
+}
