@@ -64,7 +64,8 @@ TEST_F(MailingList, AddsTheContactAndEnrolsItOnce) {
     for (const auto& request : sent)
         EXPECT_THAT(request.headers,
                     IsSupersetOf(HttpHeaders{{"Content-Type", json}, {"Api-Token", token}, {"accept", json}}));
-    EXPECT_TRUE(JsonValue::Parse(ReadFile(Folder() + "/SaveData.json"))["DefaultProfile"]["IsPlayerSubscribed"].AsBool());
+    EXPECT_TRUE(
+        JsonValue::Parse(ReadFile(Folder() + "/SaveData.json"))["DefaultProfile"]["IsPlayerSubscribed"].AsBool());
     EXPECT_FALSE(log.Mentions("Zoë") || log.Mentions("zoe@"));
 
     EXPECT_THAT(SignUp(), SizeIs(1));
@@ -115,7 +116,8 @@ TEST_F(MailingList, SendsNothingWithoutAServiceOrAfterItsEnd) {
     Wait(1);
     EXPECT_THAT(network->requests, SizeIs(1));
 
-    for (const Settings& partial : {Settings{.mailingListEndpoint = server.Url()}, Settings{.mailingListToken = token}}) {
+    for (const Settings& partial :
+         {Settings{.mailingListEndpoint = server.Url()}, Settings{.mailingListToken = token}}) {
         Settings::Instance() = partial;
         SignUp();
     }

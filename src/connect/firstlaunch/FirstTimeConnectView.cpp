@@ -37,7 +37,9 @@ void FirstTimeConnectView::Awake() {
     const bool isMock = link->RobotConnectionType() == EngineLink::ConnectionType::Mock;
     _startButton->Initialize({this, isMock ? &Self::HandleMockButton : &Self::HandleStartButton}, "start_button",
                              kViewName);
-    const auto privacy = [this] { ShowLegalText("privacy_policy_view", "privacyPolicy.title", _privacyPolicyFileName); };
+    const auto privacy = [this] {
+        ShowLegalText("privacy_policy_view", "privacyPolicy.title", _privacyPolicyFileName);
+    };
     _privacyPolicyButton->Initialize({this, privacy}, "privacy_policy_button", kViewName);
     const auto terms = [this] { ShowLegalText("terms_of_use_view", "label.termsOfUse", _termsOfUseFileName); };
     _termsOfUseButton->Initialize({this, terms}, "terms_of_use_button", kViewName);

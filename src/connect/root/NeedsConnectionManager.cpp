@@ -100,7 +100,8 @@ void NeedsConnectionManager::ShowFirstTimeFlow() {
     const auto failed = [this] {
         LogBundleFailure("NeedsConnectionManager.LoadFirstTimeView", _firstTimeConnectViewPrefabData);
     };
-    _firstTimeConnectView.Load(_firstTimeConnectViewPrefabData, {this, &Self::OpenFirstTimeConnectView}, {this, failed});
+    _firstTimeConnectView.Load(_firstTimeConnectViewPrefabData, {this, &Self::OpenFirstTimeConnectView},
+                               {this, failed});
 }
 
 void NeedsConnectionManager::OpenFirstTimeConnectView(const Template& prefab) {

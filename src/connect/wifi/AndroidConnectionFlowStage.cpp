@@ -24,7 +24,8 @@ void AndroidConnectionFlowStage::Listen(const QString& tag, JavaMessageReceiver:
 
 void AndroidConnectionFlowStage::ScanForRobots(Callback<void(const QStringList&)> found) {
     StartRoutine(Scan());
-    Listen("scanResults", {this, [found](const QStringList& all) { found(AndroidConnectionFlow::GetTumboSSIDs(all)); }});
+    Listen("scanResults",
+           {this, [found](const QStringList& all) { found(AndroidConnectionFlow::GetTumboSSIDs(all)); }});
 }
 
 Routine AndroidConnectionFlowStage::Scan() {

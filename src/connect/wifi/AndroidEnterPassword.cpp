@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kViewName = "android_enter_password";
 
 bool IsValidPassword(const QString& text) {
-    const auto isAllowed = [](QChar character) { return character.isLetter() || character.isDigit() || character == '-'; };
+    const auto isAllowed = [](QChar character) {
+        return character.isLetter() || character.isDigit() || character == '-';
+    };
     return (text.size() == 12 || text.size() == 17) && std::ranges::all_of(text, isAllowed);
 }
 
