@@ -208,6 +208,20 @@ TEST_F(FirstLaunchJourney, LosingTheRobotLeadsBackToAUsableTitleAndTheSecondTryI
     EXPECT_THAT(network->requests, SizeIs(3)); // one for each charger prompt
 }
 
+TEST_F(FirstLaunchJourney, ARobotThatRestartsAfterItsUpdateIsWaitedFor) {
+    BootToTitle();
+    Profile().ProfileCreated = true;
+    engine.Fail("ConnectToRobot", int(RobotConnectionResult::OutdatedFirmware));
+    Tap("start_button");
+    PassCharger();
+    WaitForText("#connect.firmware.restartTitle", 60);
+    Wait(8);
+    EXPECT_TRUE(Screen::Shows("#connect.firmware.restartTitle"));
+    Tap("start_button");
+    PassCharger();
+    WaitForHub();
+}
+
 TEST_F(FirstLaunchJourney, ADisconnectionDuringTheQuestionsDoesNotMoveThemOn) {
     BootToTitle();
     Tap("start_button");

@@ -123,9 +123,12 @@ TEST_P(WifiJoinTour, WithNoRobotInReachItShowsTheWayByHandAndKeepsScanning) {
     ExpectOneConnectionAndTheHub();
 }
 
-TEST_F(WifiJoinJourney, APhoneOnTheRobotsNetworkIsAskedNothing) {
+TEST_F(WifiJoinJourney, APhoneOnTheRobotsNetworkIsAskedNothingEvenAfterADisconnection) {
     Wifi().currentSsid = WifiState::kRobotSsid;
     StartConnecting();
+    WaitForText("#connect.securing.title");
+    ClearSent();
+    DropRobot();
     ExpectOneConnectionAndTheHub();
     EXPECT_EQ(log.Count("android.stage.begin"), 0);
 }

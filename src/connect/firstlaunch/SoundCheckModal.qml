@@ -20,6 +20,7 @@ SoundCheckModal {
         TumboImage {
             Layout.fillWidth: true
             Layout.preferredHeight: 140
+            Layout.topMargin: Look.smallGap
             sprite: "art/sound-bars.svg"
             color: Look.stone
 

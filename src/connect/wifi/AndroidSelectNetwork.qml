@@ -16,7 +16,7 @@ AndroidSelectNetwork {
         text: "#wifi.select.text"
         picture: "robot-password"
 
-        ScrollArea { id: list; spacing: Look.smallGap }
+        ScrollArea { id: list; spacing: Look.smallGap; Layout.topMargin: Look.smallGap }
         CloseButton { id: close }
         PrimaryButton { id: goOn; text: "#button.continue" }
     }

@@ -12,7 +12,7 @@ WifiInstructionsModal {
 
         Panel {
             Layout.fillWidth: true
-            Layout.preferredHeight: 360
+            Layout.preferredHeight: 380
 
             Picture { id: picture; anchors { fill: parent; margins: Look.smallGap } }
             IconBadge {
@@ -38,7 +38,7 @@ WifiInstructionsModal {
         title: "#wifi.instructions.title"
 
         RowLayout {
-            spacing: Look.gap
+            spacing: Look.margin
 
             Step { number: "1"; picture: "robot-password"; text: "#wifi.instructions.look" }
             Step { number: "2"; picture: "phone-wifi"; text: "#wifi.instructions.join" }
