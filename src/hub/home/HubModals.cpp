@@ -1,10 +1,13 @@
 #include "hub/home/HubModals.h"
 
 #include "data/onboarding/OnboardingProgress.h"
+#include "hub/care/feeding/NeedsEnergyModal.h"
+#include "hub/care/repair/NeedsRepairModal_2018.h"
 #include "hub/home/NeedsHubView_2018.h"
 #include "hub/home/NeedsMetersWidget.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "ui/alerts/controllers/HasHiccupsAlertController.h"
+#include "ui/buttons/TumboButton.h"
 #include "ui/manager/UIManager.h"
 
 namespace Quor::Tumbo {
@@ -25,21 +28,25 @@ bool HubModals::MayStartCare() const {
 }
 
 void HubModals::OpenRepairModal() {
-    const auto created = [this](BaseModal* modal) {
+    const auto created = [this](NeedsRepairModal_2018* modal) {
         _view.MetersWidget()->HighlightSpecificMeter(MeterId::TUNE_UP);
+        _view.MetersWidget()->RepairButton()->SetAlpha(0); // it would be in full view, and out of reach
+        modal->InitializeRepairModal(_view.MetersWidget());
         modal->DialogClosed += {this, &HubModals::HandleCareModalClosed};
     };
     if (MayStartCare())
-        UIManager::OpenModal<BaseModal>(_needsRepairModalPrefab, {}, {this, created});
+        UIManager::OpenModal<NeedsRepairModal_2018>(_needsRepairModalPrefab, {}, {this, created});
 }
 
 void HubModals::OpenEnergyModal() {
-    const auto created = [this](BaseModal* modal) {
+    const auto created = [this](NeedsEnergyModal* modal) {
         _view.MetersWidget()->HighlightSpecificMeter(MeterId::FEED);
+        modal->InitializeEnergyModal();
+        modal->TumboOverfed += {this, &HubModals::HandleTumboOverfed};
         modal->DialogClosed += {this, &HubModals::HandleCareModalClosed};
     };
     if (MayStartCare())
-        UIManager::OpenModal<BaseModal>(_needsEnergyModalPrefab, {}, {this, created});
+        UIManager::OpenModal<NeedsEnergyModal>(_needsEnergyModalPrefab, {}, {this, created});
 }
 
 void HubModals::HandleCareModalClosed() {
@@ -47,6 +54,7 @@ void HubModals::HandleCareModalClosed() {
         return;
     _view.MetersWidget()->ForceUpdateNeedsValues();
     _view.MetersWidget()->HighlightSpecificMeter(MeterId::NONE);
+    _view.MetersWidget()->RepairButton()->SetAlpha(1);
     _view.PopLatestBracketAndUpdateButtons();
     StopScriptedTrick();
 }

@@ -4,6 +4,8 @@ import Tumbo.Hub
 NeedsHubView_2018 {
     lumEventDialogName: "needs_hub_view"
     modals {
+        needsRepairModalPrefab: "../care/repair/NeedsRepairModal_2018.qml"
+        needsEnergyModalPrefab: "../care/feeding/NeedsEnergyModal.qml"
         helpTipsModalPrefab: "HelpTipsModal.qml"
     }
     metersWidgetPrefab: "HubMeters.qml"

@@ -10,6 +10,8 @@ AlertModal {
         "tumbo_dizzy_alert": "robot/dizzy",
         "tumbo_has_hiccups_alert": "robot/surprised",
         "tumbo_off_treads_alert": "robot/surprised",
+        "tumbo_off_treads_by_user_alert": "robot/surprised",
+        "quick_snack_alert": "robot/wink",
         "os_not_supported": "robot-and-phone",
         "repair_severe_alert": "robot-repair",
         "energy_severe_alert": "robot/tired",

@@ -8,7 +8,7 @@ BaseModal {
 
     WideCard {
         id: card
-        height: 860
+        height: 1000
         title: "#cubeHelp.title"
 
         RowLayout {
@@ -18,6 +18,14 @@ BaseModal {
             PictureTip { sprite: "art:cube-tab"; text: "#cubeHelp.pullTab" }
             PictureTip { sprite: "art:robot-with-cube"; text: "#cubeHelp.bringClose" }
             PictureTip { sprite: "../art/cube-battery.svg"; text: "#cubeHelp.changeBattery" }
+        }
+        RowLayout {
+            spacing: Look.gap
+            Layout.fillHeight: false
+
+            CubeHelpSevereHelper { feedButton: snack }
+            BodyLabel { text: "#cubeHelpStrings.Instructions.QuickSnack.Hint"; bold: true; horizontalAlignment: Text.AlignRight }
+            PrimaryButton { id: snack; text: "#cubeHelpStrings.Instructions.QuickSnack.Button"; icon: "lightning-charge-fill"; color: Look.sun }
         }
     }
 }
