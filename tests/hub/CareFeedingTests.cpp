@@ -45,9 +45,12 @@ TEST_F(Feeding, TheBarAndTheSoundsFollowTheEnginesStages) {
         std::uint8_t stage;
         std::optional<SfxSound> sound;
         float fill;
-    } cases[] = {{1, SfxSound::Cube_Feeding_Up, 0.5f},    {0, SfxSound::Cube_Feeding_Loop_Play, 0},
-                 {2, SfxSound::Cube_Feeding_Down, 0.5f},  {3, SfxSound::Cube_Feeding_Success, 1},
-                 {5, std::nullopt, 1},                    {4, SfxSound::Cube_Feeding_Loop_Stop, 0}};
+    } cases[] = {{1, SfxSound::Cube_Feeding_Up, 0.5f},
+                 {0, SfxSound::Cube_Feeding_Loop_Play, 0},
+                 {2, SfxSound::Cube_Feeding_Down, 0.5f},
+                 {3, SfxSound::Cube_Feeding_Success, 1},
+                 {5, std::nullopt, 1},
+                 {4, SfxSound::Cube_Feeding_Loop_Stop, 0}};
     for (const auto& [stage, sound, fill] : cases) {
         SCOPED_TRACE(int(stage));
         ClearSent();
@@ -129,7 +132,8 @@ using PlayModal = HubTest;
 
 TEST_F(PlayModal, ItShowsMetersOfItsOwn) {
     OpenHub();
-    auto* modal = OpenModal<NeedsPlayModal>(Bundled("needs_hub_view", "NeedsPlayModal"), &NeedsPlayModal::InitializePlayModal);
+    auto* modal =
+        OpenModal<NeedsPlayModal>(Bundled("needs_hub_view", "NeedsPlayModal"), &NeedsPlayModal::InitializePlayModal);
     EXPECT_TRUE(FindInChildren<NeedsMetersWidget>(modal));
     CheckedScreenshot("care-play");
     Tap("default_close_view_button");

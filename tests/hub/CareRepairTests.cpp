@@ -3,8 +3,8 @@
 #include "hub/care/repair/NeedsRepairModal_2018.h"
 #include "hub/care/repair/RoundProgressPip.h"
 #include "hub/home/NeedsMetersWidget.h"
-#include "messages/actions/ObjectActions.h"
 #include "messages/actions/ExpressionActions.h"
+#include "messages/actions/ObjectActions.h"
 #include "messages/actions/WaitingActions.h"
 #include "messages/commands/AnimationCommands.h"
 #include "messages/commands/NeedsCommands.h"
@@ -31,8 +31,9 @@ protected:
         NeedsState state = needs.LatestStateFromEngine();
         state.SetRepairRounds(rounds);
         needs.SetLatestStateFromEngine(state);
-        OpenModal<NeedsRepairModal_2018>(Bundled("needs_hub_view", "NeedsRepairModal_2018"),
-                                         [](auto* modal) { modal->InitializeRepairModal(HubScreen()->MetersWidget()); });
+        OpenModal<NeedsRepairModal_2018>(Bundled("needs_hub_view", "NeedsRepairModal_2018"), [](auto* modal) {
+            modal->InitializeRepairModal(HubScreen()->MetersWidget());
+        });
     }
 
     void WaitForState(auto state, double seconds = 20) {
@@ -81,7 +82,8 @@ TEST_F(ArrowPatterns, RunsOfEitherArrowReachThreeAndNeverFour) {
     std::string text;
     for (const ArrowInput arrow : DrawArrowPattern(500))
         text += arrow == ArrowInput::Up ? 'u' : 'd';
-    EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("uuu"), testing::HasSubstr("ddd"), Not(testing::ContainsRegex("uuuu|dddd"))));
+    EXPECT_THAT(text, testing::AllOf(testing::HasSubstr("uuu"), testing::HasSubstr("ddd"),
+                                     Not(testing::ContainsRegex("uuuu|dddd"))));
 }
 
 TEST_F(Repair, TheRobotActsOutThePatternWithThePartAndByTheBracket) {
@@ -102,7 +104,8 @@ TEST_F(Repair, TheRobotActsOutThePatternWithThePartAndByTheBracket) {
 
     Tap("repair_lift_button0", 5);
     PlayRound();
-    EXPECT_EQ(Played(), Response(Trigger::RepairFixMildGetReady, Trigger::RepairFixMildLiftUp, Trigger::RepairFixMildLiftDown));
+    EXPECT_EQ(Played(),
+              Response(Trigger::RepairFixMildGetReady, Trigger::RepairFixMildLiftUp, Trigger::RepairFixMildLiftDown));
     WaitForState(State::SCAN);
     EXPECT_EQ(Played().back(), Trigger::RepairPartRepaired_Lift_Mild);
 
@@ -220,7 +223,8 @@ TEST_F(Repair, NewDamageRestartsTheScanAndAnUntouchedModalCloses) {
 
 TEST_F(Repair, TheOlderModalWaitsForItsScanButtonOnlyOnce) {
     OpenHub();
-    OpenModal<NeedsRepairModal>(Bundled("needs_hub_view", "NeedsRepairModal"), &NeedsRepairModal::InitializeRepairModal);
+    OpenModal<NeedsRepairModal>(Bundled("needs_hub_view", "NeedsRepairModal"),
+                                &NeedsRepairModal::InitializeRepairModal);
     Wait(4);
     EXPECT_TRUE(RepairScreen::IsIn(State::PRE_SCAN));
     CheckedScreenshot("care-repair-older");

@@ -115,7 +115,8 @@ void NeedsEnergyModal::SetProgressBarFillAmount(float amount) {
 }
 
 void NeedsEnergyModal::RefreshForCurrentBracket() {
-    const bool isFull = NeedsStateManager::Instance()->PopLatestEngineValue(NeedId::Energy).Bracket == NeedBracketId::Full;
+    const bool isFull =
+        NeedsStateManager::Instance()->PopLatestEngineValue(NeedId::Energy).Bracket == NeedBracketId::Full;
     if (_wasFull == isFull)
         return;
     AnimateElements(!isFull, _wasFull.has_value() ? Motion::MoveOut : Motion::SnapOut);

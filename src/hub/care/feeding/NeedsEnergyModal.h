@@ -18,8 +18,8 @@ class RepeatableMoveTweenSettings;
 class TumboImage;
 class TumboText;
 
-/// Feeding. The engine runs the activity, in which the player shakes a cube full of energy; this follows it with a charge
-/// bar, sounds and pictures, and decides whether a meal was one too many.
+/// Feeding. The engine runs the activity, in which the player shakes a cube full of energy; this follows it with a
+/// charge bar, sounds and pictures, and decides whether a meal was one too many.
 class NeedsEnergyModal : public CareModal {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,8 @@ namespace {
 constexpr int kLongestRun = 3;
 
 ArrowInput GetNextSequenceRand(const ArrowPattern& soFar) {
-    if (std::ssize(soFar) >= kLongestRun && std::count(soFar.end() - kLongestRun, soFar.end(), soFar.back()) == kLongestRun)
+    if (std::ssize(soFar) >= kLongestRun &&
+        std::count(soFar.end() - kLongestRun, soFar.end(), soFar.back()) == kLongestRun)
         return soFar.back() == ArrowInput::Up ? ArrowInput::Down : ArrowInput::Up;
     return Random::Value() > 0.5f ? ArrowInput::Down : ArrowInput::Up;
 }

@@ -42,8 +42,8 @@ void PlayGetOutAnim(IRobot& robot, NeedBracketId bracket, const RobotCallback& c
 }
 
 void SetDisableReactions(IRobot& robot, NeedBracketId bracket) {
-    robot.DisableReactionsWithLock(kMinigameId,
-                                   bracket == NeedBracketId::Critical ? kRepairGameSevereTriggers : kDefaultMinigameTriggers);
+    robot.DisableReactionsWithLock(kMinigameId, bracket == NeedBracketId::Critical ? kRepairGameSevereTriggers
+                                                                                   : kDefaultMinigameTriggers);
 }
 
 void StopFreeplay() {

@@ -76,7 +76,8 @@ void RepairModalBase::UpdateModalState() {
     _timeInModalState_sec += Time::Delta();
     if (_currentModalState == State::TUNE_UP) {
         _tuneUp->Step();
-    } else if (_currentModalState == State::SCAN && IsScanOver() && _metersWidget && _metersWidget->RepairMeterPaused()) {
+    } else if (_currentModalState == State::SCAN && IsScanOver() && _metersWidget &&
+               _metersWidget->RepairMeterPaused()) {
         SetRepairMeterPaused(false);
         HandleLatestNeedsLevelChanged();
         _numberOfBrokenPartsDisplayed = _parts->RefreshAllPartElements();
@@ -180,11 +181,12 @@ void RepairModalBase::ShowDontMoveTumboAlert() {
         GameAudioClient::PostSFXEvent(SfxSound::Gp_Shared_Game_End);
         alert->ModalClosedWithCloseButtonOrOutside += {this, [this] { _interruptedAlert = nullptr; }};
     };
-    UIManager::OpenAlert({.LumEventAlertName = "tumbo_off_treads_by_user_alert",
-                          .TitleLocKey = "needs.NeedsRepairModal.TumboNotOnTreadsTitle",
-                          .DescriptionLocKey = "needs.NeedsRepairModal.TumboNotOnTreadsBody"},
-                         {ModalPriorityLayer::High, 0, LowPriorityModalAction::CancelSelf, HighPriorityModalAction::Stack},
-                         {this, created});
+    UIManager::OpenAlert(
+        {.LumEventAlertName = "tumbo_off_treads_by_user_alert",
+         .TitleLocKey = "needs.NeedsRepairModal.TumboNotOnTreadsTitle",
+         .DescriptionLocKey = "needs.NeedsRepairModal.TumboNotOnTreadsBody"},
+        {ModalPriorityLayer::High, 0, LowPriorityModalAction::CancelSelf, HighPriorityModalAction::Stack},
+        {this, created});
 }
 
 void RepairModalBase::OnApplicationPause(bool isPaused) {

@@ -35,7 +35,8 @@ void RepairParts::Initialize(const QString& dialogName) {
             OnPartChosen(part);
         };
         for (int i = 0; i < elements.Buttons.size(); ++i)
-            elements.Buttons[i]->Initialize({this, choose}, kButtonNames[std::size_t(part)] + QString::number(i), dialogName);
+            elements.Buttons[i]->Initialize({this, choose}, kButtonNames[std::size_t(part)] + QString::number(i),
+                                            dialogName);
         ShowAll(elements.DamagedElements, false);
         ShowAll(elements.RepairedElements, false);
     }

@@ -18,7 +18,8 @@ using Buttons = TuneUpBoard::Buttons;
 constexpr std::array kRepairActions{NeedsActionId::RepairHead, NeedsActionId::RepairLift, NeedsActionId::RepairTreads};
 
 void PostArrowSound(ArrowInput arrow) {
-    GameAudioClient::PostSFXEvent(arrow == ArrowInput::Up ? SfxSound::Repair_Pattern_Up : SfxSound::Repair_Pattern_Down);
+    GameAudioClient::PostSFXEvent(arrow == ArrowInput::Up ? SfxSound::Repair_Pattern_Up
+                                                          : SfxSound::Repair_Pattern_Down);
 }
 
 } // namespace
@@ -28,7 +29,8 @@ void TuneUp::Initialize(const QString& dialogName, RepairDemeanor& demeanor) {
     _demeanor = &demeanor;
     _numberOfRepairRounds = NeedsStateManager::Instance()->GetLatestRepairRounds();
     if (_numberOfRepairRounds > _roundData.size()) {
-        Lum::Error("activity.repair.too_many_repair_rounds", "Configured number of repair rounds is more than the prefab holds");
+        Lum::Error("activity.repair.too_many_repair_rounds",
+                   "Configured number of repair rounds is more than the prefab holds");
         _numberOfRepairRounds = int(_roundData.size());
     }
 
@@ -36,7 +38,8 @@ void TuneUp::Initialize(const QString& dialogName, RepairDemeanor& demeanor) {
     _board->OnArrowPressed += {this, &TuneUp::AppendTuneUpEntry};
     _board->OnCalibratePressed += {this, &TuneUp::HandleCalibratePressed};
     _response.OnAttemptStarted += {_board, &TuneUpBoard::HideArrows};
-    _response.OnArrowPlayed += {this, [this](int index) { _board->ShowCalibrated(index, _tuneUpPatternToMatch[index]); }};
+    _response.OnArrowPlayed +=
+        {this, [this](int index) { _board->ShowCalibrated(index, _tuneUpPatternToMatch[index]); }};
 }
 
 const TuneUpActivityRoundData& TuneUp::Round() const {
@@ -80,7 +83,8 @@ TuneUp::TuneUpState TuneUp::NextState() const {
     case REVEAL_SYMBOLS:
         return when(_symbolsShown == std::ssize(_tuneUpPatternToMatch), ENTER_SYMBOLS);
     case ENTER_SYMBOLS:
-        return MismatchDetected() ? PATTERN_MISMATCH : when(_tuneUpValuesEntered == _tuneUpPatternToMatch, PATTERN_MATCHED);
+        return MismatchDetected() ? PATTERN_MISMATCH
+                                  : when(_tuneUpValuesEntered == _tuneUpPatternToMatch, PATTERN_MATCHED);
     case PATTERN_MISMATCH:
         return after(_mismatchDisplayDuration_sec, REVEAL_SYMBOLS);
     case PATTERN_MATCHED:

@@ -31,7 +31,8 @@ void TuneUpBoard::Initialize(const QString& dialogName, int rounds) {
     _upButton->Initialize({this, [this] { OnArrowPressed(ArrowInput::Up); }}, "repair_up_button", dialogName);
     _downButton->Initialize({this, [this] { OnArrowPressed(ArrowInput::Down); }}, "repair_down_button", dialogName);
     // Analytics know the button by this spelling.
-    _calibrateButton->Initialize({this, &TuneUpBoard::HandleCalibrateButtonPressed}, "repair_callibrate_button", dialogName);
+    _calibrateButton->Initialize({this, &TuneUpBoard::HandleCalibrateButtonPressed}, "repair_callibrate_button",
+                                 dialogName);
     SetArrowButtons(Buttons::Hidden);
     SetCalibrateButton(Buttons::Hidden);
     HideWrongIndicators();

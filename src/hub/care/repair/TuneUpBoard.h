@@ -11,7 +11,8 @@ class RoundProgressPip;
 class TumboButton;
 class UpDownArrow;
 
-/// What a tune-up is played on: the row of arrows, the pips of the rounds and the three buttons. `TuneUp` has the rules.
+/// What a tune-up is played on: the row of arrows, the pips of the rounds and the three buttons. `TuneUp` has the
+/// rules.
 class TuneUpBoard : public SceneObject {
     Q_OBJECT
     QML_ELEMENT

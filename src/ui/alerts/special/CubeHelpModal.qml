@@ -8,12 +8,11 @@ BaseModal {
 
     WideCard {
         id: card
-        height: 1000
+        height: 1020
         title: "#cubeHelp.title"
 
         RowLayout {
             spacing: Look.margin
-            Layout.topMargin: Look.smallGap
 
             PictureTip { sprite: "art:cube-tab"; text: "#cubeHelp.pullTab" }
             PictureTip { sprite: "art:robot-with-cube"; text: "#cubeHelp.bringClose" }
