@@ -64,11 +64,12 @@ protected:
     }
 };
 
-/// The journeys that pass every screen, in each language.
+/// The journeys that pass every screen, in each language and on screens from 4:3 to 20:9.
 class ConnectionTour : public ConnectionJourney, public ::testing::WithParamInterface<const char*> {
 protected:
     ConnectionTour() {
         options.locale = GetParam();
+        options.size = QMap<QString, QSize>{{"de-DE", {1024, 768}}, {"fr-FR", {1600, 720}}}.value(GetParam(), options.size);
         WriteDataFile("settings.json",
                       R"({"shopUrl": "https://shop.example/", "storeLinkBase": "https://go.example"})");
     }
@@ -117,12 +118,13 @@ TEST_P(ConnectionTour, EachObstacleHasItsScreenAndAWayOn) {
     Picture("rejected");
 
     engine.Fail("ConnectToRobot", RobotConnectionResult::OutdatedApp);
+    phone().State().isKindle = options.locale == "en-US";
     Tap("retry_button");
     WaitForButton("update_app_button", 5);
     Picture("update-app");
     Tap("update_app_button");
-    EXPECT_EQ(phone().OpenedUrls(),
-              QStringList({"https://shop.example/", "https://go.example/tumbo-app-upgrade-google"}));
+    const QString store = phone().State().isKindle ? "amazon" : "google";
+    EXPECT_EQ(phone().OpenedUrls(), QStringList({"https://shop.example/", "https://go.example/tumbo-app-upgrade-" + store}));
     engine.DropLink();
     Wait(1);
     Tap("default_close_view_button");
@@ -163,6 +165,29 @@ TEST_F(ConnectionJourney, AFailedConnectionSearchesAgain) {
     engine.Fail("ConnectToRobot", RobotConnectionResult::ConnectionFailure, 2);
     ConnectToHub();
     EXPECT_EQ(Sent<ExternalInterface::ConnectToRobot>().size(), 3u);
+}
+
+TEST_F(ConnectionJourney, TheWifiInstructionsLeadBackToTheStartOrOnToTheRobot) {
+    BootToStartScreen();
+    const auto openInstructions = [this] {
+        Tap("show_me_button", 20);
+        WaitFor("the instructions", [] { return UIManager::GetTopModalName() == "WifiInstructionsModal(Clone)"; });
+    };
+    JoinNetwork(WifiState::kHomeSsid);
+    Tap("connect_button");
+    openInstructions();
+    Tap("default_close_view_button");
+    ExpectBareStartScreen();
+
+    // The player leaves for the phone's settings, first in vain.
+    Tap("connect_button");
+    openInstructions();
+    SpendInBackground(10);
+    WaitForText("#connect.search.title", 1);
+    openInstructions();
+    JoinNetwork(WifiState::kRobotSsid);
+    SpendInBackground(60);
+    WaitForHub();
 }
 
 TEST_F(ConnectionJourney, CancellingARejectionLeavesTheRobotsNetwork) {

@@ -3,8 +3,9 @@ import Tumbo.Ui
 
 ConnectionFlowController {
     pingStatus: ping
-    androidConnectionFlowPrefab: "../wifi/AndroidConnectionFlow.qml"
+    wifiJoin: join
     screens: ConnectionFlowScreens {
+        id: flowScreens
         connectionFlowBackgroundModalPrefab: "../screens/ConnectionFlowBackgroundModal.qml"
         searchForTumboScreenPrefab: "../screens/SearchForTumboScreen.qml"
         searchForTumboFailedScreenPrefab: "../screens/SearchForTumboFailedScreen.qml"
@@ -18,4 +19,10 @@ ConnectionFlowController {
     }
 
     PingStatus { id: ping }
+    WifiJoinStep {
+        id: join
+        screens: flowScreens
+        pingStatus: ping
+        androidConnectionFlowPrefab: "../wifi/AndroidConnectionFlow.qml"
+    }
 }

@@ -4,12 +4,11 @@
 #include "connect/flow/ConnectionHistory.h"
 #include "connect/flow/PingStatus.h"
 #include "connect/flow/RobotSetUp.h"
-#include "connect/wifi/AndroidConnectionFlow.h"
+#include "connect/flow/WifiJoinStep.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/console/DevFlags.h"
-#include "engine/native/TumboBinding.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/reports/StorageReports.h"
@@ -17,7 +16,6 @@
 #include "platform/core/Lum.h"
 #include "platform/scene/Timers.h"
 #include "platform/text/EnumNames.h"
-#include "platform/text/Format.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/audio/GameAudioClient.h"
@@ -66,6 +64,9 @@ void ConnectionFlowController::Awake() {
     link->AddCallback<ExternalInterface::RobotConnectionResponse>({this, &Self::HandleRobotConnectResponse});
     link->AddCallback<ExternalInterface::NVStorageOpResult>({this, &Self::HandleStorageResult});
     _screens->BackgroundRefused += {this, &Self::ReturnToTitle};
+    _wifiJoin->JoinStarted += {this, &Self::ReturnToSearch};
+    _wifiJoin->JoinInterrupted += {this, [this] { PlayScanLoop(false); }};
+    _wifiJoin->Finished += {this, &Self::HandleSearchForTumboScreenDone};
     _wakeUp.Finished += {this, &Self::FinishConnectionFlow};
 }
 
@@ -77,64 +78,10 @@ void ConnectionFlowController::StartConnectionFlow() {
 
 void ConnectionFlowController::InitConnectionFlow() {
     NeedsStateManager::Instance()->SetFullPause(true);
-    if (AndroidConnectionFlow::IsAvailable() && !TumboBinding::IsOreoOrNewer())
-        ShowSearchForTumboAndroid();
+    if (WifiJoinStep::SuitsThisPhone())
+        _wifiJoin->ShowSearchForTumboAndroid();
     else
         _screens->WithBackground({this, &Self::ShowSearchForTumbo});
-}
-
-// Joining the robot's network from inside the app
-
-void ConnectionFlowController::ShowSearchForTumboAndroid() {
-    DestroyAndroidFlow();
-    _screens->CloseBackground();
-    Lum::Info("ConnectionFlow.ShowAndroid", "Instantiating android flow");
-    auto* flow = Scene::Instantiate<AndroidConnectionFlow>(_androidConnectionFlowPrefab, this);
-    if (!flow)
-        return HandleAndroidFlowCancelled();
-    _androidConnectionFlowInstance = flow;
-    flow->OnRestartFlow += {this, &Self::ShowSearchForTumboAndroid};
-    flow->OnStartConnect += {this, [this] { _screens->WithBackground({this, &Self::ShowAndroidJoining}); }};
-    flow->OnJoinInterrupted += {this, &Self::HideAndroidJoining};
-    flow->OnScreenComplete += {this, &Self::HandleAndroidFlowComplete};
-    flow->OnCancelFlow += {this, &Self::HandleAndroidFlowCancelled};
-    flow->Initialize(ConnectionHistory::Instance().connectionRejectedSsid.isEmpty());
-}
-
-void ConnectionFlowController::ShowAndroidJoining() {
-    _screens->searchFailed.Destroy();
-    _screens->Background()->ResetAllProgress();
-    ShowSearchForTumbo();
-    if (_androidConnectionFlowInstance && _screens->search.Exists())
-        _androidConnectionFlowInstance->AddConnectingPrefab(_screens->search.Get());
-}
-
-// Left running, the search would give up over a player who is still typing the password.
-void ConnectionFlowController::HideAndroidJoining() {
-    _screens->search.Destroy();
-    _screens->searchFailed.Destroy();
-    PlayScanLoop(false);
-}
-
-void ConnectionFlowController::HandleAndroidFlowComplete(bool success) {
-    Lum::Info("ConnectionFlow.ShowAndroid", "OnComplete: " + ToText(success));
-    DestroyAndroidFlow();
-    _screens->WithBackground({this, [this, success] { HandleSearchForTumboScreenDone(success); }});
-}
-
-void ConnectionFlowController::HandleAndroidFlowCancelled() {
-    Lum::Info("ConnectionFlow.ShowAndroid", "CancelAndroid");
-    if (ConnectionHistory::Instance().IsOnRejectedNetwork())
-        _pingStatus->PausePing();
-    DestroyAndroidFlow();
-    _screens->WithBackground({this, [this] { HandleSearchForTumboScreenDone(false); }});
-}
-
-void ConnectionFlowController::DestroyAndroidFlow() {
-    if (AndroidConnectionFlow* flow = std::exchange(_androidConnectionFlowInstance, nullptr)) {
-        flow->Disable();
-        Destroy(flow);
-    }
 }
 
 // Searching
@@ -176,7 +123,7 @@ void ConnectionFlowController::ShowSearchFailed() {
 }
 
 void ConnectionFlowController::HandleEndpointFound() {
-    DestroyAndroidFlow(); // it would find the robot too, and connect a second time
+    _wifiJoin->DestroyAndroidFlow(); // it would find the robot too, and connect a second time
     _screens->searchFailed.Destroy();
     _screens->WithBackground({this, &Self::ShowConnectingToTumboScreen});
 }
@@ -383,7 +330,7 @@ void ConnectionFlowController::Cleanup() {
     Timers::Cancel({this, &Self::TransitionConnectionFlowToPullCubeTabs});
     _wakeUp.Cancel();
     _screens->Clear();
-    DestroyAndroidFlow();
+    _wifiJoin->DestroyAndroidFlow();
     PlayScanLoop(false);
 }
 

@@ -3,16 +3,15 @@
 #include "connect/flow/WakeUpSequence.h"
 #include "platform/scene/SceneObject.h"
 
-#include <QUrl>
-
 Q_MOC_INCLUDE("connect/flow/ConnectionFlowScreens.h")
 Q_MOC_INCLUDE("connect/flow/PingStatus.h")
+Q_MOC_INCLUDE("connect/flow/WifiJoinStep.h")
 
 namespace Quor::Tumbo {
 
-class AndroidConnectionFlow;
 class ConnectionFlowScreens;
 class PingStatus;
+class WifiJoinStep;
 
 namespace ExternalInterface {
 class NVStorageOpResult;
@@ -26,7 +25,7 @@ class ConnectionFlowController : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::ConnectionFlowScreens* screens MEMBER _screens REQUIRED)
     Q_PROPERTY(Quor::Tumbo::PingStatus* pingStatus MEMBER _pingStatus REQUIRED)
-    Q_PROPERTY(QUrl androidConnectionFlowPrefab MEMBER _androidConnectionFlowPrefab REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::WifiJoinStep* wifiJoin MEMBER _wifiJoin REQUIRED)
 
 public:
     Event<> ConnectionFlowComplete;
@@ -46,13 +45,6 @@ protected:
 
 private:
     void InitConnectionFlow();
-
-    void ShowSearchForTumboAndroid();
-    void ShowAndroidJoining();
-    void HideAndroidJoining();
-    void HandleAndroidFlowComplete(bool success);
-    void HandleAndroidFlowCancelled();
-    void DestroyAndroidFlow();
 
     void ShowSearchForTumbo();
     void ReturnToSearch();
@@ -83,8 +75,7 @@ private:
 
     ConnectionFlowScreens* _screens = nullptr;
     PingStatus* _pingStatus = nullptr;
-    QUrl _androidConnectionFlowPrefab;
-    QPointer<AndroidConnectionFlow> _androidConnectionFlowInstance;
+    WifiJoinStep* _wifiJoin = nullptr;
     WakeUpSequence _wakeUp;
     bool _scanLoopPlaying = false;
 };
