@@ -69,7 +69,8 @@ class ConnectionTour : public ConnectionJourney, public ::testing::WithParamInte
 protected:
     ConnectionTour() {
         options.locale = GetParam();
-        options.size = QMap<QString, QSize>{{"de-DE", {1024, 768}}, {"fr-FR", {1600, 720}}}.value(GetParam(), options.size);
+        options.size =
+            QMap<QString, QSize>{{"de-DE", {1024, 768}}, {"fr-FR", {1600, 720}}}.value(GetParam(), options.size);
         WriteDataFile("settings.json",
                       R"({"shopUrl": "https://shop.example/", "storeLinkBase": "https://go.example"})");
     }
@@ -124,7 +125,8 @@ TEST_P(ConnectionTour, EachObstacleHasItsScreenAndAWayOn) {
     Picture("update-app");
     Tap("update_app_button");
     const QString store = phone().State().isKindle ? "amazon" : "google";
-    EXPECT_EQ(phone().OpenedUrls(), QStringList({"https://shop.example/", "https://go.example/tumbo-app-upgrade-" + store}));
+    EXPECT_EQ(phone().OpenedUrls(),
+              QStringList({"https://shop.example/", "https://go.example/tumbo-app-upgrade-" + store}));
     engine.DropLink();
     Wait(1);
     Tap("default_close_view_button");
