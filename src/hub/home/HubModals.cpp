@@ -5,6 +5,7 @@
 #include "hub/care/repair/NeedsRepairModal_2018.h"
 #include "hub/home/NeedsHubView_2018.h"
 #include "hub/home/NeedsMetersWidget.h"
+#include "hub/settings/SettingsModal.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "ui/alerts/controllers/HasHiccupsAlertController.h"
 #include "ui/buttons/TumboButton.h"
@@ -70,7 +71,7 @@ void HubModals::HandleTumboOverfed() {
 void HubModals::OpenSettingsModal() {
     if (OnboardingProgress::Instance().EduMode())
         StopScriptedTrick();
-    UIManager::OpenModal<BaseModal>(_settingsModalPrefab);
+    UIManager::OpenModal<SettingsModal>(_settingsModalPrefab.LoadNow(), {}, {this, [this](SettingsModal* modal) { modal->Initialize(&_view); }});
 }
 
 void HubModals::OpenHelpTipsModal() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/AssetBundleAssetLink.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +16,7 @@ class HubModals : public QObject {
     QML_ANONYMOUS
     Q_PROPERTY(QUrl needsRepairModalPrefab MEMBER _needsRepairModalPrefab)
     Q_PROPERTY(QUrl needsEnergyModalPrefab MEMBER _needsEnergyModalPrefab)
-    Q_PROPERTY(QUrl settingsModalPrefab MEMBER _settingsModalPrefab)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink settingsModalPrefab MEMBER _settingsModalPrefab)
     Q_PROPERTY(QUrl helpTipsModalPrefab MEMBER _helpTipsModalPrefab)
 
 public:
@@ -34,7 +36,7 @@ private:
     NeedsHubView_2018& _view;
     QUrl _needsRepairModalPrefab;
     QUrl _needsEnergyModalPrefab;
-    QUrl _settingsModalPrefab;
+    AssetBundleAssetLink _settingsModalPrefab;
     QUrl _helpTipsModalPrefab;
 };
 

@@ -7,6 +7,7 @@ NeedsHubView_2018 {
         needsRepairModalPrefab: "../care/repair/NeedsRepairModal_2018.qml"
         needsEnergyModalPrefab: "../care/feeding/NeedsEnergyModal.qml"
         helpTipsModalPrefab: "HelpTipsModal.qml"
+        settingsModalPrefab { assetBundle: "basic_ui_prefabs"; assetDataName: "SettingsModal" }
     }
     metersWidgetPrefab: "HubMeters.qml"
     metersAnchor: meters

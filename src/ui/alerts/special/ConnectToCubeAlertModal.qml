@@ -9,9 +9,9 @@ ConnectToCubeAlertModal {
     secondaryButton: card.secondaryButton
     optionalCloseDialogButton: card.legacyCloseButton
     optionalCloseDialogTumboButton: card.closeButton
-    lightCubeOneSprite: "../art/cube-one.svg"
-    lightCubeTwoSprite: "../art/cube-two.svg"
-    lightCubeThreeSprite: "../art/cube-three.svg"
+    lightCubeOneSprite: "art:cube-one"
+    lightCubeTwoSprite: "art:cube-two"
+    lightCubeThreeSprite: "art:cube-three"
     cubeIcon: cube
     idText: factoryId
     strengthText: strength
