@@ -8,9 +8,7 @@ namespace Quor::Tumbo {
 void SettingsNotificationsPanel::Awake() {
     _yesButton->Initialize({this, &SettingsNotificationsPanel::HandleYesTapped}, "settings_notification_button",
                            "settings_notification_panel");
-}
-
-void SettingsNotificationsPanel::Start() {
+    // Now, so that it has no width when the settings work out where to scroll.
     if (DataPersistenceManager::Instance().Profile().OSNotificationsPermissionsPromptShown)
         setVisible(false);
 }

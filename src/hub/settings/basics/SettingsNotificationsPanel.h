@@ -16,7 +16,6 @@ class SettingsNotificationsPanel : public TabPanel {
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void HandleYesTapped();
