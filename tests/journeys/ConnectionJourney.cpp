@@ -84,6 +84,8 @@ TEST_P(ConnectionTour, AReturningPlayerWakesTheRobotAndReachesTheHub) {
     Tap("help_button");
     Picture("tips");
     Tap("default_close_view_button");
+    Tap("settings_button");
+    Tap("default_close_view_button");
 
     Tap("connect_button");
     for (const QString step : {"search", "connecting", "securing", "waking"}) {
@@ -358,6 +360,20 @@ TEST_F(ConnectionJourney, TheSimulatorNeedsNoNetworkAndNoWakeUp) {
     WaitForHub(4);
     EXPECT_TRUE(log.Mentions("Trying to connect to robot 127.0.0.1"));
     EXPECT_TRUE(Sent<NotifyTumboWakeup>().empty());
+}
+
+TEST_F(ConnectionJourney, InSdkModeItsPopUpTakesTheHubsPlace) {
+    BootToStartScreen();
+    Saved().DeviceSettings.IsSDKEnabled = true;
+    Tap("connect_button");
+    WaitFor("the SDK pop-up", [] { return UIManager::GetTopModalName() == "SDKModal(Clone)"; });
+    Wait(2);
+    EXPECT_EQ(Animations().front(), AnimationTrigger::NeutralFace);
+    EXPECT_TRUE(Saved().DeviceSettings.SDKActivated);
+    EXPECT_FALSE(HubWorldBase::Instance());
+
+    engine.DropLink();
+    ExpectBareStartScreen();
 }
 
 TEST_F(ConnectionJourney, InAClassroomTheRobotKeepsItsCubesAndItsNeedsStayPaused) {

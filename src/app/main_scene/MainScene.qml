@@ -24,6 +24,7 @@ Item {
         needsUnconnectViewPrefabData { assetBundle: "home_view_prefabs"; assetDataName: "NeedsUnconnectedView" }
         connectionFlowPrefabData { assetBundle: "needs_hub_connection"; assetDataName: "ConnectionFlow" }
         firstTimeConnectViewPrefabData { assetBundle: "start_view_prefabs"; assetDataName: "FirstTimeConnectView" }
+        sdkModalPrefab { assetBundle: "basic_ui_prefabs"; assetDataName: "SDKModal" }
         hubWorldPrefab_2018: HubWorldPrefab_2018 {}
     }
 

@@ -10,10 +10,12 @@
 #include "engine/console/DevFlags.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "messages/reports/ConnectionReports.h"
+#include "messages/shared/ActivityEnums.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Lum.h"
 #include "platform/scene/OnlyInstance.h"
 #include "robot/HubWorldBase.h"
+#include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/analytics/LumTracker.h"
 #include "robot/audio/GameAudioClient.h"
@@ -229,9 +231,28 @@ void NeedsConnectionManager::HandleConnectionFlowQuit() {
 
 void NeedsConnectionManager::IntroFlowComplete() {
     _startFlowInProgress = false;
+    if (Saved().IsSDKEnabled())
+        return EnableSDK();
     _hubWorldInstance = Scene::Instantiate<HubWorldBase>(_hubWorldPrefab_2018, this);
     if (_hubWorldInstance)
         _hubWorldInstance->LoadHubWorld();
+}
+
+void NeedsConnectionManager::EnableSDK() {
+    Saved().Data().DeviceSettings.SDKActivated = true;
+    Saved().Save();
+    const RobotPtr robot = CurrentRobot();
+    if (!robot)
+        return OpenSDKModal();
+    robot->ActivateHighLevelActivity(HighLevelActivity::Selection);
+    robot->PlayNeedsGetOutAnimIfNeeded({this, &Self::OpenSDKModal});
+}
+
+void NeedsConnectionManager::OpenSDKModal() {
+    if (_startFlowInProgress)
+        return; // the robot was let go during its animation
+    UIManager::OpenModal(_sdkModalPrefab.LoadNow(), {ModalPriorityLayer::VeryHigh, 0, LowPriorityModalAction::Queue,
+                                                     HighPriorityModalAction::ForceCloseOthersAndOpen});
 }
 
 } // namespace Quor::Tumbo

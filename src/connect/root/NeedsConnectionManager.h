@@ -13,13 +13,14 @@ class NeedsUnconnectedView;
 enum class RobotDisconnectReason : std::uint8_t;
 
 /// The root of the main scene. Without a robot it shows the start screen and runs the connection flow; with one it
-/// makes the hub. When the robot goes, or the app has been away for too long, it starts over.
+/// makes the hub, or in SDK mode opens its pop-up. When the robot goes, or the app has been away for too long, it starts over.
 class NeedsConnectionManager : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink needsUnconnectViewPrefabData MEMBER _needsUnconnectViewPrefabData)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink connectionFlowPrefabData MEMBER _connectionFlowPrefabData)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink firstTimeConnectViewPrefabData MEMBER _firstTimeConnectViewPrefabData)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink sdkModalPrefab MEMBER _sdkModalPrefab)
     Q_PROPERTY(QQmlComponent* hubWorldPrefab_2018 MEMBER _hubWorldPrefab_2018 REQUIRED)
 
 public:
@@ -58,10 +59,13 @@ private:
     void HandleConnectionFlowQuit();
 
     void IntroFlowComplete();
+    void EnableSDK();
+    void OpenSDKModal();
 
     AssetBundleAssetLink _needsUnconnectViewPrefabData;
     AssetBundleAssetLink _connectionFlowPrefabData;
     AssetBundleAssetLink _firstTimeConnectViewPrefabData;
+    AssetBundleAssetLink _sdkModalPrefab;
     QQmlComponent* _hubWorldPrefab_2018 = nullptr;
 
     OnDemandTemplate _needsUnconnectView;

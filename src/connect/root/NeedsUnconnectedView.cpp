@@ -3,6 +3,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/link/EngineLink.h"
 #include "games/requests/RequestGameManager.h"
+#include "hub/settings/SettingsModal.h"
 #include "messages/commands/ConnectionCommands.h"
 #include "platform/scene/Timers.h"
 #include "ui/buttons/TumboButton.h"
@@ -47,6 +48,9 @@ void NeedsUnconnectedView::CancelConnect() {
     _connectedClicked = false;
 }
 
-void NeedsUnconnectedView::OpenSettings() {}
+void NeedsUnconnectedView::OpenSettings() {
+    UIManager::OpenModal<SettingsModal>(_settingsModalPrefab.LoadNow(), {},
+                                        {this, [this](SettingsModal* settings) { settings->Initialize(this); }});
+}
 
 } // namespace Quor::Tumbo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetBundleAssetLink.h"
 #include "ui/dialogs/BaseView.h"
 
 Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
@@ -15,6 +16,7 @@ class NeedsUnconnectedView : public BaseView {
     Q_PROPERTY(Quor::Tumbo::TumboButton* connectButton MEMBER _connectButton REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* settingsButton MEMBER _settingsButton REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* helpButton MEMBER _helpButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink settingsModalPrefab MEMBER _settingsModalPrefab)
     Q_PROPERTY(QUrl helpTipsModalPrefab MEMBER _helpTipsModalPrefab REQUIRED)
 
 public:
@@ -37,6 +39,7 @@ private:
     TumboButton* _connectButton = nullptr;
     TumboButton* _settingsButton = nullptr;
     TumboButton* _helpButton = nullptr;
+    AssetBundleAssetLink _settingsModalPrefab;
     QUrl _helpTipsModalPrefab;
     bool _connectedClicked = false;
 };

@@ -6,6 +6,7 @@ NeedsUnconnectedView {
     connectButton: connect
     settingsButton: settings
     helpButton: help
+    settingsModalPrefab { assetBundle: "basic_ui_prefabs"; assetDataName: "SettingsModal" }
     helpTipsModalPrefab: "ConnectionTipsModal.qml"
 
     ScreenFrame {
