@@ -24,7 +24,12 @@ protected:
     }
 
     static SdkStatus Running(float sinceMessage, float sinceCommand) {
-        return {SdkConnectionStatus("1", "1", 12345, 61.5f, true, false), {"Wait", "Drive", "Wave", "?"}, 3, 3725, sinceMessage, sinceCommand};
+        return {SdkConnectionStatus("1", "1", 12345, 61.5f, true, false),
+                {"Wait", "Drive", "Wave", "?"},
+                3,
+                3725,
+                sinceMessage,
+                sinceCommand};
     }
 };
 
@@ -38,8 +43,9 @@ TEST_F(SettingsModes, EducationPutsTheCubeDownLowersFullNeedsAndHoldsTheRobot) {
     OpenSettings();
     ASSERT_TRUE(WaitUntil([&] { return !Sent<EnterSdkMode>().empty(); }));
     EXPECT_EQ(engine.ReadWorld().carriedCube, 0);
-    EXPECT_THAT(Sent<RunDebugConsoleFuncMessage>(), ElementsAre(RunDebugConsoleFuncMessage("DebugSetEnergyLevel", "0.95"),
-                                                                RunDebugConsoleFuncMessage("DebugSetRepairLevel", "0.95")));
+    EXPECT_THAT(Sent<RunDebugConsoleFuncMessage>(),
+                ElementsAre(RunDebugConsoleFuncMessage("DebugSetEnergyLevel", "0.95"),
+                            RunDebugConsoleFuncMessage("DebugSetRepairLevel", "0.95")));
     EXPECT_EQ(LastQueued<PlayAnimationTrigger>().trigger(), AnimationTrigger::BlockyardGetInPos);
     EXPECT_THAT(Sent<EnterSdkMode>(), ElementsAre(EnterSdkMode(false)));
     EXPECT_EQ(CurrentRobot()->SavedCubeIDs()[2], Standin::kCubeFactoryIds[2]);

@@ -44,7 +44,8 @@ protected:
 TEST_F(SettingsPanels, DependOnTheRobotAndOnTheEducationFeature) {
     OpenSettings();
     EXPECT_TRUE(Screen::FindButton("toggle_edu_mode_button"));
-    for (const char* needsRobot : {"identify_cubes_button", "settings_sleep_tumbo_button", "open_erase_tumbo_view_button"})
+    for (const char* needsRobot :
+         {"identify_cubes_button", "settings_sleep_tumbo_button", "open_erase_tumbo_view_button"})
         EXPECT_FALSE(Screen::FindButton(needsRobot)) << needsRobot;
     CloseSettings();
 
@@ -155,11 +156,13 @@ TEST_F(SettingsPanels, WriteVersionsShortAndPlain) {
     robot->SetBodyHWVersion(5);
     robot->SetBodyColor(BodyColor::RESERVED);
     OpenSettings();
-    Deliver(DeviceDataMessage({{DeviceDataType::DeviceID, "0123456789abcdefghij"}, {DeviceDataType::BuildVersion, "#7.1"}}));
+    Deliver(DeviceDataMessage(
+        {{DeviceDataType::DeviceID, "0123456789abcdefghij"}, {DeviceDataType::BuildVersion, "#7.1"}}));
     for (const char* text : {"00001A2B", "1.5a (5)", "Unknown", "0123456789abcde", "#7.1"})
         EXPECT_TRUE(Screen::Texts().contains(text)) << text;
 
-    for (const auto& [version, text] : {std::pair{2, "1.0p (2)"}, {3, "1.0 (3)"}, {6, "1.5c (6)"}, {7, "0 (7)"}, {-1, "0 (-1)"}})
+    for (const auto& [version, text] :
+         {std::pair{2, "1.0p (2)"}, {3, "1.0 (3)"}, {6, "1.5c (6)"}, {7, "0 (7)"}, {-1, "0 (-1)"}})
         EXPECT_EQ(SettingsVersionsPanel::BodyHWVersionToString(version), text);
 }
 
@@ -204,8 +207,9 @@ TEST_F(SettingsPanels, WorkWhenMadeWithoutARobotOrACubePool) {
 
 TEST_F(SettingsPanels, TakeTheirPopUpsWithThem) {
     Connect();
-    for (const char* button : {"identify_cubes_button", "auto_connect_button", "support_button", "open_erase_tumbo_view_button",
-                               "acknowledgements_link", "privacyPolicy_link", "termsOfUse_link"}) {
+    for (const char* button :
+         {"identify_cubes_button", "auto_connect_button", "support_button", "open_erase_tumbo_view_button",
+          "acknowledgements_link", "privacyPolicy_link", "termsOfUse_link"}) {
         OpenSettings();
         TapSetting(button);
         EXPECT_NE(TopModalName(), "settings_modal") << button;
@@ -238,12 +242,14 @@ TEST_P(SettingsLook, EveryTextFits) {
     OpenSettings();
     Deliver(RestoreRobotOptions(false, {1}));
     Wait(5);
-    for (const char* button : {"settings_mute_robot", "toggle_edu_mode_button", "settings_sleep_tumbo_button", "termsOfUse_link"}) {
+    for (const char* button :
+         {"settings_mute_robot", "toggle_edu_mode_button", "settings_sleep_tumbo_button", "termsOfUse_link"}) {
         Screen::ScrollToSetting(button);
         Picture(QString("at-") + button);
     }
-    for (const char* button : {"identify_cubes_button", "auto_connect_button", "toggle_edu_mode_button", "enable_sdk_button",
-                               "support_button", "open_erase_tumbo_view_button", "acknowledgements_link", "privacyPolicy_link"}) {
+    for (const char* button :
+         {"identify_cubes_button", "auto_connect_button", "toggle_edu_mode_button", "enable_sdk_button",
+          "support_button", "open_erase_tumbo_view_button", "acknowledgements_link", "privacyPolicy_link"}) {
         TapSetting(button);
         if (Screen::FindButton("cube_light_button_green"))
             Tap("cube_light_button_green");

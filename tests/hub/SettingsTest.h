@@ -15,7 +15,8 @@ protected:
     static PlayerProfile& Profile() { return DataPersistenceManager::Instance().Profile(); }
 
     SettingsModal* OpenSettings() {
-        return _settings = OpenModal<SettingsModal>(Prefab("SettingsModal"), [](auto* modal) { modal->Initialize(nullptr); });
+        return _settings =
+                   OpenModal<SettingsModal>(Prefab("SettingsModal"), [](auto* modal) { modal->Initialize(nullptr); });
     }
 
     void CloseSettings() {

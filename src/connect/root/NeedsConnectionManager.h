@@ -13,7 +13,8 @@ class NeedsUnconnectedView;
 enum class RobotDisconnectReason : std::uint8_t;
 
 /// The root of the main scene. Without a robot it shows the start screen and runs the connection flow; with one it
-/// makes the hub, or in SDK mode opens its pop-up. When the robot goes, or the app has been away for too long, it starts over.
+/// makes the hub, or in SDK mode opens its pop-up. When the robot goes, or the app has been away for too long, it
+/// starts over.
 class NeedsConnectionManager : public SceneObject {
     Q_OBJECT
     QML_ELEMENT

@@ -71,7 +71,8 @@ void HubModals::HandleTumboOverfed() {
 void HubModals::OpenSettingsModal() {
     if (OnboardingProgress::Instance().EduMode())
         StopScriptedTrick();
-    UIManager::OpenModal<SettingsModal>(_settingsModalPrefab.LoadNow(), {}, {this, [this](SettingsModal* modal) { modal->Initialize(&_view); }});
+    UIManager::OpenModal<SettingsModal>(_settingsModalPrefab.LoadNow(), {},
+                                        {this, [this](SettingsModal* modal) { modal->Initialize(&_view); }});
 }
 
 void HubModals::OpenHelpTipsModal() {

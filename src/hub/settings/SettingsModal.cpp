@@ -17,7 +17,8 @@ constexpr int kCubePanelIndex = 1;
 // Asked of the template, because making that panel already commands the robot.
 bool IsEduModePanel(const QUrl& prefab) {
     bool isEduModePanel = false;
-    Scene::Inspect(prefab, [&](const QQuickItem& copy) { isEduModePanel = qobject_cast<const SettingsEduModePanel*>(&copy); });
+    Scene::Inspect(prefab,
+                   [&](const QQuickItem& copy) { isEduModePanel = qobject_cast<const SettingsEduModePanel*>(&copy); });
     return isEduModePanel;
 }
 

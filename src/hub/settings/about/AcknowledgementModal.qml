@@ -7,7 +7,7 @@ AcknowledgementModal {
     optionalCloseDialogTumboButton: card.closeButton
     titleText: card.titleLabel
     swipeSlides: pages
-    acknowledgementSlidePrefab: LongText {}
+    acknowledgementSlidePrefab: LongText { anchors.fill: parent }
 
     WideCard {
         id: card

@@ -29,7 +29,8 @@ void SettingsAcknowledgementsPanel::OpenAcknowledgements() {
         return;
     const auto fill = [this](AcknowledgementModal* modal) {
         _acknowledgementsModalInstance = modal;
-        modal->Initialize(Localization::Get("settings.versionPanel.acknowledgementsModal.title"), _acknowledgementsTextFolder);
+        modal->Initialize(Localization::Get("settings.versionPanel.acknowledgementsModal.title"),
+                          _acknowledgementsTextFolder);
     };
     UIManager::OpenModal<AcknowledgementModal>(_acknowledgementsModalPrefab,
                                                SettingsModal::SettingsSubModalPriorityData(), {this, fill});
@@ -41,7 +42,8 @@ void SettingsAcknowledgementsPanel::OpenPrivacyPolicy() {
 }
 
 void SettingsAcknowledgementsPanel::OpenTermsOfUse() {
-    OpenText(_termsOfUseModalInstance, "termsOfUse_view", Localization::Get("label.termsOfUse"), _termsOfUseTextFileName);
+    OpenText(_termsOfUseModalInstance, "termsOfUse_view", Localization::Get("label.termsOfUse"),
+             _termsOfUseTextFileName);
 }
 
 void SettingsAcknowledgementsPanel::OpenText(QPointer<BaseModal>& instance, const QString& dialogName,

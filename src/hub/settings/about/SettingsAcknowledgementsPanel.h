@@ -30,7 +30,8 @@ private:
     void OpenAcknowledgements();
     void OpenPrivacyPolicy();
     void OpenTermsOfUse();
-    void OpenText(QPointer<BaseModal>& instance, const QString& dialogName, const QString& title, const QString& fileName);
+    void OpenText(QPointer<BaseModal>& instance, const QString& dialogName, const QString& title,
+                  const QString& fileName);
 
     TumboButton* _acknowledgementsLinkButton = nullptr;
     QUrl _acknowledgementsModalPrefab;

@@ -23,8 +23,12 @@ public:
 
 protected:
     void Awake() override;
-    void ConstructOpenAnimation(const Tween& sequence) override { ConstructDefaultPopupOpenAnimation(sequence, kShortDrop); }
-    void ConstructCloseAnimation(const Tween& sequence) override { ConstructDefaultPopupCloseAnimation(sequence, kShortDrop); }
+    void ConstructOpenAnimation(const Tween& sequence) override {
+        ConstructDefaultPopupOpenAnimation(sequence, kShortDrop);
+    }
+    void ConstructCloseAnimation(const Tween& sequence) override {
+        ConstructDefaultPopupCloseAnimation(sequence, kShortDrop);
+    }
 
 private:
     QuorButtonLegacy* _openRestoreTumboDialogButton = nullptr;

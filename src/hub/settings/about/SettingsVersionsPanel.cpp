@@ -44,7 +44,8 @@ QString SettingsVersionsPanel::BodyColorToString(BodyColor color) {
 void SettingsVersionsPanel::Awake() {
     _supportButton->Initialize({this, &SettingsVersionsPanel::OpenSupport}, "support_button", kViewName);
     if (_eraseTumboButton)
-        _eraseTumboButton->Initialize({this, &SettingsVersionsPanel::OpenErase}, "open_erase_tumbo_view_button", kViewName);
+        _eraseTumboButton->Initialize({this, &SettingsVersionsPanel::OpenErase}, "open_erase_tumbo_view_button",
+                                      kViewName);
 
     // A dash stands for whatever has not been reported.
     for (TumboText* label : {_appVersionLabel, _deviceIDLabel, _appRunLabel, _tumboVersionLabel, _serialNumberLabel,
@@ -57,7 +58,8 @@ void SettingsVersionsPanel::Start() {
     if (!link)
         return;
     link->AddCallback<ExternalInterface::DeviceDataMessage>({this, &SettingsVersionsPanel::HandleDeviceDataMessage});
-    link->AddCallback<ExternalInterface::RestoreRobotOptions>({this, &SettingsVersionsPanel::HandleRestoreRobotOptions});
+    link->AddCallback<ExternalInterface::RestoreRobotOptions>(
+        {this, &SettingsVersionsPanel::HandleRestoreRobotOptions});
     link->SendRequestDeviceData();
 
     if (const RobotPtr robot = CurrentRobot()) {
@@ -105,8 +107,8 @@ void SettingsVersionsPanel::OpenSupport() {
         modal->OnOpenRestoreTumboViewButtonTapped += {this, &SettingsVersionsPanel::OpenRestore};
         modal->HideRestoreButton(_restoreButtonIsActive);
     };
-    UIManager::OpenModal<SettingsSupportInfoModal>(_supportInfoModalPrefab, SettingsModal::SettingsSubModalPriorityData(),
-                                                   {this, fill});
+    UIManager::OpenModal<SettingsSupportInfoModal>(_supportInfoModalPrefab,
+                                                   SettingsModal::SettingsSubModalPriorityData(), {this, fill});
 }
 
 void SettingsVersionsPanel::OpenErase() {

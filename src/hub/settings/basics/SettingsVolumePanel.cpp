@@ -32,7 +32,8 @@ void SettingsVolumePanel::Start() {
 
     const float robotVolume = stored.value(VolumeType::Robot, config.DefaultRobotVolumeLevelValue());
     const auto choices = Choices();
-    const auto loudEnough = std::ranges::find_if(choices, [=](const Choice& each) { return robotVolume <= each.volume; });
+    const auto loudEnough =
+        std::ranges::find_if(choices, [=](const Choice& each) { return robotVolume <= each.volume; });
     Mark(loudEnough != choices.end() ? *loudEnough : choices.back());
 }
 

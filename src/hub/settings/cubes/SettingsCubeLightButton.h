@@ -15,7 +15,7 @@ class SettingsCubeLightButton : public SceneObject {
     QML_ELEMENT
     /// The template gives it its analytics names.
     Q_PROPERTY(Quor::Tumbo::TumboButton* button MEMBER _button REQUIRED)
-    Q_PROPERTY(QColor lightColor MEMBER _lightColor REQUIRED)
+    Q_PROPERTY(QColor lightColor MEMBER _lightColor)
 
 public:
     /// With its colour and itself.

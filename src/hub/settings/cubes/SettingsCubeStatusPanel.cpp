@@ -73,8 +73,8 @@ void SettingsCubeStatusPanel::OnDestroy() {
 }
 
 SettingsLightCubeWidget* SettingsCubeStatusPanel::CreateSettingsLightCubeButton(ObjectType objectType) {
-    auto* tile =
-        UIManager::CreateUIElement<SettingsLightCubeWidget>(_settingsLightCubeWidgetPrefab, _lightCubeButtonLayoutGroup);
+    auto* tile = UIManager::CreateUIElement<SettingsLightCubeWidget>(_settingsLightCubeWidgetPrefab,
+                                                                     _lightCubeButtonLayoutGroup);
     if (tile)
         tile->Initialize(objectType, kLumEventViewController);
     return tile;

@@ -58,7 +58,8 @@ SdkStatusTexts::SdkStatusTexts(const SdkStatus& status)
     : connection(status.connectionStatus().isConnected() ? Localization::Get("settings.sdkPanel.sdkConnected.text")
                                                          : Localization::Get("settings.sdkPanel.sdkNotConnected.text")),
       lastMessage(status.timeSinceLastSdkMessage_s() >= 0
-                      ? Localization::GetWithArgs("settings.sdkPanel.lastMessageTime.text", {status.timeSinceLastSdkMessage_s()})
+                      ? Localization::GetWithArgs("settings.sdkPanel.lastMessageTime.text",
+                                                  {status.timeSinceLastSdkMessage_s()})
                       : Localization::Get("settings.sdkPanel.noMessages.text")),
       output(Output(status)) {}
 

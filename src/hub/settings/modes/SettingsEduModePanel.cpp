@@ -39,7 +39,8 @@ void LowerFullNeeds() {
 
 void SettingsEduModePanel::Awake() {
     for (TumboButton* button : {_eduModeButtonEnabled, _eduModeButtonDisabled})
-        button->Initialize({this, &SettingsEduModePanel::OpenConfirmation}, "toggle_edu_mode_button", kLumEventViewController);
+        button->Initialize({this, &SettingsEduModePanel::OpenConfirmation}, "toggle_edu_mode_button",
+                           kLumEventViewController);
     DeviceProfile::OnEduModeActivatedChanged += {this, &SettingsEduModePanel::ApplyState};
     ApplyState(DeviceSettings().EduModeActivated());
 }
@@ -104,8 +105,8 @@ void SettingsEduModePanel::PrepareRobot(IRobot& robot) {
 
 void SettingsEduModePanel::TurnTowardsFace() {
     if (const RobotPtr robot = CurrentRobot()) {
-        robot->TurnTowardsLastFacePose(std::numbers::pi_v<float>, false, AnimationTrigger::Count, AnimationTrigger::Count,
-                                       {this, &SettingsEduModePanel::GetReadyForProgramming});
+        robot->TurnTowardsLastFacePose(std::numbers::pi_v<float>, false, AnimationTrigger::Count,
+                                       AnimationTrigger::Count, {this, &SettingsEduModePanel::GetReadyForProgramming});
     }
 }
 

@@ -36,7 +36,8 @@ void SettingsSDKPanel::HandleEnableSDKButtonTapped() {
     if (settings.SDKActivated)
         return EnableSDK();
     OpenAlert({.TitleLocKey = "settings.sdkPanel.activateSDKalert.text",
-               .PrimaryButtonData = AlertModalButtonData{"confirm_button", "button.yes", {this, &SettingsSDKPanel::EnableSDK}},
+               .PrimaryButtonData =
+                   AlertModalButtonData{"confirm_button", "button.yes", {this, &SettingsSDKPanel::EnableSDK}},
                .SecondaryButtonData = AlertModalButtonData{"cancel_button", "button.no"}});
 }
 

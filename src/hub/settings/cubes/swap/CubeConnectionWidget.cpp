@@ -151,7 +151,8 @@ void CubeConnectionWidget::QueueRefreshToggle(bool dims) {
 
 void CubeConnectionWidget::QueueSwap(std::optional<std::uint32_t> factoryID) {
     if (_connectedLightCube)
-        _lightCubeCommands.push_back(std::make_unique<DisconnectFromLightCubeCommand>(_connectedLightCube->FactoryID()));
+        _lightCubeCommands.push_back(
+            std::make_unique<DisconnectFromLightCubeCommand>(_connectedLightCube->FactoryID()));
     if (factoryID)
         _lightCubeCommands.push_back(std::make_unique<ConnectToLightCubeCommand>(*factoryID));
 }
