@@ -1,0 +1,88 @@
+// The whole app in a real window, against an empty Qt Quick window. Each runs as a program of its own: see probe/.
+
+#include "benchmarks/probe/Figures.h"
+#include "benchmarks/support/Limit.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+enum class Display { Xvfb, None };
+
+/// Starts the program and makes what it reports the benchmark's counters.
+void Measure(benchmark::State& state, const QString& program, const QStringList& arguments, Display display) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QUICK_BACKEND");
+    environment.insert("QT_QPA_PLATFORM", display == Display::Xvfb ? "xcb" : "offscreen");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+
+    const double startedAt = SecondsNow();
+    process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        state.SkipWithError(process.readAllStandardError().right(400));
+        return;
+    }
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const auto words = line.split(' ');
+        if (words.front() == "firstFrameAt")
+            state.counters["launchSeconds"] = words.back().toDouble() - startedAt;
+        else if (words.size() == 2)
+            state.counters[words.front().toStdString()] = words.back().toDouble();
+    }
+}
+
+/// A returning user's data folder, which every run shares: the first one extracts the resources.
+QString DataFolder() {
+    static const QTemporaryDir folder;
+    QFile::copy(TUMBO_RETURNING_USER, folder.filePath("SaveData.json"));
+    return folder.path();
+}
+
+void EmptyWindow(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_floor", {}, Display::Xvfb);
+}
+BENCHMARK(EmptyWindow)->Iterations(1)->Repetitions(3);
+
+void AppLaunch(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"launch", DataFolder()}, Display::Xvfb);
+}
+BENCHMARK(AppLaunch)->Iterations(1)->Repetitions(4);
+
+void AppHub(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"hub", DataFolder()}, Display::Xvfb);
+}
+BENCHMARK(AppHub)->Iterations(1);
+
+void AppCycles(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"cycles", DataFolder()}, Display::None);
+}
+BENCHMARK(AppCycles)->Iterations(1);
+
+const Reading kFloorLaunch = CounterOf("EmptyWindow", "launchSeconds");
+
+const Limit kLimits[] = {
+    {"launch to first frame, in launches of an empty window", 2, CounterOf("AppLaunch", "launchSeconds"), kFloorLaunch},
+    {"end of the logo's fade to the start screen, in those launches", 3, CounterOf("AppLaunch", "logoToStartScreen"),
+     kFloorLaunch},
+    {"peak memory on the hub, in empty windows", 1.5, CounterOf("AppHub", "peakMegabytes"),
+     CounterOf("EmptyWindow", "peakMegabytes")},
+    {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
+    {"frames to open the slowest of the hub's screens, the first time", 3, CounterOf("AppHub", "firstOpeningFrames")},
+    {"frames to open it again", 1, CounterOf("AppHub", "secondOpeningFrames")},
+    {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
+    {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},
+    {"live objects gained or lost meanwhile", 0, CounterOf("AppCycles", "objectsGained")},
+};
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,218 @@
+// The app as the program runs it, driven and measured from inside.
+// usage: tumbo_probe launch|hub|cycles DATA_FOLDER
+
+#include "Figures.h"
+
+#include "app/host/Desktop.h"
+#include "app/host/FramePacer.h"
+#include "app/startup/StartupManager.h"
+#include "messages/reports/ConnectionReports.h"
+#include "messages/streams/MessageEngineToGame.h"
+#include "platform/core/SceneInstance.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FrameLoop.h"
+#include "standin/control/EngineControl.h"
+#include "ui/automation/AutomationComponents.h"
+#include "ui/manager/UIManager.h"
+
+#include <QGuiApplication>
+#include <private/qhooks_p.h>
+
+#include <atomic>
+#include <ctime>
+#include <thread>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+constexpr double kPatienceSeconds = 120;
+/// The hub's buttons that open a screen.
+constexpr const char* kOpeners[] = {"settings_button", "help_button", "repair_need_meter_button",
+                                    "energy_need_meter_button"};
+
+std::atomic<long> liveObjects = 0;
+
+void CountObjects() {
+    qtHookData[QHooks::AddQObject] = quintptr(+[](QObject*) { ++liveObjects; });
+    qtHookData[QHooks::RemoveQObject] = quintptr(+[](QObject*) { --liveObjects; });
+}
+
+QQuickItem* FindButton(const QString& id) {
+    for (const auto* marker : FindAllInChildren<AutomationIdComponent>(PhoneScreen::Get().Canvas())) {
+        if (marker->Id == id && marker->IsActiveAndEnabled())
+            return marker->parentItem();
+    }
+    return nullptr;
+}
+
+template <class Work>
+double SecondsOf(Work work) {
+    const double start = SecondsNow();
+    work();
+    return SecondsNow() - start;
+}
+
+class Probe {
+public:
+    explicit Probe(bool isFixedStep) { _pacer.emplace(isFixedStep); }
+
+    void MeasureLaunch() {
+        std::optional<double> firstFrameAt;
+        const QObject watcher;
+        QObject::connect(PhoneScreen::Get().Window(), &QQuickWindow::frameSwapped, &watcher,
+                         [&] { firstFrameAt = firstFrameAt.value_or(SecondsNow()); });
+        Await("the logo", [] { return StartupManager::Instance()->LogoAnimationFinished(); });
+        Report("firstFrameAt", firstFrameAt.value());
+        Report("logoToStartScreen", SecondsOf([&] {
+                   const ExternalInterface::MessageEngineToGame loaded(ExternalInterface::EngineLoadingDataStatus(1));
+                   Await("the start screen", [&] {
+                       _engine->Inject(Plix::Packed(loaded));
+                       return FindButton("connect_button") != nullptr;
+                   });
+               }));
+    }
+
+    void MeasureHub() {
+        ConnectToHub();
+        Wait(5);
+        Report("peakMegabytes", Megabytes("VmHWM:"));
+
+        _engine->LiftRobot(); // or it would roam, and the tabletop would not be still
+        Wait(5);
+        const std::clock_t processorStart = std::clock();
+        const double seconds = SecondsOf([&] { Wait(10); });
+        Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
+
+        _engine->PutRobotDown();
+        Wait(5);
+        Report("frameMilliseconds", 1000 * SlowFrameSeconds());
+        Report("firstOpeningFrames", SlowestOpeningSeconds() / FrameLoop::kFixedStepSeconds);
+        Report("secondOpeningFrames", SlowestOpeningSeconds() / FrameLoop::kFixedStepSeconds);
+    }
+
+    void MeasureCycles() {
+        RunCycles(10);
+        const double megabytes = Megabytes("VmRSS:");
+        const long objects = liveObjects;
+        RunCycles(190);
+        Report("growthPercent", 100 * (Megabytes("VmRSS:") - megabytes) / megabytes);
+        Report("objectsGained", double(std::abs(liveObjects - objects)));
+    }
+
+private:
+    template <class Condition>
+    void Await(const std::string& what, Condition isMet) {
+        for (const double end = Time::RealTime() + kPatienceSeconds; !isMet();) {
+            if (Time::RealTime() > end)
+                throw std::runtime_error("Waited in vain for " + what);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void Wait(double seconds) {
+        Await("time to pass", [end = Time::RealTime() + seconds] { return Time::RealTime() >= end; });
+    }
+
+    /// Looking for a button is work too, so it is not done in every frame.
+    QQuickItem* AwaitButton(const char* id) {
+        Await(id, [&] {
+            Wait(0.25);
+            return FindButton(id) && Input::IsTouchEnabled();
+        });
+        return FindButton(id);
+    }
+
+    static void Tap(const QQuickItem* button) {
+        const QPointF middle = button->mapToItem(PhoneScreen::Get().Canvas(), button->boundingRect().center());
+        Input::SendPointer(QEvent::MouseButtonPress, middle);
+        Input::SendPointer(QEvent::MouseButtonRelease, middle);
+    }
+
+    void ConnectToHub() {
+        Tap(AwaitButton("connect_button"));
+        AwaitButton("energy_need_meter_button");
+    }
+
+    /// The 99th percentile of ten seconds of frames.
+    double SlowFrameSeconds() {
+        _pacer.reset();
+        std::vector<double> frames(600);
+        for (double& seconds : frames) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
+            QCoreApplication::processEvents();
+            seconds = SecondsOf([] { FrameLoop::Step(); });
+        }
+        _pacer.emplace(false);
+        std::ranges::sort(frames);
+        return frames[frames.size() * 99 / 100];
+    }
+
+    /// The work from the tap until the screen is laid out, without drawing.
+    double SlowestOpeningSeconds() {
+        double slowest = 0;
+        for (const char* opener : kOpeners) {
+            const QQuickItem* button = AwaitButton(opener);
+            const double seconds = SecondsOf([&] {
+                Tap(button);
+                for (int frames = 0; frames < 60 && !UIManager::Instance()->CurrentModal(); ++frames)
+                    FrameLoop::Step();
+                FrameLoop::Step();
+            });
+            if (!UIManager::Instance()->CurrentModal())
+                throw std::runtime_error(std::string(opener) + " opened nothing");
+            std::fprintf(stderr, "%s: %.1f ms\n", opener, 1000 * seconds);
+            slowest = std::max(slowest, seconds);
+            Wait(1);
+            UIManager::CloseModal(UIManager::Instance()->CurrentModal());
+            Wait(4);
+        }
+        return slowest;
+    }
+
+    void RunCycles(int count) {
+        for (int cycle = 0; cycle < count; ++cycle) {
+            ConnectToHub();
+            _engine->DropLink();
+            AwaitButton("connect_button");
+            _engine->ClearRecords();
+        }
+        Wait(5);
+    }
+
+    const std::unique_ptr<Standin::EngineControl> _engine =
+        Standin::EngineControl::Load(Standin::EngineControl::BuiltLibraryPath());
+    std::optional<FramePacer> _pacer;
+};
+
+void Run(const QString& mode, const QString& dataFolder) {
+    const Options options{.dataFolder = dataFolder, .locale = "en-US", .isFixedStep = mode == "cycles"};
+    const Surroundings surroundings = Desktop::FindSurroundings();
+    const Runtime runtime;
+    AppRun::Begin(options, surroundings);
+    Desktop::ShowWindow(surroundings);
+
+    Probe probe(options.isFixedStep);
+    if (mode == "launch")
+        probe.MeasureLaunch();
+    else if (mode == "hub")
+        probe.MeasureHub();
+    else
+        probe.MeasureCycles();
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
+
+int main(int argc, char** argv) try {
+    using namespace Quor::Tumbo;
+    if (argc != 3)
+        throw std::runtime_error("usage: tumbo_probe launch|hub|cycles DATA_FOLDER");
+    Testing::CountObjects();
+    Desktop::ChooseDisplay();
+    const QGuiApplication application(argc, argv);
+    Testing::Run(argv[1], argv[2]);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+}
