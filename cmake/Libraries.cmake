@@ -91,16 +91,17 @@ function(_tumbo_add_qml_module target uri sources qml_folders imports)
     target_link_options(${target} INTERFACE LINKER:--undefined=_Z${length}${registration}v)
 endfunction()
 
-# tumbo_add_tests(<name> [USES <target>...])
+# tumbo_add_tests(<name> [USES <target>...] [PROPERTIES <test property> <value>...])
 #
 # Makes <name>_tests from the C++ files under the current folder. CTest runs each test in a process of its own.
 function(tumbo_add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PROPERTIES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     add_executable(${name}_tests ${sources})
     _tumbo_use_automoc(${name}_tests "${sources}")
     target_link_libraries(${name}_tests PRIVATE tumbo_qt GTest::gmock ${arg_USES})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name}_tests REUSE_FROM tumbo_test_pch)
-    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ${arg_PROPERTIES})
 endfunction()

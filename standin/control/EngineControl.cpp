@@ -104,7 +104,14 @@ void EngineControl::Act(const Deed& deed) {
     ENTRY(tumbo_control_act)(&deed);
 }
 
+void EngineControl::MendAll() {
+    for (const std::string& name : std::exchange(_faultNames, {}))
+        Mend(name);
+}
+
 void EngineControl::SetFault(const std::string& name, const Fault& fault) {
+    if (fault.times != 0)
+        _faultNames.push_back(name);
     ENTRY(tumbo_control_set_fault)(name.c_str(), &fault);
 }
 

@@ -120,6 +120,8 @@ public:
         SetFault(name, {false, static_cast<int32_t>(code), times});
     }
     void Mend(const std::string& name) { SetFault(name, {.times = 0}); }
+    /// Every fault that was set through this object.
+    void MendAll();
 
 private:
     explicit EngineControl(void* library) : _library(library) {}
@@ -129,6 +131,7 @@ private:
 
     void* _library;
     std::function<ClockReading()> _clock;
+    std::vector<std::string> _faultNames;
 };
 
 } // namespace Quor::Tumbo::Standin

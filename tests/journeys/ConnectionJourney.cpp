@@ -229,6 +229,7 @@ TEST_F(ConnectionJourney, TheStartScreenStaysUsableWhenTheFlowCannotBeLoaded) {
     log.AllowError("AssetBundle");
     log.ExpectError("NeedsConnectionManager.LoadConnectionFlowPrefab");
     NeedsConnectionManager* root = NeedsConnectionManager::Instance();
+    isSwept = false;
     const QVariant link = root->property("connectionFlowPrefabData");
     root->setProperty(
         "connectionFlowPrefabData",

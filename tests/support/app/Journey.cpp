@@ -130,7 +130,7 @@ void Journey::WaitFor(const QString& what, const std::function<bool()>& conditio
 
 QImage Journey::Screenshot(const QString& name) {
     BeginStep("Screenshot " + name);
-    return CheckedScreenshot(name);
+    return takesScreenshots ? CheckedScreenshot(name) : QImage();
 }
 
 // GoogleTest takes this exception for the end of a test whose outcome has been reported already.

@@ -76,16 +76,25 @@ public:
 
     /// Leaves the rest of the story untold, without failing the test.
     [[noreturn]] static void End();
+    /// Fails it first, with what is on the screen.
+    [[noreturn]] void Fail(const QString& reason);
 
+    using UiTest::CenterOf;
     using UiTest::engine;
     using UiTest::Folder;
     using UiTest::log;
     using UiTest::phone;
+    using UiTest::Press;
+    using UiTest::Release;
     using UiTest::Step;
     using UiTest::Wait;
 
     /// For the next launch: `options.locale = "de-DE"`, `options.size = {1024, 768}`.
     Options options;
+    /// Without, `Screenshot` gives a null image and checks nothing.
+    bool takesScreenshots = true;
+    /// False while a journey has broken the app itself, so that it could not recover from an interruption.
+    bool isSwept = true;
     /// Nothing is sent to it until "settings.json" has an address.
     const std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
 
@@ -100,7 +109,6 @@ private:
     Standin::PhoneState BeginEmptyRun();
     void BeginStep(const QString& step);
     void Reach(Moment::Kind kind, int& count);
-    [[noreturn]] void Fail(const QString& reason);
 
     bool _isRunning = false;
     bool _isInHook = false;

@@ -24,6 +24,11 @@ LogWatch::~LogWatch() {
         EXPECT_FALSE(error.isAwaited) << "No error was logged with: " << qPrintable(error.part);
 }
 
+void LogWatch::StopAwaitingErrors() {
+    for (Tolerated& error : _tolerated)
+        error.isAwaited = false;
+}
+
 std::vector<LumEntry> LogWatch::Named(const QString& name) const {
     std::vector<LumEntry> named;
     std::ranges::copy_if(_entries, std::back_inserter(named), [&](const auto& entry) { return entry.name == name; });

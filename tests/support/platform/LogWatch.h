@@ -14,6 +14,8 @@ public:
     void ExpectError(const QString& part) { _tolerated.push_back({part, true}); }
     /// The same, but it need not happen. The empty text allows every error.
     void AllowError(const QString& part) { _tolerated.push_back({part, false}); }
+    /// For a test that ends early: the expected errors are only allowed from now on.
+    void StopAwaitingErrors();
     void AllowQtWarning(const QString& part) { _allowedQtWarnings << part; }
 
     const std::vector<LumEntry>& Entries() const { return _entries; }

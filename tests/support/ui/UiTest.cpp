@@ -118,6 +118,13 @@ QStringList Screen::ButtonIds() {
     return ids;
 }
 
+QStringList Screen::TappableButtons() {
+    QStringList ids = ButtonIds();
+    ids.removeDuplicates();
+    ids.removeIf([](const QString& id) { return !WhyUntappable(id).isEmpty(); });
+    return ids;
+}
+
 std::vector<TextLabel*> Screen::Labels() {
     auto labels = FindAllInChildren<TextLabel>(Canvas());
     std::erase_if(labels, [](const TextLabel* label) { return !IsSeen(label) || label->DisplayText().isEmpty(); });

@@ -20,6 +20,8 @@ ButtonBase* FindButton(const QString& automationId);
 QString WhyUntappable(const QString& automationId);
 /// Of the visible buttons.
 QStringList ButtonIds();
+/// Those of them that a finger could click.
+QStringList TappableButtons();
 
 /// The labels that are visible and not empty, in drawing order.
 std::vector<TextLabel*> Labels();

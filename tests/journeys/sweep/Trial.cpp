@@ -1,0 +1,163 @@
+#include "journeys/sweep/Trial.h"
+
+#include "engine/console/DevFlags.h"
+#include "journeys/sweep/Progress.h"
+#include "platform/core/SceneInstance.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
+#include "robot/HubWorldBase.h"
+#include "tests/wire/RandomMessages.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using Tag = ExternalInterface::MessageEngineToGame::Tag;
+
+constexpr double kGlanceSeconds = 1;
+constexpr double kAbsenceSeconds = 60;
+constexpr double kAftermathSeconds = 3;
+
+BaseView* CurrentView() {
+    const UIManager* ui = SceneInstance<UIManager>::Find();
+    return ui ? ui->CurrentView() : nullptr;
+}
+
+bool IsViewOpen() {
+    return CurrentView() && CurrentView()->CurrentDialogState() == DialogState::Open;
+}
+
+/// Copies of templates and components, but for the current view and whatever lies inside a dialog.
+void AddObjectsBesideTheView(QQuickItem* item, std::multiset<QString>& names) {
+    if (item == CurrentView() || Scene::IsDestroyed(item))
+        return;
+    if (item->objectName().endsWith("(Clone)"))
+        names.insert(item->objectName());
+    else if (qobject_cast<SceneObject*>(item))
+        names.insert(ClassName(*item->metaObject()));
+    if (!qobject_cast<BaseDialog*>(item)) {
+        for (QQuickItem* child : item->childItems())
+            AddObjectsBesideTheView(child, names);
+    }
+}
+
+std::multiset<QString> ObjectsBesideTheView() {
+    std::multiset<QString> names;
+    AddObjectsBesideTheView(PhoneScreen::Get().Canvas(), names);
+    return names;
+}
+
+} // namespace
+
+bool Trial::IsPossible(Interruption interruption) {
+    switch (interruption) {
+    case Interruption::drop:
+        return Journey::IsMainSceneOpen();
+    case Interruption::nonsense:
+        return HubWorldBase::Instance() && !FrameLoop::IsPaused();
+    default:
+        return true;
+    }
+}
+
+void Trial::Watch() {
+    if (_watchedRun || !_journey.IsRunning() || !CurrentView())
+        return;
+    _watchedRun = UIManager::Instance();
+    _fixtures = ObjectsBesideTheView();
+}
+
+void Trial::Run(Interruption interruption, std::uint32_t seed) {
+    _journey.log.StopAwaitingErrors();
+    // A demonstration is meant to forget its visitor, and the engine is believed when it says what the player has.
+    const bool hasProgress =
+        Journey::IsMainSceneOpen() && !DevFlags::Instance().DemoMode() && interruption != Interruption::nonsense;
+    const std::optional before = hasProgress ? std::optional(Progress::Now()) : std::nullopt;
+
+    Interrupt(interruption, seed);
+    if (before) {
+        EXPECT_EQ(Progress::Now().LostSince(*before).join('\n'), QString());
+    }
+
+    _player.PutEverythingRight();
+    if (!_watchedRun) {
+        _journey.WaitFor("the first screen", CurrentView);
+        Watch();
+    }
+    _player.FindTheHub();
+    EXPECT_EQ(FindAllInChildren<BaseDialog>(PhoneScreen::Get().Canvas()).size(), 1u) << "A screen has been orphaned.";
+
+    // Whatever is still there when the hub has gone as well belongs to nobody.
+    if (_journey.engine.ReadWorld().connected) {
+        _journey.engine.DropLink();
+        ExpectBareStartScreen();
+    }
+}
+
+void Trial::Interrupt(Interruption interruption, std::uint32_t seed) {
+    const bool wasOnline = HubWorldBase::Instance() && _journey.engine.ReadWorld().connected;
+    switch (interruption) {
+    case Interruption::drop:
+        _journey.engine.DropLink();
+        break;
+    case Interruption::glance:
+        _journey.SpendInBackground(kGlanceSeconds);
+        break;
+    case Interruption::absence:
+        _journey.SpendInBackground(kAbsenceSeconds);
+        break;
+    case Interruption::quit:
+        _journey.Launch();
+        _player.PutEverythingRight();
+        _journey.WaitFor("the main scene", Journey::IsMainSceneOpen);
+        return;
+    case Interruption::nonsense:
+        TalkNonsense(seed);
+        break;
+    }
+    FrameLoop::SetPaused(false);
+    _journey.Release(); // the journey may have had a finger down
+    if (wasOnline && !_journey.engine.ReadWorld().connected)
+        ExpectBareStartScreen();
+    else if (!_watchedRun)
+        _journey.WaitFor("the main scene", Journey::IsMainSceneOpen);
+    else
+        _journey.Wait(kAftermathSeconds);
+}
+
+void Trial::TalkNonsense(std::uint32_t seed) {
+    constexpr int kRounds = 4;
+    constexpr int kMessagesInAFrame = 4;
+    _journey.log.AllowError("");
+    RandomMessages messages(seed);
+    std::mt19937 random(seed);
+    const auto say = [&](Tag tag) {
+        _journey.engine.Inject(messages.Framed(RandomMessages::kEngineToGame, std::size_t(tag)));
+        if (random() % kMessagesInAFrame == 0)
+            _journey.Step();
+    };
+
+    // These take the screen away however sound they are, so they come last.
+    const std::vector<Tag> endings{Tag::RobotConnectionResponse, Tag::UiDeviceConnected, Tag::RobotDisconnected};
+    std::vector<Tag> tags = EnumValues<Tag>();
+    std::erase_if(tags, [&](Tag tag) { return tag == Tag::INVALID || std::ranges::count(endings, tag); });
+    for (int round = 0; round < kRounds; ++round) {
+        std::ranges::shuffle(tags, random);
+        std::ranges::for_each(tags, say);
+    }
+    _journey.Wait(kAftermathSeconds);
+    std::ranges::for_each(endings, say);
+    _journey.engine.DropLink();
+}
+
+void Trial::ExpectBareStartScreen() {
+    _journey.WaitFor("a start screen with nothing over it", [] {
+        return !HubWorldBase::Instance() && IsViewOpen() && !UIManager::Instance()->AreAnyModalsOpen() &&
+               !Screen::TappableButtons().isEmpty();
+    });
+    _journey.Wait(1);
+    QStringList leftOver;
+    std::ranges::set_difference(ObjectsBesideTheView(), _fixtures, std::back_inserter(leftOver));
+    EXPECT_EQ(leftOver.join(", "), QString()) << "These have outlived their screens.";
+}
+
+} // namespace Quor::Tumbo::Testing

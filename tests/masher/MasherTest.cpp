@@ -1,0 +1,128 @@
+// A child mashes the screen while somebody else plays with the robot. Nothing may crash or log an error, and wherever
+// it leaves the app there is a way to the hub. TUMBO_SEED=<number> plays another game, or a failed one again.
+
+#include "messages/shared/NeedsEnums.h"
+#include "platform/scene/PhoneScreen.h"
+#include "support/app/Player.h"
+#include "ui/buttons/ButtonBase.h"
+
+#include <random>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+constexpr int kGames = 10;
+constexpr int kBoutsInAGame = 6;
+constexpr double kBoutSeconds = 30;
+
+class Masher : public Journey, public ::testing::WithParamInterface<int> {
+protected:
+    /// Every so many seeds are a new player, or have a phone that is not yet on the robot's network.
+    void Begin(std::uint32_t seed) {
+        _random.seed(seed);
+        if (seed % 3 != 0)
+            BeReturningUser();
+        if (seed % 4 == 0) {
+            phone().State().sdkLevel = 25;
+            phone().State().wifi.currentSsid = Standin::WifiState::kHomeSsid;
+        }
+        Boot();
+    }
+
+    void Mash(double seconds) {
+        for (const double end = Time::RealTime() + seconds; Time::RealTime() < end;) {
+            Gesture();
+            if (OneIn(8))
+                PlayOnTheTable();
+            Step(Below(OneIn(10) ? 120 : 12));
+        }
+    }
+
+private:
+    int Below(int bound) { return int(_random() % bound); }
+    bool OneIn(int chances) { return Below(chances) == 0; }
+    float Between(float low, float high) { return std::lerp(low, high, Below(1001) / 1000.f); }
+
+    QPointF Anywhere() {
+        const QSizeF size = PhoneScreen::Get().CanvasSize();
+        return {Between(0, size.width()), Between(0, size.height())};
+    }
+
+    /// Mostly a button that would answer, but also one that is covered, locked or on its way out.
+    QPointF Target() {
+        const QStringList buttons = OneIn(4) ? Screen::ButtonIds() : Screen::TappableButtons();
+        const ButtonBase* button =
+            buttons.isEmpty() || OneIn(3) ? nullptr : Screen::FindButton(buttons[Below(buttons.size())]);
+        return button ? CenterOf(button) : Anywhere();
+    }
+
+    void Gesture() {
+        const QPointF point = Target();
+        switch (Below(8)) {
+        case 0:
+        case 1: {
+            const QPointF end = Anywhere();
+            return Drag(point, end, Between(0.02f, 0.5f));
+        }
+        case 2:
+            Tap(point);
+            Step(Below(6));
+            return Tap(point);
+        case 3:
+            Press(point);
+            if (OneIn(2))
+                PlayOnTheTable();
+            Wait(OneIn(6) ? 4 : Between(0.1f, 1));
+            return Release();
+        default:
+            return Tap(point);
+        }
+    }
+
+    void PlayOnTheTable() {
+        const int cube = 1 + Below(Standin::kCubeCount);
+        const float x = Between(-Standin::kTableHalfWidth, Standin::kTableHalfWidth);
+        const float y = Between(-Standin::kTableHalfDepth, Standin::kTableHalfDepth);
+        const int pick = Below(24);
+        const std::function<void()> deeds[] = {
+            [&] { engine.TapCube(cube); },
+            [&] { engine.MoveCube(cube, x, y); },
+            [&] { engine.ShakeCube(cube); },
+            [&] { engine.TurnCube(cube, pick % 6); },
+            [&] { pick % 3 ? engine.ReturnCube(cube) : engine.RemoveCube(cube); },
+            [&] { pick % 2 ? engine.PutRobotDown() : engine.SetTreadsState(1 + pick / 4); },
+            [&] { engine.ShakeRobot(); },
+            [&] { engine.PutOnCharger(); },
+            [&] { engine.PutOnTable(x, y); },
+            [&] { engine.ShowFace(pick % 3); },
+            [&] { engine.ShowPet(pick % 2); },
+            [&] { engine.SetBatteryVoltage(Between(3.3f, 4.2f)); },
+            [&] { engine.SetNeedLevel(NeedId(pick % 3), Between(0, 1)); },
+            [&] { engine.SetDamagedParts(pick & 1, pick & 2, pick & 4); },
+            [&] { engine.SetHiccups(pick % 4 == 0); },
+            [&] { pick % 2 ? engine.PutRobotDown() : engine.DropLink(); },
+        };
+        deeds[Below(std::size(deeds))]();
+    }
+
+    std::mt19937 _random;
+};
+INSTANTIATE_TEST_SUITE_P(Game, Masher, ::testing::Range(0, kGames));
+
+TEST_P(Masher, NeverBreaksTheAppOrGetsStuck) {
+    const bool isSeedGiven = qEnvironmentVariableIsSet("TUMBO_SEED");
+    const std::uint32_t seed = GetParam() + (isSeedGiven ? qEnvironmentVariableIntValue("TUMBO_SEED") : 1);
+    // Now, because a crash would leave no chance to.
+    std::cout << "To play this again: TUMBO_SEED=" << seed << " masher_tests --gtest_filter='*/0'" << std::endl;
+
+    Begin(seed);
+    Player player(*this);
+    for (int bout = 0; bout < kBoutsInAGame; ++bout) {
+        Mash(kBoutSeconds);
+        player.PutEverythingRight();
+        player.FindTheHub();
+    }
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

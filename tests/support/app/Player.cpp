@@ -1,0 +1,95 @@
+#include "support/app/Player.h"
+
+#include "robot/HubWorldBase.h"
+#include "ui/buttons/ButtonBase.h"
+#include "ui/buttons/TumboHoldButton.h"
+#include "ui/inputs/InputField.h"
+#include "ui/pickers/WheelDatePicker.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+constexpr double kSecondsBetweenLooks = 0.5;
+constexpr double kPatienceSeconds = 10;
+constexpr double kGiveUpSeconds = 300;
+constexpr int kTriesOfTheObvious = 3;
+constexpr float kFullBatteryVolts = 4.1f;
+
+bool IsOnTheBareHub() {
+    return Journey::IsHubOpen() && !UIManager::Instance()->AreAnyModalsOpen() && !Screen::TappableButtons().isEmpty();
+}
+
+} // namespace
+
+void Player::PutEverythingRight() {
+    Standin::EngineControl& engine = _journey.engine;
+    engine.MendAll();
+    engine.PutRobotDown();
+    engine.SetBatteryVoltage(kFullBatteryVolts);
+    for (int cube = 1; cube < Standin::kSpareCube; ++cube)
+        engine.ReturnCube(cube);
+
+    Standin::PhoneState& phone = _journey.phone().State();
+    phone.storage = {};
+    phone.location = {};
+    phone.wifi = {.scanned = phone.wifi.scanned};
+}
+
+void Player::FindTheHub() {
+    _timesTried.clear();
+    _secondsIdle = 0;
+    for (double seconds = 0; !IsOnTheBareHub(); seconds += kSecondsBetweenLooks) {
+        if (seconds > kGiveUpSeconds)
+            _journey.Fail("There is no way from here to the hub");
+        _journey.Wait(kSecondsBetweenLooks);
+        _secondsIdle += kSecondsBetweenLooks;
+        if (Journey::IsMainSceneOpen() && !IsOnTheBareHub())
+            Act();
+    }
+}
+
+void Player::Act() {
+    FillInForms();
+    const QStringList buttons = Screen::TappableButtons();
+    const auto obvious = std::ranges::find_if(buttons, [this](const QString& button) { return LeadsOn(button); });
+    if (obvious != buttons.end())
+        Tap(*obvious);
+    else if (_secondsIdle >= kPatienceSeconds && !buttons.isEmpty())
+        Tap(std::ranges::min(buttons, {}, [this](const QString& button) { return TimesTried(button); }));
+}
+
+void Player::FillInForms() {
+    for (InputField* field : FindAllInChildren<InputField>(Scene::Root())) {
+        if (field->isVisible() && field->Text().isEmpty())
+            field->SetText(Standin::WifiState::kRobotPassword); // does for a name too
+    }
+    const DateTime longAgo = DateTime::Today().AddDays(-3000);
+    for (WheelDatePicker* picker : FindAllInChildren<WheelDatePicker>(Scene::Root())) {
+        if (picker->isVisible() && picker->date() > longAgo)
+            picker->SetDate(longAgo);
+    }
+}
+
+void Player::Tap(const QString& button) {
+    constexpr double kLongPressSeconds = 5;
+    ++TimesTried(button);
+    _secondsIdle = 0;
+    ButtonBase* item = Screen::FindButton(button);
+    const bool needsHolding = FindInParents<TumboHoldButton>(item);
+    _journey.Press(Journey::CenterOf(item));
+    _journey.Wait(needsHolding ? kLongPressSeconds : 0);
+    _journey.Release();
+}
+
+int& Player::TimesTried(const QString& button) {
+    return _timesTried[UIManager::GetTopModalName() + '/' + button];
+}
+
+bool Player::LeadsOn(const QString& button) {
+    static const QRegularExpression towardsTheRobot("^(connect|start|retry|play_sound|sounds_good)_|continue|okay");
+    static const QRegularExpression awayFromAPopUp("close|cancel|okay|^(ok|back|done|disable)_");
+    return button.contains(HubWorldBase::Instance() ? awayFromAPopUp : towardsTheRobot) &&
+           TimesTried(button) < kTriesOfTheObvious;
+}
+
+} // namespace Quor::Tumbo::Testing
