@@ -61,6 +61,8 @@ void HubModals::HandleCareModalClosed() {
 }
 
 void HubModals::HandleTumboOverfed() {
+    if (_view.IsClosed())
+        return; // the alert would lie over whatever comes next
     const AlertModalData alert{.LumEventAlertName = "tumbo_overfed_hiccups_alert",
                                .TitleLocKey = "needs.FeedingOverfedHiccups.Title",
                                .DescriptionLocKey = "needs.FeedingOverfedHiccups.Description",
