@@ -35,7 +35,7 @@ Item {
     Sky { id: below; y: meters.y + meters.height; height: frame.height - y }
     CloseButton { id: close; x: meters.x; anchors.verticalCenter: heading.verticalCenter }
     TitleLabel { id: heading; anchors.horizontalCenter: parent.horizontalCenter; y: 36; width: 1400; height: 100; centered: true; maxLines: 1 }
-    Item { id: meters; anchors.horizontalCenter: parent.horizontalCenter; y: 170; width: 1824; height: 140 }
+    MetersPlace { id: meters }
     Card {
         id: card
         anchors.centerIn: below

@@ -3,10 +3,10 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "hub/home/NeedsMetersWidget.h"
+#include "platform/core/Lum.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Coordinates.h"
 #include "ui/buttons/TumboButton.h"
-#include "ui/manager/UIManager.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -14,10 +14,7 @@ constexpr float kCloseButtoniPhoneXOffset = 250;
 } // namespace
 
 NeedsMetersWidget* CareModal::CreateMeters(NeedId focus) {
-    auto* meters = UIManager::CreateUIElement<NeedsMetersWidget>(_metersWidgetPrefab, _metersAnchor);
-    if (meters)
-        meters->Initialize(this, focus);
-    return meters;
+    return NeedsMetersWidget::Create(_metersWidgetPrefab, _metersAnchor, this, focus);
 }
 
 void CareModal::KeepCloseButtonClearOfNotch() {

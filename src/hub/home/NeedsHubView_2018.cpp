@@ -12,11 +12,11 @@
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/commands/NeedsCommands.h"
 #include "platform/core/Guard.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
-#include "ui/manager/UIManager.h"
 #include "ui/tooltips/TooltipManager.h"
 
 namespace Quor::Tumbo {
@@ -95,9 +95,7 @@ void NeedsHubView_2018::CleanUp() {
 }
 
 void NeedsHubView_2018::HandleCarouselBuilt() {
-    _metersWidget = UIManager::CreateUIElement<NeedsMetersWidget>(_metersWidgetPrefab, _metersAnchor);
-    if (_metersWidget)
-        _metersWidget->Initialize(this, NeedId::Count);
+    _metersWidget = NeedsMetersWidget::Create(_metersWidgetPrefab, _metersAnchor, this, NeedId::Count);
     SetUpAllButtons();
     BindActivityCards();
     UpdateLocks();

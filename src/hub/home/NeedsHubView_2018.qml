@@ -42,5 +42,5 @@ NeedsHubView_2018 {
         }
     }
     Panel { id: blockout; anchors.fill: parent; radius: 0; color: Look.veil; visible: false }
-    Item { id: meters; anchors.horizontalCenter: parent.horizontalCenter; y: 170; width: 1824; height: 140 }
+    MetersPlace { id: meters }
 }

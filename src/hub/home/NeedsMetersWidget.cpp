@@ -5,6 +5,7 @@
 #include "robot/audio/GameAudioClient.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/manager/UIManager.h"
 #include "ui/meters/NeedsMeter.h"
 #include "ui/meters/PlayMeterWidget.h"
 
@@ -23,6 +24,14 @@ float DisplayedLevel(NeedId need) {
 }
 
 } // namespace
+
+NeedsMetersWidget* NeedsMetersWidget::Create(const QUrl& prefab, QQuickItem* place, BaseDialog* baseDialog,
+                                             NeedId focusOnMeter) {
+    auto* meters = UIManager::CreateUIElement<NeedsMetersWidget>(prefab, place);
+    if (meters)
+        meters->Initialize(baseDialog, focusOnMeter);
+    return meters;
+}
 
 void NeedsMetersWidget::Initialize(BaseDialog* baseDialog, NeedId focusOnMeter) {
     for (const NeedId need : kNeeds)

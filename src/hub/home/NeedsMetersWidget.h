@@ -30,6 +30,9 @@ class NeedsMetersWidget : public SceneObject {
 public:
     enum class NeedsMeterId { PLAY, TUNE_UP, FEED, NONE };
 
+    /// Makes the strip from its template in `place` and initializes it; null when the template cannot be made.
+    static NeedsMetersWidget* Create(const QUrl& prefab, QQuickItem* place, BaseDialog* baseDialog,
+                                     NeedId focusOnMeter);
     /// Shows the levels that the player last saw, with all but `focusOnMeter` dimmed; `Count` dims none.
     void Initialize(BaseDialog* baseDialog, NeedId focusOnMeter);
     /// Starts the opening fill, in place of one that is under way.

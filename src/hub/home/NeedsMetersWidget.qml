@@ -24,9 +24,7 @@ NeedsMetersWidget {
         height: over.height
     }
 
-    anchors.centerIn: parent
-    width: 1824
-    height: 140
+    anchors.fill: parent // the place that the screen keeps for it
     repairMeter: repair
     energyMeter: energy
     playMeter: play
