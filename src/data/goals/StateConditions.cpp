@@ -15,26 +15,19 @@ const PlayerProfile& Profile() {
 
 } // namespace
 
-bool CurrentDailyStreakCondition::ConditionMet(const GameEventWrapper*) const {
-    return IsWithin(Profile().CurrentStreak, UseMinSession, MinSession, UseMaxSession, MaxSession);
-}
-
-void CurrentDailyStreakCondition::Describe(JsonFields& f) {
+void SessionCountCondition::Describe(JsonFields& f) {
     f("UseMinSession", UseMinSession);
     f("MinSession", MinSession);
     f("UseMaxSession", UseMaxSession);
     f("MaxSession", MaxSession);
+}
+
+bool CurrentDailyStreakCondition::ConditionMet(const GameEventWrapper*) const {
+    return IsWithinSessions(Profile().CurrentStreak);
 }
 
 bool CurrentTotalSessionsCondition::ConditionMet(const GameEventWrapper*) const {
-    return IsWithin(Profile().TotalSessions, UseMinSession, MinSession, UseMaxSession, MaxSession);
-}
-
-void CurrentTotalSessionsCondition::Describe(JsonFields& f) {
-    f("UseMinSession", UseMinSession);
-    f("MinSession", MinSession);
-    f("UseMaxSession", UseMaxSession);
-    f("MaxSession", MaxSession);
+    return IsWithinSessions(Profile().TotalSessions);
 }
 
 bool CurrentTotalChallengePlayedCondition::ConditionMet(const GameEventWrapper*) const {

@@ -11,24 +11,27 @@ namespace Quor::Tumbo {
 enum class UnlockableState { Locked, Available, Unlocked };
 TUMBO_ENUM_NAMES(UnlockableState, Locked, Available, Unlocked)
 
-struct CurrentDailyStreakCondition : GoalCondition {
+/// Met while a count of the player's sessions keeps to the bounds that are in use.
+struct SessionCountCondition : GoalCondition {
     bool UseMinSession = false;
     int MinSession = 0;
     bool UseMaxSession = false;
     int MaxSession = 0;
 
-    bool ConditionMet(const GameEventWrapper*) const override;
     void Describe(JsonFields& f) override;
+
+protected:
+    bool IsWithinSessions(int count) const {
+        return IsWithin(count, UseMinSession, MinSession, UseMaxSession, MaxSession);
+    }
 };
 
-struct CurrentTotalSessionsCondition : GoalCondition {
-    bool UseMinSession = false;
-    int MinSession = 0;
-    bool UseMaxSession = false;
-    int MaxSession = 0;
-
+struct CurrentDailyStreakCondition : SessionCountCondition {
     bool ConditionMet(const GameEventWrapper*) const override;
-    void Describe(JsonFields& f) override;
+};
+
+struct CurrentTotalSessionsCondition : SessionCountCondition {
+    bool ConditionMet(const GameEventWrapper*) const override;
 };
 
 struct CurrentTotalChallengePlayedCondition : GoalCondition {
