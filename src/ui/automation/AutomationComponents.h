@@ -8,46 +8,47 @@
 
 namespace Quor::Tumbo {
 
+/// What both marks have: the id that a script names, and the item that it acts on.
+class AutomationMark : public SceneObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString automationId MEMBER Id NOTIFY idChanged)
+
+public:
+    QString Id;
+
+signals:
+    void idChanged();
+
+protected:
+    /// Its parent, unless another was set.
+    QQuickItem* Target() const { return _target ? _target.data() : parentItem(); }
+    void SetTarget(QQuickItem* item) { _target = item; }
+
+private:
+    QPointer<QQuickItem> _target;
+};
+
 /// Marks something that is clicked. Every button gives itself one when it is initialized.
-class AutomationIdComponent : public SceneObject {
+class AutomationIdComponent : public AutomationMark {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString automationId MEMBER Id NOTIFY idChanged)
     Q_PROPERTY(QQuickItem* interactableObj READ InteractableObj WRITE SetInteractableObj)
 
 public:
-    /// Its parent, unless another was set.
-    QQuickItem* InteractableObj() const { return _interactableObj ? _interactableObj.data() : parentItem(); }
-    void SetInteractableObj(QQuickItem* item) { _interactableObj = item; }
-
-    QString Id;
-
-signals:
-    void idChanged();
-
-private:
-    QPointer<QQuickItem> _interactableObj;
+    QQuickItem* InteractableObj() const { return Target(); }
+    void SetInteractableObj(QQuickItem* item) { SetTarget(item); }
 };
 
 /// Marks a control whose float property "value" is recorded and played back.
-class AutomationValueComponent : public SceneObject {
+class AutomationValueComponent : public AutomationMark {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString automationId MEMBER Id NOTIFY idChanged)
     Q_PROPERTY(QQuickItem* valueBasedObj READ ValueBasedObj WRITE SetValueBasedObj)
 
 public:
-    /// Its parent, unless another was set.
-    QQuickItem* ValueBasedObj() const { return _valueBasedObj ? _valueBasedObj.data() : parentItem(); }
-    void SetValueBasedObj(QQuickItem* item) { _valueBasedObj = item; }
-
-    QString Id;
-
-signals:
-    void idChanged();
-
-private:
-    QPointer<QQuickItem> _valueBasedObj;
+    QQuickItem* ValueBasedObj() const { return Target(); }
+    void SetValueBasedObj(QQuickItem* item) { SetTarget(item); }
 };
 
 } // namespace Quor::Tumbo
