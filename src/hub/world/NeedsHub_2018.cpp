@@ -14,10 +14,7 @@
 #include "platform/util/StringUtil.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
-#include "robot/audio/GameAudioClient.h"
-#include "robot/commands/ProceduralEyeParameters.h"
 #include "robot/pool/BlockPoolTracker.h"
-#include "ui/alerts/controllers/BadLightAlertConroller.h"
 #include "ui/manager/UIManager.h"
 #include "ui/pause/PauseManager.h"
 
@@ -30,25 +27,17 @@ namespace {
 constexpr float kConnectedTimeIntervalCheck = 60;
 constexpr const char* kDisableTouchesDuringRequestAnim = "needs_hub_request_anim";
 
-void ResetRobotToFreeplaySettings(IRobot& robot) {
-    using enum VisionMode;
-    for (const VisionMode mode :
-         {DetectingFaces, DetectingMarkers, DetectingMotion, DetectingPets, DetectingOverheadEdges})
-        robot.SetVisionMode(mode, true);
-    robot.SetEnableCliffSensor(true);
-}
-
 } // namespace
 
 // The hub's own life
 
 void NeedsHub_2018::LoadHubWorld() {
     _challengeManager = std::make_unique<ChallengeManager>(_challengeDataPrefabAssetBundle);
-    _challengeManager->OnShowEndGameDialog += {this, &NeedsHub_2018::HandleEndGameDialog};
+    _challengeManager->OnShowEndGameDialog += {this, [this] { _freeplay.ResumeActivity(); }};
     _challengeManager->OnChallengeViewFinishedClosing += {this, [this] { StartLoadNeedsHubView(true, NeedId::Count); }};
     _challengeManager->OnChallengeCompleted += {this, &NeedsHub_2018::HandleChallengeComplete};
     _challengeManager->OnChallengeFinishedLoading +=
-        {this, [this](AnimationTrigger getOut) { _challengeGetOutAnimTrigger = getOut; }};
+        {this, [this](AnimationTrigger getOut) { _freeplay.SetChallengeGetOut(getOut); }};
     RequestGameManager::Instance().OnRequestGameConfirmed += {this, &NeedsHub_2018::HandleStartChallengeRequest};
     RobotEngineManager* link = RobotEngineManager::Instance();
     link->AddCallback<ScriptTrickStarted>({this, [this] { _scriptedTrick.StartFireTruck(_fireTruckScript); }});
@@ -75,7 +64,7 @@ void NeedsHub_2018::DestroyHubWorld() {
     if (const RobotPtr robot = CurrentRobot()) {
         robot->CancelCallback({this, &NeedsHub_2018::HandleNonGuidDeepLink});
         robot->CancelCallback({this, &NeedsHub_2018::HandleRequestAnimationComplete});
-        robot->CancelCallback({this, &NeedsHub_2018::HandleChallengeGetOutComplete});
+        _freeplay.CancelCallbacks(*robot);
     }
     DeregisterHubViewEvents();
     StopAllRoutines();
@@ -183,7 +172,7 @@ void NeedsHub_2018::HandleHubViewCreated(NeedsHubView_2018* view, bool transitio
     view->OnActivityButtonPressed += {this, [this](const QString& id, bool) { PlayChallenge(id, false); }};
 
     if (transitionToFreeplay && !GetScriptCreatorInstance())
-        TransitionToFreeplay();
+        _freeplay.TransitionTo();
     if (needWindowToOpen == NeedId::Repair)
         view->ForceOpenRepairModal();
     else if (needWindowToOpen == NeedId::Energy)
@@ -238,7 +227,7 @@ void NeedsHub_2018::ResetRobotBehavior() {
     if (!robot)
         return;
     robot->SetEnableFreeplayActivity(false);
-    AllowFreeplayUI(false);
+    _freeplay.AllowUI(false);
     PauseManager::Instance()->SetSleepDialogDisabled(true);
 
     const RobotCallback done{this, &NeedsHub_2018::HandleRequestAnimationComplete};
@@ -266,14 +255,6 @@ void NeedsHub_2018::StartLoadChallenge() {
         StartLoadNeedsHubView(false, NeedId::Count);
 }
 
-void NeedsHub_2018::HandleEndGameDialog() {
-    if (const RobotPtr robot = CurrentRobot()) {
-        robot->SetEnableFreeplayActivity(true);
-        robot->SetEnableFreeplayLightStates(true);
-        ResetRobotToFreeplaySettings(*robot);
-    }
-}
-
 void NeedsHub_2018::HandleChallengeComplete() {
     DataPersistenceManager& saved = DataPersistenceManager::Instance();
     if (saved.Profile().Sessions.empty())
@@ -289,69 +270,6 @@ void NeedsHub_2018::DisableTouchEvents() {
 void NeedsHub_2018::EnableTouchEvents() {
     if (std::exchange(_isDisablingTouches, false))
         UIManager::EnableTouchEvents(kDisableTouchesDuringRequestAnim);
-}
-
-// Free play
-
-void NeedsHub_2018::TransitionToFreeplay() {
-    const RobotPtr robot = CurrentRobot();
-    if (robot)
-        ResetRobotToFreeplaySettings(*robot);
-
-    const OnboardingProgress& tutorial = OnboardingProgress::Instance();
-    const bool isAllowed = tutorial.AllowFreeplayOnHubEnter();
-    const bool needsInitialSetup = tutorial.IsOnboardingRequired(OnboardingPhases::InitialSetup);
-    Lum::Info(this, "AllowFreeplayOnHubEnter=" + ToText(isAllowed));
-    Lum::Info(this, "IsOnboardingRequired=" + ToText(needsInitialSetup));
-
-    if (robot && isAllowed) {
-        robot->DisplayProceduralFace(0, {0, 0}, {1, 1}, ProceduralEyeParameters::MakeDefaultLeftEye(),
-                                     ProceduralEyeParameters::MakeDefaultRightEye());
-        robot->ResetRobotState({this, &NeedsHub_2018::PlayChallengeGetOut}, true);
-    } else if (robot && !needsInitialSetup) {
-        GameAudioClient::SetMusicState(MusicState::Freeplay);
-    }
-}
-
-// The engine also completes the trigger that stands for no animation.
-void NeedsHub_2018::PlayChallengeGetOut() {
-    if (const RobotPtr robot = CurrentRobot())
-        robot->SendAnimationTrigger(_challengeGetOutAnimTrigger, {this, &NeedsHub_2018::HandleChallengeGetOutComplete});
-}
-
-void NeedsHub_2018::HandleChallengeGetOutComplete() {
-    _challengeGetOutAnimTrigger = AnimationTrigger::Count;
-    StartFreeplay();
-}
-
-void NeedsHub_2018::StartFreeplay() {
-    const RobotPtr robot = CurrentRobot();
-    if (!robot)
-        return;
-    if (DataPersistenceManager::Instance().Data().DebugPrefs.NoFreeplayOnStart) {
-        robot->PushIdleAnimation(AnimationTrigger::Count, DebugProfile::kNoFreelpayOnStartLock);
-    } else if (OnboardingProgress::Instance().AllowFreeplayOnHubEnter()) {
-        GameAudioClient::SetMusicState(MusicState::Freeplay);
-        RequestGameManager::Instance().EnableRequestGameBehaviorGroups();
-        robot->SetEnableFreeplayLightStates(true);
-        robot->SetEnableFreeplayActivity(true);
-        ResetRobotToFreeplaySettings(*robot);
-        AllowFreeplayUI(true);
-    }
-}
-
-void NeedsHub_2018::StopFreeplay() {
-    if (const RobotPtr robot = CurrentRobot()) {
-        RequestGameManager::Instance().DisableRequestGameBehaviorGroups();
-        robot->SetEnableFreeplayLightStates(false);
-        robot->SetEnableFreeplayActivity(false);
-        AllowFreeplayUI(false);
-    }
-}
-
-void NeedsHub_2018::AllowFreeplayUI(bool allow) {
-    _badLightAlertController->SetEnableBadLightAlerts(allow);
-    PauseManager::Instance()->ListeningForBatteryLevel = allow;
 }
 
 } // namespace Quor::Tumbo

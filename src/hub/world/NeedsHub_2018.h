@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/challenges/ChallengeManager.h"
+#include "hub/world/HubFreeplay.h"
 #include "hub/world/HubLinks.h"
 #include "hub/world/ScriptedTrickHost.h"
 #include "robot/HubWorldBase.h"
@@ -33,8 +34,8 @@ public:
     GameBase* GetChallengeInstance() const override;
     bool CloseChallengeImmediately() override;
     BlockyardScriptCreator* GetScriptCreatorInstance() const override { return _scriptedTrick.Runner(); }
-    void StartFreeplay() override;
-    void StopFreeplay() override;
+    void StartFreeplay() override { _freeplay.Start(); }
+    void StopFreeplay() override { _freeplay.Stop(); }
     void StartLoadNeedsHubView(bool transitionToFreeplay, NeedId needWindowToOpen) override;
 
     /// As if the user had chosen it.
@@ -68,15 +69,9 @@ private:
     void ResetRobotBehavior();
     void HandleRequestAnimationComplete();
     void StartLoadChallenge();
-    void HandleEndGameDialog();
     void HandleChallengeComplete();
     void DisableTouchEvents();
     void EnableTouchEvents();
-
-    void TransitionToFreeplay();
-    void PlayChallengeGetOut();
-    void HandleChallengeGetOutComplete();
-    void AllowFreeplayUI(bool allow);
 
     AssetBundleNames::Name _challengeDataPrefabAssetBundle{};
     AssetBundleAssetLink _needsHubViewPrefabData;
@@ -86,7 +81,7 @@ private:
     std::unique_ptr<ChallengeManager> _challengeManager;
     QPointer<NeedsHubView_2018> _needsViewHubInstance;
     ScriptedTrickHost _scriptedTrick{*this};
-    AnimationTrigger _challengeGetOutAnimTrigger = AnimationTrigger::Count;
+    HubFreeplay _freeplay{_badLightAlertController};
     float _connectedTimeStartedTimestamp = -1;
     float _connectedTimeIntervalLastTimestamp = -1;
     bool _isDisablingTouches = false;
