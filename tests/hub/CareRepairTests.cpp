@@ -58,13 +58,6 @@ protected:
         PlayRound();
     }
 
-    std::vector<Trigger> Played() {
-        std::vector<Trigger> triggers;
-        for (const auto& action : Queued<PlayAnimationTrigger>())
-            triggers.push_back(action.trigger());
-        return triggers;
-    }
-
     static std::vector<Trigger> Response(Trigger getReady, Trigger up, Trigger down) {
         std::vector triggers{getReady};
         for (const ArrowInput arrow : RepairScreen::Modal()->CurrentTuneUp().PatternToMatch())
@@ -72,7 +65,7 @@ protected:
         return triggers;
     }
 
-    int ResponsesStarted() { return int(std::ranges::count(Played(), Trigger::RepairFixMildGetReady)); }
+    int ResponsesStarted() { return int(std::ranges::count(QueuedAnimations(), Trigger::RepairFixMildGetReady)); }
     static std::size_t PipCount() { return FindAllInChildren<RoundProgressPip>(RepairScreen::Modal()).size(); }
 };
 
@@ -95,19 +88,19 @@ TEST_F(Repair, TheRobotActsOutThePatternWithThePartAndByTheBracket) {
 
     Tap("repair_treads_button1", 5);
     PlayRound();
-    EXPECT_EQ(Played(), Response(Trigger::RepairFixSevereGetReady, Trigger::RepairFixSevereWheelsForward,
-                                 Trigger::RepairFixSevereWheelsBack));
+    EXPECT_EQ(QueuedAnimations(), Response(Trigger::RepairFixSevereGetReady, Trigger::RepairFixSevereWheelsForward,
+                                           Trigger::RepairFixSevereWheelsBack));
     WaitForState(State::SCAN);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::RepairTreads);
-    EXPECT_EQ(Played().back(), Trigger::RepairFixSevereGetOut) << "in place of the part's own animation";
+    EXPECT_EQ(QueuedAnimations().back(), Trigger::RepairFixSevereGetOut) << "in place of the part's own animation";
     EXPECT_EQ(LastSent<PushIdleAnimation>().animTrigger(), Trigger::RepairFixMildIdle);
 
     Tap("repair_lift_button0", 5);
     PlayRound();
-    EXPECT_EQ(Played(),
+    EXPECT_EQ(QueuedAnimations(),
               Response(Trigger::RepairFixMildGetReady, Trigger::RepairFixMildLiftUp, Trigger::RepairFixMildLiftDown));
     WaitForState(State::SCAN);
-    EXPECT_EQ(Played().back(), Trigger::RepairPartRepaired_Lift_Mild);
+    EXPECT_EQ(QueuedAnimations().back(), Trigger::RepairPartRepaired_Lift_Mild);
 
     RepairScreen::Modal()->CloseDialog();
     EXPECT_EQ(log.Named("activity.repair.parts_repaired_in_modal").at(0).keyValues.at(0).second, "2");
@@ -117,7 +110,7 @@ TEST_F(Repair, RoundsBeyondTheTableAreLoggedAndLeftOut) {
     log.ExpectError("activity.repair.too_many_repair_rounds");
     StartResponse(9);
     ASSERT_EQ(PipCount(), 4u);
-    EXPECT_EQ(Played().back(), Trigger::RepairFixMildRoundReact);
+    EXPECT_EQ(QueuedAnimations().back(), Trigger::RepairFixMildRoundReact);
     for (int round = 1; round < 4; ++round)
         PlayRound();
     WaitForState(State::REPAIRED);
@@ -170,7 +163,7 @@ TEST_F(Repair, ClosingAtAnyPointHandsTheRobotBack) {
         ClearSent();
         Wait(3);
         EXPECT_THAT(Sent<PushIdleAnimation>(), IsEmpty());
-        EXPECT_THAT(Played(), IsEmpty());
+        EXPECT_THAT(QueuedAnimations(), IsEmpty());
         EXPECT_THAT(engine.HeldLocks(), Not(Contains("app_minigame")));
         EXPECT_FALSE(HubScreen()->MetersWidget()->RepairMeterPaused());
         return sounds;
@@ -214,7 +207,7 @@ TEST_F(Repair, NewDamageRestartsTheScanAndAnUntouchedModalCloses) {
 
     SetNeed(NeedId::Repair, 0.6f);
     WaitForState(State::SCAN, 0.1);
-    EXPECT_EQ(Played().back(), Trigger::Count) << "the way out of the full bracket";
+    EXPECT_EQ(QueuedAnimations().back(), Trigger::Count) << "the way out of the full bracket";
     Wait(5.5);
     EXPECT_EQ(TopModalName(), "needs_repair_modal");
     Wait(1.5);

@@ -47,13 +47,6 @@ protected:
         return !activities.empty() && activities.back().activityType() == HighLevelActivity::Freeplay;
     }
 
-    std::vector<AnimationTrigger> Animations() {
-        std::vector<AnimationTrigger> triggers;
-        for (const auto& action : Queued<PlayAnimationTrigger>())
-            triggers.push_back(action.trigger());
-        return triggers;
-    }
-
     void LoadHubWithTrick() {
         qmlRegisterType<FakeTrick>("Tumbo.Fakes", 1, 0, "FakeTrick");
         LoadHub(
@@ -65,7 +58,7 @@ protected:
 TEST_F(HubWorld, StartsFreePlayAfterTheEmptyGetOutAnimationAndStopsIt) {
     LoadHub();
     ASSERT_TRUE(WaitUntil([&] { return IsInFreeplay(); }));
-    EXPECT_THAT(Animations(), ElementsAre(AnimationTrigger::Count));
+    EXPECT_THAT(QueuedAnimations(), ElementsAre(AnimationTrigger::Count));
     EXPECT_TRUE(LastSent<CanTumboRequestGame>().canRequest());
     EXPECT_TRUE(PauseManager::Instance()->ListeningForBatteryLevel);
 
@@ -124,7 +117,7 @@ TEST_F(HubWorld, OnTheChargerALinkWaitsForTheDriveOffEvenIfThatFails) {
     PendingLinks::Instance().SetDeepLink("GamesScreen");
     engine.Fail("OnboardingWakeUpDriveOffCharger");
     LoadHub();
-    EXPECT_THAT(Animations(), ElementsAre(AnimationTrigger::OnboardingWakeUpDriveOffCharger));
+    EXPECT_THAT(QueuedAnimations(), ElementsAre(AnimationTrigger::OnboardingWakeUpDriveOffCharger));
     EXPECT_TRUE(PendingLinks::Instance().HasDeepLink());
     WaitForHubScreen();
     EXPECT_FALSE(PendingLinks::Instance().HasDeepLink());
@@ -137,7 +130,7 @@ TEST_F(HubWorld, AnAcceptedRequestIsPlayedAndLeadsBackToTheScreen) {
     Tap("yes_play_game_button");
     EXPECT_FALSE(IsInFreeplay());
     EXPECT_TRUE(PauseManager::Instance()->SleepDialogDisabled());
-    EXPECT_THAT(Animations(), ElementsAre(AnimationTrigger::OnboardingHelloPlayer));
+    EXPECT_THAT(QueuedAnimations(), ElementsAre(AnimationTrigger::OnboardingHelloPlayer));
     Wait(0.6);
     EXPECT_FALSE(Input::IsTouchEnabled());
 
@@ -154,7 +147,7 @@ TEST_F(HubWorld, AnAcceptedRequestIsPlayedAndLeadsBackToTheScreen) {
     runner.playing = false;
     WaitForHubScreen();
     ASSERT_TRUE(WaitUntil([&] { return IsInFreeplay(); }));
-    EXPECT_THAT(Animations(), Contains(AnimationTrigger::OnboardingHelloWorld));
+    EXPECT_THAT(QueuedAnimations(), Contains(AnimationTrigger::OnboardingHelloWorld));
 }
 
 TEST_F(HubWorld, TeardownDropsEverySubscriptionAndTheTouchLock) {

@@ -39,13 +39,6 @@ protected:
     static SaveData& Saved() { return DataPersistenceManager::Instance().Data(); }
     void JoinNetwork(const QString& ssid) { phone().State().wifi.currentSsid = ssid; }
 
-    std::vector<AnimationTrigger> Animations() {
-        std::vector<AnimationTrigger> triggers;
-        for (const auto& action : Queued<PlayAnimationTrigger>())
-            triggers.push_back(action.trigger());
-        return triggers;
-    }
-
     /// Once its entrance is over.
     void Picture(const QString& name) {
         Wait(0.8);
@@ -97,7 +90,7 @@ TEST_P(ConnectionTour, AReturningPlayerWakesTheRobotAndReachesTheHub) {
     WaitForHub();
 
     EXPECT_EQ(Sent<ExternalInterface::ConnectToRobot>().size(), 1u);
-    EXPECT_EQ(Animations().front(), AnimationTrigger::ConnectWakeUp);
+    EXPECT_EQ(QueuedAnimations().front(), AnimationTrigger::ConnectWakeUp);
     EXPECT_EQ(Sent<NotifyTumboWakeup>().size(), 1u);
     EXPECT_THAT(engine.HeldLocks(), Not(Contains("wakeup")));
     EXPECT_FALSE(LastSent<SetNeedsPauseState>().pause());
@@ -159,7 +152,7 @@ TEST_P(ConnectionTour, EachObstacleHasItsScreenAndAWayOn) {
     EXPECT_FALSE(Saved().DefaultProfile.FirstTimeUserFlow);
     EXPECT_EQ(LastSent<NVStorageWriteEntry>().tag(), NVStorage::NVEntryTag::NVEntry_OnboardingData);
     EXPECT_EQ(LastSent<NVStorageWriteEntry>().data(), std::vector<std::uint8_t>{1});
-    EXPECT_EQ(Animations().front(), AnimationTrigger::StartSleeping);
+    EXPECT_EQ(QueuedAnimations().front(), AnimationTrigger::StartSleeping);
 }
 
 // Failures
@@ -316,7 +309,7 @@ TEST_F(ConnectionJourney, AShortAbsenceWakesTheRobotAndALongOneEndsAtTheStartScr
     ClearSent();
     SpendInBackground(25);
     Wait(10);
-    EXPECT_THAT(Animations(), Contains(AnimationTrigger::GoToSleepGetOut));
+    EXPECT_THAT(QueuedAnimations(), Contains(AnimationTrigger::GoToSleepGetOut));
     EXPECT_TRUE(hub && IsHubOpen());
 
     SpendInBackground(45);
@@ -334,7 +327,7 @@ TEST_F(ConnectionJourney, TheWakeUpShowsTheMostUrgentNeed) {
         ClearSent();
         Tap("connect_button");
         WaitForText("#connect.waking.title");
-        EXPECT_EQ(Animations().front(), animation);
+        EXPECT_EQ(QueuedAnimations().front(), animation);
         WaitFor("the hub", [] { return HubWorldBase::Instance() != nullptr; });
         engine.DropLink();
     }
@@ -369,7 +362,7 @@ TEST_F(ConnectionJourney, InSdkModeItsPopUpTakesTheHubsPlace) {
     Tap("connect_button");
     WaitFor("the SDK pop-up", [] { return UIManager::GetTopModalName() == "SDKModal(Clone)"; });
     Wait(2);
-    EXPECT_EQ(Animations().front(), AnimationTrigger::NeutralFace);
+    EXPECT_EQ(QueuedAnimations().front(), AnimationTrigger::NeutralFace);
     EXPECT_TRUE(Saved().DeviceSettings.SDKActivated);
     EXPECT_FALSE(HubWorldBase::Instance());
 

@@ -1,5 +1,7 @@
 #include "support/robot/RobotTest.h"
 
+#include "messages/actions/ExpressionActions.h"
+
 namespace Quor::Tumbo::Testing {
 
 RobotEngineManager& RobotTest::Manager() {
@@ -28,6 +30,13 @@ void RobotTest::DropRobot() {
 
 LightCubePtr RobotTest::Cube(int number) {
     return CurrentRobot()->GetLightCubeWithObjectType(ObjectType(number));
+}
+
+std::vector<AnimationTrigger> RobotTest::QueuedAnimations() {
+    std::vector<AnimationTrigger> triggers;
+    for (const auto& action : Queued<ExternalInterface::PlayAnimationTrigger>())
+        triggers.push_back(action.trigger());
+    return triggers;
 }
 
 } // namespace Quor::Tumbo::Testing

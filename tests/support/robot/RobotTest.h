@@ -35,6 +35,9 @@ protected:
         return actions;
     }
 
+    /// The animation triggers that were queued since `ClearSent`, in order.
+    std::vector<AnimationTrigger> QueuedAnimations();
+
     /// Throws when there is none.
     template <class Action>
     Action LastQueued() {
