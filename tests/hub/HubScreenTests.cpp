@@ -69,11 +69,7 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
 
 TEST_F(HubScreenTest, RepaintsNothingWhileItIsStill) {
     OpenHub();
-    PhoneScreen::Get().Capture();
-    int changes = 0;
-    QObject::connect(&PhoneScreen::Get(), &PhoneScreen::changed, &owner, [&] { ++changes; });
-    Wait(5);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(RepaintsWithin(5), 0);
 }
 
 TEST_F(HubScreenTest, ShowsAnEditionsLogoAndAMissingCube) {

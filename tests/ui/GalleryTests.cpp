@@ -33,12 +33,7 @@ TEST_F(Gallery, HoldsInOtherLanguagesAndShapes) {
 TEST_F(Gallery, AnIdleScreenIsNotDrawnAgain) {
     Open(QUrl::fromLocalFile(TUMBO_GALLERY_FOLDER "/Tiles.qml"));
     Wait(1);
-    PhoneScreen::Get().Capture();
-    int changes = 0;
-    QObject::connect(&PhoneScreen::Get(), &PhoneScreen::changed, &owner, [&] { ++changes; });
-    Wait(5);
-    EXPECT_EQ(changes, 0);
-    PhoneScreen::Get().disconnect(&owner);
+    EXPECT_EQ(RepaintsWithin(5), 0);
 }
 
 } // namespace

@@ -213,4 +213,14 @@ QImage UiTest::CheckedScreenshot(const QString& name) {
     return image;
 }
 
+int UiTest::RepaintsWithin(double seconds) {
+    PhoneScreen& screen = PhoneScreen::Get();
+    screen.Capture();
+    const QObject counter;
+    int repaints = 0;
+    QObject::connect(&screen, &PhoneScreen::changed, &counter, [&] { ++repaints; });
+    Wait(seconds);
+    return repaints;
+}
+
 } // namespace Quor::Tumbo::Testing

@@ -81,6 +81,8 @@ protected:
 
     /// Also fails the test on any of `Screen::TextFaults`.
     QImage CheckedScreenshot(const QString& name);
+    /// How often the screen is drawn anew in the next `seconds`, counted from how it looks now.
+    int RepaintsWithin(double seconds);
 
 private:
     template <class T>
