@@ -14,7 +14,7 @@
 #include "platform/scene/PhoneScreen.h"
 #include "ui/buttons/TumboRadioButton.h"
 #include "ui/inputs/ScrollRect.h"
-#include "ui/widgets/LayoutElement.h"
+#include "ui/layout/LayoutElement.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {

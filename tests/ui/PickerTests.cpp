@@ -2,10 +2,10 @@
 
 #include "WidgetTest.h"
 #include "platform/scene/Coordinates.h"
+#include "ui/inputs/InputHelpers.h"
+#include "ui/layout/Followers.h"
 #include "ui/pickers/WheelDatePicker.h"
 #include "ui/pickers/WheelTimePicker.h"
-#include "ui/widgets/Followers.h"
-#include "ui/widgets/InputHelpers.h"
 #include "ui/widgets/SwipePageIndicator.h"
 #include "ui/widgets/SwipeSlides.h"
 

@@ -1,9 +1,9 @@
 #include "WidgetTest.h"
 #include "platform/dates/DateTime.h"
+#include "ui/effects/Decorations.h"
+#include "ui/layout/Followers.h"
 #include "ui/meters/NeedsMeter.h"
 #include "ui/proxy/PrefabProxy.h"
-#include "ui/widgets/Decorations.h"
-#include "ui/widgets/Followers.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "hub/settings/TabPanel.h"
 
 #include "ui/dialogs/BaseView.h"
-#include "ui/widgets/LayoutElement.h"
+#include "ui/layout/LayoutElement.h"
 
 namespace Quor::Tumbo {
 

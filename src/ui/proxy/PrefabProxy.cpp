@@ -2,7 +2,7 @@
 
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/Scene.h"
-#include "ui/widgets/LayoutElement.h"
+#include "ui/layout/LayoutElement.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>

@@ -1,4 +1,4 @@
-#include "ui/widgets/Decorations.h"
+#include "ui/effects/Decorations.h"
 
 #include "platform/math/Math.h"
 #include "platform/scene/Coordinates.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/InputHelpers.h"
+#include "ui/inputs/InputHelpers.h"
 
 #include "ui/text/TumboInputFilter.h"
 

@@ -1,7 +1,7 @@
-#include "ui/widgets/Followers.h"
+#include "ui/layout/Followers.h"
 
 #include "platform/scene/Coordinates.h"
-#include "ui/widgets/LayoutElement.h"
+#include "ui/layout/LayoutElement.h"
 
 namespace Quor::Tumbo {
 
