@@ -113,6 +113,26 @@ TEST_F(ShippedContentTest, EveryKeyInUseHasAText) {
     }
 }
 
+// A text that a template writes out is shown as it is in every language. Only the name is the same everywhere, and the
+// panes for developers are in English.
+TEST_F(ShippedContentTest, TemplatesShowTranslatedTextsOnly) {
+    static const QRegularExpression kWrittenOut(R"re(\b(?:text|title|placeholder|detail)\s*:\s*"([^"#][^"]*)")re");
+    static const QRegularExpression kWords(R"(\p{L}{2,})");
+    int templates = 0;
+    QDirIterator files(TUMBO_SOURCE_DIR "/src", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        ++templates;
+        if (files.fileName().contains("Debug"))
+            continue;
+        for (const QString& text : Captures(QString::fromUtf8(ReadFile(path)), kWrittenOut)) {
+            if (text.contains(kWords) && text.compare("Tumbo", Qt::CaseInsensitive) != 0)
+                faults << files.fileName() + " shows \"" + text + "\" untranslated";
+        }
+    }
+    EXPECT_GT(templates, 0) << "The search for templates is broken.";
+}
+
 TEST_F(ShippedContentTest, EveryLocaleHasItsLongTextsAndABadWordsListThatSparesHarmlessWords) {
     const std::map<QString, std::pair<QStringList, QStringList>> badAndHarmless{
         {"en-US", {{"oh SHIT!", "fuuuck", "you ass"}, {"I pass the class", "a peacock in Scunthorpe", "Dickens", ""}}},

@@ -9,7 +9,7 @@ FetchNameModal {
     nameCollector: name
 
     DialogCard {
-        title: "Enter Your Name"
+        title: "#firstLaunch.name.title"
         text: "#firstLaunch.name.text"
         pictureImage.sprite: "art/robot-name-tag.svg"
 

@@ -11,7 +11,7 @@ ProfileCreationModal {
 
     DialogCard {
         width: 1640
-        title: "Enter Your Birthday"
+        title: "#firstLaunch.birthday.title"
         text: "#firstLaunch.birthday.text"
         pictureImage.sprite: "art/robot-birthday.svg"
 

@@ -12,7 +12,7 @@ SignupEmailModal {
     emailCollector: address
 
     DialogCard {
-        title: "Enter Your Email"
+        title: "#firstLaunch.email.title"
         text: "#firstLaunch.email.text"
         pictureImage.sprite: "robot-mail.svg"
 

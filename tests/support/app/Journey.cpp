@@ -20,7 +20,7 @@ constexpr const char* kReturningUser = R"({"DefaultProfile": {
 
 Journey::Journey() {
     options.dataFolder = Folder();
-    options.locale = "en-US";
+    options.locale = DefaultLocale();
     options.isFixedStep = true;
     options.showsTabletop = false;
     ExtractResources();

@@ -151,6 +151,10 @@ QStringList Screen::TextFaults() {
     return faults;
 }
 
+QString UiTest::DefaultLocale() {
+    return qEnvironmentVariable("TUMBO_TEST_LOCALE", "en-US");
+}
+
 void UiTest::Restart(const QString& locale) {
     RestartRun();
     SetUpUi(locale);

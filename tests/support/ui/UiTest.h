@@ -38,8 +38,10 @@ QStringList TextFaults();
 /// main canvas with its `UIManager` and `ContextManager`.
 class UiTest : public RobotTest {
 protected:
-    /// Override it, or call `Restart`, for another language.
-    virtual QString Locale() const { return "en-US"; }
+    /// Override it, or call `Restart`, for another language. `TUMBO_TEST_LOCALE=fr-FR` changes the default of every
+    /// test, so that their screenshots can be looked at in that language.
+    virtual QString Locale() const { return DefaultLocale(); }
+    static QString DefaultLocale();
     void SetUp() override { SetUpUi(Locale()); }
     /// A new run in that language.
     void Restart(const QString& locale = "en-US");
