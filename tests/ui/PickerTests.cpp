@@ -6,8 +6,8 @@
 #include "ui/layout/Followers.h"
 #include "ui/pickers/WheelDatePicker.h"
 #include "ui/pickers/WheelTimePicker.h"
-#include "ui/widgets/SwipePageIndicator.h"
-#include "ui/widgets/SwipeSlides.h"
+#include "ui/slides/SwipePageIndicator.h"
+#include "ui/slides/SwipeSlides.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/BuiltInResources.h"
 #include "platform/scene/Scene.h"
+#include "ui/slides/SwipeSlides.h"
 #include "ui/text/QuorInfiniteScrollView.h"
 #include "ui/text/TumboText.h"
-#include "ui/widgets/SwipeSlides.h"
 
 namespace Quor::Tumbo {
 

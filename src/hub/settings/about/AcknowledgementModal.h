@@ -5,7 +5,7 @@
 #include <QQmlComponent>
 
 Q_MOC_INCLUDE("ui/text/TumboText.h")
-Q_MOC_INCLUDE("ui/widgets/SwipeSlides.h")
+Q_MOC_INCLUDE("ui/slides/SwipeSlides.h")
 
 namespace Quor::Tumbo {
 

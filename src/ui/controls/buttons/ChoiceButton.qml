@@ -35,16 +35,6 @@ TumboRadioButton {
         plateColor: button.color
         icon: button.showPressedStateOnRelease ? "check-circle-fill" : button.icon
 
-        TumboText {
-            id: label
-            x: face.labelX
-            width: face.labelWidth
-            y: Look.lip
-            height: face.labelHeight - 2 * y
-            maxLines: face.labelLines
-            fontSize: Look.buttonSize
-            bold: true
-            horizontalAlignment: Text.AlignHCenter
-        }
+        ButtonCaption { id: label; face: face }
     }
 }

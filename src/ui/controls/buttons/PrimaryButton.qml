@@ -36,17 +36,7 @@ TumboButton {
         plateColor: button.color
         icon: button.locked ? "lock-fill" : button.icon
 
-        TumboText {
-            id: label
-            x: face.labelX
-            width: face.labelWidth
-            y: Look.lip
-            height: face.labelHeight - 2 * y
-            maxLines: face.labelLines
-            fontSize: Look.buttonSize
-            bold: true
-            horizontalAlignment: Text.AlignHCenter
-        }
+        ButtonCaption { id: label; face: face }
     }
     Glint { id: glint; visible: button.alwaysShowGlintWhenEnabled }
 }

@@ -1,4 +1,4 @@
-#include "ui/widgets/SwipePageIndicator.h"
+#include "ui/slides/SwipePageIndicator.h"
 
 #include "platform/scene/Scene.h"
 

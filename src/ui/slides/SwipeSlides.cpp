@@ -1,9 +1,9 @@
-#include "ui/widgets/SwipeSlides.h"
+#include "ui/slides/SwipeSlides.h"
 
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/Scene.h"
 #include "ui/dialogs/UIDefaultTransitionSettings.h"
-#include "ui/widgets/SwipePageIndicator.h"
+#include "ui/slides/SwipePageIndicator.h"
 
 namespace Quor::Tumbo {
 
