@@ -74,7 +74,7 @@ public:
     /// Saves `screenshots/<name>.png` beside the test program, and fails the test on any of `Screen::TextFaults`.
     QImage Screenshot(const QString& name);
 
-    /// Leaves the rest of the story untold, without failing the test.
+    /// Leaves the rest of the story untold, without failing the test. Told from `SetUp`, it ends the test's body too.
     [[noreturn]] static void End();
     /// Fails it first, with what is on the screen.
     [[noreturn]] void Fail(const QString& reason);
@@ -109,6 +109,8 @@ private:
     Standin::PhoneState BeginEmptyRun();
     void BeginStep(const QString& step);
     void Reach(Moment::Kind kind, int& count);
+
+    static inline bool _hasEnded = false;
 
     bool _isRunning = false;
     bool _isInHook = false;
