@@ -95,6 +95,8 @@ public:
     bool takesScreenshots = true;
     /// False while a journey has broken the app itself, so that it could not recover from an interruption.
     bool isSwept = true;
+    /// False while a journey throws progress away itself, as erasing the robot does, which no interruption undoes.
+    bool keepsProgress = true;
     /// Nothing is sent to it until "settings.json" has an address.
     const std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
 
