@@ -170,6 +170,20 @@ TEST_F(StartupTest, TheHookHearsEveryStepAndFrameAndMayEndTheJourney) {
     ADD_FAILURE() << "The journey went on.";
 }
 
+// GoogleTest runs the body after a `SetUp` that ended without a failure.
+class EndedInSetUp : public StartupTest {
+protected:
+    void SetUp() override {
+        Launch();
+        End();
+    }
+};
+
+TEST_F(EndedInSetUp, LeavesTheBodyUntoldFromItsFirstFrame) {
+    Step();
+    ADD_FAILURE() << "The body went on.";
+}
+
 TEST(LocBootStrings, FallsBackOnEnglishAndThenOnTheKey) {
     EXPECT_EQ(LocBootStrings::GetBootString("boot.appVersion", SystemLanguage::French), "VERSION\u00A0: {0}");
     EXPECT_EQ(LocBootStrings::GetBootString("boot.settings", SystemLanguage::Other), "Settings");

@@ -175,12 +175,14 @@ TEST_F(SettingsJourney, TheRobotIsErasedAndRestoredEachAtTheSecondTry) {
     HoldToConfirm();
     WaitForText("#settings.versionPanel.eraseTumboModal.eraseTumboErrorLabel");
     EXPECT_FALSE(Saved().DeviceSettings.VolumePreferences.empty());
+    keepsProgress = false;
     HoldToConfirm();
     WaitFor("the robot to fall asleep", [] { return !CurrentRobot(); });
     EXPECT_TRUE(Saved().DeviceSettings.VolumePreferences.empty());
     EXPECT_EQ(LastSent<NVStorageWriteEntry>().tag(), NVStorage::NVEntryTag::NVEntry_OnboardingData);
     EXPECT_EQ(LastSent<NVStorageWriteEntry>().data(), std::vector<std::uint8_t>{1});
     WaitForText("#firstLaunch.tagline");
+    keepsProgress = true;
 
     Quit();
     BootToSettings();

@@ -216,6 +216,8 @@ TEST_F(Counters, TheSparksOfAWaitingCrateAreHeldBack) {
     Deliver(ExternalInterface::FreeplaySparksAwarded{5, ""});
     EXPECT_THAT(Screen::Texts(), ElementsAre("25"));
     EXPECT_THAT(TakeSounds(), ElementsAre("Play__Sfx__Spark_Gain"));
+    Deliver(ExternalInterface::FreeplaySparksAwarded{INT_MAX, ""});
+    EXPECT_THAT(Screen::Texts(), ElementsAre("2,147,483,647"));
     SparksLabel::CrateSparksRewardDisplayed();
     EXPECT_THAT(Screen::Texts(), ElementsAre("75"));
 }

@@ -28,8 +28,10 @@ void SparksLabel::HandleItemValueChanged(const QString& itemId, int delta, int n
 }
 
 void SparksLabel::AddFreeplaySparks(const ExternalInterface::FreeplaySparksAwarded& message) {
+    // The count comes from the save file and the award from the engine, so their sum may not fit.
+    const qint64 count = qint64(DataPersistenceManager::Instance().DisplayedSparks()) + message.sparksAwarded();
     if (BlockInventoryRefresh())
-        SetCountText(DataPersistenceManager::Instance().DisplayedSparks() + message.sparksAwarded());
+        SetCountText(int(std::clamp<qint64>(count, INT_MIN, INT_MAX)));
     GameAudioClient::PostSFXEvent(SfxSound::Spark_Gain);
 }
 

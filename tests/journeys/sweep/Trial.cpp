@@ -69,8 +69,8 @@ void Trial::Watch() {
 void Trial::Run(Interruption interruption, std::uint32_t seed) {
     _journey.log.StopAwaitingErrors();
     // A demonstration is meant to forget its visitor, and the engine is believed when it says what the player has.
-    const bool hasProgress =
-        Journey::IsMainSceneOpen() && !DevFlags::Instance().DemoMode() && interruption != Interruption::nonsense;
+    const bool hasProgress = Journey::IsMainSceneOpen() && !DevFlags::Instance().DemoMode() &&
+                             interruption != Interruption::nonsense && _journey.keepsProgress;
     const std::optional before = hasProgress ? std::optional(Progress::Now()) : std::nullopt;
 
     Interrupt(interruption, seed);

@@ -19,6 +19,7 @@ constexpr const char* kReturningUser = R"({"DefaultProfile": {
 } // namespace
 
 Journey::Journey() {
+    _hasEnded = false;
     options.dataFolder = Folder();
     options.locale = DefaultLocale();
     options.isFixedStep = true;
@@ -133,8 +134,10 @@ QImage Journey::Screenshot(const QString& name) {
     return takesScreenshots ? CheckedScreenshot(name) : QImage();
 }
 
-// GoogleTest takes this exception for the end of a test whose outcome has been reported already.
+// GoogleTest takes this exception for the end of a test whose outcome has been reported already. Thrown from `SetUp`,
+// it ends only that, so the body's first step or frame throws it again.
 void Journey::End() {
+    _hasEnded = true;
     throw ::testing::AssertionException({::testing::TestPartResult::kSuccess, __FILE__, __LINE__, ""});
 }
 
@@ -149,6 +152,8 @@ void Journey::BeginStep(const QString& step) {
 }
 
 void Journey::Reach(Moment::Kind kind, int& count) {
+    if (_hasEnded)
+        End();
     if (_isInHook)
         return;
     const QScopedValueRollback inHook(_isInHook, true);

@@ -74,7 +74,7 @@ public:
     /// Saves `screenshots/<name>.png` beside the test program, and fails the test on any of `Screen::TextFaults`.
     QImage Screenshot(const QString& name);
 
-    /// Leaves the rest of the story untold, without failing the test.
+    /// Leaves the rest of the story untold, without failing the test. Told from `SetUp`, it ends the test's body too.
     [[noreturn]] static void End();
     /// Fails it first, with what is on the screen.
     [[noreturn]] void Fail(const QString& reason);
@@ -95,6 +95,8 @@ public:
     bool takesScreenshots = true;
     /// False while a journey has broken the app itself, so that it could not recover from an interruption.
     bool isSwept = true;
+    /// False while a journey throws progress away itself, as erasing the robot does, which no interruption undoes.
+    bool keepsProgress = true;
     /// Nothing is sent to it until "settings.json" has an address.
     const std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
 
@@ -109,6 +111,8 @@ private:
     Standin::PhoneState BeginEmptyRun();
     void BeginStep(const QString& step);
     void Reach(Moment::Kind kind, int& count);
+
+    static inline bool _hasEnded = false;
 
     bool _isRunning = false;
     bool _isInHook = false;
