@@ -11,16 +11,21 @@
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Template.h"
 #include "standin/control/EngineControl.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/manager/UIManager.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QThreadPool>
 #include <private/qhooks_p.h>
 
-#include <atomic>
 #include <ctime>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <unordered_set>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -30,11 +35,52 @@ constexpr double kPatienceSeconds = 120;
 constexpr const char* kOpeners[] = {"settings_button", "help_button", "repair_need_meter_button",
                                     "energy_need_meter_button"};
 
-std::atomic<long> liveObjects = 0;
+/// Every QObject that lives, of any thread.
+struct LiveObjects {
+    std::mutex mutex;
+    std::unordered_set<QObject*> objects;
+};
+LiveObjects* liveObjects = new LiveObjects; // never deleted: objects end after static destructors have run
 
 void CountObjects() {
-    qtHookData[QHooks::AddQObject] = quintptr(+[](QObject*) { ++liveObjects; });
-    qtHookData[QHooks::RemoveQObject] = quintptr(+[](QObject*) { --liveObjects; });
+    qtHookData[QHooks::AddQObject] = quintptr(+[](QObject* object) {
+        const std::scoped_lock lock(liveObjects->mutex);
+        liveObjects->objects.insert(object);
+    });
+    qtHookData[QHooks::RemoveQObject] = quintptr(+[](QObject* object) {
+        const std::scoped_lock lock(liveObjects->mutex);
+        liveObjects->objects.erase(object);
+    });
+}
+
+std::map<std::string, long> LiveObjectsByClass() {
+    const std::scoped_lock lock(liveObjects->mutex);
+    std::map<std::string, long> counts;
+    for (const QObject* object : liveObjects->objects)
+        ++counts[object->metaObject()->className()];
+    return counts;
+}
+
+/// Tells each class whose count changed, and returns the sum of the changes.
+long CompareCounts(std::map<std::string, long> before, const std::map<std::string, long>& after) {
+    for (const auto& [name, count] : after)
+        before[name] -= count;
+    long changes = 0;
+    for (const auto& [name, lost] : before) {
+        if (lost != 0)
+            std::fprintf(stderr, "live %s: %+ld\n", name.c_str(), -lost);
+        changes += std::abs(lost);
+    }
+    return changes;
+}
+
+/// Lets go of what only waits to be collected, so that a count does not depend on when it is taken: JavaScript
+/// garbage, which holds QML contexts, posted deletions, and the idle threads of the pool with which Qt's rasteriser
+/// fills large areas.
+void Settle() {
+    Template::Engine().collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 QQuickItem* FindButton(const QString& id) {
@@ -92,11 +138,13 @@ public:
 
     void MeasureCycles() {
         RunCycles(10);
+        Settle();
         const double megabytes = Megabytes("VmRSS:");
-        const long objects = liveObjects;
+        const auto objects = LiveObjectsByClass();
         RunCycles(190);
+        Settle();
         Report("growthPercent", 100 * (Megabytes("VmRSS:") - megabytes) / megabytes);
-        Report("objectsGained", double(std::abs(liveObjects - objects)));
+        Report("objectsGained", double(CompareCounts(objects, LiveObjectsByClass())));
     }
 
 private:
@@ -208,7 +256,8 @@ int main(int argc, char** argv) try {
     using namespace Quor::Tumbo;
     if (argc != 3)
         throw std::runtime_error("usage: tumbo_probe launch|hub|cycles DATA_FOLDER");
-    Testing::CountObjects();
+    if (argv[1] == std::string_view("cycles"))
+        Testing::CountObjects();
     Desktop::ChooseDisplay();
     const QGuiApplication application(argc, argv);
     Testing::Run(argv[1], argv[2]);
