@@ -28,13 +28,17 @@ void Measure(benchmark::State& state, const QString& program, const QStringList&
         state.SkipWithError(process.readAllStandardError().right(400));
         return;
     }
+    QStringList labels;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const auto words = line.split(' ');
         if (words.front() == "firstFrameAt")
-            state.counters["launchSeconds"] = words.back().toDouble() - startedAt;
-        else if (words.size() == 2)
-            state.counters[words.front().toStdString()] = words.back().toDouble();
+            state.counters["launchSeconds"] = words[1].toDouble() - startedAt;
+        else if (words.size() >= 2)
+            state.counters[words.front().toStdString()] = words[1].toDouble();
+        if (words.size() == 3)
+            labels << words.front() + ": " + words.back();
     }
+    state.SetLabel(labels.join(", ").toStdString());
 }
 
 /// A returning user's data folder, which every run shares: the first one extracts the resources.
@@ -77,8 +81,8 @@ const Limit kLimits[] = {
     {"peak memory on the hub, in empty windows", 1.5, CounterOf("AppHub", "peakMegabytes"),
      CounterOf("EmptyWindow", "peakMegabytes")},
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
-    {"frames to open the slowest of the hub's screens, the first time", 3, CounterOf("AppHub", "firstOpeningFrames")},
-    {"frames to open it again", 1, CounterOf("AppHub", "secondOpeningFrames")},
+    {"frames to open the slowest screen, the first time", 3, CounterOf("AppHub", "firstOpeningFrames")},
+    {"frames to open the slowest screen again", 1, CounterOf("AppHub", "secondOpeningFrames")},
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},
     {"live objects gained or lost meanwhile", 0, CounterOf("AppCycles", "objectsGained")},

@@ -1,6 +1,7 @@
 #pragma once
 
-// A measured program reports to the benchmark that started it on standard output, a name and a number a line.
+// A measured program reports to the benchmark that started it on standard output, a name and a number a line, and
+// perhaps what the number is of.
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,11 @@ inline double SecondsNow() {
 
 inline void Report(const char* name, double value) {
     std::printf("%s %.6f\n", name, value);
+}
+
+/// With what the number is of, in one word.
+inline void Report(const char* name, double value, const std::string& of) {
+    std::printf("%s %.6f %s\n", name, value, of.c_str());
 }
 
 /// Of this process: "VmHWM:" is its peak, "VmRSS:" what it holds now.

@@ -6,35 +6,128 @@
 #include "app/host/Desktop.h"
 #include "app/host/FramePacer.h"
 #include "app/startup/StartupManager.h"
+#include "hub/settings/TabPanel.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/streams/MessageEngineToGame.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Template.h"
 #include "standin/control/EngineControl.h"
 #include "ui/automation/AutomationComponents.h"
+#include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QThreadPool>
 #include <private/qhooks_p.h>
+#include <private/qquickwindow_p.h>
 
-#include <atomic>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <ranges>
 #include <thread>
+#include <unordered_set>
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
 constexpr double kPatienceSeconds = 120;
-/// The hub's buttons that open a screen.
-constexpr const char* kOpeners[] = {"settings_button", "help_button", "repair_need_meter_button",
-                                    "energy_need_meter_button"};
 
-std::atomic<long> liveObjects = 0;
+enum class Place { Hub, StartScreen };
+
+/// A screen, and the buttons that lead to it one after the other, the last of which opens it.
+struct Screen {
+    Place from;
+    std::vector<const char*> taps;
+    bool leadsToHub = false;
+};
+
+/// Every screen that the hub and the start screen lead to, each after those that it is reached through.
+const Screen kScreens[] = {
+    {Place::Hub, {"settings_button"}},
+    {Place::Hub, {"help_button"}},
+    {Place::Hub, {"repair_need_meter_button"}},
+    {Place::Hub, {"energy_need_meter_button"}},
+    {Place::Hub, {"open_games_button"}},
+    {Place::Hub, {"settings_button", "identify_cubes_button"}},
+    {Place::Hub, {"settings_button", "auto_connect_button"}},
+    {Place::Hub, {"settings_button", "cube_help_button"}},
+    {Place::Hub, {"settings_button", "settings_sleep_tumbo_button"}},
+    {Place::Hub, {"settings_button", "toggle_edu_mode_button"}},
+    {Place::Hub, {"settings_button", "enable_sdk_button"}},
+    {Place::Hub, {"settings_button", "support_button"}},
+    {Place::Hub, {"settings_button", "support_button", "open_erase_tumbo_view_button"}},
+    {Place::Hub, {"settings_button", "acknowledgements_link"}},
+    {Place::Hub, {"settings_button", "privacyPolicy_link"}},
+    {Place::Hub, {"settings_button", "termsOfUse_link"}},
+    {Place::StartScreen, {"settings_button"}},
+    {Place::StartScreen, {"help_button"}},
+    {Place::StartScreen, {"connect_button"}, true},
+};
+
+std::string NameOf(const Screen& screen) {
+    std::string name = screen.from == Place::Hub ? "hub" : "start";
+    for (const char* tap : screen.taps)
+        name += std::string("/") + tap;
+    return name;
+}
+
+/// The seconds of work that opening a screen took, the first time and again.
+struct Opening {
+    std::string name;
+    double first = 0;
+    double again = 0;
+};
+
+/// Every QObject that lives, of any thread.
+struct LiveObjects {
+    std::mutex mutex;
+    std::unordered_set<QObject*> objects;
+};
+LiveObjects* liveObjects = new LiveObjects; // never deleted: objects end after static destructors have run
 
 void CountObjects() {
-    qtHookData[QHooks::AddQObject] = quintptr(+[](QObject*) { ++liveObjects; });
-    qtHookData[QHooks::RemoveQObject] = quintptr(+[](QObject*) { --liveObjects; });
+    qtHookData[QHooks::AddQObject] = quintptr(+[](QObject* object) {
+        const std::scoped_lock lock(liveObjects->mutex);
+        liveObjects->objects.insert(object);
+    });
+    qtHookData[QHooks::RemoveQObject] = quintptr(+[](QObject* object) {
+        const std::scoped_lock lock(liveObjects->mutex);
+        liveObjects->objects.erase(object);
+    });
+}
+
+std::map<std::string, long> LiveObjectsByClass() {
+    const std::scoped_lock lock(liveObjects->mutex);
+    std::map<std::string, long> counts;
+    for (const QObject* object : liveObjects->objects)
+        ++counts[object->metaObject()->className()];
+    return counts;
+}
+
+/// Tells each class whose count changed, and returns the sum of the changes.
+long CompareCounts(std::map<std::string, long> before, const std::map<std::string, long>& after) {
+    for (const auto& [name, count] : after)
+        before[name] -= count;
+    long changes = 0;
+    for (const auto& [name, lost] : before) {
+        if (lost != 0)
+            std::fprintf(stderr, "live %s: %+ld\n", name.c_str(), -lost);
+        changes += std::abs(lost);
+    }
+    return changes;
+}
+
+/// Lets go of what only waits to be collected, so that a count does not depend on when it is taken: JavaScript
+/// garbage, which holds QML contexts, posted deletions, and the idle threads of the pool with which Qt's rasteriser
+/// fills large areas.
+void Settle() {
+    Template::Engine().collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 QQuickItem* FindButton(const QString& id) {
@@ -86,17 +179,18 @@ public:
         _engine->PutRobotDown();
         Wait(5);
         Report("frameMilliseconds", 1000 * SlowFrameSeconds());
-        Report("firstOpeningFrames", SlowestOpeningSeconds() / FrameLoop::kFixedStepSeconds);
-        Report("secondOpeningFrames", SlowestOpeningSeconds() / FrameLoop::kFixedStepSeconds);
+        ReportOpenings(MeasureOpenings());
     }
 
     void MeasureCycles() {
         RunCycles(10);
+        Settle();
         const double megabytes = Megabytes("VmRSS:");
-        const long objects = liveObjects;
+        const auto objects = LiveObjectsByClass();
         RunCycles(190);
+        Settle();
         Report("growthPercent", 100 * (Megabytes("VmRSS:") - megabytes) / megabytes);
-        Report("objectsGained", double(std::abs(liveObjects - objects)));
+        Report("objectsGained", double(CompareCounts(objects, LiveObjectsByClass())));
     }
 
 private:
@@ -120,7 +214,23 @@ private:
             Wait(0.25);
             return FindButton(id) && Input::IsTouchEnabled();
         });
+        if (ScrollIntoView(FindButton(id)))
+            Wait(0.5);
         return FindButton(id);
+    }
+
+    /// Scrolls the settings until the panel with this button is in the middle. False when there was nothing to scroll.
+    static bool ScrollIntoView(QQuickItem* button) {
+        auto* panel = FindInParents<TabPanel>(button);
+        auto* view = panel ? FindInParents<ScrollRect>(panel) : nullptr;
+        if (!view)
+            return false;
+        ForceLayout(view);
+        const qreal margin = view->Content()->x();
+        const qreal travel = view->Content()->width() + 2 * margin - view->width();
+        const qreal left = margin + panel->x() - (view->width() - panel->width()) / 2;
+        view->SetHorizontalNormalizedPosition(float(std::clamp(left / travel, 0.0, 1.0)));
+        return true;
     }
 
     static void Tap(const QQuickItem* button) {
@@ -148,26 +258,70 @@ private:
         return frames[frames.size() * 99 / 100];
     }
 
-    /// The work from the tap until the screen is laid out, without drawing.
-    double SlowestOpeningSeconds() {
-        double slowest = 0;
-        for (const char* opener : kOpeners) {
-            const QQuickItem* button = AwaitButton(opener);
-            const double seconds = SecondsOf([&] {
-                Tap(button);
-                for (int frames = 0; frames < 60 && !UIManager::Instance()->CurrentModal(); ++frames)
-                    FrameLoop::Step();
-                FrameLoop::Step();
-            });
-            if (!UIManager::Instance()->CurrentModal())
-                throw std::runtime_error(std::string(opener) + " opened nothing");
-            std::fprintf(stderr, "%s: %.1f ms\n", opener, 1000 * seconds);
-            slowest = std::max(slowest, seconds);
-            Wait(1);
-            UIManager::CloseModal(UIManager::Instance()->CurrentModal());
-            Wait(4);
+    /// Every screen once, then every screen again.
+    std::vector<Opening> MeasureOpenings() {
+        std::vector<Opening> openings;
+        for (const Screen& screen : kScreens)
+            openings.push_back({NameOf(screen), OpeningSeconds(screen)});
+        for (Opening& opening : openings)
+            opening.again = OpeningSeconds(kScreens[&opening - openings.data()]);
+        GoTo(Place::Hub);
+        return openings;
+    }
+
+    static void ReportOpenings(const std::vector<Opening>& openings) {
+        const auto slowest = [&](double Opening::*seconds) { return *std::ranges::max_element(openings, {}, seconds); };
+        const Opening first = slowest(&Opening::first);
+        const Opening again = slowest(&Opening::again);
+        Report("firstOpeningFrames", first.first / FrameLoop::kFixedStepSeconds, first.name);
+        Report("secondOpeningFrames", again.again / FrameLoop::kFixedStepSeconds, again.name);
+    }
+
+    double OpeningSeconds(const Screen& screen) {
+        GoTo(screen.from);
+        for (const char* tap : screen.taps | std::views::take(screen.taps.size() - 1)) {
+            TapToOpen(tap);
+            Wait(1.5);
         }
-        return slowest;
+        const double seconds = TapToOpen(screen.taps.back());
+        std::fprintf(stderr, "%s: %.1f ms\n", NameOf(screen).c_str(), 1000 * seconds);
+        Wait(1.5);
+        if (screen.leadsToHub)
+            AwaitButton("energy_need_meter_button");
+        return seconds;
+    }
+
+    /// The work from the tap until the screen is laid out and its pictures are painted, without drawing it. A window
+    /// would polish only before its next drawing, so that is done here.
+    double TapToOpen(const char* opener) {
+        const QQuickItem* button = AwaitButton(opener);
+        const BaseModal* before = UIManager::Instance()->CurrentModal();
+        const double seconds = SecondsOf([&] {
+            Tap(button);
+            for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
+                FrameLoop::Step();
+            FrameLoop::Step();
+            QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
+        });
+        if (UIManager::Instance()->CurrentModal() == before)
+            throw std::runtime_error(std::string(opener) + " opened nothing");
+        return seconds;
+    }
+
+    /// Closes whatever is open there, and goes there through the connection or by dropping it.
+    void GoTo(Place place) {
+        while (const QPointer<BaseModal> modal = UIManager::Instance()->CurrentModal()) {
+            UIManager::CloseModal(modal);
+            Await("a closed screen", [&] { return !modal || UIManager::Instance()->CurrentModal() != modal; });
+        }
+        const bool isConnected = FindButton("energy_need_meter_button") != nullptr;
+        if (place == Place::Hub && !isConnected)
+            ConnectToHub();
+        if (place == Place::StartScreen && isConnected) {
+            _engine->DropLink();
+            AwaitButton("connect_button");
+        }
+        Wait(1);
     }
 
     void RunCycles(int count) {
@@ -208,7 +362,8 @@ int main(int argc, char** argv) try {
     using namespace Quor::Tumbo;
     if (argc != 3)
         throw std::runtime_error("usage: tumbo_probe launch|hub|cycles DATA_FOLDER");
-    Testing::CountObjects();
+    if (argv[1] == std::string_view("cycles"))
+        Testing::CountObjects();
     Desktop::ChooseDisplay();
     const QGuiApplication application(argc, argv);
     Testing::Run(argv[1], argv[2]);

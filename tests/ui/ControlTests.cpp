@@ -8,6 +8,7 @@
 #include "support/ui/UiTest.h"
 #include "ui/effects/MaterialPool.h"
 #include "ui/effects/QuorGrayscaleIcon.h"
+#include "ui/images/Sprites.h"
 #include "ui/inputs/InputField.h"
 #include "ui/inputs/Toggle.h"
 #include "ui/inputs/TumboScrollRect.h"
@@ -156,6 +157,22 @@ TEST_F(Controls, AFillCoversItsShareFromItsOrigin) {
     EXPECT_EQ(PixelAt({80, 80}), Qt::red);
     image->SetComponentEnabled(false);
     EXPECT_EQ(PixelAt({80, 80}), Qt::black);
+}
+
+TEST_F(Controls, AFrameStretchesOnlyItsMiddleAndShrinksItsCornersEvenly) {
+    const QUrl card = Sprites::Art("controls/card"); // 100 × 112, with round corners of 44 and a stretch at 49 to 51
+    const QImage natural = Sprites::Render(card, {100, 112});
+    const QImage wide = Sprites::Render(card, {700, 112});
+    for (const int x : {0, 20, 43, 48})
+        EXPECT_EQ(wide.copy(x, 0, 1, 112), natural.copy(x, 0, 1, 112)) << x;
+    for (const int x : {56, 80, 99})
+        EXPECT_EQ(wide.copy(x + 600, 0, 1, 112), natural.copy(x, 0, 1, 112)) << x;
+    for (const int x : {51, 300, 640})
+        EXPECT_EQ(wide.copy(x, 0, 1, 112), natural.copy(50, 0, 1, 112)) << x;
+
+    const QImage small = Sprites::Render(card, {300, 20}, 2);
+    EXPECT_EQ(qAlpha(small.pixel(150, 9)), 255);
+    EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0);
 }
 
 TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kCacheKilobytes = 48 * 1024;
 constexpr int kDeepestUse = 8;
+/// Pixels: enough for smooth widening.
+constexpr int kNarrowStretch = 4;
 
 QString PathOf(const QUrl& sprite) {
     if (sprite.scheme() == u"icon")
@@ -90,17 +92,41 @@ private:
             const int first = qRound(from[1] * scale);
             return std::array{0, first, std::max(first, length - qRound((from[3] - from[2]) * scale)), length};
         };
+        // Drawn with a stretch of a few pixels and then widened: drawn through the whole stretch at once, the
+        // middle's paths would be thousands of times the frame's size.
+        const auto narrowCuts = [scale](const std::array<qreal, 4>& from) {
+            const int first = qRound(from[1] * scale);
+            const int middle = first + std::max(kNarrowStretch, qRound((from[2] - from[1]) * scale));
+            return std::array{0, first, middle, middle + qRound((from[3] - from[2]) * scale)};
+        };
+        const auto narrowX = narrowCuts(fromX);
+        const auto narrowY = narrowCuts(fromY);
         const auto toX = cuts(fromX, pixels.width());
         const auto toY = cuts(fromY, pixels.height());
-
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const QRectF from(QPointF(fromX[column], fromY[row]), QPointF(fromX[column + 1], fromY[row + 1]));
-                const QRect to(toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]);
-                if (!from.isEmpty() && !to.isEmpty())
-                    DrawPart(painter, from, to);
+        const auto forEachPart = [&](const auto& draw) {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    const auto part = [&](const auto& x, const auto& y) {
+                        return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
+                    };
+                    const QRectF from(QPointF(fromX[column], fromY[row]), QPointF(fromX[column + 1], fromY[row + 1]));
+                    const QRect narrowPart = part(narrowX, narrowY);
+                    const QRect to = part(toX, toY);
+                    if (!from.isEmpty() && !narrowPart.isEmpty() && !to.isEmpty())
+                        draw(from, narrowPart, to);
+                }
             }
+        };
+
+        QImage narrow(narrowX[3], narrowY[3], QImage::Format_ARGB32_Premultiplied);
+        narrow.fill(Qt::transparent);
+        {
+            QPainter narrowPainter(&narrow);
+            forEachPart(
+                [&](const QRectF& from, const QRect& part, const QRect&) { DrawPart(narrowPainter, from, part); });
         }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        forEachPart([&](const QRectF&, const QRect& part, const QRect& to) { painter.drawImage(to, narrow, part); });
     }
 
     void DrawPart(QPainter& painter, const QRectF& from, const QRect& to) {
