@@ -1,7 +1,7 @@
 # Shared by ./run, ./test and ./bench. Source it from the project's root.
 
 install_missing_packages() {
-    local package missing=() as_root=()
+    local package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
         return
@@ -12,13 +12,21 @@ install_missing_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}" >&2
-    if ((EUID != 0)); then
+    as_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "$@"' install "${missing[@]}" >&2
+}
+
+# Debian installs sudo only when its installer was given no password for root.
+as_root() {
+    if ((EUID == 0)); then
+        "$@"
+    elif command -v sudo >/dev/null; then
         echo "This goes through sudo, which may ask for your password." >&2
-        as_root=(sudo)
+        sudo "$@"
+    else
+        echo "There is no sudo, so this goes through su, which asks for root's password." >&2
+        su root -c "$(printf '%q ' "$@")"
     fi
-    "${as_root[@]}" apt-get update -qq >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
 # build PRESET [TARGET...]

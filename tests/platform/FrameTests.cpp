@@ -163,6 +163,24 @@ TEST_F(Frames, AnEventIsRaisedOverASnapshot) {
     EXPECT_EQ(Read(), "a.ring b.ring a.ring");
 }
 
+TEST_F(Frames, ACallbackEqualsItsCopiesAndTheSameMethodAndGivesADefaultOnceItsOwnerHasGone) {
+    Diarist *a = Started("a"), *b = Started("b");
+    const Callback<void()> ring{a, &Diarist::Ring};
+    EXPECT_TRUE(ring == (Callback<void()>{a, &Diarist::Ring}));
+    EXPECT_FALSE(ring == (Callback<void()>{b, &Diarist::Ring}));
+
+    const auto doubled = [](int n) { return 2 * n; };
+    const Callback<int(int)> twice{a, doubled}, copy = twice;
+    EXPECT_TRUE(copy == twice);
+    EXPECT_FALSE(twice == (Callback<int(int)>{a, doubled}));
+    EXPECT_EQ(copy(4), 8);
+
+    Destroy(a);
+    Step();
+    EXPECT_EQ(twice(4), 0);
+    EXPECT_TRUE(twice.IsSet() && !twice && !twice.Owner());
+}
+
 TEST_F(Frames, AnExceptionEndsOneCallOnly) {
     log.ExpectError("broken update");
     log.ExpectError("broken routine");
