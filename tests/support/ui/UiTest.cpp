@@ -214,6 +214,9 @@ void UiTest::Tap(const QString& automationId, double seconds) {
 QImage UiTest::CheckedScreenshot(const QString& name) {
     const QImage image = Screenshot(name);
     EXPECT_EQ(Screen::TextFaults().join('\n'), QString()) << "in " << name.toStdString();
+    // Its first frame has gone by, so every button has its handler.
+    for (const LumEntry& uninitialized : log.Named("QuorButton.Start"))
+        ADD_FAILURE() << uninitialized.value.toStdString() << " in " << name.toStdString();
     return image;
 }
 
