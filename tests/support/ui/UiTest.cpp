@@ -214,6 +214,8 @@ void UiTest::Tap(const QString& automationId, double seconds) {
 QStringList Screen::StaleLabels() {
     std::vector<std::pair<QPointer<TextLabel>, int>> drawn;
     for (TextLabel* label : Labels()) {
+        if (!label->parentItem() || !label->parentItem()->inherits("QQuickLayout"))
+            continue; // a binding on its height would hear of it at once
         drawn.emplace_back(label, label->DrawnFontSize());
         const qreal height = label->implicitHeight(); // and every layout around it hears of it
         label->setImplicitHeight(height + 1);
