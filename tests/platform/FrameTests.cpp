@@ -83,21 +83,22 @@ TEST_F(Frames, ObjectsGoThroughTheirLifeInOrder) {
     const QPointer<Diarist> hidden = new Diarist(diary, "b");
     Scene::Reparent(hidden, parent);
     hidden->setVisible(false);
+    Scene::Reparent(new Diarist(diary, "c"), parent);
     parent->notesUpdates = hidden->notesUpdates = true;
 
     Scene::Adopt(parent);
-    EXPECT_EQ(Read(), "a.awake b.awake a.enable");
+    EXPECT_EQ(Read(), "a.awake b.awake c.awake c.enable a.enable");
     Step();
-    EXPECT_EQ(Read(), "a.start a.update");
+    EXPECT_EQ(Read(), "a.start c.start a.update");
     hidden->setVisible(true);
     Step();
     EXPECT_EQ(Read(), "b.enable b.start a.update b.update");
 
     Destroy(parent);
-    EXPECT_EQ(Read(), "a.disable b.disable");
+    EXPECT_EQ(Read(), "a.disable b.disable c.disable");
     EXPECT_TRUE(hidden && hidden->IsDestroyed());
     Step();
-    EXPECT_EQ(Read(), "a.destroy b.destroy");
+    EXPECT_EQ(Read(), "a.destroy b.destroy c.destroy");
     EXPECT_FALSE(hidden);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/PhoneScreen.h"
 #include "support/ui/UiTest.h"
+#include "ui/buttons/ButtonBase.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -9,7 +10,11 @@ namespace {
 class Gallery : public UiTest {
 protected:
     void Draw(const QString& page, const QString& suffix = {}) {
-        QQuickItem* item = Open(QUrl::fromLocalFile(TUMBO_GALLERY_FOLDER "/" + page + ".qml"));
+        auto* item = Scene::Instantiate<QQuickItem>(QUrl::fromLocalFile(TUMBO_GALLERY_FOLDER "/" + page + ".qml"));
+        ASSERT_TRUE(item);
+        // A screen gives its buttons their handlers before their first frame, and so does the gallery.
+        for (ButtonBase* button : FindAllInChildren<ButtonBase>(item))
+            button->Initialize(nullptr, "gallery_button", "gallery_" + page);
         Wait(0.5);
         CheckedScreenshot("gallery-" + page + suffix);
         Destroy(item);

@@ -74,6 +74,9 @@ TumboButton* NeedsHubView_2018::FreePlayButton() const {
 // Opening
 
 void NeedsHubView_2018::Awake() {
+    // These two work while the cards are still loading.
+    SetUpButton(_settingsButton, {&_modals, &HubModals::OpenSettingsModal}, "settings_button");
+    SetUpButton(_helpButton, {&_modals, &HubModals::OpenHelpTipsModal}, "help_button");
     OnboardingManager::Instance()->InitInitalOnboarding(this);
 }
 
@@ -123,8 +126,6 @@ void NeedsHubView_2018::SetUpAllButtons() {
     SetUpButton(GamesButton(), {this, [this] { OnGamesButtonClicked(); }}, "open_games_button");
     SetUpButton(TricksButton(), {this, &NeedsHubView_2018::HandleTricksButtonClicked}, "open_tricks_button");
     SetUpButton(FreePlayButton(), {this, [this] { OnFreePlayButtonClicked(); }}, "open_free_play_button");
-    SetUpButton(_settingsButton, {&_modals, &HubModals::OpenSettingsModal}, "settings_button");
-    SetUpButton(_helpButton, {&_modals, &HubModals::OpenHelpTipsModal}, "help_button");
     SetUpButton(RepairButton(), {&_modals, &HubModals::OpenRepairModal}, "repair_need_meter_button");
     SetUpButton(FeedButton(), {&_modals, &HubModals::OpenEnergyModal}, "energy_need_meter_button");
 }

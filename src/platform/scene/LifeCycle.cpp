@@ -12,6 +12,13 @@ std::vector<QPointer<SceneObject>> ObjectsUnder(QQuickItem* root) {
     return {objects.begin(), objects.end()};
 }
 
+int Depth(const QQuickItem* item) {
+    int depth = 0;
+    for (; item; item = item->parentItem())
+        ++depth;
+    return depth;
+}
+
 } // namespace
 
 LifeCycle& LifeCycle::Get() {
@@ -61,7 +68,11 @@ void LifeCycle::RunStarts() {
             if (object && !object->_isAwake)
                 Wake(object);
         }
-        ForEachActive(std::exchange(_toStart, {}), [this](SceneObject& object) {
+        // A parent starts before its children, as it wakes before them, so that what it hands them in its start is
+        // there when theirs comes.
+        Objects starting = std::exchange(_toStart, {});
+        std::ranges::stable_sort(starting, {}, [](const QPointer<SceneObject>& object) { return Depth(object); });
+        ForEachActive(starting, [this](SceneObject& object) {
             if (std::exchange(object._hasStarted, true))
                 return;
             _updated.emplace_back(&object);

@@ -38,7 +38,8 @@ protected:
     virtual void Awake() {}
     /// Whenever it becomes active; children before their parent.
     virtual void OnEnable() {}
-    /// Once, after its creator has had its say and before its first update. A hidden object waits until it is shown.
+    /// Once, after its creator has had its say and before its first update; a parent before its children. A hidden
+    /// object waits until it is shown.
     virtual void Start() {}
     virtual void OnDisable() {}
     /// At the end of the frame in which it was destroyed, while its whole subtree still exists.

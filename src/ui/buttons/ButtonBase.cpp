@@ -115,7 +115,9 @@ void ButtonBase::Awake() {
 
 void ButtonBase::Start() {
     if (!_initialized)
-        Lum::Warn("QuorButton.Start", objectName() + " needs to be initialized.");
+        Lum::Warn("QuorButton.Start",
+                  (objectName().isEmpty() ? ClassName(*metaObject()) + " of " + AncestorNames() : objectName()) +
+                      " needs to be initialized.");
 }
 
 void ButtonBase::OnPointerDown() {

@@ -211,9 +211,31 @@ void UiTest::Tap(const QString& automationId, double seconds) {
     Tap(Screen::FindButton(automationId));
 }
 
+QStringList Screen::StaleLabels() {
+    std::vector<std::pair<QPointer<TextLabel>, int>> drawn;
+    for (TextLabel* label : Labels()) {
+        if (!label->parentItem() || !label->parentItem()->inherits("QQuickLayout"))
+            continue; // a binding on its height would hear of it at once
+        drawn.emplace_back(label, label->DrawnFontSize());
+        const qreal height = label->implicitHeight(); // and every layout around it hears of it
+        label->setImplicitHeight(height + 1);
+        label->setImplicitHeight(height);
+    }
+    PhoneScreen::Get().SettleLayout();
+    QStringList faults;
+    for (const auto& [label, size] : drawn) {
+        if (label && label->DrawnFontSize() > size)
+            faults << '"' + label->DisplayText().left(60) + "\" stays shrunk, although its layout has room";
+    }
+    return faults;
+}
+
 QImage UiTest::CheckedScreenshot(const QString& name) {
     const QImage image = Screenshot(name);
-    EXPECT_EQ(Screen::TextFaults().join('\n'), QString()) << "in " << name.toStdString();
+    EXPECT_EQ((Screen::TextFaults() + Screen::StaleLabels()).join('\n'), QString()) << "in " << name.toStdString();
+    // Its first frame has gone by, so every button has its handler.
+    for (const LumEntry& uninitialized : log.Named("QuorButton.Start"))
+        ADD_FAILURE() << uninitialized.value.toStdString() << " in " << name.toStdString();
     return image;
 }
 

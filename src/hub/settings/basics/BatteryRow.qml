@@ -1,6 +1,7 @@
 import Tumbo.Ui
 
-// Whose battery it is, and its level on a plate that is dark enough for every level's colour.
+// Whose battery it is, and its level on a plate that is dark enough for every level's colour and wide enough for its
+// word.
 RowLayout {
     property alias sprite: picture.sprite
     property alias text: name.text
@@ -13,10 +14,11 @@ RowLayout {
     Panel {
         radius: Look.round
         color: Qt.darker(Look.ink, 2.2)
-        Layout.preferredWidth: 290
+        Layout.preferredWidth: Math.max(290, levelRow.implicitWidth + levelRow.anchors.leftMargin + levelRow.anchors.rightMargin)
         Layout.preferredHeight: 88
 
         RowLayout {
+            id: levelRow
             anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap - 8 }
             spacing: Look.smallGap
 
