@@ -296,16 +296,18 @@ private:
     double TapToOpen(const char* opener) {
         const QQuickItem* button = AwaitButton(opener);
         const BaseModal* before = UIManager::Instance()->CurrentModal();
-        const double seconds = SecondsOf([&] {
-            Tap(button);
-            for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
-                FrameLoop::Step();
-            FrameLoop::Step();
-            QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
-        });
+        const double seconds = SecondsOf([&] { Open(button, before); });
         if (UIManager::Instance()->CurrentModal() == before)
             throw std::runtime_error(std::string(opener) + " opened nothing");
         return seconds;
+    }
+
+    static void Open(const QQuickItem* button, const BaseModal* before) {
+        Tap(button);
+        for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
+            FrameLoop::Step();
+        FrameLoop::Step();
+        QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
     }
 
     /// Closes whatever is open there, and goes there through the connection or by dropping it.

@@ -122,9 +122,8 @@ QImage SpriteImage::Paint() const {
     const QSize pixels = (_pictureRect.size() * scale).toSize().expandedTo({1, 1});
     const Color color = (_color * _tint).WithAlpha(1);
 
-    QImage picture = hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale) : ImagePainting::Solid(pixels, color);
-    if (hasSprite)
-        ImagePainting::Multiply(picture, color);
+    QImage picture =
+        hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale, color) : ImagePainting::Solid(pixels, color);
     if (_material)
         Shaders::Apply(*_material, picture, *this);
     ImagePainting::RoundCorners(picture, _radius * scale);

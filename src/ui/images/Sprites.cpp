@@ -4,6 +4,7 @@
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/Files.h"
+#include "ui/images/ImagePainting.h"
 
 #include <QCache>
 #include <QQmlFile>
@@ -169,17 +170,30 @@ bool IsFrame(const QUrl& sprite) {
     return !sprite.isEmpty() && SourceOf(sprite).IsFrame();
 }
 
-QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit) {
+QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
     auto& images = Runtime::Service<Loaded>().images;
-    const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(pixelsPerUnit) + sprite.url();
+    const QString key = QString("%1 %2 %3 %4 %5 %6 %7 ")
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(pixelsPerUnit)
+                            .arg(color.r)
+                            .arg(color.g)
+                            .arg(color.b)
+                            .arg(color.a) +
+                        sprite.url();
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
+    QImage image;
+    if (color != Color::White()) {
+        // Tinted from the plain picture, which stays cached for the other colours of a fade.
+        image = Render(sprite, pixels, pixelsPerUnit);
+        ImagePainting::Multiply(image, color);
+    } else {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         QPainter painter(&image);
         SourceOf(sprite).Draw(painter, pixels, pixelsPerUnit);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Color.h"
+
 #include <QImage>
 #include <QUrl>
 
@@ -17,7 +19,7 @@ QUrl Art(const QString& name);
 QSizeF NaturalSize(const QUrl& sprite);
 bool IsFrame(const QUrl& sprite);
 
-/// The sprite stretched over that many pixels, premultiplied. Results are cached.
-QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1);
+/// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
+QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
 
 } // namespace Quor::Tumbo::Sprites

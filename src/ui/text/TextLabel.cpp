@@ -181,9 +181,25 @@ void TextLabel::Unconstrain() {
     _glyphs->resetMaximumLineCount();
 }
 
+// The largest of the steps down that fits, or the smallest. Smaller letters never fit worse, so the steps are halved
+// rather than tried in turn: each try lays the whole text out again.
 void TextLabel::ShrinkUntil(const std::function<bool()>& fits) {
-    while (!fits() && DrawnFontSize() > SmallestSize())
-        DrawAt(std::max(int(DrawnFontSize() * kShrinkStep), SmallestSize()));
+    if (fits())
+        return;
+    std::vector<int> steps;
+    for (int size = DrawnFontSize(); size > SmallestSize(); steps.push_back(size))
+        size = std::max(int(size * kShrinkStep), SmallestSize());
+    auto first = steps.begin(), last = steps.end();
+    while (first < last) {
+        const auto middle = first + (last - first) / 2;
+        DrawAt(*middle);
+        if (fits())
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    if (!steps.empty())
+        DrawAt(first == steps.end() ? steps.back() : *first);
 }
 
 void TextLabel::CutOff() {
