@@ -181,9 +181,12 @@ void TextLabel::Unconstrain() {
     _glyphs->resetMaximumLineCount();
 }
 
-// The largest of the steps down that fits, or the smallest. Smaller letters never fit worse, so the steps are halved
-// rather than tried in turn: each try lays the whole text out again.
+// The largest of the steps down that fits, or the smallest. Smaller letters never fit worse, so beyond the first step,
+// which is the most common, the steps are halved rather than tried in turn: each try lays the whole text out again.
 void TextLabel::ShrinkUntil(const std::function<bool()>& fits) {
+    if (fits() || DrawnFontSize() <= SmallestSize())
+        return;
+    DrawAt(std::max(int(DrawnFontSize() * kShrinkStep), SmallestSize()));
     if (fits())
         return;
     std::vector<int> steps;
