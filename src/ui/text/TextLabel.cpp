@@ -89,17 +89,20 @@ void TextLabel::componentComplete() {
 
 void TextLabel::geometryChange(const QRectF& now, const QRectF& before) {
     SceneObject::geometryChange(now, before);
-    if (now.size() == before.size())
+    if (now.size() != before.size())
+        FitLater();
+}
+
+// Layouts around a label may size it many times over before they settle; each fit lays the whole text out several
+// times, so it waits for the polish, which comes after them. A nested layout misses a new implicit height that it has
+// caused itself, unless its own size changes with it. So it is told again, once the layouts around it have settled.
+void TextLabel::updatePolish() {
+    if (!std::exchange(_isFitStale, false) || size() == _fittedSize)
         return;
     const qreal heightNeeded = implicitHeight();
     Fit();
-    if (implicitHeight() != heightNeeded)
-        polish();
-}
-
-// A nested layout misses a new implicit height that it has caused itself, unless its own size changes with it. So it is
-// told again, once the layouts around it have settled.
-void TextLabel::updatePolish() {
+    if (implicitHeight() == heightNeeded)
+        return;
     QQuickItem* outermost = this;
     while (outermost->parentItem() && outermost->parentItem()->inherits("QQuickLayout"))
         outermost = outermost->parentItem();
@@ -127,18 +130,30 @@ void TextLabel::Rebuild() {
         const QScopedValueRollback fitLater(_isFitting, true);
         setImplicitWidth(std::ceil(_glyphs->contentWidth()));
     }
-    Fit();
+    Refit();
+}
+
+void TextLabel::FitLater() {
+    _isFitStale = true;
+    polish();
+}
+
+void TextLabel::Refit() {
+    _fittedSize = {};
+    FitLater();
 }
 
 void TextLabel::Fit() {
     if (!isComponentComplete() || _isFitting)
         return;
     const QScopedValueRollback fitting(_isFitting, true);
+    _isFitStale = false;
     const qreal fittedWidth = width();
     FitOnce();
     if (width() != fittedWidth) // a binding on the new height has changed it
         FitOnce();
     RefreshOutline();
+    _fittedSize = size();
 }
 
 void TextLabel::FitOnce() {
@@ -148,17 +163,29 @@ void TextLabel::FitOnce() {
     };
     const auto fitsDown = [this] { return _glyphs->contentHeight() <= height() + kSlack; };
 
-    Unconstrain();
-    DrawAt(LargestSize());
+    // Smaller letters are better than a broken word.
+    const bool isLaidOut = width() > 0;
+    const auto wrapMode = width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap;
+    const bool isUnchanged = _glyphs->elideMode() == QQuickText::ElideNone &&
+                             _glyphs->maximumLineCount() == std::numeric_limits<int>::max() &&
+                             DrawnFontSize() == LargestSize() &&
+                             (!isLaidOut || (_glyphs->width() == width() && _glyphs->wrapMode() == wrapMode));
+    if (!isUnchanged) {
+        WithOneLayout([&] {
+            Unconstrain();
+            DrawAt(LargestSize());
+            if (isLaidOut) {
+                _glyphs->setWidth(width());
+                _glyphs->setWrapMode(wrapMode);
+            }
+        });
+    }
     _isOverflowing = false;
-    if (width() <= 0) { // not laid out yet
+    if (!isLaidOut) {
         setImplicitHeight(std::ceil(_glyphs->contentHeight()));
         return;
     }
 
-    // Smaller letters are better than a broken word.
-    _glyphs->setWidth(width());
-    _glyphs->setWrapMode(width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap);
     const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
     ShrinkUntil(fitsAcross);
     if (_glyphs->contentWidth() > width() + kSlack)
@@ -174,6 +201,14 @@ void TextLabel::FitOnce() {
     const int alignment = _format.verticalAlignment;
     const qreal spare = height() - _glyphs->contentHeight();
     _glyphs->setY(alignment == Qt::AlignTop ? 0 : alignment == Qt::AlignBottom ? spare : spare / 2);
+}
+
+// Each change to the glyphs lays their whole text out again, unless they have none.
+void TextLabel::WithOneLayout(const std::function<void()>& change) {
+    const QString shown = _glyphs->text();
+    _glyphs->setText({});
+    change();
+    _glyphs->setText(shown);
 }
 
 void TextLabel::Unconstrain() {
@@ -214,9 +249,11 @@ void TextLabel::CutOff() {
     }
     const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
     const int linesThatFit = std::max(int((height() + kSlack) / std::max(lineHeight, 1.0)), 1);
-    _glyphs->setMaximumLineCount(_format.maxLines > 0 ? std::min(_format.maxLines, linesThatFit) : linesThatFit);
-    if (_format.overflow == OverflowMode::Ellipsis)
-        _glyphs->setElideMode(QQuickText::ElideRight);
+    WithOneLayout([&] {
+        _glyphs->setMaximumLineCount(_format.maxLines > 0 ? std::min(_format.maxLines, linesThatFit) : linesThatFit);
+        if (_format.overflow == OverflowMode::Ellipsis)
+            _glyphs->setElideMode(QQuickText::ElideRight);
+    });
 }
 
 void TextLabel::DrawAt(int fontSize) {

@@ -144,8 +144,12 @@ private:
     }
 
     void Rebuild();
+    void FitLater();
+    /// Also at the size that it was last fitted to.
+    void Refit();
     void Fit();
     void FitOnce();
+    void WithOneLayout(const std::function<void()>& change);
     void Unconstrain();
     void ShrinkUntil(const std::function<bool()>& fits);
     void CutOff();
@@ -161,6 +165,8 @@ private:
     QQuickText* _glyphs;
     std::vector<QQuickText*> _outline;
     bool _isFitting = false;
+    bool _isFitStale = false;
+    QSizeF _fittedSize;
     bool _isOverflowing = false;
 };
 
