@@ -164,11 +164,14 @@ public:
         const QString cache = phone ? phone->Device().cacheFolder : QString();
         if (!cache.isEmpty() && QDir().mkpath(cache + "/pictures"))
             _folder = cache + "/pictures/";
+        // One thread of its own, which stays, so that the writing never holds up Qt's painting in the shared pool.
+        _writer.setMaxThreadCount(1);
+        _writer.setExpiryTimeout(-1);
     }
     PaintedPictures(const PaintedPictures&) = delete;
     PaintedPictures& operator=(const PaintedPictures&) = delete;
     /// The run's folders may go with it.
-    ~PaintedPictures() { QThreadPool::globalInstance()->waitForDone(); }
+    ~PaintedPictures() { _writer.waitForDone(); }
 
     /// Null when there is none of that name, or none whole.
     QImage Find(const QByteArray& name) const {
@@ -192,7 +195,7 @@ public:
         if (_folder.isEmpty() || name.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied ||
             image.bytesPerLine() != image.width() * 4)
             return;
-        QThreadPool::globalInstance()->start([path = PathOf(name), image] {
+        _writer.start([path = PathOf(name), image] {
             const Header header{kMagic, image.width(), image.height()};
             QSaveFile file(path);
             if (file.open(QFile::WriteOnly)) {
@@ -220,6 +223,7 @@ private:
     QString PathOf(const QByteArray& name) const { return _folder + QString::fromLatin1(name.toHex()); }
 
     QString _folder;
+    mutable QThreadPool _writer;
 };
 
 struct Loaded {

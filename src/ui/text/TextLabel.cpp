@@ -1,7 +1,9 @@
 #include "ui/text/TextLabel.h"
 
+#include "platform/core/Runtime.h"
 #include "ui/text/Fonts.h"
 
+#include <QCache>
 #include <QScopedValueRollback>
 
 #include <private/qquickitem_p.h>
@@ -16,6 +18,7 @@ constexpr qreal kDefaultSmallestShare = 0.6;
 constexpr qreal kShrinkStep = 0.93;
 constexpr qreal kSlack = 1; // layouts round sizes to whole units
 constexpr int kOutlineCopies = 12;
+constexpr int kFitsKept = 4096;
 
 /// Escapes everything and then lets a closed set of tags back in, so that no text can load an image or hold a link.
 QString ToStyledText(const QString& text) {
@@ -43,6 +46,23 @@ QFont StyledFont(const QString& family, int style) {
 }
 
 } // namespace
+
+/// How a text came out at a size, which is the same for every label that shows it so: a screen opened again, or a row
+/// of the same buttons, lays each text out only once more.
+struct TextLabel::Fitting {
+    int fontSize = 0;
+    QQuickText::WrapMode wrapMode = QQuickText::NoWrap;
+    int maximumLineCount = std::numeric_limits<int>::max();
+    QQuickText::TextElideMode elideMode = QQuickText::ElideNone;
+    qreal implicitHeight = 0;
+    bool isOverflowing = false;
+};
+
+/// Of the whole run.
+struct TextLabel::Fittings {
+    QCache<QString, qreal> widths{kFitsKept};
+    QCache<QString, Fitting> fits{kFitsKept};
+};
 
 TextLabel::TextLabel(QQuickItem* parent) : SceneObject(parent), _glyphs(new QQuickText(this)) {
     _glyphs->setColor(_color);
@@ -125,12 +145,40 @@ void TextLabel::Rebuild() {
     QFont font = StyledFont(_format.family, _format.style);
     font.setPixelSize(LargestSize());
     _glyphs->setFont(font);
-    _glyphs->setText(_format.isRichText ? ToStyledText(_displayText) : _displayText);
+    _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
+    // Until the fit, the glyphs need the text only for its width on one line.
+    auto& widths = Runtime::Service<Fittings>().widths;
+    const QString key = WidthKey();
+    const qreal* known = widths.object(key);
+    if (!known) {
+        _glyphs->setText(_shownText);
+        widths.insert(key, new qreal(std::ceil(_glyphs->contentWidth())));
+        known = widths.object(key);
+    }
     {
         const QScopedValueRollback fitLater(_isFitting, true);
-        setImplicitWidth(std::ceil(_glyphs->contentWidth()));
+        setImplicitWidth(*known);
     }
     Refit();
+}
+
+QString TextLabel::WidthKey() const {
+    return QString("%1 %2 %3 %4 ").arg(_format.family).arg(_format.style).arg(LargestSize()).arg(_format.isRichText) +
+           _shownText;
+}
+
+QString TextLabel::FitKey() const {
+    return QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
+               .arg(width())
+               .arg(height())
+               .arg(implicitWidth())
+               .arg(SmallestSize())
+               .arg(_format.maxLines)
+               .arg(int(_format.overflow))
+               .arg(_format.horizontalAlignment)
+               .arg(_glyphs->wrapMode())
+               .arg(width() > 0) +
+           WidthKey();
 }
 
 void TextLabel::FitLater() {
@@ -157,6 +205,43 @@ void TextLabel::Fit() {
 }
 
 void TextLabel::FitOnce() {
+    auto& fits = Runtime::Service<Fittings>().fits;
+    const QString key = FitKey();
+    if (const Fitting* known = fits.object(key))
+        Show(*known);
+    else {
+        FitAnew();
+        fits.insert(key, new Fitting{DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(),
+                                     _glyphs->elideMode(), implicitHeight(), _isOverflowing});
+    }
+    if (_isOverflowing && _format.overflow == OverflowMode::Masking)
+        setClip(true);
+
+    const int alignment = _format.verticalAlignment;
+    const qreal spare = height() - _glyphs->contentHeight();
+    _glyphs->setY(alignment == Qt::AlignTop ? 0 : alignment == Qt::AlignBottom ? spare : spare / 2);
+}
+
+void TextLabel::Show(const Fitting& fitting) {
+    const bool isShown = _glyphs->text() == _shownText && DrawnFontSize() == fitting.fontSize &&
+                         (width() <= 0 || _glyphs->width() == width()) && _glyphs->wrapMode() == fitting.wrapMode &&
+                         _glyphs->maximumLineCount() == fitting.maximumLineCount &&
+                         _glyphs->elideMode() == fitting.elideMode;
+    if (!isShown) {
+        WithOneLayout([&] {
+            DrawAt(fitting.fontSize);
+            if (width() > 0)
+                _glyphs->setWidth(width());
+            _glyphs->setWrapMode(fitting.wrapMode);
+            _glyphs->setMaximumLineCount(fitting.maximumLineCount);
+            _glyphs->setElideMode(fitting.elideMode);
+        });
+    }
+    setImplicitHeight(fitting.implicitHeight);
+    _isOverflowing = fitting.isOverflowing;
+}
+
+void TextLabel::FitAnew() {
     const auto fitsAcross = [this] {
         return _glyphs->contentWidth() <= width() + kSlack &&
                (_format.maxLines <= 0 || _glyphs->lineCount() <= _format.maxLines);
@@ -166,7 +251,7 @@ void TextLabel::FitOnce() {
     // Smaller letters are better than a broken word.
     const bool isLaidOut = width() > 0;
     const auto wrapMode = width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap;
-    const bool isUnchanged = _glyphs->elideMode() == QQuickText::ElideNone &&
+    const bool isUnchanged = _glyphs->text() == _shownText && _glyphs->elideMode() == QQuickText::ElideNone &&
                              _glyphs->maximumLineCount() == std::numeric_limits<int>::max() &&
                              DrawnFontSize() == LargestSize() &&
                              (!isLaidOut || (_glyphs->width() == width() && _glyphs->wrapMode() == wrapMode));
@@ -197,18 +282,13 @@ void TextLabel::FitOnce() {
     _isOverflowing = !_displayText.isEmpty() && !(fitsAcross() && fitsDown());
     if (_isOverflowing)
         CutOff();
-
-    const int alignment = _format.verticalAlignment;
-    const qreal spare = height() - _glyphs->contentHeight();
-    _glyphs->setY(alignment == Qt::AlignTop ? 0 : alignment == Qt::AlignBottom ? spare : spare / 2);
 }
 
 // Each change to the glyphs lays their whole text out again, unless they have none.
 void TextLabel::WithOneLayout(const std::function<void()>& change) {
-    const QString shown = _glyphs->text();
     _glyphs->setText({});
     change();
-    _glyphs->setText(shown);
+    _glyphs->setText(_shownText);
 }
 
 void TextLabel::Unconstrain() {
@@ -241,12 +321,8 @@ void TextLabel::ShrinkUntil(const std::function<bool()>& fits) {
 }
 
 void TextLabel::CutOff() {
-    if (_format.overflow == OverflowMode::Overflow)
+    if (_format.overflow == OverflowMode::Overflow || _format.overflow == OverflowMode::Masking)
         return;
-    if (_format.overflow == OverflowMode::Masking) {
-        setClip(true);
-        return;
-    }
     const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
     const int linesThatFit = std::max(int((height() + kSlack) / std::max(lineHeight, 1.0)), 1);
     WithOneLayout([&] {

@@ -118,6 +118,8 @@ protected:
     void updatePolish() override;
 
 private:
+    struct Fitting;
+    struct Fittings;
     struct TextFormat {
         QString family;
         qreal fontSize = 40;
@@ -149,6 +151,11 @@ private:
     void Refit();
     void Fit();
     void FitOnce();
+    void FitAnew();
+    /// As an earlier fit of the same text at the same size came out.
+    void Show(const Fitting& fitting);
+    QString WidthKey() const;
+    QString FitKey() const;
     void WithOneLayout(const std::function<void()>& change);
     void Unconstrain();
     void ShrinkUntil(const std::function<bool()>& fits);
@@ -160,6 +167,8 @@ private:
 
     QString _rawText;
     QString _displayText;
+    /// What the glyphs are given.
+    QString _shownText;
     Color _color = Color::White();
     TextFormat _format;
     QQuickText* _glyphs;
