@@ -16,6 +16,8 @@ Item {
         debugButton: button
     }
 
+    ConsoleLogManager { consoleTextLabelTemplate: "../log/ConsoleLogLabel.qml" }
+
     LegacyButton {
         id: button
         visible: manager.debugButtonShown

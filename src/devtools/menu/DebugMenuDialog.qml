@@ -19,6 +19,7 @@ DebugMenuDialog {
     closeButton: close
 
     debugContentPaneData: [
+        DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" }
     ]
 
     // Whatever is beneath the menu waits while it is open.
