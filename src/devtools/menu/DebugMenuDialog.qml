@@ -19,6 +19,7 @@ DebugMenuDialog {
     closeButton: close
 
     debugContentPaneData: [
+        DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
         DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" }
     ]
 
