@@ -20,7 +20,8 @@ DebugMenuDialog {
 
     debugContentPaneData: [
         DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
-        DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" }
+        DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" },
+        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" }
     ]
 
     // Whatever is beneath the menu waits while it is open.
