@@ -7,6 +7,7 @@ namespace Quor::Tumbo::Testing {
 void DebugMenuTest::SetUpUi(const QString& locale) {
     DevFlags::Instance().SetShowsDebugMenu(true);
     UiTest::SetUpUi(locale);
+    Open(TemplateFrom("PerformanceManager {}")); // as the main scene has
     _canvas = Open(Bundled("debug_prefabs", "DebugMenuCanvas"));
     ConnectRobot();
     Step();
