@@ -1,6 +1,7 @@
 #include "devtools/menu/DebugMenuManager.h"
 
 #include "data/save/DataPersistenceManager.h"
+#include "devtools/console/ConsoleInitAppData.h"
 #include "devtools/menu/RunningGamePause.h"
 #include "engine/console/DevFlags.h"
 #include "platform/core/SceneInstance.h"
@@ -30,6 +31,7 @@ void DebugMenuManager::Awake() {
 
 void DebugMenuManager::Start() {
     SceneInstance<DebugMenuManager>::Set(this);
+    ConsoleInitAppData::Instance().Init();
     IDebugMenu::Install(this, this);
     DevFlags::Instance().RequestDemoMode();
 }
