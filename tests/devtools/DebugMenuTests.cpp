@@ -104,6 +104,12 @@ TEST_F(DebugMenu, FollowsOnlyTheSuccessfulVerificationsOfDemoMode) {
     EXPECT_TRUE(Manager().DemoMode());
 }
 
+TEST_F(DebugMenu, WhatIsMarkedForDevelopersAloneIsHiddenInEveryBuild) {
+    ShowBeneath(R"(Item { objectName: "editorOnly"; DeactivateIfNotDebug {} })");
+    EXPECT_FALSE(Named("editorOnly")->isVisible());
+    EXPECT_TRUE(Screen::FindButton("debug_menu_button"));
+}
+
 TEST_F(DebugMenu, EveryPaneHoldsAt4x3And20x9) {
     for (const QString pane : {"Console", "Log", "Performance", "Recording"}) {
         for (const auto& [shape, size] : {std::pair{"4x3", QSize(1024, 768)}, std::pair{"20x9", QSize(1600, 720)}}) {

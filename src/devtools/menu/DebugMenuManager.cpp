@@ -6,6 +6,7 @@
 #include "engine/console/DevFlags.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/Scene.h"
+#include "robot/HubWorldBase.h"
 #include "ui/buttons/TumboButtonLegacy.h"
 
 namespace Quor::Tumbo {
@@ -20,6 +21,11 @@ bool DebugMenuManager::DemoMode() const {
 
 bool DebugMenuManager::DebugButtonShown() {
     return DevFlags::Instance().ShowsDebugMenu();
+}
+
+GameBase* DebugMenuManager::GetCurrChallenge() {
+    const HubWorldBase* hub = HubWorldBase::Instance();
+    return hub ? hub->GetChallengeInstance() : nullptr;
 }
 
 void DebugMenuManager::Awake() {
