@@ -4,6 +4,7 @@
 #include "devtools/console/ConsoleInitAppData.h"
 #include "devtools/menu/RunningGamePause.h"
 #include "engine/console/DevFlags.h"
+#include "engine/link/EngineLink.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/Scene.h"
 #include "robot/HubWorldBase.h"
@@ -39,6 +40,15 @@ void DebugMenuManager::Start() {
     SceneInstance<DebugMenuManager>::Set(this);
     ConsoleInitAppData::Instance().Init();
     IDebugMenu::Install(this, this);
+    EngineLink* link = EngineLink::Instance();
+    if (!link || link->IsConnectedToEngine())
+        DevFlags::Instance().RequestDemoMode();
+    else // the canvas comes up during boot, usually before the engine has answered
+        link->ConnectedToClient += {this, &DebugMenuManager::HandleConnectedToEngine};
+}
+
+void DebugMenuManager::HandleConnectedToEngine() {
+    EngineLink::Instance()->ConnectedToClient -= {this, &DebugMenuManager::HandleConnectedToEngine};
     DevFlags::Instance().RequestDemoMode();
 }
 

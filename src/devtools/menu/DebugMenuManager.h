@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnDebugMenuDialogClose(int lastOpenTab);
+    void HandleConnectedToEngine();
 
     QUrl _debugMenuDialogTemplate;
     QQuickItem* _debugMenuCanvas = nullptr;
