@@ -19,6 +19,10 @@ DebugMenuDialog {
     closeButton: close
 
     debugContentPaneData: [
+        DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
+        DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" },
+        DebugContentPane { name: "Performance"; paneTemplate: "../performance/PerformancePane.qml" },
+        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" }
     ]
 
     // Whatever is beneath the menu waits while it is open.
