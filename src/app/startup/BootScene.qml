@@ -30,6 +30,8 @@ Item {
         StartupAssets {
             id: startupAssets
             basicUiBundleName: "basic_ui_prefabs"
+            debugBundleName: "debug_prefabs"
+            debugTemplateNames: ["VizManager"]
             gameMetadataBundleName: "minigame_metadata"
         }
     }

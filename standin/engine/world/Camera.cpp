@@ -38,7 +38,9 @@ void PaintFace(Picture& picture, const PlixRect& rect, uint32_t color) {
     oval(0.62f, 0.3f, 0.1f, 0.14f, kInk);
 }
 
-Picture Paint(const Sight::Scene& scene) {
+} // namespace
+
+Picture PaintView(const Sight::Scene& scene) {
     Picture picture(kFrameWidth, kFrameHeight);
     picture.FillRect(0, 0, kFrameWidth, scene.horizon, kWall);
     picture.FillRect(0, scene.horizon, kFrameWidth, 2 * kFrameHeight, kTable);
@@ -50,8 +52,6 @@ Picture Paint(const Sight::Scene& scene) {
         PaintItem(picture, *item, rect);
     return picture;
 }
-
-} // namespace
 
 Camera::Camera(Bus& bus, Sight& sight) : _bus(bus), _sight(sight) {
     bus.On<ImageRequest>([this](const auto& request) {
@@ -71,7 +71,7 @@ void Camera::SendFrame() {
         _mode = ImageSendMode::Off;
 
     const std::vector<uint8_t> bytes =
-        _garbled ? std::vector<uint8_t>(64, 0x55) : Paint(_sight.See()).Encode(_encoding);
+        _garbled ? std::vector<uint8_t>(64, 0x55) : PaintView(_sight.See()).Encode(_encoding);
     const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
     for (size_t chunk = 0; chunk < count; ++chunk) {
         const auto begin = bytes.begin() + chunk * kChunkSize;

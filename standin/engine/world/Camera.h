@@ -1,9 +1,13 @@
 #pragma once
 
 #include "messages/shared/VisionEnums.h"
+#include "standin/engine/world/Picture.h"
 #include "standin/engine/world/Sight.h"
 
 namespace Quor::Tumbo::Standin {
+
+/// What the camera would take of the scene.
+Picture PaintView(const Sight::Scene& scene);
 
 /// Paints what the robot sees and sends it in chunks.
 class Camera {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/graphics/Color.h"
+#include "viz/scene/VizNode.h"
+
+#include <vector>
+
+namespace Quor::Tumbo::Viz {
+
+/// Triangles with a colour at each corner, in the frame of the node that holds them. Every three entries of
+/// `triangles` are the vertex indices of one triangle.
+struct VizMesh {
+    QString name;
+    std::vector<QVector3D> vertices;
+    std::vector<QVector3D> normals;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
+
+    int TriangleCount() const { return int(triangles.size() / 3); }
+    void Clear();
+};
+
+/// A node that shows a mesh.
+class VizMeshNode : public VizNode {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using VizNode::VizNode;
+
+    const VizMesh& Mesh() const { return _mesh; }
+
+protected:
+    VizMesh& EditMesh() { return _mesh; }
+
+private:
+    VizMesh _mesh;
+};
+
+} // namespace Quor::Tumbo::Viz

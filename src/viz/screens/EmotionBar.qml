@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tumbo.Ui
+import Tumbo.Viz
+
+// One emotion, from an empty bar at −1 to a full one at 1; the line marks 0.
+VizEmotionBar {
+    bar: fill
+    label: name
+    Layout.fillWidth: true
+    implicitHeight: 34
+
+    Label {
+        id: name
+        width: 170
+        anchors.verticalCenter: parent.verticalCenter
+        font.pixelSize: 22
+        color: "#FFF6E8"
+    }
+    Rectangle {
+        anchors.left: name.right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        height: 22
+        color: "#2B2A66"
+        radius: 4
+
+        TumboImage {
+            id: fill
+            anchors.fill: parent
+            solid: true
+            color: "#35D0A0"
+            fillMethod: SpriteImage.Horizontal
+            fillAmount: 0.5
+        }
+        Rectangle {
+            x: parent.width / 2 - 1
+            width: 2
+            height: parent.height
+            color: "#FFF6E8"
+        }
+    }
+}
