@@ -5,6 +5,7 @@
 #include "messages/viz/VizMemoryMap.h"
 #include "messages/viz/VizRobot.h"
 #include "messages/viz/VizWorld.h"
+#include "platform/scene/Coordinates.h"
 #include "support/ui/UiTest.h"
 #include "viz/manager/VizManager.h"
 

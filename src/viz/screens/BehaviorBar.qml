@@ -26,14 +26,13 @@ VizBehaviorBar {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 26
-        color: "#2B2A66"
+        color: "#1B1A40"
         radius: 4
 
         TumboImage {
             id: right
             anchors.fill: parent
             solid: true
-            fillMethod: SpriteImage.Horizontal
             fillAmount: 0
         }
         TumboImage {
@@ -41,7 +40,6 @@ VizBehaviorBar {
             anchors.fill: parent
             anchors.margins: 5
             solid: true
-            fillMethod: SpriteImage.Horizontal
             fillAmount: 0
         }
     }

@@ -23,7 +23,7 @@ VizEmotionBar {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 22
-        color: "#2B2A66"
+        color: "#1B1A40"
         radius: 4
 
         TumboImage {
@@ -31,7 +31,6 @@ VizEmotionBar {
             anchors.fill: parent
             solid: true
             color: "#35D0A0"
-            fillMethod: SpriteImage.Horizontal
             fillAmount: 0.5
         }
         Rectangle {

@@ -41,9 +41,11 @@ Color VizBehaviorMonitor::GetColorForBehavior(BehaviorID) const {
 }
 
 void VizBehaviorMonitor::UpdateOrder(size_t count) {
-    while (_Order.size() < count)
-        _Order.push_back(int(_Order.size()));
-    _Order.resize(count);
+    // Indices of entries that are gone go, so that no bar shows an entry of older data.
+    std::erase_if(_Order, [count](int index) { return size_t(index) >= count; });
+    for (size_t index = 0; _Order.size() < count; ++index)
+        if (std::ranges::find(_Order, int(index)) == _Order.end())
+            _Order.push_back(int(index));
     const auto& data = VizManager::Instance()->BehaviorScoreData();
     const auto before = [&](int a, int b) {
         if (!data || size_t(a) >= data->size() || size_t(b) >= data->size())

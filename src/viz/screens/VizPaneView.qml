@@ -20,7 +20,8 @@ VizPane {
             Layout.fillHeight: true
         }
         ColumnLayout {
-            Layout.preferredWidth: 520
+            Layout.fillWidth: false
+            Layout.preferredWidth: 560
             Layout.fillHeight: true
             spacing: 10
 

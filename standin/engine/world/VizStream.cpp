@@ -28,12 +28,15 @@ constexpr uint32_t kSun = 0xFFC53DFF;
 constexpr uint32_t kSky = 0x45B3FFFF;
 constexpr uint32_t kLilac = 0x9C8CFFFF;
 constexpr uint32_t kCream = 0xFFF6E8FF;
+constexpr uint32_t kInk = 0x23204AFF;
 constexpr std::array<uint32_t, 3> kCubeColors{0xFF6B5EFF, 0xFFC53DFF, 0x45B3FFFF};
 
 constexpr double kObjectSeconds = 0.1;
 constexpr double kSightSeconds = 0.2;
 constexpr double kMindSeconds = 1;
 constexpr double kMapSeconds = 0.5;
+/// A view that opens late, or dropped what came while it was closed, has the whole world again after this long.
+constexpr double kRefreshSeconds = 2;
 
 float Metres(float millimetres) {
     return millimetres / 1000;
@@ -92,6 +95,12 @@ void VizStream::Describe(const World& world) {
     if (_bus.faults.Fails("VizStream"))
         _bus.vizOutbox.Add({uint8_t(MessageViz::Tag::INVALID)});
     const double now = _bus.Now();
+    if (now >= _nextRefresh) {
+        _nextRefresh = now + kRefreshSeconds;
+        _robotSent.reset();
+        _itemsSent = {};
+        _floorChanged = true;
+    }
     if (now >= _nextObjects) {
         _nextObjects = now + kObjectSeconds;
         DescribeObjects(world);
@@ -165,7 +174,7 @@ void VizStream::DescribeObject(uint32_t id, const Accessory& item, bool isCharge
 
 void VizStream::DescribeCourse(const World& world) {
     const std::optional<TablePose>& course = _body.Course();
-    const bool driving = course && world.caption == Caption::Driving;
+    const bool driving = course && _body.WheelsTurning();
     if (!driving) {
         if (std::exchange(_courseSent, std::nullopt))
             Send(VizInterface::ErasePath(kPathId));
@@ -178,9 +187,9 @@ void VizStream::DescribeCourse(const World& world) {
     // The turn still to make, around the robot, then the way on.
     const float turn = Bearing(world.pose, *course);
     Send(AppendPathSegmentArc(kPathId, Metres(world.pose.x), Metres(world.pose.y), 0.03f, world.pose.angle, turn));
+    Send(SetPathColor(kPathId, kSun));
     Send(AppendPathSegmentLine(kPathId, Metres(world.pose.x), Metres(world.pose.y), 0.002f, Metres(course->x),
                                Metres(course->y), 0.002f));
-    Send(SetPathColor(kPathId, kSun));
 }
 
 void VizStream::DescribeSight(const World& world) {
@@ -214,7 +223,7 @@ void VizStream::DescribeSight(const World& world) {
         Send(CameraOval(kSun, scene.pet->x_topLeft() + scene.pet->width() / 2,
                         scene.pet->y_topLeft() + scene.pet->height() / 2, scene.pet->width() / 2,
                         scene.pet->height() / 2));
-    Send(CameraText(kCream, 6, 4,
+    Send(CameraText(kInk, 6, 4,
                     std::string(Words(world.caption)) + "\n" + std::to_string(scene.items.size()) +
                         (scene.items.size() == 1 ? " thing in view" : " things in view")));
 }

@@ -43,6 +43,7 @@ private:
     double _nextSight = 0;
     double _nextMind = 0;
     double _nextMap = 0;
+    double _nextRefresh = 0;
     uint32_t _nextImageId = 0;
 
     std::optional<TablePose> _robotSent;
