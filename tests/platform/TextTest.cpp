@@ -1,3 +1,4 @@
+#include "platform/text/ColorMarkup.h"
 #include "platform/text/Format.h"
 #include "platform/text/Guid.h"
 #include "platform/text/LumUtil.h"
@@ -17,6 +18,18 @@ struct Door {
 };
 
 using TextTest = PlatformTest;
+
+TEST_F(TextTest, HonoursColourTagsAndShowsAllOtherMarkupLiterally) {
+    const std::pair<QString, QString> cases[] = {
+        {"<color=#ffcc00>[WARN] : low</color>", R"(<font color="#ffcc00">[WARN] : low</font>)"},
+        {"<b>bold</b> & <img src=x>", "&lt;b&gt;bold&lt;/b&gt; &amp; &lt;img src=x&gt;"},
+        {"<color=red>x</color>", "&lt;color=red&gt;x&lt;/color&gt;"},
+        {"<color=#00cc00>open", R"(<font color="#00cc00">open</font>)"},
+        {"a\nb", "a<br>b"},
+    };
+    for (const auto& [text, styled] : cases)
+        EXPECT_EQ(ColorMarkup::ToStyledText(text), styled) << text.toStdString();
+}
 
 TEST_F(TextTest, FormatsEachKindOfValue) {
     const std::pair<QString, QString> cases[] = {

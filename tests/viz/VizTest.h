@@ -5,7 +5,6 @@
 #include "messages/viz/VizMemoryMap.h"
 #include "messages/viz/VizRobot.h"
 #include "messages/viz/VizWorld.h"
-#include "platform/scene/Coordinates.h"
 #include "support/ui/UiTest.h"
 #include "viz/manager/VizManager.h"
 
@@ -31,12 +30,11 @@ protected:
     /// A camera image of this size, in chunks, as the engine sends it.
     void StreamImage(int width, int height, QColor color = Qt::darkGray);
 
-    /// A pane of the shipped debug templates, filling a plain backdrop.
+    /// A pane of the shipped debug templates, on the debug menu's panel.
     template <class T>
     T* OpenPane(const QString& templateName) {
-        QQuickItem* backdrop = Show("Rectangle { anchors.fill: parent; color: '#2B2A66' }");
+        QQuickItem* backdrop = Show("Rectangle { anchors.fill: parent; color: DebugLook.panel }");
         T* pane = Scene::Instantiate<T>(Bundled("debug_prefabs", templateName), backdrop->childItems().front());
-        FillParent(pane);
         Step();
         return pane;
     }

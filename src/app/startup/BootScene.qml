@@ -30,9 +30,9 @@ Item {
         StartupAssets {
             id: startupAssets
             basicUiBundleName: "basic_ui_prefabs"
-            debugBundleName: "debug_prefabs"
-            debugTemplateNames: ["VizManager"]
             gameMetadataBundleName: "minigame_metadata"
+            debugBundleName: "debug_prefabs"
+            debugTemplateNames: ["DebugMenuCanvas", "VizManager"]
         }
     }
     DevStartupManager { id: starter; startupManager: startup }

@@ -16,8 +16,8 @@ VizBehaviorBar {
         id: name
         anchors.left: parent.left
         anchors.top: parent.top
-        font.pixelSize: 24
-        color: "#FFF6E8"
+        font.pixelSize: DebugLook.smallFont
+        color: DebugLook.text
         text: "None"
     }
     Rectangle {
@@ -26,7 +26,7 @@ VizBehaviorBar {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 26
-        color: "#1B1A40"
+        color: DebugLook.line
         radius: 4
 
         TumboImage {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tumbo.Ui
 import Tumbo.Viz
 
 // The 3-D view: drag with the left button to turn, with the right to pan, and scroll to zoom.
@@ -22,7 +23,7 @@ VizCameraControls {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 12
-        font.pixelSize: 22
+        font.pixelSize: DebugLook.smallFont
         color: "#9C8CFF"
         text: "Left drag: turn   Right drag: pan   Wheel: zoom"
     }
@@ -32,7 +33,8 @@ VizCameraControls {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 12
-        font.pixelSize: 24
+        height: DebugLook.row
+        font.pixelSize: DebugLook.font
         text: "Reset camera"
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Tumbo.Platform
+import Tumbo.Ui
 import Tumbo.Viz
 
 // The robot's camera image with the engine's drawing over it.
@@ -9,11 +9,12 @@ RobotCameraDebugDrawer {
     objectName: "RobotCameraDebugDrawer"
     cameraImage: picture
     overlayImage: overlay
+    anchors { fill: parent; topMargin: DebugLook.header; margins: DebugLook.margin }
 
     Rectangle {
         id: frame
         anchors.centerIn: parent
-        height: Math.min(parent.height - 32, (parent.width - 32) * 3 / 4)
+        height: Math.min(parent.height, parent.width * 3 / 4)
         width: height * 4 / 3
         color: "#1B1A40"
 
@@ -28,7 +29,7 @@ RobotCameraDebugDrawer {
         Label {
             anchors.centerIn: parent
             visible: !drawer.initialized
-            font.pixelSize: 28
+            font.pixelSize: DebugLook.font
             color: "#FFF6E8"
             text: "Waiting for the robot's camera"
         }

@@ -15,15 +15,15 @@ VizEmotionBar {
         id: name
         width: 170
         anchors.verticalCenter: parent.verticalCenter
-        font.pixelSize: 22
-        color: "#FFF6E8"
+        font.pixelSize: DebugLook.smallFont
+        color: DebugLook.text
     }
     Rectangle {
         anchors.left: name.right
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         height: 22
-        color: "#1B1A40"
+        color: DebugLook.line
         radius: 4
 
         TumboImage {
@@ -37,7 +37,7 @@ VizEmotionBar {
             x: parent.width / 2 - 1
             width: 2
             height: parent.height
-            color: "#FFF6E8"
+            color: DebugLook.frame
         }
     }
 }

@@ -8,7 +8,7 @@ void RobotCameraDebugDrawer::Start() {
     VizManager::SetEnabled(true);
 }
 
-void RobotCameraDebugDrawer::OnDestroy() {
+void RobotCameraDebugDrawer::OnPaneDestroyed() {
     if (HasStarted())
         VizManager::SetEnabled(false);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/graphics/TextureView.h"
-#include "platform/scene/SceneObject.h"
+#include "ui/plain/DebugPane.h"
 
 namespace Quor::Tumbo::Viz {
 
 /// Shows the robot's camera image with the engine's overlay over it, and holds the view while it exists.
-class RobotCameraDebugDrawer : public SceneObject {
+class RobotCameraDebugDrawer : public DebugPane {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TextureView* cameraImage MEMBER _CameraImage REQUIRED)
@@ -14,7 +14,7 @@ class RobotCameraDebugDrawer : public SceneObject {
     Q_PROPERTY(bool initialized READ IsInitialized NOTIFY initializedChanged)
 
 public:
-    using SceneObject::SceneObject;
+    using DebugPane::DebugPane;
 
     /// Once both pictures are bound; they stay bound.
     bool IsInitialized() const { return _Initialized; }
@@ -24,7 +24,7 @@ signals:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void OnPaneDestroyed() override;
 
 private:
     void Update() override;

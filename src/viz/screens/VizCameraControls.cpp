@@ -22,7 +22,7 @@ float HeightScale(const VizCamera& camera) {
 
 void VizCameraControls::Awake() {
     if (_ResetButton)
-        connect(_ResetButton, SIGNAL(clicked()), this, SLOT(Reset()));
+        PlainButton(_ResetButton).OnClick({this, &VizCameraControls::Reset});
 }
 
 void VizCameraControls::Reset() {

@@ -3,6 +3,7 @@
 #include "viz/scene/VizViewport.h"
 
 #include "platform/scene/SceneObject.h"
+#include "ui/plain/PlainControls.h"
 
 namespace Quor::Tumbo::Viz {
 
@@ -21,7 +22,7 @@ public:
 
     using SceneObject::SceneObject;
 
-    Q_INVOKABLE void Reset();
+    void Reset();
 
 protected:
     void Awake() override;

@@ -7,7 +7,7 @@ namespace Quor::Tumbo::Viz {
 
 void VizPane::Start() {
     VizManager::SetEnabled(true);
-    connect(_MemoryMapToggleButton, SIGNAL(clicked()), this, SLOT(ToggleMemoryMap()));
+    PlainButton(_MemoryMapToggleButton).OnClick({this, &VizPane::ToggleMemoryMap});
     ShowToggleText();
 }
 
@@ -20,13 +20,12 @@ void VizPane::ToggleMemoryMap() {
 
 void VizPane::ShowToggleText() {
     if (const VizManager* view = VizManager::Instance())
-        _MemoryMapToggleText->setProperty("text", Format("Toggle Memory Map Viz : {0}", view->RenderMemoryMap()));
+        PlainButton(_MemoryMapToggleText).SetText(Format("Toggle Memory Map Viz : {0}", view->RenderMemoryMap()));
 }
 
-void VizPane::OnDestroy() {
+void VizPane::OnPaneDestroyed() {
     if (HasStarted())
         VizManager::SetEnabled(false);
-    disconnect(_MemoryMapToggleButton, nullptr, this, nullptr);
 }
 
 } // namespace Quor::Tumbo::Viz

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "platform/scene/SceneObject.h"
+#include "ui/plain/DebugPane.h"
 
 namespace Quor::Tumbo::Viz {
 
 /// The pane of the engine's world. It holds the view while it exists, and switches the engine's memory map.
-class VizPane : public SceneObject {
+class VizPane : public DebugPane {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* memoryMapToggleText MEMBER _MemoryMapToggleText REQUIRED)
     Q_PROPERTY(QQuickItem* memoryMapToggleButton MEMBER _MemoryMapToggleButton REQUIRED)
 
 public:
-    using SceneObject::SceneObject;
+    using DebugPane::DebugPane;
 
-    Q_INVOKABLE void ToggleMemoryMap();
+    void ToggleMemoryMap();
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void OnPaneDestroyed() override;
 
 private:
     void ShowToggleText();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tumbo.Ui
 import Tumbo.Viz
 import "." as Bundle
 
@@ -9,11 +10,11 @@ VizPane {
     objectName: "VizPane"
     memoryMapToggleText: toggle
     memoryMapToggleButton: toggle
+    anchors { fill: parent; topMargin: DebugLook.header; margins: DebugLook.margin }
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 16
+        spacing: DebugLook.gap
 
         Bundle.CameraControls {
             Layout.fillWidth: true
@@ -29,19 +30,20 @@ VizPane {
                 id: toggle
                 objectName: "MemoryMapToggle"
                 Layout.fillWidth: true
-                font.pixelSize: 24
+                Layout.preferredHeight: DebugLook.row
+                font.pixelSize: DebugLook.font
             }
             Label {
-                font.pixelSize: 26
+                font.pixelSize: DebugLook.font
                 font.bold: true
-                color: "#FFF6E8"
+                color: DebugLook.text
                 text: "Behaviors"
             }
             Bundle.BehaviorMonitor { Layout.fillWidth: true }
             Label {
-                font.pixelSize: 26
+                font.pixelSize: DebugLook.font
                 font.bold: true
-                color: "#FFF6E8"
+                color: DebugLook.text
                 text: "Emotions"
             }
             Bundle.EmotionMonitor { Layout.fillWidth: true }
