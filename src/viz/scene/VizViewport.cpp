@@ -19,6 +19,9 @@ void VizViewport::Show(VizNode* sceneRoot, VizCamera* camera) {
 }
 
 void VizViewport::Refresh(quint64 sceneRevision) {
+    // Labels follow the camera before the next painting, so they need its shape now.
+    if (_camera && width() > 0 && height() > 0)
+        _camera->SetAspect(float(width() / height()));
     const bool enabled = _camera && _camera->IsCameraEnabled();
     const QMatrix4x4 view = _camera ? _camera->WorldMatrix() : QMatrix4x4();
     if (sceneRevision == _paintedRevision && view == _paintedView && enabled == _paintedEnabled)

@@ -17,7 +17,8 @@ public:
     explicit VizViewport(QQuickItem* parent = nullptr);
 
     void Show(VizNode* sceneRoot, VizCamera* camera);
-    /// Paints again when the scene's revision or the camera has changed since the last time.
+    /// Paints again when the scene's revision or the camera has changed since the last time. Once a frame, before the
+    /// labels are placed.
     void Refresh(quint64 sceneRevision);
     /// Of the last painting.
     int PaintedTriangles() const { return _paintedTriangles; }

@@ -20,34 +20,41 @@ VizPane {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
-        ColumnLayout {
+        Flickable {
             Layout.fillWidth: false
             Layout.preferredWidth: 560
             Layout.fillHeight: true
-            spacing: 10
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
-            Button {
-                id: toggle
-                objectName: "MemoryMapToggle"
-                Layout.fillWidth: true
-                Layout.preferredHeight: DebugLook.row
-                font.pixelSize: DebugLook.font
+            ColumnLayout {
+                id: column
+                width: parent.width
+                spacing: 10
+
+                Button {
+                    id: toggle
+                    objectName: "MemoryMapToggle"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: DebugLook.row
+                    font.pixelSize: DebugLook.font
+                }
+                Label {
+                    font.pixelSize: DebugLook.font
+                    font.bold: true
+                    color: DebugLook.text
+                    text: "Behaviors"
+                }
+                Bundle.BehaviorMonitor { Layout.fillWidth: true }
+                Label {
+                    font.pixelSize: DebugLook.font
+                    font.bold: true
+                    color: DebugLook.text
+                    text: "Emotions"
+                }
+                Bundle.EmotionMonitor { Layout.fillWidth: true }
             }
-            Label {
-                font.pixelSize: DebugLook.font
-                font.bold: true
-                color: DebugLook.text
-                text: "Behaviors"
-            }
-            Bundle.BehaviorMonitor { Layout.fillWidth: true }
-            Label {
-                font.pixelSize: DebugLook.font
-                font.bold: true
-                color: DebugLook.text
-                text: "Emotions"
-            }
-            Bundle.EmotionMonitor { Layout.fillWidth: true }
-            Item { Layout.fillHeight: true }
         }
     }
 }
