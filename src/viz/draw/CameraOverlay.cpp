@@ -15,9 +15,9 @@ CameraOverlay::CameraOverlay(int width, int height) : _image(std::make_shared<Te
     _image->setObjectName("RobotOverlayImage");
 }
 
-void CameraOverlay::Clear() {
+void CameraOverlay::ClearOverlay() {
     _image->Fill(Color::Clear());
-    _isDirty = true;
+    _OverlayDirty = true;
 }
 
 std::optional<QPoint> CameraOverlay::ToPixel(float x, float y) const {
@@ -32,7 +32,7 @@ std::optional<QPoint> CameraOverlay::ToPixel(float x, float y) const {
 void CameraOverlay::SetOverlayPixel(int x, int row, Color color) {
     for (const QPoint& offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
         _image->SetPixel(x + offset.x(), Height() - 1 - (row + offset.y()), color);
-    _isDirty = true;
+    _OverlayDirty = true;
 }
 
 void CameraOverlay::DrawLine(float x0, float y0, float x1, float y1, Color color) {
@@ -69,7 +69,7 @@ void CameraOverlay::DrawLine(float x0, float y0, float x1, float y1, Color color
     }
 }
 
-void CameraOverlay::DrawOval(float cx, float cy, float rx, float ry, Color color) {
+void CameraOverlay::DrawOverlayOval(float cx, float cy, float rx, float ry, Color color) {
     const std::optional<QPoint> center = ToPixel(cx, cy);
     const float r = std::max(rx, ry);
     if (!center || !std::isfinite(r) || r > kReach * std::max(Width(), Height()))
@@ -115,7 +115,7 @@ void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, con
             pen.rx() += glyph->advance;
         }
     }
-    _isDirty = true;
+    _OverlayDirty = true;
 }
 
 void CameraOverlay::DrawGlyph(QPoint pen, const GlyphAtlasFont::Glyph& glyph, Color color, const GlyphAtlasFont& font) {
@@ -135,7 +135,7 @@ void CameraOverlay::Blend(int x, int row, Color color, float alpha) {
 }
 
 void CameraOverlay::UploadIfDirty() {
-    if (std::exchange(_isDirty, false))
+    if (std::exchange(_OverlayDirty, false))
         _image->Apply();
 }
 

@@ -21,9 +21,9 @@ public:
     /// Rows counted from the bottom.
     Color PixelAt(int x, int row) const { return _image->GetPixel(x, Height() - 1 - row); }
 
-    void Clear();
+    void ClearOverlay();
     void DrawLine(float x0, float y0, float x1, float y1, Color color);
-    void DrawOval(float cx, float cy, float rx, float ry, Color color);
+    void DrawOverlayOval(float cx, float cy, float rx, float ry, Color color);
     /// Up to ten lines; the first line's box has its top at image row `y`.
     void DrawText(int x, int y, const QString& text, Color color, const GlyphAtlasFont& font);
     /// One 2 × 2 block with its lower left pixel at column `x` and row `row` from the bottom.
@@ -31,7 +31,7 @@ public:
 
     /// Shows what was drawn since the last upload; at most once a frame.
     void UploadIfDirty();
-    bool IsDirty() const { return _isDirty; }
+    bool IsDirty() const { return _OverlayDirty; }
 
 private:
     std::optional<QPoint> ToPixel(float x, float y) const;
@@ -39,7 +39,7 @@ private:
     void DrawGlyph(QPoint pen, const GlyphAtlasFont::Glyph& glyph, Color color, const GlyphAtlasFont& font);
 
     std::shared_ptr<Texture> _image;
-    bool _isDirty = true;
+    bool _OverlayDirty = true;
 };
 
 } // namespace Quor::Tumbo::Viz

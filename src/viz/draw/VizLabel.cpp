@@ -20,9 +20,9 @@ void VizLabel::SetColor(Color color) {
     _label->setProperty("color", QColor(color));
 }
 
-void VizLabel::Initialize(const QString& name, VizCamera* vizCamera, VizNode* vizScene) {
+void VizLabel::Initialize(const QString& name, VizCamera* vizCam, VizNode* vizScene) {
     setObjectName(name);
-    _vizCamera = vizCamera;
+    _vizCamera = vizCam;
     _vizScene = vizScene;
 }
 

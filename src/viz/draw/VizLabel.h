@@ -22,7 +22,7 @@ public:
     Color GetColor() const;
     void SetColor(Color color);
 
-    void Initialize(const QString& name, VizCamera* vizCamera, VizNode* vizScene);
+    void Initialize(const QString& name, VizCamera* vizCam, VizNode* vizScene);
     /// In the frame of the scene root.
     void SetPosition(QVector3D position) { _vizPosition = position; }
     QVector3D Position() const { return _vizPosition; }

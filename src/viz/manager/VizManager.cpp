@@ -182,7 +182,7 @@ const std::unordered_map<Tag, VizManager::Handler>& VizManager::Handlers() {
 void VizManager::HandleReceivedImage(const std::shared_ptr<Texture>& texture) {
     if (!_overlay)
         _overlay = std::make_unique<CameraOverlay>(texture->Width(), texture->Height());
-    _overlay->Clear();
+    _overlay->ClearOverlay();
 }
 
 void VizManager::DrawOverlayLine(float x0, float y0, float x1, float y1, Color color) {
@@ -213,12 +213,12 @@ void VizManager::DrawVisionMarker(const VisionMarker& marker) {
 
 void VizManager::DrawCameraOval(const CameraOval& oval) {
     if (_overlay)
-        _overlay->DrawOval(oval.xCen(), oval.yCen(), oval.xRad(), oval.yRad(), TumboPalette::ToColor(oval.color()));
+        _overlay->DrawOverlayOval(oval.xCen(), oval.yCen(), oval.xRad(), oval.yRad(), TumboPalette::ToColor(oval.color()));
 }
 
 void VizManager::DrawFaceDetection(const FaceDetection& face) {
     if (_overlay)
-        _overlay->DrawOval(face.x_upperLeft() + face.width() / 2.f, face.y_upperLeft() + face.height() / 2.f,
+        _overlay->DrawOverlayOval(face.x_upperLeft() + face.width() / 2.f, face.y_upperLeft() + face.height() / 2.f,
                            face.width() / 2.f, face.height() / 2.f, kFaceColor);
 }
 

@@ -194,7 +194,11 @@ void VizStream::DescribeCourse(const World& world) {
 
 void VizStream::DescribeSight(const World& world) {
     const Sight::Scene scene = _sight.See();
-    const std::vector<uint8_t> bytes = PaintView(scene).Encode(ImageEncoding::JPEGColor);
+    if (scene != _seen) {
+        _seen = scene;
+        _seenJpeg = PaintView(scene).Encode(ImageEncoding::JPEGColor);
+    }
+    const std::vector<uint8_t>& bytes = _seenJpeg;
     constexpr size_t kChunkSize = Plix::ToUnderlying(ImageConstants::IMAGE_CHUNK_SIZE);
     const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
     for (size_t chunk = 0; chunk < count; ++chunk) {

@@ -45,6 +45,9 @@ private:
     double _nextMap = 0;
     double _nextRefresh = 0;
     uint32_t _nextImageId = 0;
+    /// The last picture, which a still scene sends again rather than paint and encode it anew.
+    std::optional<Sight::Scene> _seen;
+    std::vector<uint8_t> _seenJpeg;
 
     std::optional<TablePose> _robotSent;
     std::array<std::optional<TablePose>, kCubeCount + 1> _itemsSent;
