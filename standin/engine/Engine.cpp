@@ -9,6 +9,7 @@
 #include "standin/engine/care/Stars.h"
 #include "standin/engine/link/AppLink.h"
 #include "standin/engine/link/Console.h"
+#include "standin/engine/link/Diagnostics.h"
 #include "standin/engine/link/RobotLink.h"
 #include "standin/engine/link/SdkMode.h"
 #include "standin/engine/robot/RobotStorage.h"
@@ -48,6 +49,7 @@ struct Engine::Parts {
     Needs needs{bus, memory.robot};
     Stars stars{bus, memory.robot, needs, inventory, unlocks};
     Console console{bus, memory, needs};
+    Diagnostics diagnostics{bus};
 
     Moves moves{body, cubes, demeanor};
     ActionPlanner planner{bus, moves, body, demeanor};
