@@ -108,10 +108,4 @@ const GlyphAtlasFont::Glyph* GlyphAtlasFont::Find(char16_t unit) const {
     return fallback != _glyphs.end() ? &fallback->second : nullptr;
 }
 
-float GlyphAtlasFont::Alpha(int x, int y) const {
-    if (!_atlas.valid(x, y))
-        return 0;
-    return _atlas.constScanLine(y)[x] / 255.f;
-}
-
 } // namespace Quor::Tumbo

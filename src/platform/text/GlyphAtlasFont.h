@@ -37,7 +37,9 @@ public:
     /// The glyph of one UTF-16 unit; one that the font lacks is "?"; null only for an empty font.
     const Glyph* Find(char16_t unit) const;
     /// Coverage from 0 to 1 of an atlas pixel; 0 outside the atlas.
-    float Alpha(int x, int y) const;
+    float Alpha(int x, int y) const { return Coverage(x, y) / 255.f; }
+    /// The same from 0 to 255.
+    int Coverage(int x, int y) const { return _atlas.valid(x, y) ? _atlas.constScanLine(y)[x] : 0; }
     const QImage& Atlas() const { return _atlas; }
 
 private:

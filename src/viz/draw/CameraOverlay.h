@@ -35,10 +35,17 @@ public:
 
 private:
     std::optional<QPoint> ToPixel(float x, float y) const;
-    void Blend(int x, int row, Color color, float alpha);
-    void DrawGlyph(QPoint pen, const GlyphAtlasFont::Glyph& glyph, Color color, const GlyphAtlasFont& font);
+    void Put(int x, int row, QRgb pixel);
+    /// `alpha` from 0 to 255.
+    void Blend(int x, int row, QRgb color, int alpha);
+    QRgb* Pixels();
+    void Plot(int x, int row, QRgb pixel);
+    void DrawGlyph(QPoint pen, const GlyphAtlasFont::Glyph& glyph, QRgb color, const GlyphAtlasFont& font);
 
     std::shared_ptr<Texture> _image;
+    int _width;
+    int _height;
+    QRgb* _pixels = nullptr;
     bool _OverlayDirty = true;
 };
 

@@ -22,7 +22,7 @@ void MeshLists::Write(QVector3D vertex, QVector3D normal, Color color) {
 }
 
 void MeshLists::Recolor(Color color) {
-    std::fill(_colors.begin(), _colors.end(), color);
+    std::fill(_colors.begin(), _colors.begin() + _index, color);
 }
 
 void MeshLists::CopyTo(VizMesh& mesh) const {

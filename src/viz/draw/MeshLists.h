@@ -17,7 +17,7 @@ public:
     bool Reserve(int count, Color fill);
     /// Writes the next vertex; `Reserve` must have made room for it.
     void Write(QVector3D vertex, QVector3D normal, Color color);
-    /// Sets the colour of every vertex written.
+    /// Sets the colour of every vertex written since the last rewind.
     void Recolor(Color color);
     /// Makes the mesh show exactly the vertices written since the last rewind.
     void CopyTo(VizMesh& mesh) const;

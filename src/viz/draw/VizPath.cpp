@@ -9,7 +9,13 @@ void VizPath::Initialize(const QString& name) {
 
 void VizPath::SetColor(Color color) {
     _color = color;
-    _lists.Recolor(color);
+    UpdateMesh();
+}
+
+void VizPath::RebuildMesh() {
+    // Every piece is drawn in the path's colour, and a new colour recolours them all.
+    _lists.Recolor(_color);
+    _lists.CopyTo(EditMesh());
 }
 
 bool VizPath::AppendSegment(QVector3D a, QVector3D b, Color color) {

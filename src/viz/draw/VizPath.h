@@ -5,7 +5,8 @@
 
 namespace Quor::Tumbo::Viz {
 
-/// A mesh of thin bands: straight pieces and arcs that are appended one after the other.
+/// A mesh of thin bands: straight pieces and arcs that are appended one after the other, all in the path's colour.
+/// It is rebuilt when it is next shown, so that a stream of pieces costs one rebuild a frame.
 class VizPath : public VizMeshNode {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +41,8 @@ public:
     int Index() const { return _lists.Index(); }
 
 private:
-    void UpdateMesh() { _lists.CopyTo(EditMesh()); }
+    void UpdateMesh() { MarkMeshStale(); }
+    void RebuildMesh() override;
 
     float _pathWidth = 0.001f;
     Color _color{1, 0, 0, 1};

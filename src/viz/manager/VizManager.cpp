@@ -213,13 +213,14 @@ void VizManager::DrawVisionMarker(const VisionMarker& marker) {
 
 void VizManager::DrawCameraOval(const CameraOval& oval) {
     if (_overlay)
-        _overlay->DrawOverlayOval(oval.xCen(), oval.yCen(), oval.xRad(), oval.yRad(), TumboPalette::ToColor(oval.color()));
+        _overlay->DrawOverlayOval(oval.xCen(), oval.yCen(), oval.xRad(), oval.yRad(),
+                                  TumboPalette::ToColor(oval.color()));
 }
 
 void VizManager::DrawFaceDetection(const FaceDetection& face) {
     if (_overlay)
         _overlay->DrawOverlayOval(face.x_upperLeft() + face.width() / 2.f, face.y_upperLeft() + face.height() / 2.f,
-                           face.width() / 2.f, face.height() / 2.f, kFaceColor);
+                                  face.width() / 2.f, face.height() / 2.f, kFaceColor);
 }
 
 void VizManager::DrawCameraText(const CameraText& text) {

@@ -20,7 +20,7 @@ struct VizMesh {
     void Clear();
 };
 
-/// A node that shows a mesh.
+/// A node that shows a mesh. A kind of node whose mesh changes often may build it only when it is next shown.
 class VizMeshNode : public VizNode {
     Q_OBJECT
     QML_ELEMENT
@@ -28,13 +28,17 @@ class VizMeshNode : public VizNode {
 public:
     using VizNode::VizNode;
 
-    const VizMesh& Mesh() const { return _mesh; }
+    const VizMesh& Mesh() const;
 
 protected:
     VizMesh& EditMesh() { return _mesh; }
+    /// `RebuildMesh` runs before the mesh is next read.
+    void MarkMeshStale() { _isMeshStale = true; }
+    virtual void RebuildMesh() {}
 
 private:
     VizMesh _mesh;
+    bool _isMeshStale = false;
 };
 
 } // namespace Quor::Tumbo::Viz
