@@ -64,6 +64,19 @@ Camera::Camera(Bus& bus, Sight& sight) : _bus(bus), _sight(sight) {
     bus.Every(kFrameSeconds, [this] { SendFrame(); });
 }
 
+std::vector<ImageChunk> ChunksOf(const std::vector<uint8_t>& bytes, uint32_t timestamp, uint32_t imageId,
+                                 ImageEncoding encoding) {
+    std::vector<ImageChunk> chunks;
+    const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
+    for (size_t chunk = 0; chunk < count; ++chunk) {
+        const auto begin = bytes.begin() + chunk * kChunkSize;
+        const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
+        chunks.emplace_back(timestamp, imageId, 0, encoding, ImageResolution::QVGA, count, chunk, 0,
+                            std::vector<uint8_t>(begin, end));
+    }
+    return chunks;
+}
+
 void Camera::SendFrame() {
     if (_mode == ImageSendMode::Off)
         return;
@@ -72,14 +85,8 @@ void Camera::SendFrame() {
 
     const std::vector<uint8_t> bytes =
         _garbled ? std::vector<uint8_t>(64, 0x55) : PaintView(_sight.See()).Encode(_encoding);
-    const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
-    for (size_t chunk = 0; chunk < count; ++chunk) {
-        const auto begin = bytes.begin() + chunk * kChunkSize;
-        const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
-        _bus.Send(ImageChunk(_bus.Timestamp(), _nextImageId, 0, _encoding, ImageResolution::QVGA, count, chunk, 0,
-                             {begin, end}));
-    }
-    ++_nextImageId;
+    for (const ImageChunk& chunk : ChunksOf(bytes, _bus.Timestamp(), _nextImageId++, _encoding))
+        _bus.Send(chunk);
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -198,16 +198,8 @@ void VizStream::DescribeSight(const World& world) {
         _seen = scene;
         _seenJpeg = PaintView(scene).Encode(ImageEncoding::JPEGColor);
     }
-    const std::vector<uint8_t>& bytes = _seenJpeg;
-    constexpr size_t kChunkSize = Plix::ToUnderlying(ImageConstants::IMAGE_CHUNK_SIZE);
-    const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
-    for (size_t chunk = 0; chunk < count; ++chunk) {
-        const auto begin = bytes.begin() + chunk * kChunkSize;
-        const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
-        Send(ImageChunk(_bus.Timestamp(), _nextImageId, 0, ImageEncoding::JPEGColor, ImageResolution::QVGA, count,
-                        chunk, 0, {begin, end}));
-    }
-    ++_nextImageId;
+    for (const ImageChunk& chunk : ChunksOf(_seenJpeg, _bus.Timestamp(), _nextImageId++, ImageEncoding::JPEGColor))
+        Send(chunk);
 
     const float horizon = std::clamp(scene.horizon, 0.f, float(kFrameHeight - 1));
     Send(CameraLine(kSky, 0, horizon, kFrameWidth - 1, horizon));
