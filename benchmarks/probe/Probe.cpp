@@ -18,6 +18,7 @@
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
+#include "viz/manager/VizManager.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -181,6 +182,11 @@ public:
         _engine->PutRobotDown();
         Wait(5);
         Report("frameMilliseconds", 1000 * SlowFrameSeconds());
+        // As when a developer looks at the visualization while the robot plays.
+        Viz::VizManager::SetEnabled(true);
+        Wait(2);
+        Report("vizFrameMilliseconds", 1000 * SlowFrameSeconds());
+        Viz::VizManager::SetEnabled(false);
         ReportOpenings(MeasureOpenings());
     }
 

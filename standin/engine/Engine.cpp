@@ -18,6 +18,7 @@
 #include "standin/engine/world/CubePool.h"
 #include "standin/engine/world/Lights.h"
 #include "standin/engine/world/Sight.h"
+#include "standin/engine/world/VizStream.h"
 
 namespace Quor::Tumbo::Standin {
 
@@ -58,6 +59,7 @@ struct Engine::Parts {
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
+    VizStream viz{bus, body, sight, behaviors};
 };
 
 Engine::Engine(Surroundings surroundings, const std::filesystem::path& folder, const std::string& runId, double unixNow)
@@ -91,6 +93,10 @@ World Engine::Describe() const {
     _parts->lights.Describe(world);
     _parts->demeanor.Describe(world, _parts->body.WheelsTurning());
     return world;
+}
+
+void Engine::DescribeViz() {
+    _parts->viz.Describe(Describe());
 }
 
 std::vector<std::string> Engine::HeldLocks() const {

@@ -1,5 +1,6 @@
 #include "platform/text/ColorMarkup.h"
 #include "platform/text/Format.h"
+#include "platform/text/GlyphAtlasFont.h"
 #include "platform/text/Guid.h"
 #include "platform/text/LumUtil.h"
 #include "support/platform/PlatformTest.h"
@@ -18,6 +19,26 @@ struct Door {
 };
 
 using TextTest = PlatformTest;
+
+TEST_F(TextTest, AGlyphAtlasHasEveryPrintableCharacterAndAQuestionMarkForTheRest) {
+    const GlyphAtlasFont font = GlyphAtlasFont::FromFamily("Quicksand", 20);
+    ASSERT_FALSE(font.IsEmpty());
+    EXPECT_GE(font.LineHeight(), font.Ascent());
+    const GlyphAtlasFont::Glyph* h = font.Find(u'H');
+    const GlyphAtlasFont::Glyph* g = font.Find(u'g');
+    ASSERT_TRUE(h && g);
+    EXPECT_GT(h->advance, h->bearing);
+    EXPECT_EQ(h->yMin, 0) << "on the baseline";
+    EXPECT_LT(g->yMin, 0) << "below it";
+    EXPECT_GT(h->yMin + h->Height(), font.Ascent() / 2);
+    EXPECT_EQ(font.Find(u'\u2603'), font.Find(u'?'));
+    int covered = 0;
+    for (int y = 0; y < h->Height(); ++y)
+        for (int x = 0; x < h->Width(); ++x)
+            covered += font.Alpha(h->atlasRect.x() + x, h->atlasRect.y() + y) > 0.5f;
+    EXPECT_GT(covered, h->Height()) << "its strokes are in the atlas";
+    EXPECT_TRUE(GlyphAtlasFont::FromFontData("no font", 20).IsEmpty());
+}
 
 TEST_F(TextTest, HonoursColourTagsAndShowsAllOtherMarkupLiterally) {
     const std::pair<QString, QString> cases[] = {

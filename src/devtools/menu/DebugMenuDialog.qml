@@ -22,7 +22,9 @@ DebugMenuDialog {
         DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
         DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" },
         DebugContentPane { name: "Performance"; paneTemplate: "../performance/PerformancePane.qml" },
-        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" }
+        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" },
+        DebugContentPane { name: "Viz"; paneTemplate: "../../viz/screens/VizPaneView.qml" },
+        DebugContentPane { name: "Viz Camera"; paneTemplate: "../../viz/screens/CameraDrawer.qml" }
     ]
 
     // Whatever is beneath the menu waits while it is open.
