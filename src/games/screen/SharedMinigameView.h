@@ -5,7 +5,6 @@
 #include "ui/dialogs/BaseView.h"
 
 #include <QColor>
-#include <QEasingCurve>
 #include <QPointer>
 #include <map>
 
@@ -119,7 +118,7 @@ public:
 
     /// Kills `tween` when given, and joins a fade of the image to the sequence.
     static Tween JoinFadeTween(const Tween& sequenceToUse, Tween* tween, QQuickItem* targetImage, float targetAlpha,
-                               float duration, const QEasingCurve& easing);
+                               float duration, Ease::Type easing);
 
     /// Makes the widget of that kind unless one is live; false when one was. Under the layer's container.
     template <class T>
@@ -225,11 +224,11 @@ public:
     void ShowSpinnerWidget();
     void HideSpinnerWidget();
 
-    /// With the palette's banner colour, or the given one.
+    /// With the palette's banner colour, or the given one. A slow time of 0 is the banner's own.
     void PlayBannerAnimation(const QString& textToDisplay, const Callback<void()>& animationEndCallback = {},
-                             float customSlowDurationSeconds = -1, bool playSound = true);
+                             float customSlowDurationSeconds = 0, bool playSound = true);
     void PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,
-                             const Callback<void()>& animationEndCallback = {}, float customSlowDurationSeconds = -1,
+                             const Callback<void()>& animationEndCallback = {}, float customSlowDurationSeconds = 0,
                              bool playSound = true);
 
     /// With the challenge's subtitles. `onVideoContinue` runs before the player goes.
@@ -252,7 +251,7 @@ private:
     void ShowBackground(bool& currentlyShowing, Tween& sequence, TumboImage* targetImage);
     void HideBackground(bool& currentlyShowing, Tween& sequence, TumboImage* targetImage);
     static void PlayFadeTween(Tween& sequenceToUse, TumboImage* targetImage, float targetAlpha, float duration,
-                              const QEasingCurve& easing);
+                              Ease::Type easing);
 
     // Set on the template.
     QQuickItem* _bottomWidgetContainer = nullptr;
