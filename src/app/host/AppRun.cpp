@@ -2,6 +2,8 @@
 
 #include "app/host/DataFolders.h"
 #include "engine/native/EngineLibrary.h"
+#include "games/framework/ChallengeRunner.h"
+#include "games/framework/GameConditions.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -45,6 +47,8 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     if (standin && options.showsTabletop)
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
+    RegisterGameConditions();
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     OpenBootScene(options);
 }
 
