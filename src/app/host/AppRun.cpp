@@ -1,6 +1,7 @@
 #include "app/host/AppRun.h"
 
 #include "app/host/DataFolders.h"
+#include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
@@ -49,6 +50,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     RegisterRobotConditions();
     RegisterGameConditions();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
     OpenBootScene(options);
 }
 
