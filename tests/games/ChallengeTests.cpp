@@ -2,6 +2,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "games/challenges/ChallengeManager.h"
+#include "games/framework/ChallengeRunner.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "messages/commands/BehaviorCommands.h"
@@ -98,6 +99,23 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     manager.EndCurrentChallenge(true);
     manager.EndCurrentChallenge(true);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Challenges, OneThatCannotBeLoadedIsDroppedSoThatTheHubComesBack) {
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);
+    int closings = 0;
+    manager.OnChallengeViewFinishedClosing += {&owner, [&] { ++closings; }};
+    manager.SetCurrentChallenge("QuickTap", false);
+    log.ExpectError("Couldn't load asset bundle minigame_data_prefabs");
+    log.ExpectError("Failed to load asset bundle minigame_data_prefabs");
+    EXPECT_TRUE(manager.LoadChallenge());
+    Step(3);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(manager.IsChallengePlaying());
+    EXPECT_FALSE(manager.CloseChallengeImmediately());
+    log.ExpectError("CurrentChallengeNull");
+    EXPECT_FALSE(manager.LoadChallenge()) << "the dropped challenge is no longer chosen";
 }
 
 TEST_F(Challenges, YesHandsTheRequestedGameOnAndReportsTheAnswerTime) {

@@ -1,7 +1,10 @@
 #include "app/host/AppRun.h"
 
 #include "app/host/DataFolders.h"
+#include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
+#include "games/framework/ChallengeRunner.h"
+#include "games/framework/GameConditions.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -45,6 +48,9 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     if (standin && options.showsTabletop)
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
+    RegisterGameConditions();
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
     OpenBootScene(options);
 }
 

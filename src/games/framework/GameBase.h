@@ -98,6 +98,8 @@ public:
     /// The robot has been released at the end.
     Event<> OnShowEndGameDialog;
     Event<IGameScreen*> OnSharedMinigameViewInitialized;
+    /// The screen could not be opened: the game cleans itself up, and its challenge is to be dropped.
+    Event<> OnChallengeLoadFailed;
 
 protected:
     virtual QString GetLoadingTextKey() const { return "minigame.label.tumboPrep"; }
@@ -158,6 +160,7 @@ private:
     void UpdateChallengeInterval();
     void OpenInterruptionAlert(const QString& alertName, const QString& titleKey, const QString& descriptionKey);
     void CloseScreen(bool animated, void (GameBase::*whenClosed)());
+    void ForgetScreen();
     void ReleaseNeedsPause();
     void CountGamePlayed();
 
@@ -179,6 +182,8 @@ private:
     bool _needsPaused = false;
     bool _isCleanedUp = false;
     bool _gamePlayedCounted = false;
+    bool _reactionsHeld = false;
+    bool _screenRequested = false;
 };
 
 } // namespace Quor::Tumbo

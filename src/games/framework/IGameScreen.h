@@ -18,6 +18,8 @@ class DifficultySelectOptionData;
 
 /// The game's screen as the game's rules see it: what a state shows, in the words of the game, never its widgets. The
 /// app's is the shared minigame screen; a test steps a game against one that records. The screen owns what it shows.
+///
+/// Texts are shown as they are given, except that one of "#" and a key shows that key's translation.
 class IGameScreen {
 public:
     using Handler = Callback<void()>;

@@ -40,6 +40,8 @@ public:
 
     /// The owner of this state's callbacks until it is left. Null while it is not current.
     QObject* Life() const { return _life.get(); }
+    /// The type's name, for the log and analytics.
+    QString Name() const;
 
 protected:
     /// Null without an engine manager or robot.
@@ -51,8 +53,6 @@ protected:
     IGameScreen* Screen() const;
     /// The alert that tells the user not to move the robot, which ends the game.
     void ShowDontMoveTumboView();
-    /// The type's name, for the log.
-    QString Name() const;
 
 private:
     friend class StateMachine;
