@@ -5,6 +5,7 @@
 #include "engine/native/EngineLibrary.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
+#include "games/screen/SharedMinigameScreen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -50,6 +51,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     RegisterRobotConditions();
     RegisterGameConditions();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
     OpenBootScene(options);
 }

@@ -9,7 +9,8 @@ void DifficultySelectOption::Initialize(const DifficultySelectOptionData& data, 
     _data = data;
     _isLocked = !enabled;
     const QString name = data.DifficultyName;
-    _label->SetText(name);
+    TumboText* label = _label ? _label : _button->Label();
+    label->SetText(name);
     _button->Initialize({this, &DifficultySelectOption::HandleClick}, "select_" + name, "difficulty_select_slide");
     _button->setObjectName(name + "_Button");
     emit lookChanged();

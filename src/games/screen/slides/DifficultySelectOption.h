@@ -16,7 +16,8 @@ class DifficultySelectOption : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboRadioButton* button MEMBER _button REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboText* label MEMBER _label REQUIRED)
+    /// The button's own label, unless the template names another.
+    Q_PROPERTY(Quor::Tumbo::TumboText* label MEMBER _label)
     Q_PROPERTY(bool isLocked READ IsLocked NOTIFY lookChanged)
     Q_PROPERTY(bool isSelected READ IsSelected NOTIFY lookChanged)
 
