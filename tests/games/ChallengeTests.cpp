@@ -101,14 +101,14 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Challenges, OneThatCannotBeLoadedIsDroppedSoThatTheHubComesBack) {
+TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);
     int closings = 0;
     manager.OnChallengeViewFinishedClosing += {&owner, [&] { ++closings; }};
     manager.SetCurrentChallenge("QuickTap", false);
-    log.ExpectError("Couldn't load asset bundle minigame_data_prefabs");
-    log.ExpectError("Failed to load asset bundle minigame_data_prefabs");
+    log.ExpectError("Couldn't load asset  from asset bundle");
+    log.ExpectError("No game for QuickTap");
     EXPECT_TRUE(manager.LoadChallenge());
     Step(3);
     EXPECT_EQ(closings, 1);
