@@ -30,6 +30,10 @@ void TumboSaysGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
         _sayTextSlide->Initialize(this);
 }
 
+SayTextSlide* TumboSaysGame::Slide() const {
+    return _sayTextSlide;
+}
+
 void TumboSaysGame::TurnTowardsLastFaceDone() {
     // Whatever the turn's result: the robot waits, facing the child as well as it can.
     const RobotPtr robot = CurrentRobot();

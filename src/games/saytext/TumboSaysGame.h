@@ -21,9 +21,10 @@ public:
     static void RegisterConfig();
 
     void TurnTowardsLastFaceDone();
-    SayTextSlide* Slide() const { return _sayTextSlide; }
+    SayTextSlide* Slide() const;
 
 protected:
+    QString GetLoadingTextKey() const override { return "tumboSays.loading"; }
     void InitializeGame(const ChallengeConfigBase* challengeConfigData) override;
     void CleanUpOnDestroy() override;
 
