@@ -30,7 +30,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* kChallenge = R"({"_ChallengeID": "QuickTap", "_ChallengeTitleLocKey": "tumboSays.title",
+constexpr const char* kChallenge = R"({"_ChallengeID": "QuickTap", "_ChallengeTitleLocKey": "unlockable.TumboSays.Title",
     "DifficultyOptions": [
         {"DifficultyId": 0, "DifficultyName": {"Key": "minigame.difficulty.easy"}},
         {"DifficultyId": 1, "DifficultyName": {"Key": "minigame.difficulty.medium"}},
@@ -52,7 +52,7 @@ protected:
         view = OpenView<SharedMinigameView>(Bundled("minigame_ui_prefabs", "SharedMinigameView"),
                                             [this](SharedMinigameView* made) {
                                                 made->Initialize(challenge);
-                                                made->TitleWidget()->SetText(Localization::Get("tumboSays.title"));
+                                                made->TitleWidget()->SetText(Localization::Get("unlockable.TumboSays.Title"));
                                                 made->TitleWidget()->SetSubtitleText({});
                                                 made->ShowQuitButton();
                                                 made->InitializeColor(UIColorPalette::GameBackgroundColor());

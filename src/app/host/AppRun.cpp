@@ -5,6 +5,7 @@
 #include "engine/native/EngineLibrary.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
+#include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -50,6 +51,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
     RegisterGameConditions();
+    TumboSaysGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
