@@ -19,10 +19,11 @@ DebugMenuDialog {
     closeButton: close
 
     debugContentPaneData: [
-        DebugContentPane { name: "Animations"; paneTemplate: "../robotpanes/AnimationPane.qml" },
+DebugContentPane { name: "Animations"; paneTemplate: "../robotpanes/AnimationPane.qml" },
         DebugContentPane { name: "Audio"; paneTemplate: "../audio/AudioCombinedPane.qml" },
         DebugContentPane { name: "Behaviours"; paneTemplate: "../robotpanes/BehaviorPane.qml" },
         DebugContentPane { name: "Connection"; paneTemplate: "../robotpanes/ConnectionPane.qml" },
+DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
         DebugContentPane { name: "Cube pool"; paneTemplate: "../hubpanes/BlockPoolPane.qml" },
         DebugContentPane { name: "Device"; paneTemplate: "../robotpanes/DebugDisplayPane.qml" },
         DebugContentPane { name: "Emotions"; paneTemplate: "../robotpanes/EmotionPane.qml" },
@@ -35,6 +36,7 @@ DebugMenuDialog {
         DebugContentPane { name: "Needs"; paneTemplate: "../gamepanes/NeedsPane.qml" },
         DebugContentPane { name: "Notifications"; paneTemplate: "../gamepanes/NotificationsPane.qml" },
         DebugContentPane { name: "Playtest"; paneTemplate: "../playtest/PlaytestSettingsPane.qml" },
+        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" },
         DebugContentPane { name: "Remote control"; paneTemplate: "../playtest/RemoteControlPane.qml" },
         DebugContentPane { name: "Restore"; paneTemplate: "../playtest/RobotRestorePane.qml" },
         DebugContentPane { name: "Robot"; paneTemplate: "../robotpanes/CombinedPanel.qml" },

@@ -22,6 +22,8 @@ bool DebugMenuManager::DebugButtonShown() {
 }
 
 void DebugMenuManager::Awake() {
+    // Panes find it by this name, which a copy of a template would otherwise not keep.
+    _debugMenuCanvas->setObjectName(kDebugMenuCanvasName);
     // Before the first frame, so that a tap is never lost; the button itself stays as the template shows it.
     _debugButton->Initialize({this, &DebugMenuManager::CreateDebugDialog}, "debug_menu_button", "debug_menu");
 }

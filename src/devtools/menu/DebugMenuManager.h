@@ -19,6 +19,7 @@ class DebugMenuManager : public SceneObject, public IDebugMenu {
 
 public:
     static constexpr const char* kDemoModeKey = "DemoMode";
+    static constexpr const char* kDebugMenuCanvasName = "DebugMenuCanvas";
 
     /// Null before it has started.
     static DebugMenuManager* Instance();

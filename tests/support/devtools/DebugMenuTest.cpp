@@ -7,9 +7,16 @@ namespace Quor::Tumbo::Testing {
 void DebugMenuTest::SetUpUi(const QString& locale) {
     DevFlags::Instance().SetShowsDebugMenu(true);
     UiTest::SetUpUi(locale);
-    Open(Bundled("debug_prefabs", "DebugMenuCanvas"));
+    _canvas = Open(Bundled("debug_prefabs", "DebugMenuCanvas"));
     ConnectRobot();
     Step();
+}
+
+QQuickItem* DebugMenuTest::ShowBeneath(const QString& qmlItems) {
+    QQuickItem* items = Open(TemplateFrom("import Tumbo.DevTools; Item { anchors.fill: parent\n" + qmlItems + "\n}"));
+    MoveToFront(_canvas);
+    Step();
+    return items;
 }
 
 void DebugMenuTest::OpenMenu() {

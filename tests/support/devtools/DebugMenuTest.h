@@ -11,6 +11,9 @@ class DebugMenuTest : public UiTest {
 protected:
     void SetUpUi(const QString& locale) override;
 
+    /// Opens these QML items beneath the debug canvas, as a screen of the app would be.
+    QQuickItem* ShowBeneath(const QString& qmlItems);
+
     static DebugMenuManager& Manager() { return *DebugMenuManager::Instance(); }
     static DebugMenuDialog* Dialog() { return Manager().Dialog(); }
     /// Taps the debug button and then the tab of that name; returns the pane's root.
@@ -28,6 +31,9 @@ protected:
     void TypeInto(const QString& objectName, const QString& text);
     /// A texts's `text` property.
     static QString TextOf(const QString& objectName);
+
+private:
+    QQuickItem* _canvas = nullptr;
 };
 
 } // namespace Quor::Tumbo::Testing
