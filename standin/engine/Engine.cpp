@@ -46,7 +46,7 @@ struct Engine::Parts {
     Unlocks unlocks{bus, memory.robot};
     Needs needs{bus, memory.robot};
     Stars stars{bus, memory.robot, needs, inventory, unlocks};
-    Console console{bus, memory, needs};
+    Console console{bus, memory, needs, stars};
 
     Moves moves{body, cubes, demeanor};
     ActionPlanner planner{bus, moves, body, demeanor};

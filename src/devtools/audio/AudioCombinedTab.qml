@@ -6,7 +6,7 @@ import Tumbo.DevTools
 // A tab of the sound panels.
 AudioCombinedTab {
     objectName: "audio_tab_" + button.text
-    width: button.implicitWidth
+    width: Math.max(240, button.implicitWidth)
     height: DebugLook.row
     toggle: button
     label: button

@@ -17,9 +17,9 @@ AudioSimplifiedPanel {
         anchors.right: parent.right
         spacing: DebugLook.gap
 
-        ComboBox { id: group; objectName: "audio_group"; implicitWidth: 220 }
-        ComboBox { id: event; objectName: "audio_event"; Layout.fillWidth: true }
-        Button { id: play; objectName: "audio_play"; text: "Play" }
-        Button { id: stop; objectName: "audio_stop"; text: "Stop" }
+        ComboBox { implicitHeight: DebugLook.row; id: group; objectName: "audio_group"; implicitWidth: 220 }
+        ComboBox { implicitHeight: DebugLook.row; id: event; objectName: "audio_event"; Layout.fillWidth: true }
+        Button { implicitHeight: DebugLook.row; id: play; objectName: "audio_play"; text: "Play" }
+        Button { implicitHeight: DebugLook.row; id: stop; objectName: "audio_stop"; text: "Stop" }
     }
 }

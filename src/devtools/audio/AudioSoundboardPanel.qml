@@ -37,34 +37,34 @@ AudioSoundboardPanel {
             rowSpacing: DebugLook.gap
 
             Label { text: "Object" }
-            ComboBox { id: gameObject; objectName: "soundboard_object"; Layout.fillWidth: true }
-            Button { id: postAll; objectName: "soundboard_post_all"; text: "Post all" }
-            Button { id: stopAll; objectName: "soundboard_stop_all"; text: "Stop all" }
+            ComboBox { implicitHeight: DebugLook.row; id: gameObject; objectName: "soundboard_object"; Layout.fillWidth: true }
+            Button { implicitHeight: DebugLook.row; id: postAll; objectName: "soundboard_post_all"; text: "Post all" }
+            Button { implicitHeight: DebugLook.row; id: stopAll; objectName: "soundboard_stop_all"; text: "Stop all" }
 
             Label { text: "Event" }
-            ComboBox { id: event; objectName: "soundboard_event"; Layout.fillWidth: true; Layout.columnSpan: 2 }
-            Button { id: postEvent; objectName: "soundboard_post_event"; text: "Post event" }
+            ComboBox { implicitHeight: DebugLook.row; id: event; objectName: "soundboard_event"; Layout.fillWidth: true; Layout.columnSpan: 2 }
+            Button { implicitHeight: DebugLook.row; id: postEvent; objectName: "soundboard_post_event"; text: "Post event" }
 
             Label { text: "State" }
-            ComboBox { id: stateGroup; objectName: "soundboard_state_group"; Layout.fillWidth: true }
-            ComboBox { id: state; objectName: "soundboard_state"; Layout.fillWidth: true }
-            Button { id: postState; objectName: "soundboard_post_state"; text: "Post state" }
+            ComboBox { implicitHeight: DebugLook.row; id: stateGroup; objectName: "soundboard_state_group"; Layout.fillWidth: true }
+            ComboBox { implicitHeight: DebugLook.row; id: state; objectName: "soundboard_state"; Layout.fillWidth: true }
+            Button { implicitHeight: DebugLook.row; id: postState; objectName: "soundboard_post_state"; text: "Post state" }
 
             Label { text: "Switch" }
-            ComboBox { id: switchGroup; objectName: "soundboard_switch_group"; Layout.fillWidth: true }
-            ComboBox { id: switchState; objectName: "soundboard_switch"; Layout.fillWidth: true }
-            Button { id: postSwitch; objectName: "soundboard_post_switch"; text: "Post switch" }
+            ComboBox { implicitHeight: DebugLook.row; id: switchGroup; objectName: "soundboard_switch_group"; Layout.fillWidth: true }
+            ComboBox { implicitHeight: DebugLook.row; id: switchState; objectName: "soundboard_switch"; Layout.fillWidth: true }
+            Button { implicitHeight: DebugLook.row; id: postSwitch; objectName: "soundboard_post_switch"; text: "Post switch" }
 
             Label { text: "Parameter" }
-            ComboBox { id: parameter; objectName: "soundboard_parameter"; Layout.fillWidth: true }
+            ComboBox { implicitHeight: DebugLook.row; id: parameter; objectName: "soundboard_parameter"; Layout.fillWidth: true }
             RowLayout {
                 Layout.fillWidth: true
                 Label { id: rtpcMin; objectName: "soundboard_rtpc_min" }
-                Slider { id: rtpc; objectName: "soundboard_rtpc"; Layout.fillWidth: true }
+                Slider { implicitHeight: DebugLook.row; id: rtpc; objectName: "soundboard_rtpc"; Layout.fillWidth: true }
                 Label { id: rtpcMax; objectName: "soundboard_rtpc_max" }
                 Label { id: rtpcValue; objectName: "soundboard_rtpc_value"; Layout.minimumWidth: 80 }
             }
-            Button { id: postParameter; objectName: "soundboard_post_parameter"; text: "Post parameter" }
+            Button { implicitHeight: DebugLook.row; id: postParameter; objectName: "soundboard_post_parameter"; text: "Post parameter" }
         }
 
         Rectangle {

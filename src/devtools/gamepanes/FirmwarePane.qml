@@ -21,9 +21,9 @@ FirmwarePane {
 
         RowLayout {
             spacing: DebugLook.gap
-            Button { id: prepare; objectName: "debug_disable_reactionary_behavior_button"; text: "Turn reactions off" }
-            Button { id: upgrade; objectName: "debug_upgrade_firmware_button"; text: "Update firmware" }
-            ComboBox { id: versions; objectName: "firmware_versions"; implicitWidth: 420 }
+            Button { implicitHeight: DebugLook.row; id: prepare; objectName: "debug_disable_reactionary_behavior_button"; text: "Turn reactions off" }
+            Button { implicitHeight: DebugLook.row; id: upgrade; objectName: "debug_upgrade_firmware_button"; text: "Update firmware" }
+            ComboBox { implicitHeight: DebugLook.row; id: versions; objectName: "firmware_versions"; implicitWidth: 420 }
         }
         Label { id: output; objectName: "firmware_output"; textFormat: Text.PlainText; Layout.fillWidth: true }
     }

@@ -10,5 +10,5 @@ GameRequestPane {
     anchors.margins: DebugLook.margin
     requestRandomGameButton: request
 
-    Button { id: request; objectName: "game_request"; text: "Ask for a random game" }
+    Button { implicitHeight: DebugLook.row; id: request; objectName: "game_request"; text: "Ask for a random game" }
 }

@@ -28,24 +28,24 @@ InventoryPane {
         columnSpacing: DebugLook.gap
         rowSpacing: DebugLook.gap
 
-        Button { id: quickAdd; objectName: "inventory_quick_add"; text: "+100 sparks" }
-        Button { id: quickRemove; objectName: "inventory_quick_remove"; text: "−100 sparks" }
+        Button { implicitHeight: DebugLook.row; id: quickAdd; objectName: "inventory_quick_add"; text: "+100 sparks" }
+        Button { implicitHeight: DebugLook.row; id: quickRemove; objectName: "inventory_quick_remove"; text: "−100 sparks" }
         Item { width: 1 }
 
         Label { text: "Item" }
-        ComboBox { id: item; objectName: "inventory_item"; Layout.columnSpan: 2; Layout.fillWidth: true }
+        ComboBox { implicitHeight: DebugLook.row; id: item; objectName: "inventory_item"; Layout.columnSpan: 2; Layout.fillWidth: true }
 
-        Button { id: add; objectName: "inventory_add"; text: "Add" }
-        TextField { id: addCount; objectName: "inventory_add_count"; implicitWidth: 200 }
+        Button { implicitHeight: DebugLook.row; id: add; objectName: "inventory_add"; text: "Add" }
+        TextField { implicitHeight: DebugLook.row; id: addCount; objectName: "inventory_add_count"; implicitWidth: 200 }
         Item { width: 1 }
-        Button { id: remove; objectName: "inventory_remove"; text: "Remove" }
-        TextField { id: removeCount; objectName: "inventory_remove_count"; implicitWidth: 200 }
+        Button { implicitHeight: DebugLook.row; id: remove; objectName: "inventory_remove"; text: "Remove" }
+        TextField { implicitHeight: DebugLook.row; id: removeCount; objectName: "inventory_remove_count"; implicitWidth: 200 }
         Item { width: 1 }
-        Button { id: set; objectName: "inventory_set"; text: "Set to" }
-        TextField { id: setCount; objectName: "inventory_set_count"; implicitWidth: 200 }
+        Button { implicitHeight: DebugLook.row; id: set; objectName: "inventory_set"; text: "Set to" }
+        TextField { implicitHeight: DebugLook.row; id: setCount; objectName: "inventory_set_count"; implicitWidth: 200 }
         Item { width: 1 }
 
-        Button { id: createTray; objectName: "inventory_tray_open"; text: "Open the spark tray" }
-        Button { id: removeTray; objectName: "inventory_tray_close"; text: "Close the spark tray" }
+        Button { implicitHeight: DebugLook.row; id: createTray; objectName: "inventory_tray_open"; text: "Open the spark tray" }
+        Button { implicitHeight: DebugLook.row; id: removeTray; objectName: "inventory_tray_close"; text: "Close the spark tray" }
     }
 }

@@ -18,7 +18,7 @@ InventoryTray {
         id: buttons
         anchors.centerIn: parent
         spacing: DebugLook.gap
-        Button { id: add; objectName: "tray_add_sparks"; text: "+20 sparks"; font.pixelSize: DebugLook.font }
-        Button { id: remove; objectName: "tray_remove_sparks"; text: "−20 sparks"; font.pixelSize: DebugLook.font }
+        Button { implicitHeight: DebugLook.row; id: add; objectName: "tray_add_sparks"; text: "+20 sparks"; font.pixelSize: DebugLook.font }
+        Button { implicitHeight: DebugLook.row; id: remove; objectName: "tray_remove_sparks"; text: "−20 sparks"; font.pixelSize: DebugLook.font }
     }
 }

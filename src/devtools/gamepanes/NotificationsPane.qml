@@ -25,16 +25,16 @@ NotificationsPane {
         rowSpacing: DebugLook.gap
 
         Label { text: "Title" }
-        ComboBox { id: title; objectName: "notification_title"; Layout.fillWidth: true; Layout.columnSpan: 2 }
+        ComboBox { implicitHeight: DebugLook.row; id: title; objectName: "notification_title"; Layout.fillWidth: true; Layout.columnSpan: 2 }
         Label { text: "Text" }
-        ComboBox { id: text; objectName: "notification_text"; Layout.fillWidth: true; Layout.columnSpan: 2 }
+        ComboBox { implicitHeight: DebugLook.row; id: text; objectName: "notification_text"; Layout.fillWidth: true; Layout.columnSpan: 2 }
         Label { text: "Project" }
-        TextField { id: project; objectName: "notification_project"; Layout.fillWidth: true }
-        Button { id: sampleProject; objectName: "notification_sample_project"; text: "Sample project" }
+        TextField { implicitHeight: DebugLook.row; id: project; objectName: "notification_project"; Layout.fillWidth: true }
+        Button { implicitHeight: DebugLook.row; id: sampleProject; objectName: "notification_sample_project"; text: "Sample project" }
         Label { text: "Web page" }
-        TextField { id: webpage; objectName: "notification_webpage"; Layout.fillWidth: true; Layout.columnSpan: 2 }
+        TextField { implicitHeight: DebugLook.row; id: webpage; objectName: "notification_webpage"; Layout.fillWidth: true; Layout.columnSpan: 2 }
         Label { text: "In seconds" }
-        TextField { id: seconds; objectName: "notification_seconds"; Layout.fillWidth: true }
-        Button { id: schedule; objectName: "notification_schedule"; text: "Schedule" }
+        TextField { implicitHeight: DebugLook.row; id: seconds; objectName: "notification_seconds"; Layout.fillWidth: true }
+        Button { implicitHeight: DebugLook.row; id: schedule; objectName: "notification_schedule"; text: "Schedule" }
     }
 }

@@ -32,10 +32,10 @@ BlockPoolPane {
 
         RowLayout {
             spacing: DebugLook.gap
-            CheckBox { id: automatic; objectName: "pool_automatic"; text: "Connect by itself" }
+            CheckBox { implicitHeight: DebugLook.row; id: automatic; objectName: "pool_automatic"; text: "Connect by itself" }
             Label { text: "Weakest signal" }
-            TextField { id: filter; objectName: "pool_filter"; implicitWidth: 140 }
-            Button { id: reset; objectName: "pool_reset"; text: "Reset the pool" }
+            TextField { implicitHeight: DebugLook.row; id: filter; objectName: "pool_filter"; implicitWidth: 140 }
+            Button { implicitHeight: DebugLook.row; id: reset; objectName: "pool_reset"; text: "Reset the pool" }
         }
 
         RowLayout {

@@ -27,23 +27,23 @@ DataPersistencePane {
         columnSpacing: DebugLook.gap
         rowSpacing: DebugLook.gap
 
-        Button { id: resetSave; objectName: "save_reset"; text: "Reset the save data" }
-        Button { id: resetAll; objectName: "save_reset_everything"; text: "Reset everything" }
-        Button { id: resetNeeds; objectName: "save_reset_needs"; text: "Reset the needs" }
+        Button { implicitHeight: DebugLook.row; id: resetSave; objectName: "save_reset"; text: "Reset the save data" }
+        Button { implicitHeight: DebugLook.row; id: resetAll; objectName: "save_reset_everything"; text: "Reset everything" }
+        Button { implicitHeight: DebugLook.row; id: resetNeeds; objectName: "save_reset_needs"; text: "Reset the needs" }
         Item { width: 1 }
 
         Label { text: "Days back" }
-        TextField { id: days; objectName: "save_days"; text: "1"; implicitWidth: 140 }
-        Button { id: newSession; objectName: "save_new_session"; text: "Start a new session" }
+        TextField { implicitHeight: DebugLook.row; id: days; objectName: "save_days"; text: "1"; implicitWidth: 140 }
+        Button { implicitHeight: DebugLook.row; id: newSession; objectName: "save_new_session"; text: "Start a new session" }
         Item { width: 1 }
 
         Label { text: "Level" }
-        TextField { id: current; objectName: "save_skill_current"; implicitWidth: 140 }
+        TextField { implicitHeight: DebugLook.row; id: current; objectName: "save_skill_current"; implicitWidth: 140 }
         Label { text: "Highest" }
-        TextField { id: highest; objectName: "save_skill_highest"; implicitWidth: 140 }
+        TextField { implicitHeight: DebugLook.row; id: highest; objectName: "save_skill_highest"; implicitWidth: 140 }
         Label { text: "Robot's highest" }
-        TextField { id: robotHighest; objectName: "save_skill_robot"; implicitWidth: 140 }
-        Button { id: submitSkills; objectName: "save_skill_submit"; text: "Set levels"; Layout.columnSpan: 2 }
+        TextField { implicitHeight: DebugLook.row; id: robotHighest; objectName: "save_skill_robot"; implicitWidth: 140 }
+        Button { implicitHeight: DebugLook.row; id: submitSkills; objectName: "save_skill_submit"; text: "Set levels"; Layout.columnSpan: 2 }
 
         Label {
             id: status

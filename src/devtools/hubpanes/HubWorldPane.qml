@@ -13,7 +13,7 @@ HubWorldPane {
 
     Column {
         spacing: DebugLook.gap
-        Button { id: create; objectName: "hub_mock_tray"; text: "Simulated cubes" }
+        Button { implicitHeight: DebugLook.row; id: create; objectName: "hub_mock_tray"; text: "Simulated cubes" }
         Label { text: "Only with the simulated robot (--connection mock)."; color: DebugLook.quietText }
     }
 }

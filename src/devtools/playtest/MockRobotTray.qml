@@ -18,7 +18,7 @@ MockRobotTray {
             tapButton: tap
             lights: [top, right, bottom, left]
 
-            Button { id: tap; anchors.fill: parent; background: Rectangle { color: "#3A3A3A"; radius: 16 } }
+            Button { implicitHeight: DebugLook.row; id: tap; anchors.fill: parent; background: Rectangle { color: "#3A3A3A"; radius: 16 } }
             Rectangle { id: top; width: 40; height: 16; radius: 8; x: 55; y: 12 }
             Rectangle { id: right; width: 16; height: 40; radius: 8; x: 122; y: 55 }
             Rectangle { id: bottom; width: 40; height: 16; radius: 8; x: 55; y: 122 }

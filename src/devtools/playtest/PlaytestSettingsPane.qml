@@ -10,5 +10,5 @@ PlaytestSettingsPane {
     anchors.margins: DebugLook.margin
     resetPlaytestSession: reset
 
-    Button { id: reset; objectName: "playtest_reset"; text: "Reset the playtest session" }
+    Button { implicitHeight: DebugLook.row; id: reset; objectName: "playtest_reset"; text: "Reset the playtest session" }
 }

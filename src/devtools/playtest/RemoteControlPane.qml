@@ -25,22 +25,22 @@ RemoteControlPane {
             columnSpacing: DebugLook.gap
             rowSpacing: DebugLook.gap
             Item { width: 1 }
-            Button { id: forward; objectName: "remote_forward"; text: "Forward"; implicitWidth: 200 }
+            Button { implicitHeight: DebugLook.row; id: forward; objectName: "remote_forward"; text: "Forward"; implicitWidth: 200 }
             Item { width: 1 }
-            Button { id: left; objectName: "remote_left"; text: "Left"; implicitWidth: 200 }
+            Button { implicitHeight: DebugLook.row; id: left; objectName: "remote_left"; text: "Left"; implicitWidth: 200 }
             Item { width: 1 }
-            Button { id: right; objectName: "remote_right"; text: "Right"; implicitWidth: 200 }
+            Button { implicitHeight: DebugLook.row; id: right; objectName: "remote_right"; text: "Right"; implicitWidth: 200 }
             Item { width: 1 }
-            Button { id: backwards; objectName: "remote_backwards"; text: "Back"; implicitWidth: 200 }
+            Button { implicitHeight: DebugLook.row; id: backwards; objectName: "remote_backwards"; text: "Back"; implicitWidth: 200 }
             Item { width: 1 }
         }
 
         ColumnLayout {
             Layout.fillWidth: true
             Label { text: "Head: " + head.value.toFixed(0) + "°" }
-            Slider { id: head; objectName: "remote_head"; Layout.fillWidth: true }
+            Slider { implicitHeight: DebugLook.row; id: head; objectName: "remote_head"; Layout.fillWidth: true }
             Label { text: "Lift: " + lift.value.toFixed(2) }
-            Slider { id: lift; objectName: "remote_lift"; Layout.fillWidth: true }
+            Slider { implicitHeight: DebugLook.row; id: lift; objectName: "remote_lift"; Layout.fillWidth: true }
         }
     }
 }

@@ -23,13 +23,13 @@ RobotRestorePane {
         RowLayout {
             spacing: DebugLook.gap
             Label { text: "Backup" }
-            ComboBox { id: backups; objectName: "restore_backups"; implicitWidth: 300 }
-            Button { id: restore; objectName: "restore_restore"; text: "Restore" }
+            ComboBox { implicitHeight: DebugLook.row; id: backups; objectName: "restore_backups"; implicitWidth: 300 }
+            Button { implicitHeight: DebugLook.row; id: restore; objectName: "restore_restore"; text: "Restore" }
         }
         RowLayout {
             spacing: DebugLook.gap
-            Button { id: wipe; objectName: "restore_wipe"; text: "Wipe the robot's game data" }
-            Button { id: wipeFirmware; objectName: "restore_wipe_firmware"; text: "Wipe and reset the firmware" }
+            Button { implicitHeight: DebugLook.row; id: wipe; objectName: "restore_wipe"; text: "Wipe the robot's game data" }
+            Button { implicitHeight: DebugLook.row; id: wipeFirmware; objectName: "restore_wipe_firmware"; text: "Wipe and reset the firmware" }
         }
         Label { id: status; objectName: "restore_status"; textFormat: Text.PlainText; Layout.fillWidth: true }
     }

@@ -19,10 +19,10 @@ TestTapPane {
         RowLayout {
             spacing: DebugLook.gap
             Label { text: "Weakest tap" }
-            TextField { id: intensity; objectName: "tap_intensity"; implicitWidth: 200 }
-            Button { id: apply; objectName: "tap_intensity_apply"; text: "Set" }
+            TextField { implicitHeight: DebugLook.row; id: intensity; objectName: "tap_intensity"; implicitWidth: 200 }
+            Button { implicitHeight: DebugLook.row; id: apply; objectName: "tap_intensity_apply"; text: "Set" }
         }
-        CheckBox { id: filter; objectName: "tap_filter"; text: "Filter taps" }
+        CheckBox { implicitHeight: DebugLook.row; id: filter; objectName: "tap_filter"; text: "Filter taps" }
         Label { text: "Each tap turns the cube red, green, blue, then black."; color: DebugLook.quietText }
     }
 }

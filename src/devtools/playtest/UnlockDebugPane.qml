@@ -23,15 +23,15 @@ UnlockDebugPane {
         columnSpacing: DebugLook.gap
         rowSpacing: DebugLook.gap
 
-        ComboBox { id: selection; objectName: "unlock_selection"; implicitWidth: 520 }
-        Button { id: unlock; objectName: "unlock_unlock"; text: "Unlock" }
-        Button { id: lock; objectName: "unlock_lock"; text: "Lock" }
+        ComboBox { implicitHeight: DebugLook.row; id: selection; objectName: "unlock_selection"; implicitWidth: 520 }
+        Button { implicitHeight: DebugLook.row; id: unlock; objectName: "unlock_unlock"; text: "Unlock" }
+        Button { implicitHeight: DebugLook.row; id: lock; objectName: "unlock_lock"; text: "Lock" }
 
-        Button { id: allSongs; objectName: "unlock_all_songs"; text: "Unlock all songs" }
-        Button { id: noSongs; objectName: "unlock_no_songs"; text: "Lock all songs" }
-        Button { id: difficulties; objectName: "unlock_difficulties"; text: "Open all difficulties" }
+        Button { implicitHeight: DebugLook.row; id: allSongs; objectName: "unlock_all_songs"; text: "Unlock all songs" }
+        Button { implicitHeight: DebugLook.row; id: noSongs; objectName: "unlock_no_songs"; text: "Lock all songs" }
+        Button { implicitHeight: DebugLook.row; id: difficulties; objectName: "unlock_difficulties"; text: "Open all difficulties" }
 
-        Button { id: played; objectName: "unlock_minigames"; text: "Mark games as played" }
-        Button { id: unplayed; objectName: "unlock_no_minigames"; text: "Mark games as new" }
+        Button { implicitHeight: DebugLook.row; id: played; objectName: "unlock_minigames"; text: "Mark games as played" }
+        Button { implicitHeight: DebugLook.row; id: unplayed; objectName: "unlock_no_minigames"; text: "Mark games as new" }
     }
 }

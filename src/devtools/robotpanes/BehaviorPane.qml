@@ -26,20 +26,20 @@ BehaviorPane {
         rowSpacing: DebugLook.gap
 
         Label { text: "Activity" }
-        ComboBox { id: chooser; objectName: "behavior_activity"; Layout.fillWidth: true }
-        Button { id: activate; objectName: "behavior_activate"; text: "Activate" }
+        ComboBox { implicitHeight: DebugLook.row; id: chooser; objectName: "behavior_activity"; Layout.fillWidth: true }
+        Button { implicitHeight: DebugLook.row; id: activate; objectName: "behavior_activate"; text: "Activate" }
 
         Label { text: "Behaviour" }
-        ComboBox { id: behavior; objectName: "behavior_behavior"; Layout.fillWidth: true }
-        Button { id: execute; objectName: "behavior_execute"; text: "Run" }
+        ComboBox { implicitHeight: DebugLook.row; id: behavior; objectName: "behavior_behavior"; Layout.fillWidth: true }
+        Button { implicitHeight: DebugLook.row; id: execute; objectName: "behavior_execute"; text: "Run" }
 
         Label { text: "Reaction" }
-        ComboBox { id: trigger; objectName: "behavior_trigger"; Layout.fillWidth: true }
+        ComboBox { implicitHeight: DebugLook.row; id: trigger; objectName: "behavior_trigger"; Layout.fillWidth: true }
         Item { width: 1 }
 
         Item { width: 1 }
-        ComboBox { id: triggerBehavior; objectName: "behavior_trigger_behavior"; Layout.fillWidth: true }
-        Button { id: runTrigger; objectName: "behavior_trigger_run"; text: "Trigger" }
+        ComboBox { implicitHeight: DebugLook.row; id: triggerBehavior; objectName: "behavior_trigger_behavior"; Layout.fillWidth: true }
+        Button { implicitHeight: DebugLook.row; id: runTrigger; objectName: "behavior_trigger_run"; text: "Trigger" }
 
         Label {
             id: info

@@ -21,11 +21,11 @@ ConnectionPane {
         columnSpacing: DebugLook.gap
         rowSpacing: DebugLook.gap
 
-        Button { id: disconnect; objectName: "connection_disconnect"; text: "Disconnect the robot" }
-        Button { id: cubes; objectName: "connection_cubes"; text: "Disconnect all cubes" }
-        Button { id: battery; objectName: "connection_battery"; text: "Low battery" }
-        Button { id: dark; objectName: "connection_dark"; text: "Too dark" }
-        Button { id: bright; objectName: "connection_bright"; text: "Too bright" }
-        Button { id: good; objectName: "connection_good"; text: "Good light" }
+        Button { implicitHeight: DebugLook.row; id: disconnect; objectName: "connection_disconnect"; text: "Disconnect the robot" }
+        Button { implicitHeight: DebugLook.row; id: cubes; objectName: "connection_cubes"; text: "Disconnect all cubes" }
+        Button { implicitHeight: DebugLook.row; id: battery; objectName: "connection_battery"; text: "Low battery" }
+        Button { implicitHeight: DebugLook.row; id: dark; objectName: "connection_dark"; text: "Too dark" }
+        Button { implicitHeight: DebugLook.row; id: bright; objectName: "connection_bright"; text: "Too bright" }
+        Button { implicitHeight: DebugLook.row; id: good; objectName: "connection_good"; text: "Good light" }
     }
 }

@@ -51,16 +51,16 @@ DebugDisplayPane {
             wrapMode: Text.Wrap
         }
 
-        Button { id: overlay; objectName: "display_overlay"; text: "Robot state overlay" }
-        CheckBox { id: animString; objectName: "display_anim_string"; text: "Show the animation" }
+        Button { implicitHeight: DebugLook.row; id: overlay; objectName: "display_overlay"; text: "Robot state overlay" }
+        CheckBox { implicitHeight: DebugLook.row; id: animString; objectName: "display_anim_string"; text: "Show the animation" }
         Item { width: 1 }
-        CheckBox { id: locDebug; objectName: "display_loc_debug"; text: "Show string keys" }
+        CheckBox { implicitHeight: DebugLook.row; id: locDebug; objectName: "display_loc_debug"; text: "Show string keys" }
 
         RowLayout {
             Layout.columnSpan: 2
             spacing: DebugLook.gap
-            TextField { id: seed; objectName: "display_seed"; implicitWidth: 260; placeholderText: "Seed" }
-            Button { id: setSeed; objectName: "display_set_seed"; text: "Seed the random numbers" }
+            TextField { implicitHeight: DebugLook.row; id: seed; objectName: "display_seed"; implicitWidth: 260; placeholderText: "Seed" }
+            Button { implicitHeight: DebugLook.row; id: setSeed; objectName: "display_set_seed"; text: "Seed the random numbers" }
         }
     }
 }

@@ -18,8 +18,8 @@ EmotionPane {
         anchors.right: parent.right
         spacing: DebugLook.gap * 2
 
-        ComboBox { id: select; objectName: "emotion_select"; implicitWidth: 360 }
-        Slider { id: slider; objectName: "emotion_slider"; Layout.fillWidth: true }
+        ComboBox { implicitHeight: DebugLook.row; id: select; objectName: "emotion_select"; implicitWidth: 360 }
+        Slider { implicitHeight: DebugLook.row; id: slider; objectName: "emotion_slider"; Layout.fillWidth: true }
         Label { id: value; objectName: "emotion_value"; Layout.minimumWidth: 100; textFormat: Text.PlainText }
     }
 }
