@@ -22,14 +22,15 @@ void EmotionPane::Start() {
     slider.SetValue(0.5);
     PlainDropdown select(_emotionSelect);
     select.ClearOptions();
-    select.OnValueChanged({this, &EmotionPane::HandleDropDownChanged});
-    slider.OnMoved({this, [this] { HandleSliderChanged(float(PlainSlider(_slider).Value())); }});
+    // Filled before it is heard: the first options are no choice.
     if (DebugPanes::Robot()) {
         QStringList names;
         for (int value = 0; value < int(EmotionType::Count); ++value)
             names.push_back(EnumName(EmotionType(value)));
         select.SetOptions(names);
     }
+    select.OnValueChanged({this, &EmotionPane::HandleDropDownChanged});
+    slider.OnMoved({this, [this] { HandleSliderChanged(float(PlainSlider(_slider).Value())); }});
     select.SetValue(1);
 }
 
