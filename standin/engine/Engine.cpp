@@ -49,7 +49,7 @@ struct Engine::Parts {
     Unlocks unlocks{bus, memory.robot};
     Needs needs{bus, memory.robot};
     Stars stars{bus, memory.robot, needs, inventory, unlocks};
-    Console console{bus, memory, needs};
+    Console console{bus, memory, needs, stars};
     Diagnostics diagnostics{bus};
 
     Moves moves{body, cubes, demeanor};
