@@ -249,6 +249,15 @@ TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
     EXPECT_EQ(Carousel().CentreIndex(), 0);
 }
 
+TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {
+    OpenHub();
+    Tap("open_games_button");
+    Tap("okay_button");
+    Settle();
+    EXPECT_EQ(Carousel().CentreIndex(), 1);
+    EXPECT_EQ(DragCards(-70, 0.3), 0) << "too short to count, so back to the tapped card";
+}
+
 TEST_F(HubScreenTest, FeaturesDecideWhichCardsThereAre) {
     FeatureGate::Instance().SetFeatureEnabled(FeatureType::Laser, false);
     UseCarousel(R"({"CardData": [

@@ -1,6 +1,7 @@
 #include "app/host/AppRun.h"
 
 #include "app/host/DataFolders.h"
+#include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -45,6 +46,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     if (standin && options.showsTabletop)
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
+    DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
     OpenBootScene(options);
 }
 
