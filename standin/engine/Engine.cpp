@@ -3,6 +3,7 @@
 #include "standin/engine/actions/ActionPlanner.h"
 #include "standin/engine/actions/ActionQueue.h"
 #include "standin/engine/behaviors/Feeding.h"
+#include "standin/engine/behaviors/GameRequests.h"
 #include "standin/engine/behaviors/Freeplay.h"
 #include "standin/engine/behaviors/Reactions.h"
 #include "standin/engine/behaviors/Tricks.h"
@@ -55,6 +56,7 @@ struct Engine::Parts {
     Reactions reactions{bus, behaviors, moves, body};
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
+    GameRequests gameRequests{bus};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
 };
 

@@ -36,6 +36,9 @@ public:
     void SetHeadAngle(float angle) { _headAngle = Limited(angle, kLowestHead, kHighestHead); }
     void SetLiftHeight(float height) { _liftHeight = Limited(height, kLowestLift, kHighestLift); }
     void SetCarriedObject(int32_t objectId) { _carriedObject = objectId; }
+    /// A task that picks up or puts down says so at each step that it runs; the mark lasts that step.
+    void MarkHandling() { _handling = true; }
+    void ClearHandling() { _handling = false; }
 
     void SendState();
     void Describe(World& world) const;
@@ -62,6 +65,7 @@ private:
     OffTreadsState _treads = OffTreadsState::OnTreads;
     int32_t _carriedObject = -1;
     int32_t _trackedObject = -1;
+    bool _handling = false;
 
     Wheels _steering; ///< the speeds that the app asked for
     Wheels _wheels;   ///< the speeds that there are
