@@ -6,6 +6,7 @@
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/commands/NeedsCommands.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/FrameLoop.h"
 #include "support/hub/HubTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -72,6 +73,19 @@ TEST_F(ChallengeLife, ClosingAtOnceDuringTheGetInUnloadsOnceAndReleasesTheNeeds)
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(GameBundleReferences(), 0);
     EXPECT_EQ(log.Count("game.start"), 0);
+    EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
+}
+
+TEST_F(ChallengeLife, GoingToTheBackgroundClosesItAndTheHubComesBackOnReturn) {
+    StartSayText();
+    ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    FrameLoop::SetPaused(true);
+    Wait(1);
+    FrameLoop::SetPaused(false);
+    Step();
+    WaitForHubScreen();
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameBundleReferences(), 0);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
 }
 
