@@ -1,6 +1,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "games/framework/ChallengeRunner.h"
+#include "games/framework/GameConditions.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "games/screen/SharedMinigameView.h"
 #include "hub/world/NeedsHub_2018.h"
@@ -74,6 +75,37 @@ TEST_F(ChallengeLife, ClosingAtOnceDuringTheGetInUnloadsOnceAndReleasesTheNeeds)
     EXPECT_EQ(GameBundleReferences(), 0);
     EXPECT_EQ(log.Count("game.start"), 0);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
+}
+
+TEST_F(ChallengeLife, GameConditionsReadTheRunningGameAndFailWithoutOne) {
+    using Compare = GoalCondition::ComparisonType;
+    ChallengeGameEvent event;
+    event.GameSpecificValues =
+        std::make_shared<const std::map<QString, float>>(std::map<QString, float>{{"PlayerAccuracy", 0.75f}});
+    ChallengeAccuracyCondition accurate;
+    accurate.TargetAcc = 0.5f;
+    NumberOfPlayersCondition twoPlay;
+    twoPlay.NumPlayers = 2;
+    twoPlay.compareType = Compare::EQUAL;
+    ChallengeRoundsWonCondition noRoundYet;
+    noRoundYet.IsPlayer = true;
+    noRoundYet.RoundsWon = 1;
+    noRoundYet.LessThan = true;
+    ChallengeTimePlayedCondition aWhile;
+    aWhile.TargetTime = 1;
+    ChallengeTotalScoreCondition noPoints;
+    noPoints.compareType = Compare::EQUAL;
+    const std::vector<const GoalCondition*> all{&accurate, &twoPlay, &noRoundYet, &aWhile, &noPoints};
+
+    OpenHub();
+    for (const GoalCondition* condition : all)
+        EXPECT_FALSE(condition->ConditionMet(&event));
+    Tap("large_start_activity_buttonunlockable.TumboSays.Title");
+    ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    Wait(2);
+    for (const GoalCondition* condition : all)
+        EXPECT_TRUE(condition->ConditionMet(&event));
+    EXPECT_FALSE(twoPlay.ConditionMet(nullptr)) << "a condition on a challenge needs a challenge event";
 }
 
 TEST_F(ChallengeLife, GoingToTheBackgroundClosesItAndTheHubComesBackOnReturn) {
