@@ -1,5 +1,6 @@
 // The app as the program runs it, driven and measured from inside.
 // usage: tumbo_probe launch|hub|cycles DATA_FOLDER
+// TUMBO_PROBE_SCREENS=REGEX opens only the screens whose names match, for a profiler to look at.
 
 #include "Figures.h"
 
@@ -17,9 +18,11 @@
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
+#include "viz/manager/VizManager.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <private/qhooks_p.h>
 #include <private/qquickwindow_p.h>
@@ -179,6 +182,11 @@ public:
         _engine->PutRobotDown();
         Wait(5);
         Report("frameMilliseconds", 1000 * SlowFrameSeconds());
+        // As when a developer looks at the visualization while the robot plays.
+        Viz::VizManager::SetEnabled(true);
+        Wait(2);
+        Report("vizFrameMilliseconds", 1000 * SlowFrameSeconds());
+        Viz::VizManager::SetEnabled(false);
         ReportOpenings(MeasureOpenings());
     }
 
@@ -260,11 +268,17 @@ private:
 
     /// Every screen once, then every screen again.
     std::vector<Opening> MeasureOpenings() {
+        const QRegularExpression chosen(qEnvironmentVariable("TUMBO_PROBE_SCREENS"));
+        std::vector<const Screen*> screens;
+        for (const Screen& screen : kScreens) {
+            if (chosen.match(QString::fromStdString(NameOf(screen))).hasMatch())
+                screens.push_back(&screen);
+        }
         std::vector<Opening> openings;
-        for (const Screen& screen : kScreens)
-            openings.push_back({NameOf(screen), OpeningSeconds(screen)});
+        for (const Screen* screen : screens)
+            openings.push_back({NameOf(*screen), OpeningSeconds(*screen)});
         for (Opening& opening : openings)
-            opening.again = OpeningSeconds(kScreens[&opening - openings.data()]);
+            opening.again = OpeningSeconds(*screens[&opening - openings.data()]);
         GoTo(Place::Hub);
         return openings;
     }
@@ -302,7 +316,7 @@ private:
         return seconds;
     }
 
-    static void Open(const QQuickItem* button, const BaseModal* before) {
+    [[gnu::noinline]] static void Open(const QQuickItem* button, const BaseModal* before) {
         Tap(button);
         for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
             FrameLoop::Step();

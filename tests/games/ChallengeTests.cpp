@@ -156,6 +156,23 @@ TEST_F(Challenges, ARequestThatTheRobotWithdrawsClosesWithoutAnAnswer) {
     EXPECT_TRUE(Sent<DenyGameStart>().empty());
 }
 
+TEST_F(Challenges, TheRobotAsksOnlyWhileAllowedAndOnceAtATime) {
+    engine.AskForGame(int(UnlockId::QuickTapGame));
+    Settle();
+    EXPECT_EQ(TopModalName(), "");
+
+    Requests().EnableRequestGameBehaviorGroups();
+    Step(2);
+    engine.AskForGame(int(UnlockId::QuickTapGame));
+    engine.AskForGame(int(UnlockId::QuickTapGame));
+    Settle();
+    EXPECT_EQ(TopModalName(), "request_game_alert");
+    engine.WithdrawGameRequest();
+    Settle();
+    EXPECT_EQ(TopModalName(), "");
+    EXPECT_THAT(Outcomes(), ElementsAre("QuickTap robot_canceled"));
+}
+
 TEST_F(Challenges, RequestsForUnknownOrLockedGamesAreIgnored) {
     SetUnlocked(UnlockId::QuickTapGame, false);
     for (const UnlockId game : {UnlockId::QuickTapGame, UnlockId::MemoryMatchGame, UnlockId::RollCube}) {

@@ -1,5 +1,6 @@
 #include "data/save/DataPersistenceManager.h"
 #include "games/TestGame.h"
+#include "messages/actions/ObjectActions.h"
 #include "messages/actions/TurningActions.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/NeedsCommands.h"
@@ -80,6 +81,17 @@ TEST_F(Games, ReadyTheRobotAndTheScreenBeforeTheGameStarts) {
     EXPECT_FALSE(GameScreen().Shows("ShowInstructionsVideoButton"));
     EXPECT_EQ(game->GetPlayerByIndex(0)->playerType, PlayerType::Tumbo);
     EXPECT_EQ(game->GetPlayerByIndex(1)->playerType, PlayerType::Human);
+}
+
+TEST_F(Games, ACarriedCubeIsPutDownOnceBeforeTheGetIn) {
+    engine.SetCarriedCube(1);
+    ASSERT_TRUE(WaitUntil([this] { return CurrentRobot()->Status(RobotStatusFlag::IS_CARRYING_BLOCK); }));
+    ClearSent();
+    Start();
+    WaitForStart();
+    EXPECT_EQ(Queued<PlaceObjectOnGroundHere>().size(), 1u);
+    EXPECT_NE(Sent<QueueSingleAction>().front().action().GetIf<PlaceObjectOnGroundHere>(), nullptr);
+    EXPECT_THAT(PlayedAnimations(), ElementsAre("GameSetupGetIn"));
 }
 
 TEST_F(Games, AWinUnlocksTheNextDifficultyShowsTheResultsAndIsCountedOnce) {

@@ -130,7 +130,8 @@ void PlainDropdown::SetValue(int index) const {
 }
 
 QString PlainDropdown::Caption() const {
-    return Get("displayText").toString();
+    // Read from the options: the control updates its own text only after it has told of the change.
+    return Options().value(Value());
 }
 
 void PlainDropdown::OnValueChanged(Callback<void(int)> callback) const {
