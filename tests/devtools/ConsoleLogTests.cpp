@@ -58,13 +58,13 @@ TEST_F(ConsoleLog, AKindHiddenAndShownAgainComesBackAndTheChoiceOutlivesThePane)
 
 TEST_F(ConsoleLog, ALineThatWouldOverfillTheNewestLabelStartsAnother) {
     OpenPane("Log");
-    // The coloured frame of a line adds 32 characters; this fills the label to 13989.
-    Send("[Info] " + QString(13989 - 32 - 1 - 7, 'x'));
-    Step();
-    ASSERT_EQ(Pane()->LabelTexts().size(), 1);
-    ASSERT_EQ(Pane()->LabelTexts().first().size(), 13989);
-    Pane()->AppendLog(QString(10, 'y'));
-    EXPECT_EQ(Pane()->LabelTexts().size(), 2);
+    Pane()->AppendLog("first");
+    const qsizetype held = Pane()->LabelTexts().last().size();
+    Pane()->AppendLog(QString(13989 - held - 1, 'x'));
+    ASSERT_EQ(Pane()->LabelTexts().last().size(), 13989);
+    const qsizetype labels = Pane()->LabelTexts().size();
+    Pane()->AppendLog(QString(10, 'y')); // 10 + 13989 + 1 is over the limit
+    EXPECT_EQ(Pane()->LabelTexts().size(), labels + 1);
 }
 
 TEST_F(ConsoleLog, ThePauseSwitchIsStoredForTheMenu) {

@@ -19,11 +19,11 @@ DebugMenuDialog {
     closeButton: close
 
     debugContentPaneData: [
-DebugContentPane { name: "Animations"; paneTemplate: "../robotpanes/AnimationPane.qml" },
+        DebugContentPane { name: "Animations"; paneTemplate: "../robotpanes/AnimationPane.qml" },
         DebugContentPane { name: "Audio"; paneTemplate: "../audio/AudioCombinedPane.qml" },
         DebugContentPane { name: "Behaviours"; paneTemplate: "../robotpanes/BehaviorPane.qml" },
         DebugContentPane { name: "Connection"; paneTemplate: "../robotpanes/ConnectionPane.qml" },
-DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
+        DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
         DebugContentPane { name: "Cube pool"; paneTemplate: "../hubpanes/BlockPoolPane.qml" },
         DebugContentPane { name: "Device"; paneTemplate: "../robotpanes/DebugDisplayPane.qml" },
         DebugContentPane { name: "Emotions"; paneTemplate: "../robotpanes/EmotionPane.qml" },
@@ -35,6 +35,7 @@ DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.q
         DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" },
         DebugContentPane { name: "Needs"; paneTemplate: "../gamepanes/NeedsPane.qml" },
         DebugContentPane { name: "Notifications"; paneTemplate: "../gamepanes/NotificationsPane.qml" },
+        DebugContentPane { name: "Performance"; paneTemplate: "../performance/PerformancePane.qml" },
         DebugContentPane { name: "Playtest"; paneTemplate: "../playtest/PlaytestSettingsPane.qml" },
         DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" },
         DebugContentPane { name: "Remote control"; paneTemplate: "../playtest/RemoteControlPane.qml" },
@@ -42,7 +43,9 @@ DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.q
         DebugContentPane { name: "Robot"; paneTemplate: "../robotpanes/CombinedPanel.qml" },
         DebugContentPane { name: "Save data"; paneTemplate: "../hubpanes/DataPersistencePane.qml" },
         DebugContentPane { name: "Tap test"; paneTemplate: "../playtest/TestTapPane.qml" },
-        DebugContentPane { name: "Unlocks"; paneTemplate: "../playtest/UnlockDebugPane.qml" }
+        DebugContentPane { name: "Unlocks"; paneTemplate: "../playtest/UnlockDebugPane.qml" },
+        DebugContentPane { name: "Viz"; paneTemplate: "../../viz/screens/VizPaneView.qml" },
+        DebugContentPane { name: "Viz Camera"; paneTemplate: "../../viz/screens/CameraDrawer.qml" }
     ]
 
     // Whatever is beneath the menu waits while it is open.

@@ -26,6 +26,7 @@ public:
     Behaviors(Bus& bus, ActionQueue& actions, Body& body, Demeanor& demeanor);
 
     HighLevelActivity Activity() const { return _activity; }
+    BehaviorID Current() const { return _current.id; }
     void SetChooser(HighLevelActivity activity, Chooser chooser) { _choosers[activity] = std::move(chooser); }
 
     void Start(Behavior behavior);

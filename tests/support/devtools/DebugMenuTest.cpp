@@ -1,12 +1,23 @@
 #include "support/devtools/DebugMenuTest.h"
 
+#include "devtools/automation/AutomationFileIO.h"
 #include "engine/console/DevFlags.h"
 
 namespace Quor::Tumbo::Testing {
 
+std::vector<std::string> ScriptLines(const QString& name) {
+    std::vector<std::string> lines;
+    for (const QString& line : ReadLines(AutomationPath(name))) {
+        if (!line.isEmpty())
+            lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
 void DebugMenuTest::SetUpUi(const QString& locale) {
     DevFlags::Instance().SetShowsDebugMenu(true);
     UiTest::SetUpUi(locale);
+    Open(TemplateFrom("PerformanceManager {}")); // as the main scene has
     _canvas = Open(Bundled("debug_prefabs", "DebugMenuCanvas"));
     ConnectRobot();
     Step();
