@@ -51,10 +51,9 @@ protected:
 TEST_F(DebugMenu, ListsItsPanesByNameAndReopensWithNoPaneAtTheTop) {
     OpenMenu();
     QStringList sorted = Dialog()->PaneNames();
-    std::ranges::sort(sorted, [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    std::ranges::sort(sorted, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(Dialog()->PaneNames(), sorted);
-    for (const char* name : {"Console", "Log", "Performance", "Recording"})
-        EXPECT_TRUE(sorted.contains(name)) << name;
+    EXPECT_THAT(sorted, ::testing::IsSupersetOf({"Console", "Log", "Performance", "Recording"}));
     EXPECT_EQ(TabOrder(), Dialog()->PaneNames());
     TapTab("Performance");
     EXPECT_EQ(Dialog()->OpenPaneName(), "Performance");
