@@ -1,5 +1,6 @@
 // The app as the program runs it, driven and measured from inside.
 // usage: tumbo_probe launch|hub|cycles DATA_FOLDER
+// TUMBO_PROBE_SCREENS=REGEX opens only the screens whose names match, for a profiler to look at.
 
 #include "Figures.h"
 
@@ -22,6 +23,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <private/qhooks_p.h>
 #include <private/qquickwindow_p.h>
@@ -302,11 +304,17 @@ private:
 
     /// Every screen once, then every screen again.
     std::vector<Opening> MeasureOpenings() {
+        const QRegularExpression chosen(qEnvironmentVariable("TUMBO_PROBE_SCREENS"));
+        std::vector<const Screen*> screens;
+        for (const Screen& screen : kScreens) {
+            if (chosen.match(QString::fromStdString(NameOf(screen))).hasMatch())
+                screens.push_back(&screen);
+        }
         std::vector<Opening> openings;
-        for (const Screen& screen : kScreens)
-            openings.push_back({NameOf(screen), OpeningSeconds(screen)});
+        for (const Screen* screen : screens)
+            openings.push_back({NameOf(*screen), OpeningSeconds(*screen)});
         for (Opening& opening : openings)
-            opening.again = OpeningSeconds(kScreens[&opening - openings.data()]);
+            opening.again = OpeningSeconds(*screens[&opening - openings.data()]);
         GoTo(Place::Hub);
         return openings;
     }
@@ -344,7 +352,7 @@ private:
         return seconds;
     }
 
-    static void Open(const QQuickItem* button, const BaseModal* before) {
+    [[gnu::noinline]] static void Open(const QQuickItem* button, const BaseModal* before) {
         Tap(button);
         for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
             FrameLoop::Step();

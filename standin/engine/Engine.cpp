@@ -3,6 +3,7 @@
 #include "standin/engine/actions/ActionPlanner.h"
 #include "standin/engine/actions/ActionQueue.h"
 #include "standin/engine/behaviors/Feeding.h"
+#include "standin/engine/behaviors/GameRequests.h"
 #include "standin/engine/behaviors/Freeplay.h"
 #include "standin/engine/behaviors/Reactions.h"
 #include "standin/engine/behaviors/Tricks.h"
@@ -48,7 +49,7 @@ struct Engine::Parts {
     Unlocks unlocks{bus, memory.robot};
     Needs needs{bus, memory.robot};
     Stars stars{bus, memory.robot, needs, inventory, unlocks};
-    Console console{bus, memory, needs};
+    Console console{bus, memory, needs, stars};
     Diagnostics diagnostics{bus};
 
     Moves moves{body, cubes, demeanor};
@@ -58,6 +59,7 @@ struct Engine::Parts {
     Reactions reactions{bus, behaviors, moves, body};
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
+    GameRequests gameRequests{bus};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
     VizStream viz{bus, body, sight, behaviors};
 };

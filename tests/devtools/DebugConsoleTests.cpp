@@ -1,6 +1,8 @@
+#include "devtools/console/ConsoleInitAppData.h"
 #include "engine/console/DebugConsoleData.h"
 #include "engine/console/DevFlags.h"
 #include "messages/commands/DebugConsoleCommands.h"
+#include "platform/core/Time.h"
 #include "support/devtools/DebugMenuTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -65,6 +67,21 @@ TEST_F(DebugConsole, ChoosesALineByKindAndBoundsAndKeepsTheFilterForTheNextPane)
     EXPECT_EQ(TextOf("console_filter"), "cube");
     EXPECT_TRUE(IsShown("console_text_TapIntensityMin"));
     EXPECT_FALSE(IsShown("console_text_Count"));
+}
+
+TEST_F(DebugConsole, TheAppsOwnEntriesSetTheTimeScaleAndTheCalibration) {
+    OpenPane("Console");
+    TypeInto("console_filter", "dev");
+    for (const char* argument : {"-1", "fast", "0"}) {
+        TypeInto("console_argument_App Time Scale", argument);
+        TapControl("console_run_App Time Scale");
+        EXPECT_EQ(Time::Scale(), QString(argument) == "0" ? 0.0f : 1.0f) << argument;
+    }
+    Time::SetScale(1);
+
+    TypeInto("console_filter", "calibration");
+    TypeInto("console_text__CalibrationFocalX", "512.5");
+    EXPECT_EQ(ConsoleInitAppData::Instance()._CalibrationFocalX, 512.5f);
 }
 
 } // namespace

@@ -78,7 +78,6 @@ TEST_F(Performance, LatencyAndEngineTicksFillTheirSections) {
 }
 
 TEST_F(Performance, ThePaneShowsTheRatesAndDrivesTheEnginesRecorder) {
-    ShowBeneath("PerformanceManager { objectName: \"quality\" }");
     OpenPane("Performance");
     Step(3);
     EXPECT_FALSE(TextOf("performance_battery").isEmpty());
@@ -93,7 +92,7 @@ TEST_F(Performance, ThePaneShowsTheRatesAndDrivesTheEnginesRecorder) {
     EXPECT_EQ(TextOf("performance_average").count('.'), 1);
     Screenshot("debug-performance");
     Control("performance_quality")->setProperty("currentIndex", 1);
-    EXPECT_EQ(Named<PerformanceManager>("quality")->GetQualitySetting(), 1);
+    EXPECT_EQ(PerformanceManager::Instance()->GetQualitySetting(), 1);
 
     TapControl("performance_overlay");
     TapControl("performance_overlay");

@@ -36,15 +36,6 @@ protected:
         Control(dropdown)->setProperty("currentIndex", index);
         Step();
     }
-    static std::vector<std::string> Lines(const QString& name) {
-        std::vector<std::string> lines;
-        for (const QString& line : ReadLines(AutomationPath(name))) {
-            if (!line.isEmpty())
-                lines.push_back(line.toStdString());
-        }
-        return lines;
-    }
-
     QStringList clicks;
 };
 
@@ -77,8 +68,8 @@ TEST_F(RecordingPane, RecordsTwoTapsAndACheckAndPlaysThemTwice) {
     EXPECT_FALSE(Manager().IsDialogOpen());
     ASSERT_TRUE(WaitUntil([] { return Automation::Instance()->IsIdle(); }));
     EXPECT_EQ(clicks.join(' '), "go old go old");
-    EXPECT_THAT(Lines("tour_Results.log"), Each(StartsWith("RanEvent: True")));
-    EXPECT_THAT(Lines("tour_Results.log"), SizeIs(Lines("tour.txt").size()));
+    EXPECT_THAT(ScriptLines("tour_Results.log"), Each(StartsWith("RanEvent: True")));
+    EXPECT_THAT(ScriptLines("tour_Results.log"), SizeIs(ScriptLines("tour.txt").size()));
 }
 
 TEST_F(RecordingPane, AnUntouchedNameIsStampedAndANameWithAFolderIsRefused) {

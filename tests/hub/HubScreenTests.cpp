@@ -226,10 +226,11 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     OpenHub();
     EXPECT_EQ(DragCards(-70, 0.3), 1) << "too short to count";
     EXPECT_EQ(DragCards(-220, 0.3), 2);
-    EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
     EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
+    EXPECT_EQ(DragCards(-220, 0.3), 3);
+    EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
     CheckedScreenshot("hub-last-card");
-    EXPECT_EQ(DragCards(-400, 0.3), 2) << "past the end";
+    EXPECT_EQ(DragCards(-400, 0.3), 3) << "past the end";
     EXPECT_EQ(DragCards(1000, 0.1), 0) << "a fling";
     EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
 
@@ -247,6 +248,15 @@ TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
     NeedsHub_2018::Instance()->StartLoadNeedsHubView(false, NeedId::Count);
     Wait(2);
     EXPECT_EQ(Carousel().CentreIndex(), 0);
+}
+
+TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {
+    OpenHub();
+    Tap("open_games_button");
+    Tap("okay_button");
+    Settle();
+    EXPECT_EQ(Carousel().CentreIndex(), 1);
+    EXPECT_EQ(DragCards(-70, 0.3), 0) << "too short to count, so back to the tapped card";
 }
 
 TEST_F(HubScreenTest, FeaturesDecideWhichCardsThereAre) {

@@ -14,7 +14,7 @@ VarUICheckbox {
     RowLayout {
         anchors.fill: parent
         Label { id: name; Layout.preferredWidth: 520; elide: Text.ElideRight }
-        Switch { id: box; objectName: "console_toggle_" + name.text }
+        DebugSwitch { id: box; objectName: "console_toggle_" + name.text }
         Item { Layout.fillWidth: true }
     }
 }

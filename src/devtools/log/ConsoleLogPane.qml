@@ -27,14 +27,14 @@ ConsoleLogPane {
 
         RowLayout {
             spacing: DebugLook.gap
-            CheckBox { id: info; objectName: "log_kind_Info"; text: "Info" }
-            CheckBox { id: warning; objectName: "log_kind_Warning"; text: "Warn" }
-            CheckBox { id: error; objectName: "log_kind_Error"; text: "Error" }
-            CheckBox { id: debug; objectName: "log_kind_Debug"; text: "Debug" }
-            CheckBox { id: event; objectName: "log_kind_Event"; text: "Event" }
-            CheckBox { id: global; objectName: "log_kind_Global"; text: "Global" }
+            DebugCheckBox { id: info; objectName: "log_kind_Info"; text: "Info" }
+            DebugCheckBox { id: warning; objectName: "log_kind_Warning"; text: "Warn" }
+            DebugCheckBox { id: error; objectName: "log_kind_Error"; text: "Error" }
+            DebugCheckBox { id: debug; objectName: "log_kind_Debug"; text: "Debug" }
+            DebugCheckBox { id: event; objectName: "log_kind_Event"; text: "Event" }
+            DebugCheckBox { id: global; objectName: "log_kind_Global"; text: "Global" }
             Item { Layout.fillWidth: true }
-            Switch { id: pause; objectName: "log_pause"; text: "Pause the game in the menu" }
+            DebugSwitch { id: pause; objectName: "log_pause"; text: "Pause the game in the menu" }
         }
 
         Rectangle {

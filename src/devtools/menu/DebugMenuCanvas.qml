@@ -29,6 +29,7 @@ Item {
         width: 96
         height: 96
         color: Look.faded(Look.ink, 0.55)
+        textColor: Look.cream
         iconSprite: "icon:bug-fill"
         iconSize: 52
     }

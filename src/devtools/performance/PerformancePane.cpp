@@ -78,8 +78,7 @@ void PerformancePane::OnPaneDestroyed() {
 void PerformancePane::Update() {
     if (!_batteryVoltage)
         return;
-    const RobotEngineManager* manager = RobotEngineManager::Instance();
-    const RobotPtr robot = manager ? manager->CurrentRobot() : nullptr;
+    const RobotPtr robot = CurrentRobot();
     PlainLabel(_batteryVoltage)
         .SetText(robot ? QString::number(robot->BatteryVoltage()) : QString("Battery Voltage Not Available"));
 }

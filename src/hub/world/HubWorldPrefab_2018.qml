@@ -1,3 +1,5 @@
+import QtQuick
+import Tumbo.Blocks
 import Tumbo.Ui
 import Tumbo.Hub
 
@@ -5,6 +7,7 @@ NeedsHub_2018 {
     challengeDataPrefabAssetBundle: "minigame_data_prefabs"
     needsHubViewPrefabData { assetBundle: "needs_hub_view"; assetDataName: "NeedsHubView_2018" }
     badLightAlertController: badLight
+    fireTruckScript: Component { FireTruckScript {} }
 
     BadLightWatch { id: badLight }
 }

@@ -20,6 +20,10 @@ void SetAnchoredPosition(QQuickItem* item, QPointF position);
 QPointF LocalPosition(const QQuickItem* item);
 void SetLocalPosition(QQuickItem* item, QPointF position);
 
+/// The x of the item's pivot on the canvas, which grows to the right as in Qt.
+float WorldX(const QQuickItem* item);
+void SetWorldX(QQuickItem* item, float x);
+
 /// The item's lower left corner, measured from its parent's, y up. Setting it changes the authored place.
 QPointF CornerPosition(const QQuickItem* item);
 void SetCornerPosition(QQuickItem* item, QPointF position);

@@ -34,6 +34,8 @@ public:
     void Stop(Behavior::Rank rank);
 
 private:
+    /// Every behaviour it has.
+    static std::vector<BehaviorID> Known();
     void Activate(HighLevelActivity activity);
     void Execute(BehaviorID id, std::string_view className, int32_t runs);
     std::optional<Behavior> Choose();

@@ -16,6 +16,8 @@ Tricks::Tricks(Bus& bus, Behaviors& behaviors, Moves& moves, Needs& needs, Unloc
     bus.On(this, &Tricks::Handle);
 }
 
+constexpr float kGameRequestSeconds = 10;
+
 void Tricks::Handle(const BehaviorManagerMessage& message) {
     const auto& request = message.BehaviorManagerMessageUnion();
     if (const auto* spark = request.GetIf<ActivateSpark>()) {
@@ -29,6 +31,10 @@ void Tricks::Handle(const BehaviorManagerMessage& message) {
             return _bus.Send(HardSparkEndedByEngine(false));
         _bus.Send(HardSparkStartedByEngine(known[_surprises++ % known.size()]));
         Perform();
+    } else if (request.GetIf<PlayAGameRequest>()) {
+        // It asks for a game, looking at the player, until the app answers or it gives up.
+        _behaviors.Start({BehaviorID::RequestSpeedTap, BehaviorClass::RequestGameSimple, Idle(kGameRequestSeconds),
+                          Behavior::Rank::Trick});
     }
 }
 

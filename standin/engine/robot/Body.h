@@ -39,6 +39,9 @@ public:
     /// Where the robot is driving to, while it does.
     const std::optional<TablePose>& Course() const { return _course; }
     void SetCourse(std::optional<TablePose> course) { _course = course; }
+    /// A task that picks up or puts down says so at each step that it runs; the mark lasts that step.
+    void MarkHandling() { _handling = true; }
+    void ClearHandling() { _handling = false; }
 
     void SendState();
     void Describe(World& world) const;
@@ -66,6 +69,7 @@ private:
     int32_t _carriedObject = -1;
     int32_t _trackedObject = -1;
     std::optional<TablePose> _course;
+    bool _handling = false;
 
     Wheels _steering; ///< the speeds that the app asked for
     Wheels _wheels;   ///< the speeds that there are
