@@ -95,6 +95,18 @@ TEST_F(Games, ACarriedCubeIsPutDownOnceBeforeTheGetIn) {
     EXPECT_THAT(PlayedAnimations(), ElementsAre("GameSetupGetIn"));
 }
 
+TEST_F(Games, ARobotStuckWithACubeHoldsTheStartForAtMostHalfAMinute) {
+    engine.Swallow("PickupObject");
+    Start();
+    Step();
+    CurrentRobot()->PickupObject(Cube(1), true, false, false, 0, true, {}, QueueActionPosition::IN_PARALLEL);
+    ASSERT_TRUE(WaitUntil([this] { return CurrentRobot()->Status(RobotStatusFlag::IS_PICKING_OR_PLACING); }));
+    Wait(25);
+    EXPECT_EQ(log.Count("game.start"), 0);
+    Wait(7);
+    EXPECT_EQ(log.Count("game.start"), 1);
+}
+
 TEST_F(Games, AWinUnlocksTheNextDifficultyShowsTheResultsAndIsCountedOnce) {
     Start();
     WaitForStart();
