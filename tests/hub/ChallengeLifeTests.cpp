@@ -65,6 +65,23 @@ TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCou
     EXPECT_THAT(engine.HeldLocks(), ::testing::Not(::testing::Contains("app_minigame")));
 }
 
+TEST_F(ChallengeLife, ClosingAtOnceDuringTheCloseAnimationStillUnloadsOnceAndCountsOnce) {
+    StartSayText();
+    ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    QPointer<SharedMinigameView> view = qobject_cast<SharedMinigameView*>(Ui().CurrentView());
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    ASSERT_TRUE(WaitUntil([&] { return view && view->CurrentDialogState() == DialogState::IsClosing; }));
+    EXPECT_TRUE(NeedsHub_2018::Instance()->CloseChallengeImmediately());
+    NeedsHub_2018::Instance()->StartLoadNeedsHubView(true, NeedId::Count);
+    WaitForHubScreen();
+    Wait(2);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameBundleReferences(), 0);
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(log.Count("game.end"), 1);
+}
+
 TEST_F(ChallengeLife, ClosingAtOnceDuringTheGetInUnloadsOnceAndReleasesTheNeeds) {
     StartSayText(false);
     ASSERT_EQ(log.Count("game.start"), 0) << "the robot is still getting ready";
