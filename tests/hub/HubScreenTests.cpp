@@ -229,7 +229,7 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
     EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
     CheckedScreenshot("hub-last-card");
-    EXPECT_EQ(DragCards(-400, 0.3), 2) << "past the end";
+    EXPECT_EQ(DragCards(-400, 0.3), 3) << "to say-text's card at the end, and no further";
     EXPECT_EQ(DragCards(1000, 0.1), 0) << "a fling";
     EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
 
