@@ -4,6 +4,7 @@
 #include "standin/engine/actions/ActionQueue.h"
 #include "standin/engine/behaviors/Feeding.h"
 #include "standin/engine/behaviors/Freeplay.h"
+#include "standin/engine/behaviors/Guarding.h"
 #include "standin/engine/behaviors/Reactions.h"
 #include "standin/engine/behaviors/Tricks.h"
 #include "standin/engine/care/Stars.h"
@@ -56,6 +57,7 @@ struct Engine::Parts {
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
+    Guarding guarding{bus, behaviors, moves, cubes};
 };
 
 Engine::Engine(Surroundings surroundings, const std::filesystem::path& folder, const std::string& runId, double unixNow)

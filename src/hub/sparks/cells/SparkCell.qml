@@ -15,7 +15,7 @@ SparkCellAsset {
     grayScaleMaterial: grey
     lockedIcon: lock
     sparkDimmerOptional: dimmer
-    lockedComingSoonTextOptional: soon
+    lockedComingSoonTextOptional: badge
     toastPrefab: "ToastModal.qml"
 
     TumboLayoutElement {}
@@ -69,14 +69,15 @@ SparkCellAsset {
         }
         IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Look.gap; name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
         Panel {
+            id: badge
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 }
-            visible: soon.visible
+            visible: false
             width: soon.width + 2 * Look.gap
             height: 72
             radius: Look.round
             color: Look.coral
 
-            CaptionLabel { id: soon; anchors.centerIn: parent; width: 340; centered: true; bold: true; maxLines: 1; color: Look.ink; visible: false; text: "#unlockable.ComingSoon.Badge" }
+            CaptionLabel { id: soon; anchors.centerIn: parent; width: 340; centered: true; bold: true; maxLines: 1; color: Look.ink; text: "#unlockable.ComingSoon.Badge" }
         }
     }
 }

@@ -30,7 +30,8 @@ class SparkCellAsset : public SceneObject {
     Q_PROPERTY(QQuickItem* lockedIcon MEMBER LockedIcon REQUIRED)
     /// Its first child holds the image that the tutorial fades over the price.
     Q_PROPERTY(QQuickItem* sparkDimmerOptional MEMBER SparkDimmerOptional)
-    Q_PROPERTY(Quor::Tumbo::TumboText* lockedComingSoonTextOptional MEMBER LockedComingSoonTextOptional)
+    /// The badge on the first of the tricks to come, when that is the next to be learnt.
+    Q_PROPERTY(QQuickItem* lockedComingSoonTextOptional MEMBER LockedComingSoonTextOptional)
     /// A `ToastModal`.
     Q_PROPERTY(QUrl toastPrefab MEMBER ToastPrefab REQUIRED)
 
@@ -44,7 +45,7 @@ public:
     QuorGrayscaleIcon* GrayScaleMaterial = nullptr;
     QQuickItem* LockedIcon = nullptr;
     QQuickItem* SparkDimmerOptional = nullptr;
-    TumboText* LockedComingSoonTextOptional = nullptr;
+    QQuickItem* LockedComingSoonTextOptional = nullptr;
     QUrl ToastPrefab;
 };
 
