@@ -18,7 +18,7 @@ ColumnLayout {
 
         Panel {
             radius: Look.round
-            color: sparkState === SparksDetailModal.TooFewSparks ? Look.mist : Look.sun
+            color: sparkState === SparksDetailModal.TooFewSparks || sparkState === SparksDetailModal.Locked ? Look.mist : Look.sun
             Layout.preferredWidth: costRow.implicitWidth + 2 * Look.gap
             Layout.preferredHeight: 96
 
@@ -27,7 +27,7 @@ ColumnLayout {
                 anchors.centerIn: parent
                 spacing: Look.smallGap - 4
 
-                Icon { name: "stars"; size: 52; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
+                Icon { name: sparkState === SparksDetailModal.Locked ? "lock-fill" : "stars"; size: 52; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
                 BodyLabel { id: cost; bold: true; width: 100; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
             }
         }

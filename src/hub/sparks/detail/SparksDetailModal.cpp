@@ -63,6 +63,7 @@ void SparksDetailModal::InitializeSparksDetailModal(const ChallengeManager::Chal
     _unlockInfo = UnlockablesManager::Instance()->GetUnlockableInfo(challenge.UnlockId(), true);
     _challengeId = challenge.ChallengeID();
     _challengeTitleLocKey = challenge.ChallengeTitleLocKey();
+    _isLockedGame = !challengePacket.IsChallengeUnlocked;
     _icon->SetSprite(challenge.ChallengeIcon());
     _title->SetKey(challenge.ChallengeTitleLocKey());
     _description->SetKey(challenge.ChallengeDescriptionLocKey());
@@ -120,6 +121,7 @@ void SparksDetailModal::InitializeUnlockInfo() {
     const ItemData* cube = ItemDataConfig::GetCubeData();
     _cubesRequiredLabel->SetFormattingArgs({cubes, cube ? cube->GetAmountName(cubes) : QString()});
     _cubesRequiredLabel->SetKey(_cubeRequirementLocKey);
+    _cubesRequiredLabel->setVisible(cubes > 0); // nothing to say of no cubes
 }
 
 // The button
@@ -140,6 +142,14 @@ bool SparksDetailModal::IsRunnerPlaying() const {
 }
 
 void SparksDetailModal::UpdateButtonState(bool forceRestore) {
+    if (_isLockedGame) {
+        _sparkButton->SetInteractable(false);
+        SetCostColor(false);
+        _buttonPromptTitle->SetKey("unlockable.ComingSoon.Title");
+        SetPromptDescription("sparks.Locked.Desc");
+        SetSparkState(SparkState::Locked);
+        return;
+    }
     const RobotPtr robot = CurrentRobot();
     const bool isSparked = (robot && robot->IsSparked() && robot->SparkUnlockId() == _unlockInfo->Id.Value()) ||
                            (IsRunnerPlaying() && !forceRestore);

@@ -48,7 +48,7 @@ class SparksDetailModal : public SparksDetailModalBase {
 
 public:
     /// What the button offers, for the template's cues.
-    enum class SparkState { Affordable, TooFewSparks, Sparked, NotSparkable };
+    enum class SparkState { Affordable, TooFewSparks, Sparked, NotSparkable, Locked };
     Q_ENUM(SparkState)
 
     SparksDetailModal();
@@ -125,6 +125,8 @@ private:
     std::optional<ChallengeStartEdgeCaseAlertController> _edgeCaseAlertController;
     bool _isSparkingGame = false;
     bool _isEngineDrivenTrick = false;
+    /// A game that the robot has yet to unlock: it can be looked at, not paid for.
+    bool _isLockedGame = false;
     bool _doEngineCleanUp = true;
     QString _cubeRequirementLocKey = "coreUpgradeDetailsDialog.cubesNeeded";
     QPointer<BlockyardScriptCreator> _scriptCreator;

@@ -32,6 +32,6 @@ SparksDetailModal {
         Bundle.SparkPrompt { id: prompt; sparkState: modal.sparkState; Layout.fillWidth: true }
         BodyLabel { id: notSparkable; visible: false; text: "#sparks.NotSparkable"; color: Look.softInk }
         CloseButton { id: close }
-        PrimaryButton { id: spark; icon: "stars"; text: "#sparks.button.spark" }
+        PrimaryButton { id: spark; icon: "stars"; text: "#sparks.button.spark"; locked: modal.sparkState === SparksDetailModal.Locked }
     }
 }
