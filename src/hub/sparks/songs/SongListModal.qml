@@ -17,6 +17,6 @@ TumboSingsSongListModal {
         haloColor: Look.lilac
 
         ScrollArea { id: list; lanes: 1; spacing: Look.smallGap }
-        CloseButton { id: close }
+        CloseButton { id: close; lumSuffix: "_songs" }
     }
 }
