@@ -81,6 +81,7 @@ const Limit kLimits[] = {
     {"peak memory on the hub, in empty windows", 1.5, CounterOf("AppHub", "peakMegabytes"),
      CounterOf("EmptyWindow", "peakMegabytes")},
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
+    {"the same with the visualization open", 1000.0 / 60 / 16, CounterOf("AppHub", "vizFrameMilliseconds")},
     {"frames to open the slowest screen, the first time", 3, CounterOf("AppHub", "firstOpeningFrames")},
     {"frames to open the slowest screen again", 1, CounterOf("AppHub", "secondOpeningFrames")},
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},

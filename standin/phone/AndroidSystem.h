@@ -17,6 +17,7 @@ private:
     void DefineAppClasses();
     JavaObject MakeActivity();
     JavaObject MakeIntent(const JavaArguments& arguments);
+    JavaObject PackageManager();
 
     bool HasPermission(const QString& permission) const;
     bool ShouldShowRationale(const QString& permission) const;

@@ -3,7 +3,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/world/BlockyardScriptCreator.h"
+#include "blocks/tricks/BlockyardScriptCreator.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/commands/BehaviorCommands.h"

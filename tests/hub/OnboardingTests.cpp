@@ -178,7 +178,7 @@ TEST_F(Onboarding, NothingIsCompletedBetweenPhasesOrByADisconnection) {
 
 TEST_F(Onboarding, TheFirstGameRequestCompletesItsPhaseAndSendsNothing) {
     Connect();
-    Deliver(RequestGameStart(UnlockId::QuickTapGame));
+    Deliver(RequestGameStart(UnlockId::DroneModeGame)); // one that no request names, so that no alert opens
     EXPECT_FALSE(Progress().IsOnboardingRequired(GameRequests));
     EXPECT_THAT(SentNames(), ::testing::Each("Ping"));
 }

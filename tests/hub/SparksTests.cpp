@@ -106,7 +106,7 @@ TEST_F(Sparks, APressThatCannotPayOrHasNoRunnerStartsNothing) {
 
     auto scripted =
         std::make_shared<UnlockableInfo>(*UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::RollCube));
-    scripted->AppSparkableData = JsonValue::Parse(R"({"$type": "FireTruckScriptData"})");
+    scripted->AppSparkableData = JsonValue::Parse(R"({"$type": "GuessTheNumberScriptData"})");
     SetSparks(10);
     auto* detail = OpenModal<SparksDetailModal>(Bundled("sparks_view", "SparksDetailModal"), [&](SparksDetailModal* m) {
         m->InitializeSparksDetailModal(scripted, false);

@@ -95,6 +95,19 @@ TEST_F(DialogTest, AModalDropsInWithTouchLockedAndShieldsWhatIsBeneath) {
     EXPECT_THAT(heard, ElementsAre("beneath"));
 }
 
+TEST_F(DialogTest, AModalThatRestsAboveTheMiddleDropsFromTheSamePlaceAndAwayByTheSameDistance) {
+    const QPointer modal = Request("modal", {}, "anchors.topMargin: -400; anchors.bottomMargin: 400");
+    EXPECT_EQ(LocalPosition(modal), QPointF(0, 75));
+    Settle();
+    EXPECT_EQ(LocalPosition(modal), QPointF(0, 400));
+
+    QPointF closedAt;
+    modal->DialogCloseAnimationFinished += {&owner, [&] { closedAt = LocalPosition(modal); }};
+    modal->CloseDialog();
+    Settle();
+    EXPECT_EQ(closedAt, QPointF(0, 325));
+}
+
 TEST_F(DialogTest, HoweverADialogEndsItsEventsComeOnceAndTouchComesBack) {
     using End = std::function<void(BaseModal*)>;
     const std::map<QString, End> ends{

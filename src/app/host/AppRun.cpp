@@ -1,7 +1,12 @@
 #include "app/host/AppRun.h"
 
 #include "app/host/DataFolders.h"
+#include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
+#include "games/framework/ChallengeRunner.h"
+#include "games/framework/GameConditions.h"
+#include "games/saytext/TumboSaysGame.h"
+#include "games/screen/SharedMinigameScreen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -45,6 +50,11 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     if (standin && options.showsTabletop)
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
+    RegisterGameConditions();
+    TumboSaysGame::RegisterConfig();
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
+    DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
     OpenBootScene(options);
 }
 

@@ -20,6 +20,7 @@ constexpr OptionText kOptions[] = {
     {"size", "WIDTHxHEIGHT", "The size of the phone's screen (default: 1280x720)"},
     {"no-tabletop", "", "Hide the panel with the stand-in robot and its cubes"},
     {"fixed-step", "", "Run frames of 1/60 s as fast as they go, with a fixed seed"},
+    {"debug", "", "Show the button of the debug menu"},
     {"help", "", "Show this text"},
     {"version", "", "Show the version"},
 };
@@ -59,6 +60,7 @@ Options Options::Parse(const QStringList& arguments) {
     options.engineLibrary = parser.value("engine");
     options.showsTabletop = !parser.isSet("no-tabletop");
     options.isFixedStep = parser.isSet("fixed-step");
+    options.showsDebugMenu = parser.isSet("debug");
     if (parser.isSet("connection"))
         options.connection = EngineLink::ConnectionType(Choose(parser, "connection", {"robot", "sim", "mock"}));
     if (const QStringList locales{"en-US", "de-DE", "fr-FR", "ja-JP"}; parser.isSet("locale"))

@@ -33,6 +33,7 @@ struct Options {
     QSize size{1280, 720};
     bool showsTabletop = true;
     bool isFixedStep = false;
+    bool showsDebugMenu = false; ///< Also in a release build.
 };
 
 } // namespace Quor::Tumbo

@@ -31,6 +31,8 @@ Item {
             id: startupAssets
             basicUiBundleName: "basic_ui_prefabs"
             gameMetadataBundleName: "minigame_metadata"
+            debugBundleName: "debug_prefabs"
+            debugTemplateNames: ["DebugMenuCanvas", "VizManager"]
         }
     }
     DevStartupManager { id: starter; startupManager: startup }

@@ -4,6 +4,7 @@
 #include "messages/commands/DebugConsoleCommands.h"
 #include "messages/reports/DebugConsoleReports.h"
 #include "platform/core/Runtime.h"
+#include "platform/files/Settings.h"
 
 namespace Quor::Tumbo {
 
@@ -11,6 +12,14 @@ using namespace ExternalInterface;
 
 DevFlags& DevFlags::Instance() {
     return Runtime::Service<DevFlags>();
+}
+
+bool DevFlags::ShowsDebugMenu() const {
+#ifdef NDEBUG
+    return _showsDebugMenu || Settings::Instance().debugMenu;
+#else
+    return true;
+#endif
 }
 
 void DevFlags::RequestDemoMode() {

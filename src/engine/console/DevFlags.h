@@ -22,6 +22,11 @@ public:
     /// Asks the engine for its console variable, and from then on follows every verification of it.
     void RequestDemoMode();
 
+    /// Whether the debug menu can be opened: always in a debug build, and in a release build when the command line or
+    /// the settings ask for it.
+    bool ShowsDebugMenu() const;
+    void SetShowsDebugMenu(bool shows) { _showsDebugMenu = shows; }
+
     /// Whether the tray of simulated cubes exists. It stops counting when it is deleted.
     bool HasCubeTray() const { return !_cubeTray.isNull(); }
     void SetCubeTray(const QObject* tray) { _cubeTray = tray; }
@@ -30,6 +35,7 @@ private:
     void HandleDemoModeVariable(const ExternalInterface::VerifyDebugConsoleVarMessage& message);
 
     bool _demoMode = false;
+    bool _showsDebugMenu = false;
     QPointer<const QObject> _cubeTray;
 };
 

@@ -99,7 +99,7 @@ bool ChallengeManager::LoadChallenge() {
         return false;
     }
     GameEventManager::Instance().FireGameEvent(GameEvent::OnChallengeStarted, {id, _currentChallengeWasRequest});
-    Runner()->Load(*Find(id), EnumName(_challengeDataPrefabAssetBundle), *this);
+    Runner()->Load(Find(id), EnumName(_challengeDataPrefabAssetBundle), *this);
     return true;
 }
 

@@ -1,3 +1,5 @@
+import QtQuick
+import Tumbo.Blocks
 import Tumbo.Ui
 import Tumbo.Hub
 
@@ -10,6 +12,7 @@ NeedsHub_2018 {
     sparksDetailModalPrefabData { assetBundle: "sparks_view"; assetDataName: "SparksDetailModal" }
     badLightAlertController: badLight
     guardDogController: guardDog
+    fireTruckScript: Component { FireTruckScript {} }
 
     BadLightWatch { id: badLight }
     GuardDogController { id: guardDog; guardDogModalPrefab: "upgrades/GuardDogModal.qml" }

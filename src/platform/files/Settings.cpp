@@ -34,6 +34,7 @@ void Settings::Describe(JsonFields& f) {
     f("mailingListEndpoint", mailingListEndpoint);
     f("mailingListToken", mailingListToken);
     f("subscriptionEndpoint", subscriptionEndpoint);
+    f("debugMenu", debugMenu);
 }
 
 } // namespace Quor::Tumbo

@@ -15,6 +15,7 @@ struct Settings {
     QString mailingListEndpoint;  ///< The base address of the marketing-list service.
     QString mailingListToken;     ///< A secret: never log it.
     QString subscriptionEndpoint; ///< The base address of the maker's subscription service.
+    bool debugMenu = false;       ///< Shows the debug menu's button in a release build too.
 
     /// Those of the phone's persistent folder, read on first use. A test may change them.
     static Settings& Instance();

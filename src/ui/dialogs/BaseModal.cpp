@@ -1,6 +1,7 @@
 #include "ui/dialogs/BaseModal.h"
 
 #include "platform/core/Guard.h"
+#include "platform/scene/Coordinates.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/buttons/TumboButtonLegacy.h"
 #include "ui/dialogs/TouchCatcher.h"
@@ -64,13 +65,18 @@ void BaseModal::ConstructCloseAnimation(const Tween& sequence) {
 
 void BaseModal::ConstructDefaultPopupOpenAnimation(const Tween& sequence, Drop drop) {
     const auto& defaults = UIDefaultTransitionSettings::Instance();
-    sequence.Append(defaults.CreateOpenMoveTween(this, {0, drop.distance}, Ease::Unset, drop.moveSeconds));
+    // The drop starts from a place on the canvas, whatever height the modal rests at.
+    const QPointF start(0, drop.distance - LocalPosition(this).y());
+    sequence.Append(defaults.CreateOpenMoveTween(this, start, Ease::Unset, drop.moveSeconds));
     sequence.Join(defaults.CreateFadeInTween(AlphaController(), Ease::Unset, drop.fadeSeconds));
 }
 
 void BaseModal::ConstructDefaultPopupCloseAnimation(const Tween& sequence, Drop drop) {
     const auto& defaults = UIDefaultTransitionSettings::Instance();
-    sequence.Append(defaults.CreateCloseMoveTween(this, {0, -drop.distance}, Ease::Unset, drop.moveSeconds));
+    // Away from wherever the modal is when the move begins.
+    const float seconds = drop.moveSeconds > 0 ? drop.moveSeconds : defaults.MoveCloseDurationSeconds();
+    sequence.Append(
+        Tween::AnchoredMove(this, {0, -drop.distance}, seconds).SetRelative().SetEase(defaults.MoveCloseEase()));
     sequence.Join(defaults.CreateFadeOutTween(AlphaController(), Ease::Unset, drop.fadeSeconds));
 }
 

@@ -19,6 +19,7 @@ ActionQueue::ActionQueue(Bus& bus, ActionPlanner& planner, Body& body) : _bus(bu
     bus.On<CancelActionByIdTag>(
         [this](const auto& cancel) { CancelIf([&](const Action& action) { return action.idTag == cancel.idTag(); }); });
     bus.OnStep([this](float seconds) {
+        _body.ClearHandling();
         if (!_queue.empty() && Step(_queue.front(), seconds))
             _queue.pop_front();
         for (auto action = _parallel.begin(); action != _parallel.end();)

@@ -38,7 +38,11 @@ public:
 private:
     Task Travel(float amount, float speed, bool turning);
     Task Handling(std::vector<Task> tasks) {
-        return Showing({Expression::Curious, Caption::HandlingCube}, InTurn(std::move(tasks)));
+        Task marked = [this, all = InTurn(std::move(tasks))](float seconds) {
+            _body.MarkHandling();
+            return all(seconds);
+        };
+        return Showing({Expression::Curious, Caption::HandlingCube}, std::move(marked));
     }
 
     Body& _body;

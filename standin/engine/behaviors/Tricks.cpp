@@ -44,6 +44,8 @@ Tricks::Tricks(Bus& bus, Behaviors& behaviors, Moves& moves, Needs& needs, Unloc
     bus.On<GetSongsList>([this] { SendSongs(); });
 }
 
+constexpr float kGameRequestSeconds = 10;
+
 void Tricks::Handle(const BehaviorManagerMessage& message) {
     const auto& request = message.BehaviorManagerMessageUnion();
     if (const auto* spark = request.GetIf<ActivateSpark>()) {
@@ -63,6 +65,9 @@ void Tricks::Handle(const BehaviorManagerMessage& message) {
         _bus.Send(HardSparkStartedByEngine(trick));
         Perform(trick);
     } else if (request.GetIf<PlayAGameRequest>()) {
+        // It asks for a game, looking at the player, until the app answers or it gives up.
+        _behaviors.Start({BehaviorID::RequestSpeedTap, BehaviorClass::RequestGameSimple, Idle(kGameRequestSeconds),
+                          Behavior::Rank::Trick});
         AskForGame();
     }
 }

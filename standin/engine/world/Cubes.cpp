@@ -1,6 +1,8 @@
 #include "standin/engine/world/Cubes.h"
 
+#include "messages/commands/MotorCommands.h"
 #include "messages/commands/ObjectCommands.h"
+#include "messages/reports/CubeReports.h"
 #include "messages/shared/Accessories.h"
 
 namespace Quor::Tumbo::Standin {
@@ -47,6 +49,9 @@ Cubes::Cubes(Bus& bus, Body& body)
             Carry(nullptr);
         cube.present = deed.x != 0;
     });
+    bus.On<GetBlockTapFilterStatus>(
+        [this] { _bus.Send(BlockTapFilterStatus(_tapFilterEnabled, kTapIntensityMin, kTapWaitOffset)); });
+    bus.On<EnableBlockTapFilter>([this](const auto& request) { _tapFilterEnabled = request.enable(); });
     bus.On(SetCarriedCube, [this](const Deed& deed) { Carry(deed.subject ? &_items.at(deed.subject - 1) : nullptr); });
     bus.On<SetRobotCarryingObject>([this](const auto& carried) { Carry(Find(carried.objectID())); });
     bus.OnStep([this](float) { Step(); });

@@ -32,11 +32,12 @@ constexpr const char* kRequests = R"({"RequestList": [
 
 } // namespace
 
-void FakeChallengeRunner::Load(const ChallengeData& challenge, const QString&, ChallengeManager& caller) {
-    loaded << challenge.ChallengeID();
+void FakeChallengeRunner::Load(std::shared_ptr<const ChallengeData> challenge, const QString&,
+                               ChallengeManager& caller) {
+    loaded << challenge->ChallengeID();
     manager = &caller;
     playing = true;
-    caller.OnChallengeFinishedLoading(challenge.GetOutAnimTrigger.Value());
+    caller.OnChallengeFinishedLoading(challenge->GetOutAnimTrigger.Value());
 }
 
 FakeChallengeRunner& InstallTestChallenges() {

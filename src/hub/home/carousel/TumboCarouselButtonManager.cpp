@@ -171,12 +171,14 @@ void TumboCarouselButtonManager::SnapWithVelocity() {
     Snap(ScrollRect->Velocity().x() >= 0 ? 1 : -1);
 }
 
-// A card that is already on its way out of the middle gives way to the one that follows it.
+// From the focused card, which a tap on a side card may have moved away from the middle. A card that is already on its
+// way out of the middle gives way to the one that follows it.
 void TumboCarouselButtonManager::Snap(int direction) {
-    if (!IsSnapAllowed || _centreIndex < 0)
+    const int focused = RememberedIndex();
+    if (!IsSnapAllowed || focused < 0 || focused >= CardCount())
         return;
-    const bool isLeaving = OffsetFromCentre(_centreIndex) * direction > 0;
-    TweenToButtonIndex(isLeaving ? _centreIndex - direction : _centreIndex);
+    const bool isLeaving = OffsetFromCentre(focused) * direction > 0;
+    TweenToButtonIndex(isLeaving ? focused - direction : focused);
 }
 
 } // namespace Quor::Tumbo

@@ -1,0 +1,201 @@
+#include "ui/plain/PlainControls.h"
+
+#include "platform/core/Guard.h"
+#include "ui/plain/SignalRelay.h"
+
+#include <QIntValidator>
+#include <QQmlProperty>
+
+namespace Quor::Tumbo {
+
+SignalRelay::SignalRelay(QObject* source, const char* signal, Callback<void()> callback)
+    : QObject(source), _callback(std::move(callback)) {
+    connect(source, signal, this, SLOT(Relay()));
+}
+
+void SignalRelay::Relay() {
+    if (!_isMuted)
+        Guard([this] { _callback(); });
+}
+
+bool PlainControl::Interactable() const {
+    return Get("enabled").toBool();
+}
+
+void PlainControl::SetInteractable(bool isInteractable) {
+    Set("enabled", isInteractable);
+}
+
+void PlainControl::SetActive(bool isActive) {
+    if (_control)
+        _control->setVisible(isActive);
+}
+
+QVariant PlainControl::Get(const char* name) const {
+    return _control ? _control->property(name) : QVariant();
+}
+
+void PlainControl::Set(const char* name, const QVariant& value) const {
+    if (_control)
+        _control->setProperty(name, value);
+}
+
+SignalRelay* PlainControl::Listen(const char* signal, Callback<void()> callback) const {
+    return _control ? new SignalRelay(_control, signal, std::move(callback)) : nullptr;
+}
+
+void PlainButton::OnClick(Callback<void()> callback) const {
+    Listen(SIGNAL(clicked()), std::move(callback));
+}
+
+void PlainButton::OnPress(Callback<void()> callback) const {
+    Listen(SIGNAL(pressed()), std::move(callback));
+}
+
+void PlainButton::OnRelease(Callback<void()> callback) const {
+    Listen(SIGNAL(released()), std::move(callback));
+}
+
+QString PlainButton::Text() const {
+    return Get("text").toString();
+}
+
+void PlainButton::SetText(const QString& text) const {
+    Set("text", text);
+}
+
+void PlainToggle::OnChanged(Callback<void(bool)> callback) {
+    const QPointer<QQuickItem> toggle = _control;
+    _relay = Listen(SIGNAL(checkedChanged()), {callback.Owner(), [toggle, callback] {
+                                                   if (toggle)
+                                                       callback(toggle->property("checked").toBool());
+                                               }});
+}
+
+bool PlainToggle::IsOn() const {
+    return Get("checked").toBool();
+}
+
+void PlainToggle::SetIsOn(bool isOn) const {
+    Set("checked", isOn);
+}
+
+void PlainToggle::SetIsOnWithoutNotify(bool isOn) const {
+    if (_relay)
+        _relay->SetMuted(true);
+    Set("checked", isOn);
+    if (_relay)
+        _relay->SetMuted(false);
+}
+
+void PlainSlider::SetRange(double from, double to) const {
+    Set("from", from);
+    Set("to", to);
+}
+
+double PlainSlider::Value() const {
+    return Get("value").toDouble();
+}
+
+void PlainSlider::SetValue(double value) const {
+    Set("value", value);
+}
+
+void PlainSlider::OnMoved(Callback<void()> callback) const {
+    Listen(SIGNAL(moved()), std::move(callback));
+}
+
+void PlainSlider::OnPointerUp(Callback<void()> callback) const {
+    const QPointer<QQuickItem> slider = _control;
+    Listen(SIGNAL(pressedChanged()), {callback.Owner(), [slider, callback] {
+                                          if (slider && !slider->property("pressed").toBool())
+                                              callback();
+                                      }});
+}
+
+void PlainDropdown::SetOptions(const QStringList& options) const {
+    Set("model", options);
+}
+
+QStringList PlainDropdown::Options() const {
+    return Get("model").toStringList();
+}
+
+int PlainDropdown::Value() const {
+    return Get("currentIndex").toInt();
+}
+
+void PlainDropdown::SetValue(int index) const {
+    Set("currentIndex", index);
+}
+
+QString PlainDropdown::Caption() const {
+    // Read from the options: the control updates its own text only after it has told of the change.
+    return Options().value(Value());
+}
+
+void PlainDropdown::OnValueChanged(Callback<void(int)> callback) const {
+    Listen(SIGNAL(currentIndexChanged()), {callback.Owner(), [callback, control = _control] {
+                                               if (control)
+                                                   callback(control->property("currentIndex").toInt());
+                                           }});
+}
+
+QString PlainTextField::Text() const {
+    return Get("text").toString();
+}
+
+void PlainTextField::SetText(const QString& text) const {
+    Set("text", text);
+}
+
+void PlainTextField::SetIntegersOnly() const {
+    if (_control)
+        Set("validator", QVariant::fromValue<QObject*>(new QIntValidator(_control)));
+}
+
+void PlainTextField::OnChanged(Callback<void(const QString&)> callback) const {
+    const QPointer<QQuickItem> field = _control;
+    Listen(SIGNAL(textChanged()), {callback.Owner(), [field, callback] {
+                                       if (field)
+                                           callback(field->property("text").toString());
+                                   }});
+}
+
+void PlainTextField::OnEndEdit(Callback<void(const QString&)> callback) const {
+    const QPointer<QQuickItem> field = _control;
+    Listen(SIGNAL(editingFinished()), {callback.Owner(), [field, callback] {
+                                           if (field)
+                                               callback(field->property("text").toString());
+                                       }});
+}
+
+QString PlainLabel::Text() const {
+    return Get("text").toString();
+}
+
+void PlainLabel::SetText(const QString& text) const {
+    Set("text", text);
+}
+
+void PlainLabel::SetColor(const QColor& color) const {
+    Set("color", color);
+}
+
+double PlainScrollView::VerticalNormalizedPosition() const {
+    const double range = Get("contentHeight").toDouble() - (_control ? _control->height() : 0);
+    if (range <= 0)
+        return 1;
+    return std::clamp(1 - Get("contentY").toDouble() / range, 0.0, 1.0);
+}
+
+void PlainScrollView::SetVerticalNormalizedPosition(double position) const {
+    const double range = Get("contentHeight").toDouble() - (_control ? _control->height() : 0);
+    Set("contentY", std::max(0.0, range) * (1 - std::clamp(position, 0.0, 1.0)));
+}
+
+QQuickItem* PlainScrollView::Content() const {
+    return _control ? _control->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
+} // namespace Quor::Tumbo
