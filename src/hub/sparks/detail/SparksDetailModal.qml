@@ -1,3 +1,5 @@
+import QtQuick
+import Tumbo.Blocks
 import Tumbo.Ui
 import Tumbo.Hub
 import "." as Bundle
@@ -19,6 +21,7 @@ SparksDetailModal {
     buttonPromptTitle: prompt.promptTitle
     buttonPromptDescription: prompt.promptDescription
     sparkSpinnerContainer: prompt.spinner
+    fireTruckScript: Component { FireTruckScript {} }
     startGameMoveTweenSettings: MoveTweenSettings {
         MoveTweenTarget { target: card; originOffset: Qt.point(0, -1400) }
     }
