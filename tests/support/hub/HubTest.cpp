@@ -8,6 +8,7 @@
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
+#include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
 #include "ui/cubes/CubePalette.h"
@@ -29,6 +30,7 @@ void HubTest::SetUpUi(const QString& locale) {
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
     InstallMetadata<RequestGameListConfig>("RequestGameList");
+    InstallMetadata<SongLocMap>("SongLocMap");
     CubePalette::LoadCubePalette("basic_ui_prefabs");
     DataPersistenceManager::Instance().InitSaveData();
     RequestGameManager::CreateInstance();
