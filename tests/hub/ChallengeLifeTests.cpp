@@ -87,6 +87,8 @@ TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCou
     EXPECT_EQ(GameBundleReferences(), 1);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), true);
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    Wait(1);
+    CheckedScreenshot("challenge-running");
 
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
