@@ -6,6 +6,8 @@
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 
+#include <QGuiApplication>
+#include <QTextToSpeech>
 #include <QtMath>
 
 namespace Quor::Tumbo::Standin {
@@ -105,7 +107,24 @@ void Tabletop::Show() {
     }
     _expression = EnumName(_world.expression).toLower();
     _caption = CaptionText(_world);
+    const QString words = IsSpeaking() ? QString::fromUtf8(_world.speech.data()) : QString();
+    if (!words.isEmpty() && words != _wordsSaid)
+        SayAloud(words);
+    _wordsSaid = words;
     emit changed();
+}
+
+bool Tabletop::IsSpeaking() const {
+    return _world.caption == Caption::Speaking;
+}
+
+void Tabletop::SayAloud(const QString& words) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal")
+        return;
+    if (!_voice)
+        _voice = new QTextToSpeech(this);
+    _voice->say(words);
 }
 
 } // namespace Quor::Tumbo::Standin
