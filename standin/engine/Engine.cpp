@@ -5,6 +5,7 @@
 #include "standin/engine/behaviors/Feeding.h"
 #include "standin/engine/behaviors/GameRequests.h"
 #include "standin/engine/behaviors/Freeplay.h"
+#include "standin/engine/behaviors/Guarding.h"
 #include "standin/engine/behaviors/Reactions.h"
 #include "standin/engine/behaviors/Tricks.h"
 #include "standin/engine/care/Stars.h"
@@ -61,6 +62,7 @@ struct Engine::Parts {
     Feeding feeding{bus, behaviors, moves, cubes, needs};
     GameRequests gameRequests{bus};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
+    Guarding guarding{bus, behaviors, moves, cubes};
     VizStream viz{bus, body, sight, behaviors};
 };
 

@@ -15,7 +15,7 @@ namespace Quor::Tumbo::Standin {
 TUMBO_ENUM_NAMES(Expression, Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy)
 TUMBO_ENUM_NAMES(Caption, Sleeping, WakingUp, Resting, Charging, Driving, LookingAround, HandlingCube, Speaking,
                  Greeting, Cheering, Sulking, Performing, FeelingBroken, BeingRepaired, Hungry, Eating, Hiccuping,
-                 InTheAir, Dizzy, LearningFace, Updating)
+                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding)
 
 namespace {
 
@@ -34,8 +34,11 @@ QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
             {"lights", colors}};
 }
 
+/// A "#" before the words makes them a localization key.
 QString CaptionText(const World& world) {
-    return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {world.speech.data()});
+    const QString speech = QString::fromUtf8(world.speech.data());
+    const QString words = speech.startsWith('#') ? Localization::Get(speech.mid(1)) : speech;
+    return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }
 
 } // namespace
@@ -125,6 +128,12 @@ void Tabletop::SayAloud(const QString& words) {
     if (!_voice)
         _voice = new QTextToSpeech(this);
     _voice->say(words);
+}
+
+void Tabletop::turnCube() {
+    constexpr int32_t kUpright = 5, kOnItsSide = 1, kUpsideDown = 4; // of `UpAxis`
+    const int32_t now = _world.Cube(_chosenCube).upAxis;
+    _engine->TurnCube(_chosenCube, now == kUpright ? kOnItsSide : now == kOnItsSide ? kUpsideDown : kUpright);
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -147,6 +147,15 @@ TEST_F(GamePanes, ANotificationNeedsItsListsAndFieldsThatFit) {
     EXPECT_EQ(pane->LastNotification()->TitleKey(), "Tumbo");
 }
 
+TEST_F(GamePanes, TheMinigameButtonsOnlyWarnOutsideAChallenge) {
+    log.AllowQtWarning("CurrentChallenge is NULL, Only use these commands during a Challenge");
+    OpenPane("Minigame");
+    TapControl("minigame_tumbo_round");
+    TypeInto("minigame_tumbo_score", "3");
+    TapControl("minigame_set_tumbo_score");
+    EXPECT_NE(Dialog(), nullptr);
+}
+
 TEST_F(GamePanes, AskingForAGameClosesTheMenuAndTheRobotAsks) {
     OpenPane("Game request");
     ClearSent();

@@ -1,5 +1,5 @@
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/NeedsHubView_2018.h"
-#include "hub/home/NeedsMetersWidget.h"
 #include "support/app/Journey.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/meters/NeedsMeter.h"
@@ -26,8 +26,10 @@ TEST_F(HubJourney, APlayerLooksAroundTheHub) {
     Tap(Meter(NeedId::Play));
     WaitForText("#needs.meter.play.normal");
 
-    Drag(QPointF(1100, 700), QPointF(800, 700));
-    Wait(1);
+    for (int card = 0; card < 2; ++card) {
+        Drag(QPointF(1100, 700), QPointF(800, 700));
+        Wait(1);
+    }
     EXPECT_FALSE(Screen::Shows("#needs.meter.play.normal"));
     EXPECT_NEAR(CenterOf(Hub().FreePlayButton()).x(), 960, 1);
 
@@ -52,7 +54,7 @@ TEST_F(HubJourney, AStarvingRobotLocksTheCardsAlsoAfterARestart) {
 
     engine.SetNeedLevel(NeedId::Energy, 1);
     Tap("open_games_button");
-    WaitForText("#hub.comingSoon.games");
+    WaitForText("#sparks.games.title");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "viz/VizTest.h"
 
 #include "messages/commands/FaceCommands.h"
+#include "messages/shared/SensorData.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -112,6 +113,17 @@ TEST_F(OverlayTest, IsMadeByTheFirstImageAndClearedByEachOne) {
     Push();
     EXPECT_EQ(Overlay().Width(), 320) << "the first image's size stays";
     EXPECT_TRUE(Painted().empty());
+}
+
+TEST_F(OverlayTest, AnImageOfEndlessChunksIsDroppedAndTheNextOneShows) {
+    for (int i = 0; i < 1000; ++i)
+        Stream(
+            ImageChunk(1, 9, 0, ImageEncoding::JPEGColor, ImageResolution::QVGA, 3, 1, 0, std::vector<uint8_t>(1200)));
+    Step(10); // 128 KiB a frame
+    EXPECT_EQ(view->RobotCameraImage(), nullptr);
+    StreamImage(320, 240);
+    Step(2);
+    EXPECT_NE(view->RobotCameraImage(), nullptr);
 }
 
 TEST_F(OverlayTest, DrawsLinesOvalsAndShapesInBlocks) {

@@ -1,5 +1,7 @@
 #include "platform/text/GlyphAtlasFont.h"
 
+#include "platform/json/JsonValue.h"
+
 #include <QRawFont>
 
 #include <cmath>
@@ -9,7 +11,6 @@ namespace {
 
 constexpr char16_t kFirst = u' ';
 constexpr char16_t kLast = u'~';
-constexpr char16_t kFallback = u'?';
 /// Wide enough for one row of glyphs at the sizes that overlays use; the atlas grows downwards.
 constexpr int kAtlasWidth = 512;
 
@@ -56,20 +57,49 @@ void Copy(const QImage& map, QImage& atlas, QPoint place) {
 
 } // namespace
 
-GlyphAtlasFont GlyphAtlasFont::FromFontData(const QByteArray& fontData, int pixelSize) {
+std::shared_ptr<const GlyphAtlasFont> GlyphAtlasFont::FromData(const QByteArray& description, QImage atlas) {
+    if (atlas.isNull())
+        return nullptr;
+    auto font = std::make_shared<GlyphAtlasFont>();
+    try {
+        const JsonValue json = JsonValue::Parse(description);
+        font->_name = json["name"].AsString();
+        font->_ascent = static_cast<float>(json["ascent"].AsDouble());
+        for (const JsonValue& glyph : json["glyphs"].Items()) {
+            const auto code = static_cast<char32_t>(glyph["code"].AsInt64());
+            if (code > 0xFFFF)
+                continue; // Looked up per UTF-16 unit, so a character beyond them is never found.
+            GlyphMetrics metrics;
+            metrics.rect =
+                QRect(static_cast<int>(glyph["x"].AsInt64()), static_cast<int>(glyph["y"].AsInt64()),
+                      static_cast<int>(glyph["width"].AsInt64()), static_cast<int>(glyph["height"].AsInt64()));
+            metrics.bearingX = static_cast<float>(glyph["bearingX"].AsDouble());
+            metrics.bearingY = static_cast<float>(glyph["bearingY"].AsDouble());
+            metrics.advance = static_cast<float>(glyph["advance"].AsDouble());
+            metrics.height = static_cast<float>(metrics.rect.height());
+            font->_glyphs[static_cast<char16_t>(code)] = metrics;
+        }
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+    font->_alpha = atlas.convertToFormat(QImage::Format_Alpha8);
+    font->_lineHeight = static_cast<int>(std::ceil(font->_ascent * 1.25f));
+    return font;
+}
+
+std::shared_ptr<const GlyphAtlasFont> GlyphAtlasFont::FromFontData(const QByteArray& fontData, int pixelSize) {
     return FromRawFont(QRawFont(fontData, pixelSize, QFont::PreferFullHinting));
 }
 
-GlyphAtlasFont GlyphAtlasFont::FromFamily(const QString& family, int pixelSize) {
+std::shared_ptr<const GlyphAtlasFont> GlyphAtlasFont::FromFamily(const QString& family, int pixelSize) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     return FromRawFont(QRawFont::fromFont(font));
 }
 
-GlyphAtlasFont GlyphAtlasFont::FromRawFont(const QRawFont& raw) {
-    GlyphAtlasFont font;
+std::shared_ptr<const GlyphAtlasFont> GlyphAtlasFont::FromRawFont(const QRawFont& raw) {
     if (!raw.isValid())
-        return font;
+        return nullptr;
     const std::vector<Rendered> rendered = Render(raw);
 
     // Shelf packing: left to right, a new row when one is full.
@@ -85,27 +115,32 @@ GlyphAtlasFont GlyphAtlasFont::FromRawFont(const QRawFont& raw) {
         x += glyph.coverage.width() + 1;
         rowHeight = std::max(rowHeight, glyph.coverage.height());
     }
-    font._atlas = QImage(kAtlasWidth, std::max(1, y + rowHeight), QImage::Format_Alpha8);
-    font._atlas.fill(0);
+    auto font = std::make_shared<GlyphAtlasFont>();
+    font->_name = raw.familyName();
+    font->_alpha = QImage(kAtlasWidth, std::max(1, y + rowHeight), QImage::Format_Alpha8);
+    font->_alpha.fill(0);
     for (size_t i = 0; i < rendered.size(); ++i) {
         const Rendered& glyph = rendered[i];
-        Copy(glyph.coverage, font._atlas, places[i]);
+        Copy(glyph.coverage, font->_alpha, places[i]);
         // The alpha map starts at the box's rounded corner, and y grows downwards from the baseline.
-        const int left = int(std::floor(glyph.box.left()));
-        const int top = int(std::floor(glyph.box.top()));
-        font._glyphs[glyph.unit] = {QRect(places[i], glyph.coverage.size()), left, -(top + glyph.coverage.height()),
-                                    int(std::lround(glyph.advance))};
+        const QRect rect(places[i], glyph.coverage.size());
+        font->_glyphs[glyph.unit] = {rect, std::floor(static_cast<float>(glyph.box.left())),
+                                     -std::floor(static_cast<float>(glyph.box.top())), std::round(glyph.advance),
+                                     static_cast<float>(rect.height())};
     }
-    font._ascent = int(std::ceil(raw.ascent()));
-    font._lineHeight = int(std::ceil(raw.ascent() + raw.descent() + raw.leading()));
+    font->_ascent = std::ceil(static_cast<float>(raw.ascent()));
+    font->_lineHeight = static_cast<int>(std::ceil(raw.ascent() + raw.descent() + raw.leading()));
     return font;
 }
 
-const GlyphAtlasFont::Glyph* GlyphAtlasFont::Find(char16_t unit) const {
-    if (const auto found = _glyphs.find(unit); found != _glyphs.end())
-        return &found->second;
-    const auto fallback = _glyphs.find(kFallback);
-    return fallback != _glyphs.end() ? &fallback->second : nullptr;
+const GlyphMetrics* GlyphAtlasFont::Find(char16_t unit) const {
+    const auto found = _glyphs.find(unit);
+    return found == _glyphs.end() ? nullptr : &found->second;
+}
+
+const GlyphMetrics* GlyphAtlasFont::FindOrQuestionMark(char16_t unit) const {
+    const GlyphMetrics* metrics = Find(unit);
+    return metrics ? metrics : Find(u'?');
 }
 
 } // namespace Quor::Tumbo

@@ -1,54 +1,63 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
 
 class QRawFont;
 
-#include <unordered_map>
-
 namespace Quor::Tumbo {
 
-/// A typeface drawn once at one pixel size into an atlas of coverage values, for code that puts text into pixels
-/// itself. Metrics are in pixels with y up: a glyph's box sits `yMin` above the baseline and reaches `yMin + height`.
+/// Where one character's glyph lies in its font's atlas, and how it sits on the line. All in atlas pixels; the
+/// bearings are measured from the pen and up from the baseline.
+struct GlyphMetrics {
+    QRect rect;
+    float bearingX = 0;
+    float bearingY = 0;
+    float advance = 0;
+    float height = 0;
+};
+
+/// A font drawn ahead of time into one picture, for drawing text pixel by pixel where no text engine reaches: its
+/// glyphs' places and metrics by UTF-16 code unit, its ascent line, and the atlas's coverage, readable per pixel.
 class GlyphAtlasFont {
 public:
-    struct Glyph {
-        QRect atlasRect; ///< where its coverage lies in the atlas; row 0 of the atlas is its top
-        int bearing = 0; ///< from the pen to the box's left edge
-        int yMin = 0;    ///< from the baseline up to the box's lower edge; negative below it
-        int advance = 0; ///< how far the pen moves on
-        int Width() const { return atlasRect.width(); }
-        int Height() const { return atlasRect.height(); }
-    };
-
-    /// Every printable ASCII character of the font's file, at `pixelSize`. An empty font when the data is no font.
-    static GlyphAtlasFont FromFontData(const QByteArray& fontData, int pixelSize);
+    /// From its description (the JSON that the atlas tool writes) and its atlas. Null when the description is no
+    /// font's or the atlas is empty.
+    static std::shared_ptr<const GlyphAtlasFont> FromData(const QByteArray& description, QImage atlas);
+    /// Every printable ASCII character of a font file, drawn now at `pixelSize`. Null when the data is no font.
+    static std::shared_ptr<const GlyphAtlasFont> FromFontData(const QByteArray& fontData, int pixelSize);
     /// The same from an installed family, or the one that stands in for it.
-    static GlyphAtlasFont FromFamily(const QString& family, int pixelSize);
+    static std::shared_ptr<const GlyphAtlasFont> FromFamily(const QString& family, int pixelSize);
 
-    bool IsEmpty() const { return _glyphs.empty(); }
-    /// From the baseline to the top of the tallest glyph.
-    int Ascent() const { return _ascent; }
+    const QString& Name() const { return _name; }
+    float Ascent() const { return _ascent; }
     /// From one line's baseline to the next.
     int LineHeight() const { return _lineHeight; }
+    int AtlasWidth() const { return _alpha.width(); }
+    int AtlasHeight() const { return _alpha.height(); }
 
-    /// The glyph of one UTF-16 unit; one that the font lacks is "?"; null only for an empty font.
-    const Glyph* Find(char16_t unit) const;
-    /// Coverage from 0 to 1 of an atlas pixel; 0 outside the atlas.
-    float Alpha(int x, int y) const { return Coverage(x, y) / 255.f; }
+    /// Null for a character that the font lacks.
+    const GlyphMetrics* Find(char16_t unit) const;
+    /// A character that the font lacks is drawn as its question mark; null only when it has none either.
+    const GlyphMetrics* FindOrQuestionMark(char16_t unit) const;
+
+    /// The coverage of an atlas pixel, 0 to 1; 0 outside the atlas.
+    float Alpha(int x, int y) const { return static_cast<float>(Coverage(x, y)) / 255.0f; }
     /// The same from 0 to 255.
-    int Coverage(int x, int y) const { return _atlas.valid(x, y) ? _atlas.constScanLine(y)[x] : 0; }
-    const QImage& Atlas() const { return _atlas; }
+    int Coverage(int x, int y) const { return _alpha.valid(x, y) ? _alpha.constScanLine(y)[x] : 0; }
 
 private:
-    static GlyphAtlasFont FromRawFont(const QRawFont& raw);
+    static std::shared_ptr<const GlyphAtlasFont> FromRawFont(const QRawFont& raw);
 
-    QImage _atlas; ///< 8-bit coverage
-    std::unordered_map<char16_t, Glyph> _glyphs;
-    int _ascent = 0;
+    QString _name;
+    float _ascent = 0;
     int _lineHeight = 0;
+    std::unordered_map<char16_t, GlyphMetrics> _glyphs;
+    QImage _alpha; ///< One byte a pixel.
 };
 
 } // namespace Quor::Tumbo

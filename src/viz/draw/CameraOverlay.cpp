@@ -137,20 +137,20 @@ void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, con
         const QString line = i + 1 < kMaxLines ? lines[i] : lines.mid(i).join(u'\n');
         QPoint pen(x, baseline);
         for (const QChar unit : line) {
-            const GlyphAtlasFont::Glyph* glyph = font.Find(unit.unicode());
+            const GlyphMetrics* glyph = font.FindOrQuestionMark(unit.unicode());
             if (!glyph)
                 return;
             DrawGlyph(pen, *glyph, ToRgb(color), font);
-            pen.rx() += glyph->advance;
+            pen.rx() += static_cast<int>(glyph->advance);
         }
     }
     _OverlayDirty = true;
 }
 
-void CameraOverlay::DrawGlyph(QPoint pen, const GlyphAtlasFont::Glyph& glyph, QRgb color, const GlyphAtlasFont& font) {
-    const QRect& source = glyph.atlasRect;
-    const int left = pen.x() + glyph.bearing;
-    const int bottom = pen.y() + glyph.yMin;
+void CameraOverlay::DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color, const GlyphAtlasFont& font) {
+    const QRect& source = glyph.rect;
+    const int left = pen.x() + static_cast<int>(glyph.bearingX);
+    const int bottom = pen.y() + static_cast<int>(glyph.bearingY - glyph.height);
     for (int gy = 0; gy < source.height(); ++gy)
         for (int gx = 0; gx < source.width(); ++gx)
             Blend(left + gx, bottom + source.height() - 1 - gy, color, font.Coverage(source.x() + gx, source.y() + gy));

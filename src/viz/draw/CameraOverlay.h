@@ -40,7 +40,7 @@ private:
     void Blend(int x, int row, QRgb color, int alpha);
     QRgb* Pixels();
     void Plot(int x, int row, QRgb pixel);
-    void DrawGlyph(QPoint pen, const GlyphAtlasFont::Glyph& glyph, QRgb color, const GlyphAtlasFont& font);
+    void DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color, const GlyphAtlasFont& font);
 
     std::shared_ptr<Texture> _image;
     int _width;

@@ -63,7 +63,7 @@ void VizManager::OnEnable() {
     if (!_world)
         _world = std::make_unique<VizWorld>(
             VizParts{_vizLabelTemplate, _vizQuadTemplate, _vizPathTemplate, _vizScene, _labelCanvas, _camera});
-    if (_CameraFont.IsEmpty())
+    if (!_CameraFont)
         _CameraFont = GlyphAtlasFont::FromFamily(_cameraFontFamily, _cameraFontSize);
 
     _Channel = std::make_unique<VizDirectChannel>();
@@ -224,9 +224,9 @@ void VizManager::DrawFaceDetection(const FaceDetection& face) {
 }
 
 void VizManager::DrawCameraText(const CameraText& text) {
-    if (_overlay && !_CameraFont.IsEmpty())
+    if (_overlay && _CameraFont)
         _overlay->DrawText(text.x(), text.y(), QString::fromStdString(text.text()), TumboPalette::ToColor(text.color()),
-                           _CameraFont);
+                           *_CameraFont);
 }
 
 } // namespace Quor::Tumbo::Viz

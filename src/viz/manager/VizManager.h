@@ -121,7 +121,7 @@ private:
     VizNode* _vizScene = nullptr;
     QString _cameraFontFamily;
     int _cameraFontSize = 12;
-    GlyphAtlasFont _CameraFont;
+    std::shared_ptr<const GlyphAtlasFont> _CameraFont;
 
     bool _RenderMemoryMap = true;
     std::vector<float> _Emotions;

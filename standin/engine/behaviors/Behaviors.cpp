@@ -87,7 +87,7 @@ void Behaviors::Replace(Behavior next, bool finished) {
         previous.ended(finished);
     _bus.SendIfConnected(BehaviorTransition(previous.id, _current.id, previous.behaviorClass,
                                             ExecutableBehaviorType::Count, _current.behaviorClass,
-                                            ExecutableBehaviorType::Count, ""));
+                                            ExecutableBehaviorType::Count, _current.displayKey));
     _bus.SendIfConnected(DebugString(Plix::EnumName(_activity) + ": " + Plix::EnumName(_current.id)));
 }
 

@@ -16,6 +16,7 @@ struct Behavior {
     Task task; ///< none while the robot just waits
     Rank rank = Rank::Pastime;
     std::function<void(bool finished)> ended;
+    std::string displayKey; ///< the localization key of its name, for the app's behaviour label
 };
 
 /// Runs one behaviour at a time, chosen by the activity that the app asked for. The app's own actions go first.

@@ -110,6 +110,8 @@ void Cubes::Step() {
 
 void Cubes::Describe(World& world) const {
     std::copy_n(_items.begin(), kCubeCount, world.cubes.begin());
+    for (int cube = 0; cube < kCubeCount; ++cube)
+        world.cubes[cube].upAxis = static_cast<int32_t>(_items[cube].upAxis);
     world.charger = _items.back();
     world.carriedCube = _carried ? static_cast<int32_t>(_carried - _items.data()) + 1 : 0;
 }
