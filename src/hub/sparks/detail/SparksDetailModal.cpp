@@ -1,5 +1,6 @@
 #include "hub/sparks/detail/SparksDetailModal.h"
 
+#include "blocks/tricks/BlockyardScriptCreator.h"
 #include "data/inventory/Inventory.h"
 #include "data/inventory/ItemDataConfig.h"
 #include "data/save/DataPersistenceManager.h"
@@ -8,7 +9,6 @@
 #include "engine/link/EngineLink.h"
 #include "engine/localization/Localization.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/world/BlockyardScriptCreator.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/reports/ActivityReports.h"
 #include "messages/shared/EnumConcept.h"
