@@ -27,6 +27,9 @@ protected:
     /// Until the game exists, and with its screen until that is open too.
     void StartSayText(bool withScreen = true) {
         OpenHub();
+        // Say-text's card is the carousel's last.
+        Drag(QPointF(1500, 700), QPointF(300, 700));
+        Wait(1.5);
         Tap("large_start_activity_buttonunlockable.TumboSays.Title");
         const auto started = [=] {
             return Game() && (!withScreen || qobject_cast<SharedMinigameView*>(Ui().CurrentView()));
@@ -117,7 +120,7 @@ TEST_F(ChallengeLife, GameConditionsReadTheRunningGameAndFailWithoutOne) {
     OpenHub();
     for (const GoalCondition* condition : all)
         EXPECT_FALSE(condition->ConditionMet(&event));
-    Tap("large_start_activity_buttonunlockable.TumboSays.Title");
+    StartSayText();
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
     Wait(2);
     for (const GoalCondition* condition : all)
