@@ -34,10 +34,12 @@ QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
             {"lights", colors}};
 }
 
-/// A "#" before the words makes them a localization key.
+/// A song's title is a localization key after a "#". What the robot is asked to say is someone's own words, and shown
+/// as they are.
 QString CaptionText(const World& world) {
     const QString speech = QString::fromUtf8(world.speech.data());
-    const QString words = speech.startsWith('#') ? Localization::Get(speech.mid(1)) : speech;
+    const bool isKey = world.caption == Caption::Singing && speech.startsWith('#');
+    const QString words = isKey ? Localization::Get(speech.mid(1)) : speech;
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }
 

@@ -27,15 +27,22 @@ protected:
     /// Until the game exists, and with its screen until that is open too.
     void StartSayText(bool withScreen = true) {
         OpenHub();
-        // Say-text's card is the carousel's last.
-        Drag(QPointF(1500, 700), QPointF(300, 700));
-        Wait(1.5);
-        Tap("large_start_activity_buttonunlockable.TumboSays.Title");
+        TapSayTextCard();
         const auto started = [=] {
             return Game() && (!withScreen || qobject_cast<SharedMinigameView*>(Ui().CurrentView()));
         };
         if (!WaitUntil(started, 20))
             throw std::runtime_error("The activity did not open.");
+    }
+
+    /// Its card is the last of the carousel, so the player swipes to it first.
+    void TapSayTextCard() {
+        const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
+        for (int swipe = 0; swipe < 6 && Screen::WhyUntappable(card) == "it is off the screen"; ++swipe) {
+            Drag(QPointF(1400, 700), QPointF(900, 700), 0.3);
+            Wait(1.5);
+        }
+        Tap(card);
     }
 
     static GameBase* Game() {
@@ -120,7 +127,7 @@ TEST_F(ChallengeLife, GameConditionsReadTheRunningGameAndFailWithoutOne) {
     OpenHub();
     for (const GoalCondition* condition : all)
         EXPECT_FALSE(condition->ConditionMet(&event));
-    StartSayText();
+    TapSayTextCard();
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
     Wait(2);
     for (const GoalCondition* condition : all)
