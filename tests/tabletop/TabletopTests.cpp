@@ -7,6 +7,7 @@
 #include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/ui/UiTest.h"
+#include "ui/text/TextLabel.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -22,6 +23,7 @@ protected:
     }
 
     QPointF At(const QString& name) { return CenterOf(FindByName("tabletop_" + name, _panel)); }
+    Tabletop& Panel() const { return *_panel; }
 
 private:
     Tabletop* _panel = nullptr;
@@ -64,6 +66,19 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
         const QPointF topLight = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, 17));
         EXPECT_EQ(window.pixelColor(topLight.toPoint()), QColor(Qt::red));
     }
+}
+
+TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
+    OpenPanel();
+    const RobotPtr robot = RobotEngineManager::Instance()->CurrentRobot();
+    ASSERT_TRUE(robot);
+    robot->SayTextWithEvent("#button.quit <b>now</b>", AnimationTrigger::TumboSaysSpeakLoop);
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsSpeaking(); }, 3));
+    Wait(0.2);
+    const auto* caption = qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->DisplayText().contains("#button.quit <b>now</b>")) << caption->DisplayText().toStdString();
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking");
 }
 
 } // namespace

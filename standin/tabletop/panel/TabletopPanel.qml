@@ -28,7 +28,28 @@ Tabletop {
 
                     Panel { anchors.fill: parent; z: -1; radius: Look.smallRadius; color: Look.dusk }
                 }
-                CaptionLabel { objectName: "tabletop_caption"; text: tabletop.caption; fontSize: 32; Layout.maximumHeight: 260 }
+                CaptionLabel {
+                    objectName: "tabletop_caption"
+                    text: tabletop.caption
+                    fontSize: 32
+                    Layout.maximumHeight: 260
+
+                    // What the robot says stands in a speech bubble that points at it.
+                    Panel {
+                        visible: tabletop.speaking
+                        anchors { fill: parent; margins: -Look.smallGap }
+                        z: -1
+                        radius: Look.smallRadius
+                        color: Look.plum
+
+                        Icon {
+                            name: "caret-left-fill"
+                            color: Look.plum
+                            size: 48
+                            anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+                        }
+                    }
+                }
             }
             TableFromAbove {
                 table: tabletop
