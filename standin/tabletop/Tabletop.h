@@ -21,6 +21,7 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(QVariantList cubes MEMBER _cubes NOTIFY changed)
     Q_PROPERTY(QString expression MEMBER _expression NOTIFY changed)
     Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed)
+    Q_PROPERTY(QString facePicture MEMBER _facePicture NOTIFY changed)
     Q_PROPERTY(int chosenCube MEMBER _chosenCube NOTIFY changed)
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
     Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
@@ -47,6 +48,8 @@ public:
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
     Q_INVOKABLE void toggleBackground();
+    /// Hands the file's text to the app, as the phone does with a shared project.
+    Q_INVOKABLE void importProject(const QUrl& file);
 
 signals:
     void changed();
@@ -66,6 +69,7 @@ private:
     QVariantList _cubes;
     QString _expression;
     QString _caption;
+    QString _facePicture; ///< A data URL, or empty while the face shows its expression.
 };
 
 } // namespace Quor::Tumbo::Standin
