@@ -49,6 +49,8 @@ enum class Caption : uint8_t {
     Dizzy,
     LearningFace,
     Updating,
+    Singing,  ///< `World::speech` has the song's title key, after a "#"
+    Guarding, ///< the cubes, which lie upside down
 };
 
 struct TablePose {
@@ -71,7 +73,8 @@ struct Accessory {
     bool connected = false;
     bool moving = false;
     TablePose pose;
-    float height = 0; ///< of its underside above the table
+    float height = 0;   ///< of its underside above the table
+    int32_t upAxis = 5; ///< an `UpAxis`: upright unless turned
     std::array<LightColor, 4> lights{};
 
     bool operator==(const Accessory&) const = default;

@@ -13,6 +13,9 @@ using Arguments = const JavaArguments&;
 
 const QString kAllFilesAction = "android.settings.MANAGE_ALL_FILES_ACCESS_PERMISSION";
 const QString kWifiService = "wifi";
+const QString kPackageName = "com.quor.tumbo";
+/// The flag that asks for an application's meta-data.
+constexpr int kGetMetaData = 128;
 
 bool IsLocation(const QString& permission) {
     return permission == u"android.permission.ACCESS_COARSE_LOCATION";
@@ -81,6 +84,8 @@ JavaObject AndroidSystem::MakeActivity() {
         {"getDispatcher", Constant(_java.MakeObject({}))},
         {"getClass", Constant(_java.MakeObject({{"getName", Constant(QString("com.quor.tumbo.TumboActivity"))}}))},
         {"getSystemService", systemService},
+        {"getPackageName", Constant(QString(kPackageName))},
+        {"getPackageManager", [this] { return PackageManager(); }},
         {"startActivity", startActivity},
         {"startService", startService},
         {"appRequestPermission", [this](Arguments in) { RequestStorage(in.Text(1), in.Text(2)); }},
@@ -89,6 +94,22 @@ JavaObject AndroidSystem::MakeActivity() {
         {"grantUriPermission", [] {}},
         {"exportBlockyardFile", [](Arguments in) { return ExportBlockyardFile(in.Text(0), in.Text(1)); }},
     });
+}
+
+JavaObject AndroidSystem::PackageManager() {
+    const auto applicationInfo = [this](Arguments in) {
+        if (in.Text(0) != kPackageName)
+            throw JavaException("NameNotFoundException: " + in.Text(0).toStdString());
+        const bool withMetaData = (in.At<int>(1) & kGetMetaData) != 0;
+        JavaObject metaData;
+        if (withMetaData && !_phone.versionName.isEmpty()) {
+            metaData = _java.MakeObject({{"getString", [this](Arguments key) {
+                                              return key.Text(0) == u"lumVersionName" ? _phone.versionName : QString();
+                                          }}});
+        }
+        return _java.MakeObject({{"metaData", Constant(metaData)}});
+    };
+    return _java.MakeObject({{"getApplicationInfo", applicationInfo}});
 }
 
 bool AndroidSystem::ExportBlockyardFile(const QString& name, const QString& text) {

@@ -18,7 +18,7 @@ namespace Quor::Tumbo::Standin {
 TUMBO_ENUM_NAMES(Expression, Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy)
 TUMBO_ENUM_NAMES(Caption, Sleeping, WakingUp, Resting, Charging, Driving, LookingAround, HandlingCube, Speaking,
                  Greeting, Cheering, Sulking, Performing, FeelingBroken, BeingRepaired, Hungry, Eating, Hiccuping,
-                 InTheAir, Dizzy, LearningFace, Updating)
+                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding)
 
 namespace {
 
@@ -37,8 +37,11 @@ QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
             {"lights", colors}};
 }
 
+/// A "#" before the words makes them a localization key.
 QString CaptionText(const World& world) {
-    return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {world.speech.data()});
+    const QString speech = QString::fromUtf8(world.speech.data());
+    const QString words = speech.startsWith('#') ? Localization::Get(speech.mid(1)) : speech;
+    return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }
 
 /// The robot's face as it shows the app's picture: its rows come bottom first, and lit pixels glow cyan.
@@ -137,6 +140,12 @@ void Tabletop::Show() {
     _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
     _caption = CaptionText(_world);
     emit changed();
+}
+
+void Tabletop::turnCube() {
+    constexpr int32_t kUpright = 5, kOnItsSide = 1, kUpsideDown = 4; // of `UpAxis`
+    const int32_t now = _world.Cube(_chosenCube).upAxis;
+    _engine->TurnCube(_chosenCube, now == kUpright ? kOnItsSide : now == kOnItsSide ? kUpsideDown : kUpright);
 }
 
 } // namespace Quor::Tumbo::Standin

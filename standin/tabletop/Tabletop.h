@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void tapCube(int cube);
     Q_INVOKABLE void moveCube(int cube, QPointF place);
     Q_INVOKABLE void shakeCube() { _engine->ShakeCube(_chosenCube); }
+    /// From upright onto its side, then upside down, then upright again.
+    Q_INVOKABLE void turnCube();
     Q_INVOKABLE void toggleLifted();
     Q_INVOKABLE void putOnCharger() { _engine->PutOnCharger(); }
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }

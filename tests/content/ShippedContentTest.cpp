@@ -123,7 +123,8 @@ TEST_F(ShippedContentTest, TemplatesShowTranslatedTextsOnly) {
     while (files.hasNext()) {
         const QString path = files.next();
         ++templates;
-        if (files.fileName().contains("Debug"))
+        // Developer panes are for the app's makers, and stay in English.
+        if (files.fileName().contains("Debug") || path.contains("/src/devtools/") || path.contains("/src/viz/"))
             continue;
         for (const QString& text : Captures(QString::fromUtf8(ReadFile(path)), kWrittenOut)) {
             if (text.contains(kWords) && text.compare("Tumbo", Qt::CaseInsensitive) != 0)

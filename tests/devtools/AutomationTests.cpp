@@ -1,6 +1,7 @@
 #include "devtools/automation/Automation.h"
 #include "platform/files/Files.h"
 #include "platform/scene/FrameLoop.h"
+#include "support/devtools/DebugMenuTest.h"
 #include "support/ui/UiTest.h"
 #include "ui/buttons/ButtonBase.h"
 
@@ -34,15 +35,6 @@ protected:
 
     QQuickItem* Show(const QString& items) { return Open(TemplateFrom("import Tumbo.DevTools; " + items)); }
 
-    static std::vector<std::string> Lines(const QString& name) {
-        std::vector<std::string> lines;
-        for (const QString& line : ReadLines(AutomationPath(name))) {
-            if (!line.isEmpty())
-                lines.push_back(line.toStdString());
-        }
-        return lines;
-    }
-
     QStringList clicks;
 
 private:
@@ -62,7 +54,7 @@ TEST_F(UiAutomation, ARecordedScriptPlaysBackAndLogsItsResults) {
     automation.RecordScreen({});
     Wait(3);
     automation.Stop();
-    EXPECT_THAT(Lines("tour.txt"),
+    EXPECT_THAT(ScriptLines("tour.txt"),
                 ElementsAre(MatchesRegex("[01].*:click:go:0.01.*"), MatchesRegex(".*:click:old:.*"),
                             MatchesRegex(".*:value:volume:0.2 .*"), MatchesRegex(R"(.*:text:Ready:\\nset)"),
                             MatchesRegex(".*:screen:[0-9a-f]{32}")));
@@ -75,7 +67,8 @@ TEST_F(UiAutomation, ARecordedScriptPlaysBackAndLogsItsResults) {
 
     EXPECT_EQ(clicks.join(' '), "go old go old");
     EXPECT_NEAR(slider->property("value").toFloat(), draggedTo, 1e-5);
-    EXPECT_THAT(Lines("tour_Results.log"), ::testing::AllOf(::testing::SizeIs(5), Each(StartsWith("RanEvent: True "))));
+    EXPECT_THAT(ScriptLines("tour_Results.log"),
+                ::testing::AllOf(::testing::SizeIs(5), Each(StartsWith("RanEvent: True "))));
 }
 
 TEST_F(UiAutomation, TheSmokeTestFinishesItsLastClickAndScreenshotBeforeItQuits) {
@@ -88,7 +81,7 @@ TEST_F(UiAutomation, TheSmokeTestFinishesItsLastClickAndScreenshotBeforeItQuits)
     EXPECT_EQ(FrameLoop::RequestedExitCode(), 0);
     EXPECT_EQ(clicks, QStringList("go"));
     EXPECT_THAT(
-        Lines("first_Results.log"),
+        ScriptLines("first_Results.log"),
         ElementsAre(MatchesRegex(
             R"(RanEvent: True  \| System time: 12:00:.. PM \| Time: 0           Event: text      \| Step Name: Go)")));
     EXPECT_FALSE(QImage(AutomationPath("more/second_Results/StepNumber2.png")).isNull());
@@ -105,7 +98,8 @@ TEST_F(UiAutomation, AFailedStepOrAMissingScriptFailsTheSmokeTest) {
         ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
         EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);
     }
-    EXPECT_THAT(Lines("bad_Results.log"), ElementsAre(StartsWith("RanEvent: False"), StartsWith("RanEvent: True")));
+    EXPECT_THAT(ScriptLines("bad_Results.log"),
+                ElementsAre(StartsWith("RanEvent: False"), StartsWith("RanEvent: True")));
 }
 
 } // namespace

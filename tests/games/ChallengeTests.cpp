@@ -1,10 +1,15 @@
+#include "data/challenges/ChallengeDataList.h"
+#include "data/challenges/ChallengePrefabData.h"
 #include "data/events/GameEventManager.h"
+#include "data/metadata/GameMetadata.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "games/challenges/ChallengeManager.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
+#include "games/saytext/TumboSaysGame.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "messages/reports/ActivityReports.h"
@@ -99,6 +104,26 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     manager.EndCurrentChallenge(true);
     manager.EndCurrentChallenge(true);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Challenges, TheShippedListNamesEachGameOnceWithItsTemplate) {
+    TumboSaysGame::RegisterConfig();
+    const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
+    ASSERT_TRUE(list);
+    QStringList ids;
+    for (const ChallengeDataPtr& challenge : list->ChallengeData) {
+        ids << challenge->ChallengeID();
+        EXPECT_EQ(challenge->PrefabDataAssetBundle(), "minigame_data_prefabs")
+            << challenge->ChallengeID().toStdString();
+    }
+    EXPECT_THAT(ids, ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
+                                 "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
+    const auto prefab =
+        Bundled<std::shared_ptr<ChallengePrefabData>>("minigame_data_prefabs", "TumboSaysGamePrefabData");
+    ASSERT_TRUE(prefab);
+    AssetBundleManager::Instance()->LoadAssetBundleAsync("minigame_data_prefabs", {});
+    Step();
+    EXPECT_TRUE(prefab->ChallengePrefab());
 }
 
 TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {

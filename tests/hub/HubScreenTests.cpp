@@ -1,6 +1,6 @@
 #include "data/features/FeatureGate.h"
 #include "data/needs/NeedsStateManager.h"
-#include "hub/home/NeedsMetersWidget.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/carousel/NeedsHubCarouselData.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 #include "hub/world/NeedsHub_2018.h"
@@ -57,7 +57,7 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
             CheckedScreenshot("hub-" + locale + '-' + name);
             EXPECT_NEAR(CenterOf(HubScreen()->TricksButton()).x(), PhoneScreen::Get().CanvasSize().width() / 2, 1);
         }
-        for (const char* button : {"help_button", "open_games_button"}) {
+        for (const char* button : {"help_button", "open_free_play_button"}) {
             Tap(button);
             Settle();
             CheckedScreenshot("hub-" + locale + '-' + button);
@@ -193,7 +193,7 @@ TEST_F(HubScreenTest, CriticalRepairOrEnergyLocksTheCards) {
             EXPECT_EQ(IsLocked(card), each.reason != nullptr);
         EXPECT_EQ(IsLocked(screen->FeedButton()), !each.mayFeed);
 
-        Tap(screen->TricksButton());
+        Tap(screen->FreePlayButton());
         Wait(0.6);
         EXPECT_EQ(TopModalName(), each.reason ? "" : "coming_soon_alert");
         EXPECT_EQ(Screen::Shows("#hub.card.locked.title"), each.reason != nullptr);
@@ -229,7 +229,7 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
     EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
     CheckedScreenshot("hub-last-card");
-    EXPECT_EQ(DragCards(-400, 0.3), 2) << "past the end";
+    EXPECT_EQ(DragCards(-400, 0.3), 3) << "to say-text's card at the end, and no further";
     EXPECT_EQ(DragCards(1000, 0.1), 0) << "a fling";
     EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
 
@@ -239,14 +239,14 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
 
 TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
     OpenHub();
-    Tap("open_games_button");
     EXPECT_EQ(Carousel().CentreIndex(), 1);
+    Tap("open_free_play_button");
     Tap("okay_button");
     Settle();
 
     NeedsHub_2018::Instance()->StartLoadNeedsHubView(false, NeedId::Count);
     Wait(2);
-    EXPECT_EQ(Carousel().CentreIndex(), 0);
+    EXPECT_EQ(Carousel().CentreIndex(), 2);
 }
 
 TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {

@@ -6,6 +6,11 @@
 #include <QCoreApplication>
 
 namespace Quor::Tumbo {
+namespace {
+
+constexpr int kHighestPacedRate = 120;
+
+} // namespace
 
 FramePacer::FramePacer(bool isFixedStep) : _isFixedStep(isFixedStep) {
     _timer.setTimerType(Qt::PreciseTimer);
@@ -26,7 +31,8 @@ void FramePacer::Step() {
         return;
     }
     // Timers count whole milliseconds; aiming at an exact schedule keeps the average rate right.
-    const int rate = Time::TargetFrameRate();
+    // A target above what a screen shows (the frame-rate meter asks for 1000) would only keep a core busy.
+    const int rate = std::min(Time::TargetFrameRate(), kHighestPacedRate);
     _nextStepSeconds = std::max(_nextStepSeconds + (rate > 0 ? 1.0 / rate : FrameLoop::kFixedStepSeconds), now());
     _timer.start(_isFixedStep ? 0 : std::max(1, qRound((_nextStepSeconds - now()) * 1000)));
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tumbo.Ui
 import Tumbo.DevTools
+import "." as Bundle
 
 // The developers' layer above every screen: the debug button, the menu it opens, and what outlives the menu.
 Item {
@@ -16,6 +17,10 @@ Item {
         debugButton: button
     }
 
+    ConsoleLogManager { consoleTextLabelTemplate: "../log/ConsoleLogLabel.qml" }
+    FPSCalculator { fpsCounterTemplate: "../performance/SimpleFPSCounterLabel.qml" }
+    Bundle.PerfWarningDisplay {}
+
     LegacyButton {
         id: button
         visible: manager.debugButtonShown
@@ -24,6 +29,7 @@ Item {
         width: 96
         height: 96
         color: Look.faded(Look.ink, 0.55)
+        textColor: Look.cream
         iconSprite: "icon:bug-fill"
         iconSize: 52
     }

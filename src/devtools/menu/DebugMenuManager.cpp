@@ -1,10 +1,13 @@
 #include "devtools/menu/DebugMenuManager.h"
 
 #include "data/save/DataPersistenceManager.h"
+#include "devtools/console/ConsoleInitAppData.h"
 #include "devtools/menu/RunningGamePause.h"
 #include "engine/console/DevFlags.h"
+#include "engine/link/EngineLink.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/Scene.h"
+#include "robot/HubWorldBase.h"
 #include "ui/buttons/TumboButtonLegacy.h"
 
 namespace Quor::Tumbo {
@@ -21,14 +24,31 @@ bool DebugMenuManager::DebugButtonShown() {
     return DevFlags::Instance().ShowsDebugMenu();
 }
 
+GameBase* DebugMenuManager::GetCurrChallenge() {
+    const HubWorldBase* hub = HubWorldBase::Instance();
+    return hub ? hub->GetChallengeInstance() : nullptr;
+}
+
 void DebugMenuManager::Awake() {
+    // Panes find it by this name, which a copy of a template would otherwise not keep.
+    _debugMenuCanvas->setObjectName(kDebugMenuCanvasName);
     // Before the first frame, so that a tap is never lost; the button itself stays as the template shows it.
     _debugButton->Initialize({this, &DebugMenuManager::CreateDebugDialog}, "debug_menu_button", "debug_menu");
 }
 
 void DebugMenuManager::Start() {
     SceneInstance<DebugMenuManager>::Set(this);
+    ConsoleInitAppData::Instance().Init();
     IDebugMenu::Install(this, this);
+    EngineLink* link = EngineLink::Instance();
+    if (!link || link->IsConnectedToEngine())
+        DevFlags::Instance().RequestDemoMode();
+    else // the canvas comes up during boot, usually before the engine has answered
+        link->ConnectedToClient += {this, &DebugMenuManager::HandleConnectedToEngine};
+}
+
+void DebugMenuManager::HandleConnectedToEngine() {
+    EngineLink::Instance()->ConnectedToClient -= {this, &DebugMenuManager::HandleConnectedToEngine};
     DevFlags::Instance().RequestDemoMode();
 }
 

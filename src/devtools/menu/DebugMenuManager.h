@@ -5,6 +5,8 @@
 
 namespace Quor::Tumbo {
 
+class GameBase;
+
 /// Owns the debug canvas above every screen and the debug menu on it: its button opens the menu, which holds the
 /// running game while it is open when the developer asked for that.
 class DebugMenuManager : public SceneObject, public IDebugMenu {
@@ -19,6 +21,7 @@ class DebugMenuManager : public SceneObject, public IDebugMenu {
 
 public:
     static constexpr const char* kDemoModeKey = "DemoMode";
+    static constexpr const char* kDebugMenuCanvasName = "DebugMenuCanvas";
 
     /// Null before it has started.
     static DebugMenuManager* Instance();
@@ -34,6 +37,8 @@ public:
     DebugMenuDialog* Dialog() const { return _debugMenuDialogInstance; }
     int LastOpenedDebugTab() const { return _lastOpenedDebugTab; }
     void OnDebugMenuButtonTap() {}
+    /// The hub's running game or activity; null without a hub or a game.
+    static GameBase* GetCurrChallenge();
 
 protected:
     void Awake() override;
@@ -41,6 +46,7 @@ protected:
 
 private:
     void OnDebugMenuDialogClose(int lastOpenTab);
+    void HandleConnectedToEngine();
 
     QUrl _debugMenuDialogTemplate;
     QQuickItem* _debugMenuCanvas = nullptr;

@@ -689,6 +689,10 @@ void GameBase::CleanUp() {
             context->OnAppHoldEnd();
     }
     if (const RobotPtr robot = CurrentRobot()) {
+        // A start-up step that is still under way must not call back a game that has gone.
+        for (const auto step : {&GameBase::PlayGetIn, &GameBase::InitializeChallengeDone, &GameBase::TurnToFace,
+                                &GameBase::FinishTurnToFace})
+            robot->CancelCallback({this, step});
         if (_stateMachine.GetReactionThatPausedGame() == ReactionTrigger::NoneTrigger)
             robot->CancelAction(RobotActionType::UNKNOWN);
         robot->OnLightCubeRemoved.RemoveAll(this);

@@ -78,7 +78,8 @@ bool SayTextSlide::PlayingReactionTrigger() const {
 }
 
 void SayTextSlide::SetButtonInteractivity() {
-    const bool interactable = !_textFieldEmpty && !_notEnoughSparks && !_playingSayAnimation && !PlayingReactionTrigger();
+    const bool interactable =
+        !_textFieldEmpty && !_notEnoughSparks && !_playingSayAnimation && !PlayingReactionTrigger();
     _sayTextButton->SetInteractable(interactable);
     _costLabel->SetColor(interactable ? _sayTextButton->TextEnabledColor : _sayTextButton->TextDisabledColor);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "messages/shared/AnimationEnums.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
-#include "messages/shared/AnimationEnums.h"
 #include "robot/model/RobotTypes.h"
 
 Q_MOC_INCLUDE("ui/buttons/TumboButton.h")

@@ -23,8 +23,8 @@ void TumboSaysGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     if (!view)
         return;
     view->HideShelf();
-    QQuickItem* slide = view->ShowFullScreenGameStateSlide(_sayTextSlidePrefab, kSlideName,
-                                                           {this, &TumboSaysGame::HandleSlideEntered});
+    QQuickItem* slide =
+        view->ShowFullScreenGameStateSlide(_sayTextSlidePrefab, kSlideName, {this, &TumboSaysGame::HandleSlideEntered});
     _sayTextSlide = slide ? FindInChildren<SayTextSlide>(slide) : nullptr;
     if (_sayTextSlide)
         _sayTextSlide->Initialize(this);

@@ -221,24 +221,26 @@ void SharedMinigameScreenOpener::Open(std::shared_ptr<const ChallengeData> /*cha
                                       Callback<void(IGameScreen*)> opened) {
     ++_loaded;
     AssetBundleManager::Instance()->LoadAssetBundleAsync(
-        kBundleName, {&_owner, [=, this](bool loaded) {
-                          if (!loaded) {
-                              Lum::Error("SharedMinigameScreenOpener.Open", QString("Failed to load ") + kBundleName);
-                              opened(nullptr);
-                              return;
-                          }
-                          MinigameUIPrefabHolder::LoadSharedMinigameViewPrefab(
-                              kBundleName, {&_owner, [=, this](Template view) {
-                                                if (!view) {
-                                                    opened(nullptr);
-                                                    return;
-                                                }
-                                                UIManager::OpenView<SharedMinigameView>(
-                                                    view, {&_owner, [=](SharedMinigameView* made) {
-                                                               opened(new SharedMinigameScreen(*made));
-                                                           }});
-                                            }});
-                      }});
+        kBundleName,
+        {&_owner, [=, this](bool loaded) {
+             if (!loaded) {
+                 Lum::Error("GameBase.LoadMinigameUIAssetBundle",
+                            QString("Failed to load asset bundle ") + kBundleName);
+                 opened(nullptr);
+                 return;
+             }
+             MinigameUIPrefabHolder::LoadSharedMinigameViewPrefab(
+                 kBundleName,
+                 {&_owner, [=, this](Template view) {
+                      if (!view) {
+                          Lum::Error("GameBase.LoadSharedMinigameView", "Failed to load shared minigame view");
+                          opened(nullptr);
+                          return;
+                      }
+                      UIManager::OpenView<SharedMinigameView>(
+                          view, {&_owner, [=](SharedMinigameView* made) { opened(new SharedMinigameScreen(*made)); }});
+                  }});
+         }});
 }
 
 void SharedMinigameScreenOpener::Release() {

@@ -134,4 +134,12 @@ void FillParent(QQuickItem* item) {
     item->property("anchors").value<QObject*>()->setProperty("fill", QVariant::fromValue(item->parentItem()));
 }
 
+void SetAnchorFraction(QQuickItem* item, QPointF fraction) {
+    const QQuickItem* parent = item->parentItem();
+    if (!parent)
+        return;
+    const QPointF pivot(fraction.x() * parent->width(), (1 - fraction.y()) * parent->height());
+    item->setPosition(pivot - item->transformOriginPoint());
+}
+
 } // namespace Quor::Tumbo

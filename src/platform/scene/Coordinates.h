@@ -45,6 +45,10 @@ void SetLocalScale(QQuickItem* item, QPointF scale);
 float LocalRotation(const QQuickItem* item);
 void SetLocalRotation(QQuickItem* item, float degrees);
 
+/// Pins the item's pivot to a point of its parent given as fractions of its size, y up: (0, 0) is the parent's lower
+/// left corner, (1, 1) its upper right. It sets the authored place.
+void SetAnchorFraction(QQuickItem* item, QPointF fraction);
+
 /// Anchors an item that was made in C++ to all of its parent.
 void FillParent(QQuickItem* item);
 

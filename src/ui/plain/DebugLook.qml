@@ -16,6 +16,7 @@ QtObject {
     readonly property color line: "#C8C8C8"
     readonly property color text: "#202020"
     readonly property color quietText: "#606060"
+    readonly property color on: "#2E7DD1" // a switch that is on
     readonly property color logBackground: "#1E1E1E" // under the log's coloured lines
     readonly property color veil: "#80000000"
 }

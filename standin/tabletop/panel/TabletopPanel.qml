@@ -61,6 +61,13 @@ Tabletop {
                     onClicked: tabletop.shakeCube()
                 }
                 HandButton {
+                    objectName: "tabletop_turn"
+                    icon: "arrow-clockwise"
+                    text: "#tabletop.turnCube"
+                    color: Look.sun
+                    onClicked: tabletop.turnCube()
+                }
+                HandButton {
                     objectName: "tabletop_lift"
                     icon: tabletop.robotLifted ? "arrow-down-circle-fill" : "arrow-up-circle-fill"
                     text: tabletop.robotLifted ? "#tabletop.putRobotDown" : "#tabletop.liftRobot"

@@ -1,15 +1,33 @@
 #include "support/devtools/DebugMenuTest.h"
 
+#include "devtools/automation/AutomationFileIO.h"
 #include "engine/console/DevFlags.h"
 
 namespace Quor::Tumbo::Testing {
 
+std::vector<std::string> ScriptLines(const QString& name) {
+    std::vector<std::string> lines;
+    for (const QString& line : ReadLines(AutomationPath(name))) {
+        if (!line.isEmpty())
+            lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
 void DebugMenuTest::SetUpUi(const QString& locale) {
     DevFlags::Instance().SetShowsDebugMenu(true);
     UiTest::SetUpUi(locale);
-    Open(Bundled("debug_prefabs", "DebugMenuCanvas"));
+    Open(TemplateFrom("PerformanceManager {}")); // as the main scene has
+    _canvas = Open(Bundled("debug_prefabs", "DebugMenuCanvas"));
     ConnectRobot();
     Step();
+}
+
+QQuickItem* DebugMenuTest::ShowBeneath(const QString& qmlItems) {
+    QQuickItem* items = Open(TemplateFrom("import Tumbo.DevTools; Item { anchors.fill: parent\n" + qmlItems + "\n}"));
+    MoveToFront(_canvas);
+    Step();
+    return items;
 }
 
 void DebugMenuTest::OpenMenu() {
@@ -19,6 +37,13 @@ void DebugMenuTest::OpenMenu() {
 }
 
 void DebugMenuTest::TapTab(const QString& tabName) {
+    // A tab below the fold is scrolled into view first, as a developer would.
+    QQuickItem* tab = Control("debug_tab_" + tabName);
+    QQuickItem* list = Control("DebugMenuTabs");
+    const qreal top = tab->mapToItem(list->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+    const qreal range = std::max(0.0, list->property("contentHeight").toReal() - list->height());
+    list->setProperty("contentY", std::clamp(top - list->height() / 2, 0.0, range));
+    Step();
     TapControl("debug_tab_" + tabName);
     Step();
 }

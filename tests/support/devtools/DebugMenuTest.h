@@ -5,11 +5,17 @@
 
 namespace Quor::Tumbo::Testing {
 
-/// A run with the shipped debug canvas above the main canvas, its button shown, and the stand-in robot connected. A
-/// pane's test opens the menu and its tab as a developer would.
+/// The lines of a file in the persistent data folder that are not empty, as a script or results log has them.
+std::vector<std::string> ScriptLines(const QString& name);
+
+/// A run with the shipped debug canvas above the main canvas and a `PerformanceManager`, its button shown, and the
+/// stand-in robot connected. A pane's test opens the menu and its tab as a developer would.
 class DebugMenuTest : public UiTest {
 protected:
     void SetUpUi(const QString& locale) override;
+
+    /// Opens these QML items beneath the debug canvas, as a screen of the app would be.
+    QQuickItem* ShowBeneath(const QString& qmlItems);
 
     static DebugMenuManager& Manager() { return *DebugMenuManager::Instance(); }
     static DebugMenuDialog* Dialog() { return Manager().Dialog(); }
@@ -28,6 +34,9 @@ protected:
     void TypeInto(const QString& objectName, const QString& text);
     /// A texts's `text` property.
     static QString TextOf(const QString& objectName);
+
+private:
+    QQuickItem* _canvas = nullptr;
 };
 
 } // namespace Quor::Tumbo::Testing

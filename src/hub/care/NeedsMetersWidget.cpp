@@ -1,4 +1,4 @@
-#include "hub/home/NeedsMetersWidget.h"
+#include "hub/care/NeedsMetersWidget.h"
 
 #include "data/needs/NeedsStateManager.h"
 #include "platform/scene/Scene.h"

@@ -1,0 +1,68 @@
+#include "devtools/performance/PerfWarningSection.h"
+
+#include "platform/core/Lum.h"
+
+#include <numeric>
+
+namespace Quor::Tumbo {
+namespace {
+
+const QColor kRed = QColor::fromRgbF(1, 0, 0, 1);
+const QColor kWhite = QColor::fromRgbF(1, 1, 1, 1);
+
+} // namespace
+
+void PerfWarningSection::Init(const QString& headerText, float warnAboveThreshold, bool sendLumOnlyWhenCrossing) {
+    _timeSlices.assign(std::size_t(std::max(1, _maxTimeSlices)), 0.0f);
+    _sectionName = headerText;
+    PlainLabel(_headerItem).SetText(headerText);
+    SetLargerLabel("");
+    SetSmallLabel("");
+    _warnAboveThreshold_ms = warnAboveThreshold;
+    setVisible(false);
+    _wasWarning = false;
+    _sendLumOnlyWhenCrossing = sendLumOnlyWhenCrossing;
+}
+
+void PerfWarningSection::AddTimeSlice(float currTime) {
+    if (_timeSlices.empty())
+        return;
+    _timeSlices[std::size_t(_currIndex)] = currTime;
+    _currIndex = (_currIndex + 1) % int(_timeSlices.size());
+}
+
+float PerfWarningSection::Average() const {
+    if (_overrideAverage)
+        return *_overrideAverage;
+    if (_timeSlices.empty())
+        return 0;
+    return std::accumulate(_timeSlices.begin(), _timeSlices.end(), 0.0f) / float(_timeSlices.size());
+}
+
+void PerfWarningSection::Update() {
+    UpdateWarning();
+}
+
+void PerfWarningSection::UpdateWarning() {
+    const float average = Average();
+    const QString value = QString::number(average);
+    if (average <= _warnAboveThreshold_ms) {
+        if (_wasWarning) {
+            Lum::Info("PerfWarning.BelowThreshold." + _sectionName, value);
+            PlainLabel(_avgLabelItem).SetColor(kWhite);
+            _wasWarning = false;
+        }
+        return;
+    }
+    const bool reports = _sendLumOnlyWhenCrossing ? !_wasWarning : average != _prevAverage;
+    if (reports)
+        Lum::Info("PerfWarning.AboveThreshold." + _sectionName, value);
+    _prevAverage = average;
+    if (!_wasWarning) {
+        PlainLabel(_avgLabelItem).SetColor(kRed);
+        PlainLabel(_headerItem).SetColor(kRed);
+    }
+    _wasWarning = true;
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "ui/plain/PlainControls.h"
+
+#include <optional>
+#include <vector>
+
+namespace Quor::Tumbo {
+
+/// One timing of the warning display: the mean of its last samples against a threshold. It turns red and reports to
+/// analytics when the mean rises above the threshold, and reports again when it falls back.
+class PerfWarningSection : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* header MEMBER _headerItem REQUIRED)
+    Q_PROPERTY(QQuickItem* avgLabel MEMBER _avgLabelItem REQUIRED)
+    Q_PROPERTY(QQuickItem* lastLabel MEMBER _lastLabelItem REQUIRED)
+    Q_PROPERTY(int maxTimeSlices MEMBER _maxTimeSlices)
+
+public:
+    void Init(const QString& headerText, float warnAboveThreshold, bool sendLumOnlyWhenCrossing);
+    void AddTimeSlice(float currTime);
+    /// The override when one is set, else the mean of the whole ring, whose unwritten slots count as 0.
+    float Average() const;
+    void SetAverage(float average) { _overrideAverage = average; }
+    bool IsWarning() const { return Average() > _warnAboveThreshold_ms; }
+    void SetLargerLabel(const QString& text) { PlainLabel(_avgLabelItem).SetText(text); }
+    void SetSmallLabel(const QString& text) { PlainLabel(_lastLabelItem).SetText(text); }
+    /// Reports a crossing and colours the lines.
+    void UpdateWarning();
+    const QString& SectionName() const { return _sectionName; }
+
+protected:
+    void Update() override;
+
+private:
+    QQuickItem* _headerItem = nullptr;
+    QQuickItem* _avgLabelItem = nullptr;
+    QQuickItem* _lastLabelItem = nullptr;
+    int _maxTimeSlices = 30;
+
+    std::vector<float> _timeSlices;
+    float _warnAboveThreshold_ms = 41;
+    int _currIndex = 0;
+    float _prevAverage = 0;
+    std::optional<float> _overrideAverage;
+    bool _wasWarning = false;
+    QString _sectionName;
+    bool _sendLumOnlyWhenCrossing = true;
+};
+
+} // namespace Quor::Tumbo
