@@ -106,16 +106,17 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Challenges, TheShippedListNamesEachGameOnceWithItsTemplate) {
+TEST_F(Challenges, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWithTheirTemplates) {
     TumboSaysGame::RegisterConfig();
     const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
     ASSERT_TRUE(list);
-    QStringList ids;
+    QStringList ids, playable;
     for (const ChallengeDataPtr& challenge : list->ChallengeData) {
         ids << challenge->ChallengeID();
-        EXPECT_EQ(challenge->PrefabDataAssetBundle(), "minigame_data_prefabs")
-            << challenge->ChallengeID().toStdString();
+        if (challenge->HasPrefabData() && challenge->PrefabDataAssetBundle() == "minigame_data_prefabs")
+            playable << challenge->ChallengeID();
     }
+    EXPECT_THAT(playable, ElementsAre("TumboSaysGame"));
     EXPECT_THAT(ids, ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
                                  "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     const auto prefab =
@@ -132,7 +133,7 @@ TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {
     int closings = 0;
     manager.OnChallengeViewFinishedClosing += {&owner, [&] { ++closings; }};
     manager.SetCurrentChallenge("QuickTap", false);
-    log.ExpectError("Couldn't load asset  from asset bundle");
+    log.ExpectError("Couldn't load asset QuickTapPrefabData");
     log.ExpectError("No game for QuickTap");
     EXPECT_TRUE(manager.LoadChallenge());
     Step(3);

@@ -26,8 +26,10 @@ TEST_F(HubJourney, APlayerLooksAroundTheHub) {
     Tap(Meter(NeedId::Play));
     WaitForText("#needs.meter.play.normal");
 
-    Drag(QPointF(1100, 700), QPointF(800, 700));
-    Wait(1);
+    for (int card = 0; card < 2; ++card) {
+        Drag(QPointF(1100, 700), QPointF(800, 700));
+        Wait(1);
+    }
     EXPECT_FALSE(Screen::Shows("#needs.meter.play.normal"));
     EXPECT_NEAR(CenterOf(Hub().FreePlayButton()).x(), 960, 1);
 

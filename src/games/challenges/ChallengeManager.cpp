@@ -70,7 +70,8 @@ ChallengeDataPtr ChallengeManager::Find(const QString& challengeId) const {
 }
 
 bool ChallengeManager::CanPlay(const QString& challengeId) const {
-    return Runner() && Find(challengeId);
+    const ChallengeDataPtr challenge = Find(challengeId);
+    return Runner() && challenge && challenge->HasPrefabData();
 }
 
 void ChallengeManager::SetCurrentChallenge(const QString& challengeId, bool wasRequest) {
