@@ -8,7 +8,7 @@
 #include "engine/link/EngineLink.h"
 #include "engine/localization/Localization.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/world/BlockyardScriptCreator.h"
+#include "blocks/tricks/BlockyardScriptCreator.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/reports/ActivityReports.h"
 #include "messages/shared/EnumConcept.h"
