@@ -260,3 +260,29 @@ TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScript) 
 
 } // namespace
 } // namespace Quor::Tumbo::Testing
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFrame) {
+    engine.PutOnTable(0, 0);
+    MotionReading& motion = phone().State().motion;
+    motion.hasAccelerometer = true;
+    motion.acceleration = {0, 0, -1}; // Flat on its back, the screen up.
+    Open();
+    CreateProject(true);
+    page->scripts.clear();
+    Step(2);
+    const QStringList states = page->scripts.filter("window.setTumboState('");
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("device":{"pitch_d":90.0,"roll_d":0.0,"yaw_d":0.0})"));
+    EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("lastTappedCube":0)"));
+
+    motion = MotionReading();
+    Step();
+    EXPECT_THAT(page->scripts.filter("window.setTumboState('").back().toStdString(),
+                HasSubstr(R"("device":{"pitch_d":0.0,"roll_d":0.0,"yaw_d":0.0})"));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
