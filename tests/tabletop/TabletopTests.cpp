@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
+#include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
@@ -23,7 +24,12 @@ protected:
     }
 
     QPointF At(const QString& name) { return CenterOf(FindByName("tabletop_" + name, _panel)); }
+<<<<<<< ours
     Tabletop& Panel() const { return *_panel; }
+=======
+    Tabletop* _panelForTests() const { return _panel; }
+    static RobotPtr robot() { return RobotEngineManager::Instance()->CurrentRobot(); }
+>>>>>>> theirs
 
 private:
     Tabletop* _panel = nullptr;
@@ -68,6 +74,7 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
     }
 }
 
+<<<<<<< ours
 TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
     OpenPanel();
     const RobotPtr robot = RobotEngineManager::Instance()->CurrentRobot();
@@ -79,6 +86,21 @@ TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
     ASSERT_TRUE(caption);
     EXPECT_TRUE(caption->DisplayText().contains("#button.quit <b>now</b>")) << caption->DisplayText().toStdString();
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking");
+=======
+TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    std::array<std::uint8_t, 1024> picture{};
+    for (int row = 40; row < 64; ++row) // the picture's top rows come last
+        for (int byte = 4; byte < 12; ++byte)
+            picture[std::size_t(row * 16 + byte)] = 0xFF;
+    robot()->DisplayFaceImage(30000, picture);
+    ASSERT_TRUE(WaitUntil([&] { return FindByName("tabletop_face_picture", _panelForTests())->isVisible(); }, 5));
+    Wait(0.5);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-face-picture");
+    Wait(31);
+    EXPECT_FALSE(FindByName("tabletop_face_picture", _panelForTests())->isVisible()) << "it shows for its 30 seconds";
+>>>>>>> theirs
 }
 
 } // namespace

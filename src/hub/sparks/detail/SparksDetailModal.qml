@@ -8,6 +8,7 @@ SparksDetailModal {
     id: modal
 
     lumEventDialogName: "sparks_detail_modal"
+    fireTruckScript: Component { FireTruckScript {} }
     dimBackground: true
     optionalCloseDialogTumboButton: close
     icon: picture
