@@ -24,12 +24,8 @@ protected:
     }
 
     QPointF At(const QString& name) { return CenterOf(FindByName("tabletop_" + name, _panel)); }
-<<<<<<< ours
     Tabletop& Panel() const { return *_panel; }
-=======
-    Tabletop* _panelForTests() const { return _panel; }
     static RobotPtr robot() { return RobotEngineManager::Instance()->CurrentRobot(); }
->>>>>>> theirs
 
 private:
     Tabletop* _panel = nullptr;
@@ -74,7 +70,6 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
     }
 }
 
-<<<<<<< ours
 TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
     OpenPanel();
     const RobotPtr robot = RobotEngineManager::Instance()->CurrentRobot();
@@ -86,7 +81,9 @@ TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
     ASSERT_TRUE(caption);
     EXPECT_TRUE(caption->DisplayText().contains("#button.quit <b>now</b>")) << caption->DisplayText().toStdString();
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking");
-=======
+}
+
+} // namespace
 TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
     OpenPanel();
     engine.PutOnTable(0, 0);
@@ -95,13 +92,11 @@ TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
         for (int byte = 4; byte < 12; ++byte)
             picture[std::size_t(row * 16 + byte)] = 0xFF;
     robot()->DisplayFaceImage(30000, picture);
-    ASSERT_TRUE(WaitUntil([&] { return FindByName("tabletop_face_picture", _panelForTests())->isVisible(); }, 5));
+    ASSERT_TRUE(WaitUntil([&] { return FindByName("tabletop_face_picture", &Panel())->isVisible(); }, 5));
     Wait(0.5);
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-face-picture");
     Wait(31);
-    EXPECT_FALSE(FindByName("tabletop_face_picture", _panelForTests())->isVisible()) << "it shows for its 30 seconds";
->>>>>>> theirs
+    EXPECT_FALSE(FindByName("tabletop_face_picture", &Panel())->isVisible()) << "it shows for its 30 seconds";
 }
 
-} // namespace
 } // namespace Quor::Tumbo::Testing
