@@ -1,11 +1,13 @@
 // The app as the program runs it, driven and measured from inside.
 // usage: tumbo_probe launch|hub|cycles DATA_FOLDER
+// TUMBO_PROBE_SCREENS=REGEX opens only the screens whose names match, for a profiler to look at.
 
 #include "Figures.h"
 
 #include "app/host/Desktop.h"
 #include "app/host/FramePacer.h"
 #include "app/startup/StartupManager.h"
+#include "engine/native/EngineLibrary.h"
 #include "hub/settings/TabPanel.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/streams/MessageEngineToGame.h"
@@ -16,10 +18,13 @@
 #include "standin/control/EngineControl.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
+#include "ui/inputs/Slider.h"
 #include "ui/manager/UIManager.h"
+#include "viz/manager/VizManager.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <private/qhooks_p.h>
 #include <private/qquickwindow_p.h>
@@ -100,6 +105,34 @@ void CountObjects() {
     });
 }
 
+/// The time spent inside the engine library's transfers, which are the engine's work and not the app's. C entry
+/// points take no state, so the real ones wait here.
+struct EngineTime {
+    static inline EngineLibrary real;
+    static inline double seconds = 0;
+
+    template <auto Member, class... Args>
+    static auto Timed(Args... args) {
+        const double start = SecondsNow();
+        const auto result = (real.*Member)(args...);
+        seconds += SecondsNow() - start;
+        return result;
+    }
+
+    static void Install() {
+        real = EngineLibrary::Instance();
+        EngineLibrary timed = real;
+        timed.tumbo_transmit_engine_to_game = Timed<&EngineLibrary::tumbo_transmit_engine_to_game, uint8_t*, size_t>;
+        timed.tumbo_transmit_viz_to_game = Timed<&EngineLibrary::tumbo_transmit_viz_to_game, uint8_t*, size_t>;
+        timed.tumbo_transmit_game_to_engine = [](const uint8_t* bytes, size_t count) {
+            const double start = SecondsNow();
+            real.tumbo_transmit_game_to_engine(bytes, count);
+            seconds += SecondsNow() - start;
+        };
+        EngineLibrary::Install(timed);
+    }
+};
+
 std::map<std::string, long> LiveObjectsByClass() {
     const std::scoped_lock lock(liveObjects->mutex);
     std::map<std::string, long> counts;
@@ -179,6 +212,15 @@ public:
         _engine->PutRobotDown();
         Wait(5);
         Report("frameMilliseconds", 1000 * SlowFrameSeconds());
+        Report("dragMilliseconds", 1000 * SlowestDragFrameSeconds());
+        // As when a developer looks at the visualization while the robot plays. The stand-in paints and encodes its
+        // camera pictures inside the pull, which is the engine's work.
+        Viz::VizManager::SetEnabled(true);
+        EngineTime::Install();
+        Wait(2);
+        Report("vizFrameMilliseconds", 1000 * SlowFrameSeconds(true));
+        EngineLibrary::Install(EngineTime::real);
+        Viz::VizManager::SetEnabled(false);
         ReportOpenings(MeasureOpenings());
     }
 
@@ -245,26 +287,71 @@ private:
     }
 
     /// The 99th percentile of ten seconds of frames.
-    double SlowFrameSeconds() {
+    /// Of the app's own work, without the engine's when asked.
+    double SlowFrameSeconds(bool withoutEngine = false) {
         _pacer.reset();
         std::vector<double> frames(600);
         for (double& seconds : frames) {
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
             QCoreApplication::processEvents();
+            const double engineBefore = EngineTime::seconds;
             seconds = SecondsOf([] { FrameLoop::Step(); });
+            if (withoutEngine)
+                seconds -= EngineTime::seconds - engineBefore;
         }
         _pacer.emplace(false);
         std::ranges::sort(frames);
         return frames[frames.size() * 99 / 100];
     }
 
+    /// The slowest frame of a drag across the volume slider in a hundred steps, one in each frame. It stores the volume
+    /// at every step.
+    double SlowestDragFrameSeconds() {
+        GoTo(Place::Hub);
+        TapToOpen("settings_button");
+        auto* panel = FindInParents<TabPanel>(AwaitButton("settings_mute_robot"));
+        const auto* slider = panel ? FindInChildren<Slider>(panel) : nullptr;
+        if (!slider)
+            throw std::runtime_error("The volume panel has no slider");
+        return SlowestDragFrameSeconds(slider->mapRectToItem(PhoneScreen::Get().Canvas(), slider->boundingRect()));
+    }
+
+    [[gnu::noinline]] double SlowestDragFrameSeconds(const QRectF& track) {
+        constexpr int kSteps = 100;
+        _pacer.reset();
+        std::vector<double> frames;
+        const auto at = [&](int step) {
+            return QPointF(track.left() + track.width() * step / kSteps, track.center().y());
+        };
+        Input::SendPointer(QEvent::MouseButtonPress, at(0));
+        for (int step = 1; step <= kSteps; ++step) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
+            QCoreApplication::processEvents();
+            frames.push_back(SecondsOf([&] {
+                Input::SendPointer(QEvent::MouseMove, at(step));
+                FrameLoop::Step();
+            }));
+        }
+        Input::SendPointer(QEvent::MouseButtonRelease, at(kSteps));
+        _pacer.emplace(false);
+        const auto slowest = std::ranges::max_element(frames);
+        std::fprintf(stderr, "slowest step of the drag: %ld, %.2f ms\n", slowest - frames.begin() + 1, 1000 * *slowest);
+        return *slowest;
+    }
+
     /// Every screen once, then every screen again.
     std::vector<Opening> MeasureOpenings() {
+        const QRegularExpression chosen(qEnvironmentVariable("TUMBO_PROBE_SCREENS"));
+        std::vector<const Screen*> screens;
+        for (const Screen& screen : kScreens) {
+            if (chosen.match(QString::fromStdString(NameOf(screen))).hasMatch())
+                screens.push_back(&screen);
+        }
         std::vector<Opening> openings;
-        for (const Screen& screen : kScreens)
-            openings.push_back({NameOf(screen), OpeningSeconds(screen)});
+        for (const Screen* screen : screens)
+            openings.push_back({NameOf(*screen), OpeningSeconds(*screen)});
         for (Opening& opening : openings)
-            opening.again = OpeningSeconds(kScreens[&opening - openings.data()]);
+            opening.again = OpeningSeconds(*screens[&opening - openings.data()]);
         GoTo(Place::Hub);
         return openings;
     }
@@ -302,7 +389,7 @@ private:
         return seconds;
     }
 
-    static void Open(const QQuickItem* button, const BaseModal* before) {
+    [[gnu::noinline]] static void Open(const QQuickItem* button, const BaseModal* before) {
         Tap(button);
         for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
             FrameLoop::Step();

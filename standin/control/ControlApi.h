@@ -35,6 +35,8 @@ struct Deed {
         SetDamagedParts,
         SetHiccups,
         SetCameraEncoding,
+        AskForGame,
+        WithdrawGameRequest,
     };
 
     Kind kind;

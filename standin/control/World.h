@@ -49,6 +49,8 @@ enum class Caption : uint8_t {
     Dizzy,
     LearningFace,
     Updating,
+    Singing,  ///< `World::speech` has the song's title key, after a "#"
+    Guarding, ///< the cubes, which lie upside down
 };
 
 struct TablePose {
@@ -71,7 +73,8 @@ struct Accessory {
     bool connected = false;
     bool moving = false;
     TablePose pose;
-    float height = 0; ///< of its underside above the table
+    float height = 0;   ///< of its underside above the table
+    int32_t upAxis = 5; ///< an `UpAxis`: upright unless turned
     std::array<LightColor, 4> lights{};
 
     bool operator==(const Accessory&) const = default;
@@ -93,8 +96,10 @@ struct World {
 
     Expression expression = Expression::Asleep;
     Caption caption = Caption::Sleeping;
-    std::array<char, 256> speech{}; ///< UTF-8, zero-terminated
-    int32_t queuedActions = 0;      ///< the running one included
+    std::array<char, 256> speech{};          ///< UTF-8, zero-terminated
+    bool showsFacePicture = false;           ///< a picture that the app drew, in place of the expression
+    std::array<uint8_t, 1024> facePicture{}; ///< 128 x 64 pixels, a bit each, the picture's bottom row first
+    int32_t queuedActions = 0;               ///< the running one included
 
     std::array<Accessory, kCubeCount> cubes{};
     Accessory charger;

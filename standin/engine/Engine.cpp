@@ -4,6 +4,8 @@
 #include "standin/engine/actions/ActionQueue.h"
 #include "standin/engine/behaviors/Feeding.h"
 #include "standin/engine/behaviors/Freeplay.h"
+#include "standin/engine/behaviors/GameRequests.h"
+#include "standin/engine/behaviors/Guarding.h"
 #include "standin/engine/behaviors/Reactions.h"
 #include "standin/engine/behaviors/Tricks.h"
 #include "standin/engine/care/Stars.h"
@@ -18,6 +20,7 @@
 #include "standin/engine/world/CubePool.h"
 #include "standin/engine/world/Lights.h"
 #include "standin/engine/world/Sight.h"
+#include "standin/engine/world/VizStream.h"
 
 namespace Quor::Tumbo::Standin {
 
@@ -47,7 +50,7 @@ struct Engine::Parts {
     Unlocks unlocks{bus, memory.robot};
     Needs needs{bus, memory.robot};
     Stars stars{bus, memory.robot, needs, inventory, unlocks};
-    Console console{bus, memory, needs};
+    Console console{bus, memory, needs, stars};
     Diagnostics diagnostics{bus};
 
     Moves moves{body, cubes, demeanor};
@@ -57,7 +60,10 @@ struct Engine::Parts {
     Reactions reactions{bus, behaviors, moves, body};
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
+    GameRequests gameRequests{bus};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
+    Guarding guarding{bus, behaviors, moves, cubes};
+    VizStream viz{bus, body, sight, behaviors};
 };
 
 Engine::Engine(Surroundings surroundings, const std::filesystem::path& folder, const std::string& runId, double unixNow)
@@ -91,6 +97,10 @@ World Engine::Describe() const {
     _parts->lights.Describe(world);
     _parts->demeanor.Describe(world, _parts->body.WheelsTurning());
     return world;
+}
+
+void Engine::DescribeViz() {
+    _parts->viz.Describe(Describe());
 }
 
 std::vector<std::string> Engine::HeldLocks() const {

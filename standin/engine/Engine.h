@@ -16,6 +16,8 @@ public:
     void Handle(const MessageGameToEngine& message) { _bus.Dispatch(message); }
     void Handle(const Deed& deed) { _bus.Dispatch(deed); }
     void Report() { _bus.MakeDueReports(); }
+    /// Tells the developer view what has changed since it last asked.
+    void DescribeViz();
     void Save();
 
     World Describe() const;

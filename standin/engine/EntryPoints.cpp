@@ -74,7 +74,12 @@ void tumbo_transmit_game_to_engine(const uint8_t* bytes, size_t size) {
 }
 
 uint32_t tumbo_transmit_viz_to_game(uint8_t* buffer, size_t capacity) {
-    return Host::Instance().vizOutbox.Drain({buffer, buffer ? capacity : 0});
+    return Guarded(
+        __func__,
+        [&](Host& host) {
+            return host.PullViz({buffer, buffer ? capacity : 0});
+        },
+        0);
 }
 
 uint32_t tumbo_activate_experiment(const uint8_t* request, size_t size, uint8_t* response, size_t capacity) {

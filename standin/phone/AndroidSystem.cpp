@@ -1,5 +1,8 @@
 #include "standin/phone/AndroidSystem.h"
 
+#include "platform/files/Files.h"
+#include "platform/phone/Phone.h"
+
 #include <QUuid>
 
 namespace Quor::Tumbo::Standin {
@@ -10,6 +13,9 @@ using Arguments = const JavaArguments&;
 
 const QString kAllFilesAction = "android.settings.MANAGE_ALL_FILES_ACCESS_PERMISSION";
 const QString kWifiService = "wifi";
+const QString kPackageName = "com.quor.tumbo";
+/// The flag that asks for an application's meta-data.
+constexpr int kGetMetaData = 128;
 
 bool IsLocation(const QString& permission) {
     return permission == u"android.permission.ACCESS_COARSE_LOCATION";
@@ -36,6 +42,9 @@ void AndroidSystem::DefineSystemClasses() {
     _java.DefineClass("android.provider.Settings",
                       {{"ACTION_MANAGE_ALL_FILES_ACCESS_PERMISSION", Constant(kAllFilesAction)}});
     _java.DefineClass("android.content.Context", {{"WIFI_SERVICE", Constant(kWifiService)}});
+    // A file of the app's own is shared as its file URL.
+    _java.DefineClass("androidx.core.content.FileProvider",
+                      {{"getUriForFile", [](Arguments in) { return "file://" + in.Text(2); }}});
     _java.DefineClass("android.content.Intent",
                       {{std::string(JavaObject::kConstructor), [this](Arguments in) { return MakeIntent(in); }}});
 }
@@ -75,11 +84,46 @@ JavaObject AndroidSystem::MakeActivity() {
         {"getDispatcher", Constant(_java.MakeObject({}))},
         {"getClass", Constant(_java.MakeObject({{"getName", Constant(QString("com.quor.tumbo.TumboActivity"))}}))},
         {"getSystemService", systemService},
+        {"getPackageName", Constant(QString(kPackageName))},
+        {"getPackageManager", [this] { return PackageManager(); }},
         {"startActivity", startActivity},
         {"startService", startService},
         {"appRequestPermission", [this](Arguments in) { RequestStorage(in.Text(1), in.Text(2)); }},
         {"shouldShowRequestPermissionRationale", [this](Arguments in) { return ShouldShowRationale(in.Text(0)); }},
+        {"getPackageName", Constant(QString("com.quor.tumbo"))},
+        {"grantUriPermission", [] {}},
+        {"exportBlockyardFile", [](Arguments in) { return ExportBlockyardFile(in.Text(0), in.Text(1)); }},
     });
+}
+
+JavaObject AndroidSystem::PackageManager() {
+    const auto applicationInfo = [this](Arguments in) {
+        if (in.Text(0) != kPackageName)
+            throw JavaException("NameNotFoundException: " + in.Text(0).toStdString());
+        const bool withMetaData = (in.At<int>(1) & kGetMetaData) != 0;
+        JavaObject metaData;
+        if (withMetaData && !_phone.versionName.isEmpty()) {
+            metaData = _java.MakeObject({{"getString", [this](Arguments key) {
+                                              return key.Text(0) == u"lumVersionName" ? _phone.versionName : QString();
+                                          }}});
+        }
+        return _java.MakeObject({{"metaData", Constant(metaData)}});
+    };
+    return _java.MakeObject({{"getApplicationInfo", applicationInfo}});
+}
+
+bool AndroidSystem::ExportBlockyardFile(const QString& name, const QString& text) {
+    // The shared file lands where a person looks for what the phone has saved: the data folder's exports.
+    QString fileName = name;
+    fileName.remove(QRegularExpression(R"([/\\:*?"<>|])"));
+    const QString path = Phone::Instance().Device().persistentFolder + "/Exports/" +
+                         (fileName.trimmed().isEmpty() ? QString("Project") : fileName.trimmed()) + ".blockyard";
+    try {
+        WriteFileSafely(path, text.toUtf8());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 JavaObject AndroidSystem::MakeIntent(Arguments arguments) {

@@ -16,7 +16,9 @@ private:
     void DefineSystemClasses();
     void DefineAppClasses();
     JavaObject MakeActivity();
+    static bool ExportBlockyardFile(const QString& name, const QString& text);
     JavaObject MakeIntent(const JavaArguments& arguments);
+    JavaObject PackageManager();
 
     bool HasPermission(const QString& permission) const;
     bool ShouldShowRationale(const QString& permission) const;

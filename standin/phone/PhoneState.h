@@ -56,7 +56,8 @@ struct PhoneState {
     int sdkLevel = 33;
     QStringList supportedAbis{"x86_64"};
     bool isKindle = false;
-    qint64 installTime = 0; ///< In seconds since 1970; the app reads 0 as today.
+    qint64 installTime = 0;                  ///< In seconds since 1970; the app reads 0 as today.
+    QString versionName = TUMBO_APP_VERSION; ///< The app's meta-data "lumVersionName"; empty for none.
 
     StorageState storage;
     LocationState location;

@@ -192,7 +192,6 @@ TEST_F(Rewards, TheShippedConfigurationLoadsWithoutAnError) {
         Bundled<std::shared_ptr<GenericRewardsConfig>>(kGameMetadataBundle, "GenericRewardsConfig"));
     Scene::Create<RewardedActionManager>();
     Step();
-    EXPECT_TRUE(Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList"));
     EXPECT_TRUE(
         Bundled<std::shared_ptr<DefaultSettingsValuesConfig>>(kGameMetadataBundle, "DefaultSettingsValuesConfig"));
 }

@@ -115,6 +115,26 @@ TEST_F(SavedProgress, ASaveThatFailsAtAnyStepLeavesThePreviousProgress) {
     EXPECT_THAT(ReadFile(BackupPath()).toStdString(), HasSubstr(R"("DisplayedStars":1)"));
 }
 
+TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater) {
+    const auto volumes = []() -> auto& {
+        return Saves().Data().DeviceSettings.VolumePreferences;
+    };
+    for (int step = 1; step <= 100; ++step) {
+        volumes()[VolumeType::Music] = float(step) / 100;
+        Saves().SaveInBackground();
+    }
+    volumes()[VolumeType::Music] = 0; // not saved
+    RestartRun();
+    EXPECT_EQ(volumes()[VolumeType::Music], 1);
+
+    Runtime::Install(std::make_shared<WriteFault>(WriteFault{WriteStep::Replace, Path()}));
+    volumes()[VolumeType::Music] = 0.5f;
+    Saves().SaveInBackground();
+    log.ExpectError("Exception backing up save file: ");
+    RestartRun();
+    EXPECT_EQ(volumes()[VolumeType::Music], 1);
+}
+
 TEST_F(SavedProgress, DaysTurnAtFourAndAGapEndsTheStreak) {
     struct Visit {
         const char* time;

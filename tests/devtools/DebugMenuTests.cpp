@@ -50,14 +50,17 @@ protected:
 
 TEST_F(DebugMenu, ListsItsPanesByNameAndReopensWithNoPaneAtTheTop) {
     OpenMenu();
-    EXPECT_EQ(Dialog()->PaneNames(), QStringList({"Console", "Log", "Performance", "Recording"}));
+    QStringList sorted = Dialog()->PaneNames();
+    std::ranges::sort(sorted, [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(Dialog()->PaneNames(), sorted);
+    EXPECT_THAT(sorted, ::testing::IsSupersetOf({"Console", "Log", "Performance", "Recording"}));
     EXPECT_EQ(TabOrder(), Dialog()->PaneNames());
     TapTab("Performance");
     EXPECT_EQ(Dialog()->OpenPaneName(), "Performance");
     Tap("debug_menu_close_button");
     Step();
     EXPECT_FALSE(Manager().IsDialogOpen());
-    EXPECT_EQ(Manager().LastOpenedDebugTab(), 2);
+    EXPECT_EQ(Manager().LastOpenedDebugTab(), sorted.indexOf("Performance"));
 
     OpenMenu();
     EXPECT_EQ(Dialog()->CurrentPane(), nullptr);

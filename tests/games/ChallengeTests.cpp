@@ -1,7 +1,12 @@
+#include "data/challenges/ChallengeDataList.h"
+#include "data/challenges/ChallengePrefabData.h"
 #include "data/events/GameEventManager.h"
+#include "data/metadata/GameMetadata.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "engine/assets/AssetBundleManager.h"
 #include "games/challenges/ChallengeManager.h"
+#include "games/framework/ChallengeRunner.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "messages/commands/BehaviorCommands.h"
@@ -100,6 +105,23 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);
+    int closings = 0;
+    manager.OnChallengeViewFinishedClosing += {&owner, [&] { ++closings; }};
+    manager.SetCurrentChallenge("QuickTap", false);
+    log.ExpectError("Couldn't load asset QuickTapPrefabData");
+    log.ExpectError("No game for QuickTap");
+    EXPECT_TRUE(manager.LoadChallenge());
+    Step(3);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(manager.IsChallengePlaying());
+    EXPECT_FALSE(manager.CloseChallengeImmediately());
+    log.ExpectError("CurrentChallengeNull");
+    EXPECT_FALSE(manager.LoadChallenge()) << "the dropped challenge is no longer chosen";
+}
+
 TEST_F(Challenges, YesHandsTheRequestedGameOnAndReportsTheAnswerTime) {
     AskFor(UnlockId::QuickTapGame);
     EXPECT_TRUE(Screen::Shows("#requestGame.description"));
@@ -136,6 +158,23 @@ TEST_F(Challenges, ARequestThatTheRobotWithdrawsClosesWithoutAnAnswer) {
     EXPECT_EQ(TopModalName(), "");
     EXPECT_THAT(Outcomes(), ElementsAre("QuickTap robot_canceled"));
     EXPECT_TRUE(Sent<DenyGameStart>().empty());
+}
+
+TEST_F(Challenges, TheRobotAsksOnlyWhileAllowedAndOnceAtATime) {
+    engine.AskForGame(int(UnlockId::QuickTapGame));
+    Settle();
+    EXPECT_EQ(TopModalName(), "");
+
+    Requests().EnableRequestGameBehaviorGroups();
+    Step(2);
+    engine.AskForGame(int(UnlockId::QuickTapGame));
+    engine.AskForGame(int(UnlockId::QuickTapGame));
+    Settle();
+    EXPECT_EQ(TopModalName(), "request_game_alert");
+    engine.WithdrawGameRequest();
+    Settle();
+    EXPECT_EQ(TopModalName(), "");
+    EXPECT_THAT(Outcomes(), ElementsAre("QuickTap robot_canceled"));
 }
 
 TEST_F(Challenges, RequestsForUnknownOrLockedGamesAreIgnored) {

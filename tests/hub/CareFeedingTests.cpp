@@ -1,7 +1,7 @@
 #include "data/needs/NeedsStateManager.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/care/feeding/NeedsEnergyModal.h"
 #include "hub/care/play/NeedsPlayModal.h"
-#include "hub/home/NeedsMetersWidget.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/reports/ConnectionReports.h"

@@ -1,6 +1,6 @@
 #include "data/features/FeatureGate.h"
 #include "data/needs/NeedsStateManager.h"
-#include "hub/home/NeedsMetersWidget.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/carousel/NeedsHubCarouselData.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 #include "hub/world/NeedsHub_2018.h"
@@ -57,7 +57,7 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
             CheckedScreenshot("hub-" + locale + '-' + name);
             EXPECT_NEAR(CenterOf(HubScreen()->TricksButton()).x(), PhoneScreen::Get().CanvasSize().width() / 2, 1);
         }
-        for (const char* button : {"help_button", "open_games_button"}) {
+        for (const char* button : {"help_button"}) {
             Tap(button);
             Settle();
             CheckedScreenshot("hub-" + locale + '-' + button);
@@ -193,11 +193,11 @@ TEST_F(HubScreenTest, CriticalRepairOrEnergyLocksTheCards) {
             EXPECT_EQ(IsLocked(card), each.reason != nullptr);
         EXPECT_EQ(IsLocked(screen->FeedButton()), !each.mayFeed);
 
-        Tap(screen->TricksButton());
-        Wait(0.6);
-        EXPECT_EQ(TopModalName(), each.reason ? "" : "coming_soon_alert");
-        EXPECT_EQ(Screen::Shows("#hub.card.locked.title"), each.reason != nullptr);
         if (each.reason) {
+            Tap(screen->TricksButton());
+            Wait(0.6);
+            EXPECT_EQ(TopModalName(), "");
+            EXPECT_TRUE(Screen::Shows("#hub.card.locked.title"));
             EXPECT_TRUE(Screen::Shows(each.reason));
             CheckedScreenshot(each.mayFeed ? "hub-locked-energy" : "hub-locked-repair");
         }
@@ -229,7 +229,7 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
     EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
     CheckedScreenshot("hub-last-card");
-    EXPECT_EQ(DragCards(-400, 0.3), 2) << "past the end";
+    EXPECT_EQ(DragCards(-400, 0.3), 3) << "to say-text's card at the end, and no further";
     EXPECT_EQ(DragCards(1000, 0.1), 0) << "a fling";
     EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
 
@@ -239,9 +239,8 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
 
 TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
     OpenHub();
-    Tap("open_games_button");
     EXPECT_EQ(Carousel().CentreIndex(), 1);
-    Tap("okay_button");
+    Tap("open_games_button");
     Settle();
 
     NeedsHub_2018::Instance()->StartLoadNeedsHubView(false, NeedId::Count);
@@ -252,9 +251,11 @@ TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
 TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {
     OpenHub();
     Tap("open_games_button");
-    Tap("okay_button");
     Settle();
-    EXPECT_EQ(Carousel().CentreIndex(), 1);
+    Tap("back_button");
+    WaitForHubScreen();
+    Wait(1);
+    EXPECT_EQ(Carousel().CentreIndex(), 0);
     EXPECT_EQ(DragCards(-70, 0.3), 0) << "too short to count, so back to the tapped card";
 }
 

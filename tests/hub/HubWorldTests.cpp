@@ -3,7 +3,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/world/BlockyardScriptCreator.h"
+#include "blocks/tricks/BlockyardScriptCreator.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/commands/BehaviorCommands.h"
@@ -93,28 +93,39 @@ TEST_F(HubWorld, FollowsAPendingLinkOnce) {
         const char* link;
         const char* challenge;
         bool staysPending;
+        const char* view = "needs_hub_view";
     } cases[] = {
-        {"Explore", "DroneModeGame", false},   {"MeetTumbo", "FaceEnrollmentTest", false},
-        {"Blockyard", "BlockyardGame", false}, {"0f8fad5b-d9cb-469f-a165-70867728950e", "BlockyardGame", true},
+        {"Explore", "DroneModeGame", false},
+        {"MeetTumbo", "FaceEnrollmentTest", false},
+        {"Blockyard", "BlockyardGame", false},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e", "BlockyardGame", true},
         {"TumboPerforms", nullptr, false}, // not in the list
-        {"GamesScreen", nullptr, false},       {"Go_TricksModal_RollCube", nullptr, true},
+        {"GamesScreen", nullptr, false, "games_view"},
+        {"TricksModal_RollCube", nullptr, false, "tricks_view"},
+        {"TricksModal_Nothing", nullptr, true, "tricks_view"},
         {"Nonsense", nullptr, false},
     };
     log.ExpectError("NeedsHub.HandleNonGuidDeepLink Unhandled Deep Link : Nonsense");
+    log.ExpectError("unable to find ID from existing tricks");
     for (const auto& each : cases) {
         SCOPED_TRACE(each.link);
         Restart();
         const FakeChallengeRunner& runner = InstallTestChallenges();
         PendingLinks::Instance().SetDeepLink(each.link);
         LoadHub();
-        ASSERT_TRUE(WaitUntil([&] { return runner.playing || (HubScreen() && IsInFreeplay()); }));
+        const auto isShown = [&] {
+            const BaseView* view = Ui().CurrentView();
+            return view && view->LumEventDialogName() == each.view && view->CurrentDialogState() == DialogState::Open;
+        };
+        ASSERT_TRUE(WaitUntil([&] { return runner.playing || isShown(); }));
+        Wait(0.5);
         EXPECT_EQ(runner.loaded.join(' '), each.challenge);
         EXPECT_EQ(PendingLinks::Instance().HasDeepLink(), each.staysPending);
     }
 }
 
 TEST_F(HubWorld, OnTheChargerALinkWaitsForTheDriveOffEvenIfThatFails) {
-    PendingLinks::Instance().SetDeepLink("GamesScreen");
+    PendingLinks::Instance().SetDeepLink("TumboPerforms");
     engine.Fail("OnboardingWakeUpDriveOffCharger");
     LoadHub();
     EXPECT_THAT(QueuedAnimations(), ElementsAre(AnimationTrigger::OnboardingWakeUpDriveOffCharger));

@@ -2,7 +2,7 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/console/DevFlags.h"
-#include "hub/home/NeedsMetersWidget.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/onboarding/OnboardingBaseStage.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "hub/onboarding/OnboardingSkipInput.h"
@@ -88,6 +88,7 @@ TEST_F(Onboarding, RunsThePhasesInTheirOrderAndReportsEach) {
     const FakeChallengeRunner& runner = InstallTestChallenges();
     Install({{InitialSetup, {kPlain, kPlain}},
              {MeetTumbo, {kPlain}},
+             {PlayMeter_2018, {kPlain}}, // or else the hub screen would send the player to the tricks at once
              {Trick_2018, {kPlain}},
              {RewardBox_2018, {kPlain}},
              {FeedRepair_2018, {kPlain}},
@@ -104,6 +105,7 @@ TEST_F(Onboarding, RunsThePhasesInTheirOrderAndReportsEach) {
     EXPECT_TRUE(PauseManager::Instance()->IsIdleTimeOutEnabled());
     EXPECT_TRUE(WaitUntil([&] { return runner.loaded.contains("FaceEnrollmentTest"); }));
     Progress().CompletePhase(MeetTumbo);
+    Progress().CompletePhase(PlayMeter_2018); // not running: stored, and not reported
     for (const OnboardingPhases phase : {Trick_2018, RewardBox_2018}) {
         EXPECT_EQ(Tutorial().GetCurrentPhase(), None);
         Tutorial().StartPhase(phase);
@@ -176,7 +178,7 @@ TEST_F(Onboarding, NothingIsCompletedBetweenPhasesOrByADisconnection) {
 
 TEST_F(Onboarding, TheFirstGameRequestCompletesItsPhaseAndSendsNothing) {
     Connect();
-    Deliver(RequestGameStart(UnlockId::QuickTapGame));
+    Deliver(RequestGameStart(UnlockId::DroneModeGame)); // one that no request names, so that no alert opens
     EXPECT_FALSE(Progress().IsOnboardingRequired(GameRequests));
     EXPECT_THAT(SentNames(), ::testing::Each("Ping"));
 }

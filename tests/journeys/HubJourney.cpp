@@ -1,5 +1,5 @@
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/NeedsHubView_2018.h"
-#include "hub/home/NeedsMetersWidget.h"
 #include "support/app/Journey.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/meters/NeedsMeter.h"
@@ -52,7 +52,7 @@ TEST_F(HubJourney, AStarvingRobotLocksTheCardsAlsoAfterARestart) {
 
     engine.SetNeedLevel(NeedId::Energy, 1);
     Tap("open_games_button");
-    WaitForText("#hub.comingSoon.games");
+    WaitForText("#sparks.games.title");
 }
 
 } // namespace

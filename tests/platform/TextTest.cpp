@@ -1,5 +1,6 @@
 #include "platform/text/ColorMarkup.h"
 #include "platform/text/Format.h"
+#include "platform/text/GlyphAtlasFont.h"
 #include "platform/text/Guid.h"
 #include "platform/text/LumUtil.h"
 #include "support/platform/PlatformTest.h"
@@ -18,6 +19,26 @@ struct Door {
 };
 
 using TextTest = PlatformTest;
+
+TEST_F(TextTest, AGlyphAtlasHasEveryPrintableCharacterAndAQuestionMarkForTheRest) {
+    const auto font = GlyphAtlasFont::FromFamily("Quicksand", 20);
+    ASSERT_TRUE(font);
+    EXPECT_GE(font->LineHeight(), font->Ascent());
+    const GlyphMetrics* h = font->Find(u'H');
+    const GlyphMetrics* g = font->Find(u'g');
+    ASSERT_TRUE(h && g);
+    EXPECT_GT(h->advance, h->bearingX);
+    EXPECT_EQ(h->bearingY - h->height, 0) << "on the baseline";
+    EXPECT_LT(g->bearingY - g->height, 0) << "below it";
+    EXPECT_GT(h->bearingY, font->Ascent() / 2);
+    EXPECT_EQ(font->FindOrQuestionMark(u'\u2603'), font->Find(u'?'));
+    int covered = 0;
+    for (int y = 0; y < h->rect.height(); ++y)
+        for (int x = 0; x < h->rect.width(); ++x)
+            covered += font->Alpha(h->rect.x() + x, h->rect.y() + y) > 0.5f;
+    EXPECT_GT(covered, h->rect.height()) << "its strokes are in the atlas";
+    EXPECT_FALSE(GlyphAtlasFont::FromFontData("no font", 20));
+}
 
 TEST_F(TextTest, HonoursColourTagsAndShowsAllOtherMarkupLiterally) {
     const std::pair<QString, QString> cases[] = {

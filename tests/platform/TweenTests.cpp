@@ -64,5 +64,23 @@ TEST_F(Tweens, CompletionComesOnceAndNeverInsideTheBuildingCall) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(Tweens, StartsAfterTheDelayOnceEachPlayAndMovesAlongTheCanvas) {
+    QQuickItem* inner = Open(TemplateFrom("Item { x: 300; scale: 2; Item { width: 10 } }"));
+    auto* child = inner->childItems().front();
+    const float startX = WorldX(child);
+    const qreal startEdge = child->mapToScene({0, 0}).x();
+    const Tween move = Tween::MoveX(child, startX + 100, 1).SetDelay(0.5f).SetAutoKill(false).OnStart(Counter());
+    Wait(0.4);
+    EXPECT_EQ(calls, 0);
+    Wait(0.2);
+    EXPECT_EQ(calls, 1);
+    Wait(1);
+    EXPECT_NEAR(WorldX(child), startX + 100, 0.01);
+    EXPECT_NEAR(child->mapToScene({0, 0}).x(), startEdge + 100, 0.01);
+    move.Restart();
+    Wait(2);
+    EXPECT_EQ(calls, 2);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -6,6 +6,7 @@
 #include "robot/audio/AudioNames.h"
 #include "robot/pool/BlockPoolData.h"
 #include "support/ui/UiTest.h"
+#include "messages/reports/ConnectionReports.h"
 #include "ui/alerts/AlertModalLoader.h"
 #include "ui/alerts/controllers/BadLightAlertConroller.h"
 #include "ui/alerts/controllers/ChallengeStartEdgeCaseAlertController.h"
@@ -276,6 +277,9 @@ TEST_F(AlertTest, TheHiccupsAlertFollowsTheEngine) {
     Settle();
     EXPECT_FALSE(Ui().AreAnyModalsOpen());
     EXPECT_EQ(priorityOfNextAlert(), 2001u);
+    Deliver(RobotDisconnected());
+    Settle();
+    EXPECT_FALSE(Ui().AreAnyModalsOpen());
 }
 
 TEST_F(AlertTest, TheBadLightAlertLastsAsLongAsTheBadLightAndItsController) {

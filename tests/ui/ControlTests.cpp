@@ -3,6 +3,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "messages/commands/ConnectionCommands.h"
 #include "messages/reports/EngineReports.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/ui/UiTest.h"
@@ -173,6 +174,30 @@ TEST_F(Controls, AFrameStretchesOnlyItsMiddleAndShrinksItsCornersEvenly) {
     const QImage small = Sprites::Render(card, {300, 20}, 2);
     EXPECT_EQ(qAlpha(small.pixel(150, 9)), 255);
     EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0);
+}
+
+TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) {
+    const QString path = Folder() + "/square.svg";
+    const auto draw = [&](const char* color) {
+        WriteFileSafely(path, QString(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">
+                                   <rect width="4" height="4" fill="%1"/></svg>)")
+                                  .arg(color)
+                                  .toUtf8());
+        RestartRun();
+        return Sprites::Render(QUrl::fromLocalFile(path), {8, 8}, 2, Color(0.5f, 1, 1)).pixelColor(4, 4);
+    };
+    EXPECT_EQ(draw("#f00"), QColor(127, 0, 0));
+    EXPECT_EQ(draw("#f00"), QColor(127, 0, 0));
+    EXPECT_EQ(draw("#00f"), QColor(0, 0, 255));
+
+    RestartRun();
+    const QFileInfoList pictures = QDir(Folder() + "/cache/pictures").entryInfoList(QDir::Files);
+    EXPECT_FALSE(pictures.isEmpty());
+    for (const QFileInfo& picture : pictures)
+        QFile::resize(picture.filePath(), picture.size() / 2);
+    EXPECT_EQ(Sprites::Render(QUrl::fromLocalFile(path), {8, 8}, 2, Color(0.5f, 1, 1)).pixelColor(4, 4),
+              QColor(0, 0, 255))
+        << "a cut-off picture is painted anew";
 }
 
 TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {

@@ -121,6 +121,7 @@ TEST_F(PauseTest, ComingBackWithoutARobotStartsOverAndNothingPutsItToSleep) {
     StayAway(1);
     EXPECT_THAT(heard, ElementsAre("boot"));
     pause->StartPlayerInducedSleep(RobotDisconnectReason::SleepSettings);
+    OfferSleep();
     EXPECT_FALSE(Ui().AreAnyModalsOpen());
 }
 

@@ -61,17 +61,22 @@ TEST_F(Texts, ALabelWrapsThenShrinksAndOnlyThenCutsOff) {
     auto* label = Named<TumboText>("label");
     const QSizeF line = label->size();
 
+    // It fits once its size has settled, in the frame.
     label->setWidth(line.width() * 0.8);
+    Step();
     EXPECT_EQ(label->DrawnFontSize(), 40);
     EXPECT_GT(label->height(), line.height() * 1.9);
     label->setHeight(line.height());
+    Step();
     EXPECT_LT(label->DrawnFontSize(), 40);
     EXPECT_THAT(Screen::TextFaults(), IsEmpty());
 
     label->setWidth(line.width() * 0.3);
+    Step();
     EXPECT_THAT(Screen::TextFaults(), ElementsAre("\"Tumbo wants to play with you\" does not fit its label"));
     EXPECT_LE(label->DrawnRect().height(), line.height());
     label->setSize(line);
+    Step();
     EXPECT_EQ(label->DrawnFontSize(), 40);
 }
 

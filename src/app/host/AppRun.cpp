@@ -1,8 +1,13 @@
 #include "app/host/AppRun.h"
 
 #include "app/host/DataFolders.h"
+#include "blocks/game/BlockyardGame.h"
 #include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
+#include "games/framework/ChallengeRunner.h"
+#include "games/framework/GameConditions.h"
+#include "games/saytext/TumboSaysGame.h"
+#include "games/screen/SharedMinigameScreen.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -46,6 +51,11 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     if (standin && options.showsTabletop)
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
+    RegisterGameConditions();
+    TumboSaysGame::RegisterConfig();
+    BlockyardGame::RegisterConfig();
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
     OpenBootScene(options);
 }

@@ -32,7 +32,7 @@ Item {
             basicUiBundleName: "basic_ui_prefabs"
             gameMetadataBundleName: "minigame_metadata"
             debugBundleName: "debug_prefabs"
-            debugTemplateNames: ["DebugMenuCanvas"]
+            debugTemplateNames: ["DebugMenuCanvas", "VizManager"]
         }
     }
     DevStartupManager { id: starter; startupManager: startup }

@@ -10,6 +10,7 @@
 #include "engine/assets/ResolutionVariant.h"
 #include "engine/localization/Localization.h"
 #include "games/requests/RequestGameListConfig.h"
+#include "hub/sparks/songs/SongLocMap.h"
 #include "platform/phone/DeviceFacts.h"
 #include "platform/scene/Scene.h"
 #include "ui/alerts/AlertModalLoader.h"
@@ -115,6 +116,7 @@ void StartupAssets::LoadAssets() {
     LoadConfiguration<GenericRewardsConfig>(_gameMetadataBundleName, "GenericRewardsConfig");
     LoadConfiguration<DefaultSettingsValuesConfig>(_gameMetadataBundleName, "DefaultSettingsValuesConfig");
     LoadConfiguration<RequestGameListConfig>(_gameMetadataBundleName, "RequestGameList");
+    LoadConfiguration<SongLocMap>(_gameMetadataBundleName, "SongLocMap");
 
     CubePalette::LoadCubePalette(_basicUiBundleName);
     SkillSystem::Instance().Initialize();

@@ -9,6 +9,7 @@
 #include "app/startup/permission/StoragePermissionGate.h"
 #include "app/startup/resources/ExpansionFileDownload.h"
 #include "app/startup/resources/ResourceExtractor.h"
+#include "blocks/projects/BlockyardProjectStore.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/segmentation/SegmentationService.h"
 #include "engine/analytics/EngineLumTarget.h"
@@ -247,6 +248,36 @@ void StartupManager::HandleBuildVersion(const QString& buildVersion) {
         _loadingScreen->SetVersionText(GetBootString("boot.appVersion", {version}));
     if (!std::exchange(_hasCountedLaunch, true))
         SegmentationService::Instance().UpdateNumLaunchesForAppVersion(version);
+}
+
+void StartupManager::LoadBlockyardFromRawJson(const QString& text) {
+    const QString size = QString("size=%1").arg(text.size());
+    const auto reportError = [](const QString& category, const QString& detail) {
+        Lum::Error(category, detail);
+        BlockyardProjectStore::PushImportError(category, detail);
+    };
+    try {
+        if (!BlockyardProjectStore::IsRawStringValidBlockyard(text)) {
+            if (!_suppressBlockyardLoadErrors)
+                reportError(
+                    "Blockyard.OpenBlockyardFile.Error.PlatformSpecific",
+                    "Blockyard.OpenBlockyardFile.Error.RecievedBadJson recived improperly formatted raw json; " + size);
+            return;
+        }
+        const std::optional<BlockyardProject> project = BlockyardProjectStore::CreateProjectFromJsonString(text);
+        Lum::Info("Blockyard.OpenBlockyardFile.RecievedFromPlatform", size);
+        if (!project)
+            reportError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError",
+                        "could not generate a project from platform; " + size);
+        else if (BlockyardProjectStore::AddExternalProject(project))
+            Lum::Info("Blockyard.OpenBlockyardFile.LoadedSuccessfully", size);
+        else
+            reportError("Blockyard.OpenBlockyardFile.Error.AddProjectToList",
+                        "could not add generated project from platform; " + size);
+    } catch (const std::exception& error) {
+        reportError("Blockyard.OpenBlockyardFile.Error.UnhandleException",
+                    QString::fromUtf8(error.what()) + "; " + size);
+    }
 }
 
 } // namespace Quor::Tumbo

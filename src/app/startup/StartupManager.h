@@ -51,6 +51,13 @@ public:
     /// Never fills the bar.
     void AddLoadingBarProgress(float amount);
 
+    /// The phone hands over the text of a block project that the user opened with the app.
+    Q_INVOKABLE void LoadBlockyardFromRawJson(const QString& text);
+    /// "true" keeps a text that is no project from being reported.
+    Q_INVOKABLE void SetSuppressBlockyardLoadErrors(const QString& text) {
+        _suppressBlockyardLoadErrors = text == "true";
+    }
+
 protected:
     void Awake() override;
 
@@ -76,6 +83,7 @@ private:
     QPointer<ExpansionFileDownload> _download;
     QUrl _permissionScreen;
 
+    bool _suppressBlockyardLoadErrors = false;
     bool _logoAnimationFinished = false;
     float _loadingProgress = 0;
     bool _engineConnected = false;

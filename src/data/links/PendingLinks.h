@@ -26,10 +26,14 @@ public:
     void SetAutoOpenBlockyardProjectGuid(QUuid project) { _autoOpenProject = project; }
     bool ShouldAutoOpenProject() const { return !_autoOpenProject.isNull(); }
     void ResetAutoOpenBlockyardProject() { _autoOpenProject = {}; }
+    /// The programming game is to open at its featured projects.
+    bool ShouldAutoOpenFeaturedMenu() const { return _autoOpenFeaturedMenu; }
+    void SetShouldAutoOpenFeaturedMenu(bool opens) { _autoOpenFeaturedMenu = opens; }
 
 private:
     QString _deepLink;
     QUuid _autoOpenProject;
+    bool _autoOpenFeaturedMenu = false;
 };
 
 } // namespace Quor::Tumbo

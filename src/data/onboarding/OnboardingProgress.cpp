@@ -95,4 +95,11 @@ void OnboardingProgress::GiveStartingInventory() {
     DataPersistenceManager::Instance().Profile().Inventory.GiveStartingSparks();
 }
 
+void OnboardingProgress::SkipOnBoarding() {
+    for (const OnboardingPhases phase : kRequiredPhases) {
+        if (EduMode() || (phase != InitialSetup && phase != NotificationsPermission))
+            CompletePhase(phase);
+    }
+}
+
 } // namespace Quor::Tumbo

@@ -30,6 +30,8 @@ public:
     void SetDriver(Driver* driver) {
         _driver = driver;
     }
+    /// Null without one.
+    IOnboardingDriver* FindDriver() const { return dynamic_cast<IOnboardingDriver*>(_driver.data()); }
 
     // The store. None of these saves.
 
@@ -53,11 +55,12 @@ public:
 
     /// The driver ends a running phase; any other is just stored as complete, and saved.
     void CompletePhase(OnboardingPhases phase, bool canStartNewPhase = true);
+    /// Completes the phases that the player may skip: in education mode, all of them.
+    void SkipOnBoarding();
     /// Raises the sparks to the starting amount, or to the number of treats that an older version has left.
     void GiveStartingInventory();
 
 private:
-    IOnboardingDriver* FindDriver() const { return dynamic_cast<IOnboardingDriver*>(_driver.data()); }
     void StoreAsComplete(OnboardingPhases phase) { SetCurrStageInPhase(GetMaxStageInPhase(phase), phase); }
 
     QList<int> _numOnboardingStages;

@@ -18,6 +18,10 @@ public:
     class SparkableThingStat {
     public:
         void IncreaseStat(TrickStatType type);
+        int Count(TrickStatType type) const {
+            const auto count = _counts.find(type);
+            return count == _counts.end() ? 0 : count->second;
+        }
 
         /// Each gives the new count.
         Event<int> OnAttemptedChange, OnCompletedChange, OnFailedChange, OnCanceledChange;

@@ -53,6 +53,10 @@ void DataPersistenceManager::Save() {
     _file.Save(*_data);
 }
 
+void DataPersistenceManager::SaveInBackground() {
+    _file.SaveInBackground(*_data);
+}
+
 QString DataPersistenceManager::GetSaveJSON() const {
     return ToJsonText(*_data);
 }

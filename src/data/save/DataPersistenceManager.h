@@ -26,6 +26,8 @@ public:
     void InitSaveData();
     /// Never throws; a failure is logged.
     void Save();
+    /// The same for saves that come in quick succession, with the disk waited for off the main thread.
+    void SaveInBackground();
     QString GetSaveJSON() const;
     /// Installs fresh records, tells the listeners and saves.
     void ResetSaveData();

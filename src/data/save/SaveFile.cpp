@@ -1,11 +1,14 @@
 #include "data/save/SaveFile.h"
 
 #include "data/records/SaveData.h"
-#include "platform/files/Files.h"
+#include "platform/core/Runtime.h"
 #include "platform/json/Json.h"
 #include "platform/text/LumUtil.h"
 
 #include <QFile>
+#include <QThreadPool>
+
+#include <mutex>
 
 namespace Quor::Tumbo {
 
@@ -28,7 +31,26 @@ void Report(const QString& source, const QString& text, const std::exception& er
 
 } // namespace
 
-SaveFile::SaveFile(const QString& folder) : _path(folder + "/SaveData.json"), _backupPath(_path + ".bak") {}
+struct SaveFile::Writer {
+    Writer() {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
+    }
+
+    QThreadPool pool;
+    std::mutex mutex;
+    /// The newest save that has not been taken up yet, with the fault that was installed when it was asked for.
+    std::optional<std::pair<QByteArray, std::optional<WriteFault>>> pending;
+    bool isWriting = false;
+    QStringList failures;
+};
+
+SaveFile::SaveFile(const QString& folder)
+    : _path(folder + "/SaveData.json"), _backupPath(_path + ".bak"), _writer(std::make_unique<Writer>()) {}
+
+SaveFile::~SaveFile() {
+    Flush();
+}
 
 std::unique_ptr<SaveData> SaveFile::Load() {
     if (!QFile::exists(_path)) {
@@ -58,12 +80,50 @@ std::unique_ptr<SaveData> SaveFile::LoadBackup() const {
 }
 
 void SaveFile::Save(const SaveData& data) {
+    Flush(); // or an older save could come after this one
     try {
-        WriteFileSafely(_path, ToJsonText(data), _isWorthBackingUp ? _backupPath : QString());
-        _isWorthBackingUp = true;
+        const WriteFault* fault = Runtime::Find<WriteFault>();
+        Write(ToJsonText(data), fault ? std::optional(*fault) : std::nullopt);
     } catch (const std::exception& error) {
         Report("DataPersistenceManager.Save", "Exception backing up save file: ", error);
     }
+}
+
+void SaveFile::SaveInBackground(const SaveData& data) {
+    const WriteFault* fault = Runtime::Find<WriteFault>();
+    const std::scoped_lock lock(_writer->mutex);
+    _writer->pending.emplace(ToJsonText(data), fault ? std::optional(*fault) : std::nullopt);
+    if (!std::exchange(_writer->isWriting, true))
+        _writer->pool.start([this] { WriteInBackground(); });
+}
+
+void SaveFile::WriteInBackground() {
+    for (;;) {
+        std::unique_lock lock(_writer->mutex);
+        if (!_writer->pending) {
+            _writer->isWriting = false;
+            return;
+        }
+        const auto [bytes, fault] = *std::exchange(_writer->pending, std::nullopt);
+        lock.unlock();
+        try {
+            Write(bytes, fault);
+        } catch (const std::exception& error) {
+            lock.lock();
+            _writer->failures << QString::fromUtf8(error.what());
+        }
+    }
+}
+
+void SaveFile::Flush() {
+    _writer->pool.waitForDone();
+    for (const QString& failure : std::exchange(_writer->failures, {}))
+        Lum::Error("DataPersistenceManager.Save", "Exception backing up save file: " + failure);
+}
+
+void SaveFile::Write(const QByteArray& bytes, const std::optional<WriteFault>& fault) {
+    WriteFileSafely(_path, bytes, _isWorthBackingUp ? _backupPath : QString(), fault);
+    _isWorthBackingUp = true;
 }
 
 } // namespace Quor::Tumbo

@@ -19,10 +19,34 @@ DebugMenuDialog {
     closeButton: close
 
     debugContentPaneData: [
+        DebugContentPane { name: "Animations"; paneTemplate: "../robotpanes/AnimationPane.qml" },
+        DebugContentPane { name: "Audio"; paneTemplate: "../audio/AudioCombinedPane.qml" },
+        DebugContentPane { name: "Behaviours"; paneTemplate: "../robotpanes/BehaviorPane.qml" },
+        DebugContentPane { name: "Connection"; paneTemplate: "../robotpanes/ConnectionPane.qml" },
         DebugContentPane { name: "Console"; paneTemplate: "../console/DebugConsolePane.qml" },
+        DebugContentPane { name: "Cube pool"; paneTemplate: "../hubpanes/BlockPoolPane.qml" },
+        DebugContentPane { name: "Device"; paneTemplate: "../robotpanes/DebugDisplayPane.qml" },
+        DebugContentPane { name: "Emotions"; paneTemplate: "../robotpanes/EmotionPane.qml" },
+        DebugContentPane { name: "Features"; paneTemplate: "../gamepanes/FeatureGatePane.qml" },
+        DebugContentPane { name: "Firmware"; paneTemplate: "../gamepanes/FirmwarePane.qml" },
+        DebugContentPane { name: "Game request"; paneTemplate: "../gamepanes/GameRequestPane.qml" },
+        DebugContentPane { name: "Hub"; paneTemplate: "../hubpanes/HubWorldPane.qml" },
+        DebugContentPane { name: "Inventory"; paneTemplate: "../gamepanes/InventoryPane.qml" },
         DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" },
+        DebugContentPane { name: "Minigame"; paneTemplate: "../gamepanes/MinigamePane.qml" },
+        DebugContentPane { name: "Needs"; paneTemplate: "../gamepanes/NeedsPane.qml" },
+        DebugContentPane { name: "Notifications"; paneTemplate: "../gamepanes/NotificationsPane.qml" },
         DebugContentPane { name: "Performance"; paneTemplate: "../performance/PerformancePane.qml" },
-        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" }
+        DebugContentPane { name: "Playtest"; paneTemplate: "../playtest/PlaytestSettingsPane.qml" },
+        DebugContentPane { name: "Recording"; paneTemplate: "../recording/PlaybackRecordingPane.qml" },
+        DebugContentPane { name: "Remote control"; paneTemplate: "../playtest/RemoteControlPane.qml" },
+        DebugContentPane { name: "Restore"; paneTemplate: "../playtest/RobotRestorePane.qml" },
+        DebugContentPane { name: "Robot"; paneTemplate: "../robotpanes/CombinedPanel.qml" },
+        DebugContentPane { name: "Save data"; paneTemplate: "../hubpanes/DataPersistencePane.qml" },
+        DebugContentPane { name: "Tap test"; paneTemplate: "../playtest/TestTapPane.qml" },
+        DebugContentPane { name: "Unlocks"; paneTemplate: "../playtest/UnlockDebugPane.qml" },
+        DebugContentPane { name: "Viz"; paneTemplate: "../../viz/screens/VizPaneView.qml" },
+        DebugContentPane { name: "Viz Camera"; paneTemplate: "../../viz/screens/CameraDrawer.qml" }
     ]
 
     // Whatever is beneath the menu waits while it is open.

@@ -42,7 +42,10 @@ void ChallengeManager::RefreshUnlockInfo() {
 
 ChallengeManager::Packets ChallengeManager::Select(bool (ChallengeData::*isWanted)() const) const {
     Packets packets = _challengeStates;
-    std::erase_if(packets, [=](const ChallengeStatePacket& packet) { return !std::invoke(isWanted, packet.Data); });
+    // A game that this build does not have is not offered.
+    std::erase_if(packets, [=](const ChallengeStatePacket& packet) {
+        return !std::invoke(isWanted, packet.Data) || !packet.Data->HasPrefabData();
+    });
     return packets;
 }
 
@@ -70,7 +73,8 @@ ChallengeDataPtr ChallengeManager::Find(const QString& challengeId) const {
 }
 
 bool ChallengeManager::CanPlay(const QString& challengeId) const {
-    return Runner() && Find(challengeId);
+    const ChallengeDataPtr challenge = Find(challengeId);
+    return Runner() && challenge && challenge->HasPrefabData();
 }
 
 void ChallengeManager::SetCurrentChallenge(const QString& challengeId, bool wasRequest) {
@@ -94,12 +98,17 @@ bool ChallengeManager::LoadChallenge() {
         return false;
     }
     const QString id = *_currentChallengePlaying->ChallengeId;
-    if (!CanPlay(id)) {
+    if (!Find(id)) {
         Lum::Error("ChallengeManager.LoadChallenge.UnknownChallenge", "There is no game for " + id);
         return false;
     }
+    if (!CanPlay(id)) {
+        // Listed, so that the list keeps its order, but not in this build.
+        Lum::Warn("ChallengeManager.LoadChallenge.NotBuilt", "There is no game for " + id);
+        return false;
+    }
     GameEventManager::Instance().FireGameEvent(GameEvent::OnChallengeStarted, {id, _currentChallengeWasRequest});
-    Runner()->Load(*Find(id), EnumName(_challengeDataPrefabAssetBundle), *this);
+    Runner()->Load(Find(id), EnumName(_challengeDataPrefabAssetBundle), *this);
     return true;
 }
 

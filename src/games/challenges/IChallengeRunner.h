@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace Quor::Tumbo {
 
@@ -15,7 +16,8 @@ public:
     virtual ~IChallengeRunner() = default;
 
     /// Its template is in that bundle. The runner raises the manager's events as the game goes on.
-    virtual void Load(const ChallengeData& challenge, const QString& bundleName, ChallengeManager& manager) = 0;
+    virtual void Load(std::shared_ptr<const ChallengeData> challenge, const QString& bundleName,
+                      ChallengeManager& manager) = 0;
     virtual bool IsPlaying() const = 0;
     virtual GameBase* Game() const = 0;
     /// Raises no event. False when no game was running.

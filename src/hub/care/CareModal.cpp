@@ -2,7 +2,7 @@
 
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
-#include "hub/home/NeedsMetersWidget.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "platform/core/Lum.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Coordinates.h"

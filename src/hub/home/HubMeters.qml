@@ -1,5 +1,5 @@
-import "." as Bundle
+import "../care" as Care
 
-Bundle.NeedsMetersWidget {
+Care.NeedsMetersWidget {
     showsButtons: true
 }

@@ -1,10 +1,10 @@
 #include "hub/home/HubModals.h"
 
 #include "data/onboarding/OnboardingProgress.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/care/feeding/NeedsEnergyModal.h"
 #include "hub/care/repair/NeedsRepairModal_2018.h"
 #include "hub/home/NeedsHubView_2018.h"
-#include "hub/home/NeedsMetersWidget.h"
 #include "hub/settings/SettingsModal.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "ui/alerts/controllers/HasHiccupsAlertController.h"

@@ -5,10 +5,10 @@
 #include "data/unlocks/UnlockablesManager.h"
 #include "engine/console/DevFlags.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/home/NeedsMetersWidget.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/carousel/ActivityCard.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
-#include "hub/onboarding/OnboardingManager.h"
+#include "hub/world/HubTutorial.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/commands/NeedsCommands.h"
 #include "platform/core/Guard.h"
@@ -35,7 +35,7 @@ bool IsRequired(OnboardingPhases phase) {
 }
 
 bool DoNeedsControlTheCards() {
-    return !OnboardingManager::Instance()->IsOnboardingOverridingNavButtons() &&
+    return !HubTutorial::Instance()->IsOnboardingOverridingNavButtons() &&
            !ButtonPressedDimmer::OnboardingControlsDimmer() &&
            !OnboardingProgress::Instance().IsAnyOnboardingRequired() &&
            EngineLink::Instance()->RobotConnectionType() != EngineLink::ConnectionType::Mock;
@@ -77,21 +77,20 @@ void NeedsHubView_2018::Awake() {
     // These two work while the cards are still loading.
     SetUpButton(_settingsButton, {&_modals, &HubModals::OpenSettingsModal}, "settings_button");
     SetUpButton(_helpButton, {&_modals, &HubModals::OpenHelpTipsModal}, "help_button");
-    OnboardingManager::Instance()->InitInitalOnboarding(this);
+    HubTutorial::Instance()->InitInitalOnboarding(this);
 }
 
 void NeedsHubView_2018::Start() {
     _carouselScroll->Initialize({this, &NeedsHubView_2018::HandleCarouselBuilt});
     DialogOpenAnimationFinished += {this, &NeedsHubView_2018::HandleOpenAnimationFinished};
-    OnboardingManager::Instance()->OnOnboardingPhaseCompleted +=
-        {this, &NeedsHubView_2018::HandleOnboardingPhaseCompleted};
+    HubTutorial::Instance()->OnOnboardingPhaseCompleted += {this, &NeedsHubView_2018::HandleOnboardingPhaseCompleted};
     RequestGameManager::Instance().CancelMiniGameRequest();
 }
 
 void NeedsHubView_2018::CleanUp() {
     if (NeedsStateManager* needs = NeedsStateManager::Instance())
         needs->OnNeedsBracketChanged.RemoveAll(this);
-    if (OnboardingManager* tutorial = OnboardingManager::Instance())
+    if (HubTutorial* tutorial = HubTutorial::Instance())
         tutorial->OnOnboardingPhaseCompleted.RemoveAll(this);
     if (const RobotPtr robot = CurrentRobot())
         robot->OnNumBlocksConnectedChanged.RemoveAll(this);
@@ -222,7 +221,7 @@ void NeedsHubView_2018::LockCard(TumboButton* card, std::optional<NeedId> locked
 // What the player asks for
 
 void NeedsHubView_2018::HandleTricksButtonClicked() {
-    OnboardingManager* tutorial = OnboardingManager::Instance();
+    HubTutorial* tutorial = HubTutorial::Instance();
     if (tutorial->GetCurrentPhase() == OnboardingPhases::PlayMeter_2018)
         tutorial->GoToNextStage();
     else
@@ -263,7 +262,7 @@ void NeedsHubView_2018::OnboardingSkipped() {
 }
 
 void NeedsHubView_2018::HandleMechanimEvent(const QString& name) {
-    Guard([&] { OnboardingManager::Instance()->OnOnboardingAnimEvent(name); });
+    Guard([&] { HubTutorial::Instance()->OnOnboardingAnimEvent(name); });
 }
 
 void NeedsHubView_2018::DemoSetNeedsLevels(float energyLevel, float playLevel, float repairLevel) {

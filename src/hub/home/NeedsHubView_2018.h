@@ -1,10 +1,10 @@
 #pragma once
 
 #include "hub/home/HubModals.h"
-#include "hub/onboarding/INeedsHubView.h"
+#include "hub/world/HubDialogs.h"
+#include "hub/world/INeedsHubView.h"
 #include "messages/shared/NeedsEnums.h"
 #include "ui/alerts/controllers/ChallengeStartEdgeCaseAlertController.h"
-#include "ui/dialogs/BaseView.h"
 
 Q_MOC_INCLUDE("hub/home/carousel/TumboCarouselButtonManager.h")
 Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
@@ -16,7 +16,7 @@ enum class OnboardingPhases;
 
 /// The main screen while a robot is connected: its needs, and the cards for what there is to do. The cards are locked
 /// while the robot badly needs repair or food.
-class NeedsHubView_2018 : public BaseView, public INeedsHubView {
+class NeedsHubView_2018 : public HubScreen, public INeedsHubView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::HubModals* modals READ Modals CONSTANT)
@@ -54,18 +54,13 @@ public:
     TumboButton* HelpButton() const { return _helpButton; }
     TumboCarouselButtonManager* CarouselScroll() const override { return _carouselScroll; }
 
-    /// A second from now, as if that button had been pressed.
-    void ForceOpenRepairModal();
-    void ForceOpenEnergyModal();
+    void ForceOpenRepairModal() override;
+    void ForceOpenEnergyModal() override;
 
     /// For the template's animations, which tell the tutorial how far they have come.
     Q_INVOKABLE void HandleMechanimEvent(const QString& name);
     void DemoSetNeedsLevels(float energyLevel, float playLevel, float repairLevel);
     void HandleDemoSetNeedsLevelButton() { DemoSetNeedsLevels(0.4f, 0.6f, 0.5f); }
-
-    Event<> OnGamesButtonClicked, OnTricksButtonClicked, OnFreePlayButtonClicked;
-    /// With the challenge's id, and whether the engine rather than the app runs it as a trick.
-    Event<const QString&, bool> OnActivityButtonPressed;
 
 protected:
     void Awake() override;

@@ -7,8 +7,8 @@
 #include "engine/console/DevFlags.h"
 #include "games/requests/RequestGameManager.h"
 #include "hub/onboarding/HubScreenStaging.h"
-#include "hub/onboarding/INeedsHubView.h"
 #include "hub/onboarding/OnboardingUIWrapper.h"
+#include "hub/world/INeedsHubView.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/NeedsCommands.h"
@@ -212,13 +212,6 @@ void OnboardingManager::SkipPressed() {
 
 void OnboardingManager::CompleteRunningPhase(bool canStartNewPhase) {
     SetSpecificStage(Progress().GetMaxStageInPhase(_currPhase), canStartNewPhase);
-}
-
-void OnboardingManager::SkipOnBoarding() {
-    for (const OnboardingPhases phase : OnboardingProgress::kRequiredPhases) {
-        if (Progress().EduMode() || !IsAnyOf(phase, {InitialSetup, NotificationsPermission}))
-            Progress().CompletePhase(phase);
-    }
 }
 
 void OnboardingManager::SetSpecificStage(int nextStage, bool canStartNewPhase) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "data/onboarding/IOnboardingDriver.h"
+#include "data/onboarding/OnboardingProgress.h"
 #include "engine/assets/AssetBundleAssetLink.h"
+#include "hub/world/HubTutorial.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quor::Tumbo {
@@ -13,7 +14,7 @@ class OnboardingUIWrapper;
 
 /// Runs the first-run tutorial: it starts the phase that is due and shows its stages, one after the other, over the hub
 /// screen. `OnboardingProgress` knows how far the player has come, and answers what other screens ask about that.
-class OnboardingManager : public SceneObject, public IOnboardingDriver {
+class OnboardingManager : public SceneObject, public HubTutorial {
     Q_OBJECT
     QML_ELEMENT
     /// An `OnboardingUIWrapper`.
@@ -30,20 +31,18 @@ public:
     static OnboardingManager* Instance();
 
     /// Binds a new hub screen, which is also an `INeedsHubView`, and starts what is due on entering the hub.
-    void InitInitalOnboarding(BaseView* view);
+    void InitInitalOnboarding(BaseView* view) override;
     /// The bound screen, or null.
     BaseView* NeedsHubViewBaseView() const;
     INeedsHubView* NeedsView() const;
 
-    /// Takes the place of a running phase. Does nothing in SDK mode, and starts nothing without a robot.
-    void StartPhase(OnboardingPhases phase);
+    void StartPhase(OnboardingPhases phase) override;
     void StartAnyPhaseIfNeeded();
-    /// These three do nothing between phases. After its last stage a phase ends.
-    void GoToNextStage();
-    void RestartPhaseAtStage(int stage);
+    void GoToNextStage() override;
+    void RestartPhaseAtStage(int stage) override;
+    /// Does nothing between phases.
     void SkipPressed();
-    /// Completes the phases that the player may skip: in education mode, all of them.
-    static void SkipOnBoarding();
+    static void SkipOnBoarding() { OnboardingProgress::Instance().SkipOnBoarding(); }
 
     /// Starts to load the stages' templates if any phase is still to come. True when they are there.
     bool PreloadOnboarding();
@@ -52,7 +51,7 @@ public:
 
     OnboardingPhases GetCurrentPhase() const override { return _currPhase; }
     bool ShouldStartRewardsOnboardingNow() const;
-    bool IsOnboardingOverridingNavButtons() const;
+    bool IsOnboardingOverridingNavButtons() const override;
     /// Whether the robot has been through the tutorial before, with anyone.
     bool IsOldRobot() const;
 
@@ -61,13 +60,6 @@ public:
 
     /// Whether the connection flow has found a first-time user.
     bool FirstTime = false;
-
-    Event<OnboardingPhases> OnOnboardingPhaseStarted, OnOnboardingPhaseCompleted;
-    Event<OnboardingPhases, int> OnOnboardingStageStarted;
-    /// A stage's text for the hub's behaviour label; nothing gives the label back.
-    Event<const std::optional<QString>&> OnOverrideTickerString;
-    /// The hub screen's animation has reached the event of this name.
-    Event<const QString&> OnOnboardingAnimEvent;
 
 protected:
     void OnEnable() override;

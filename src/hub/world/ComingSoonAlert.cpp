@@ -6,12 +6,10 @@
 
 namespace Quor::Tumbo {
 
-void OpenComingSoonAlert(HubPage page) {
-    static constexpr std::array kDescriptionKeys{"hub.comingSoon.games", "hub.comingSoon.tricks",
-                                                 "hub.comingSoon.freeTime"};
+void OpenComingSoonAlert() {
     UIManager::OpenAlert({.LumEventAlertName = "coming_soon_alert",
                           .TitleLocKey = "hub.comingSoon.title",
-                          .DescriptionLocKey = kDescriptionKeys[std::size_t(page)],
+                          .DescriptionLocKey = "hub.comingSoon.freeTime",
                           .PrimaryButtonData = AlertModalButtonData{"okay_button", "button.okay"},
                           .AlertIcon = Sprites::Art("robot/happy")});
 }

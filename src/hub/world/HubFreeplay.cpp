@@ -4,6 +4,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "games/requests/RequestGameManager.h"
 #include "hub/world/NeedsHub_2018.h"
+#include "hub/world/upgrades/GuardDogController.h"
 #include "platform/core/Lum.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
@@ -81,6 +82,7 @@ void HubFreeplay::ResumeActivity() {
 void HubFreeplay::AllowUI(bool allow) {
     _badLightAlerts->SetEnableBadLightAlerts(allow);
     PauseManager::Instance()->ListeningForBatteryLevel = allow;
+    _guardDog->EnableGuardDogModal = allow;
 }
 
 void HubFreeplay::CancelCallbacks(IRobot& robot) {

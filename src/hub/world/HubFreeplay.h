@@ -7,14 +7,16 @@
 namespace Quor::Tumbo {
 
 class BadLightAlertConroller;
+class GuardDogController;
 class IRobot;
 
 /// Switches the robot's free play, and with it what only free play shows. On the way back to the hub screen the robot
 /// first plays the get-out of the challenge that it has left.
 class HubFreeplay : public QObject {
 public:
-    /// The hub's template sets the controller after construction, so this keeps a reference to the hub's pointer.
-    explicit HubFreeplay(BadLightAlertConroller* const& badLightAlerts) : _badLightAlerts(badLightAlerts) {}
+    /// The hub's template sets the controllers after construction, so this keeps references to the hub's pointers.
+    HubFreeplay(BadLightAlertConroller* const& badLightAlerts, GuardDogController* const& guardDog)
+        : _badLightAlerts(badLightAlerts), _guardDog(guardDog) {}
 
     void Start();
     void Stop();
@@ -33,6 +35,7 @@ private:
     void HandleChallengeGetOutComplete();
 
     BadLightAlertConroller* const& _badLightAlerts;
+    GuardDogController* const& _guardDog;
     AnimationTrigger _challengeGetOutAnimTrigger = AnimationTrigger::Count;
 };
 

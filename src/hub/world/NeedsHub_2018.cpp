@@ -7,9 +7,8 @@
 #include "data/unlocks/UnlockablesManager.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/home/NeedsHubView_2018.h"
-#include "hub/onboarding/OnboardingManager.h"
 #include "hub/world/ComingSoonAlert.h"
+#include "hub/world/HubDialogs.h"
 #include "messages/reports/ActivityReports.h"
 #include "platform/util/StringUtil.h"
 #include "robot/IRobot.h"
@@ -41,6 +40,9 @@ void NeedsHub_2018::LoadHubWorld() {
     RequestGameManager::Instance().OnRequestGameConfirmed += {this, &NeedsHub_2018::HandleStartChallengeRequest};
     RobotEngineManager* link = RobotEngineManager::Instance();
     link->AddCallback<ScriptTrickStarted>({this, [this] { _scriptedTrick.StartFireTruck(_fireTruckScript); }});
+    link->AddCallback<HardSparkStartedByEngine>({this, &NeedsHub_2018::HandleRandomTrickStarted});
+    BaseModal::BaseModalOpened += {this, &NeedsHub_2018::HandleModalOpened};
+    SparksDetailModalBase::OnSparkGameClicked += {this, &NeedsHub_2018::HandleStartChallengePressed};
 
     BecomeInstance();
     _connectedTimeStartedTimestamp = _connectedTimeIntervalLastTimestamp = Time::Now();
@@ -52,7 +54,7 @@ void NeedsHub_2018::LoadHubWorld() {
         link->BlockPoolTracker()->EnableAutoBlockPool(!profile.IsManualBlockPoolEnabled, 0);
     FollowPendingLink();
     if (isEduMode)
-        OnboardingManager::SkipOnBoarding();
+        OnboardingProgress::Instance().SkipOnBoarding();
 }
 
 void NeedsHub_2018::DestroyHubWorld() {
@@ -61,12 +63,16 @@ void NeedsHub_2018::DestroyHubWorld() {
         _challengeManager->CleanUp();
     RequestGameManager::Instance().OnRequestGameConfirmed.RemoveAll(this);
     RobotEngineManager::Instance()->RemoveCallbacks(this);
+    BaseModal::BaseModalOpened.RemoveAll(this);
+    SparksDetailModalBase::OnSparkGameClicked.RemoveAll(this);
     if (const RobotPtr robot = CurrentRobot()) {
         robot->CancelCallback({this, &NeedsHub_2018::HandleNonGuidDeepLink});
         robot->CancelCallback({this, &NeedsHub_2018::HandleRequestAnimationComplete});
         _freeplay.CancelCallbacks(*robot);
     }
     DeregisterHubViewEvents();
+    for (std::size_t kind = 0; kind < _pages.size(); ++kind)
+        DeregisterPageEvents(PageKind(kind));
     StopAllRoutines();
     Destroy(this);
 }
@@ -110,7 +116,7 @@ void NeedsHub_2018::HandleNonGuidDeepLink() {
         Lum::Error(this, "NeedsHub.HandleNonGuidDeepLink Unhandled Deep Link : " + text);
         StartLoadNeedsHubView(true, NeedId::Count);
     } else if (const auto* page = std::get_if<HubPage>(&link->target)) {
-        OpenPage(*page);
+        OpenPage(*page, link->startsFreeplay);
     } else {
         OpenLinkedChallenge(std::get<const char*>(link->target));
     }
@@ -158,17 +164,17 @@ void NeedsHub_2018::StartLoadNeedsHubView(bool transitionToFreeplay, NeedId need
 Routine NeedsHub_2018::OpenHubViewWhenReady(Template prefab, bool transitionToFreeplay, NeedId needWindowToOpen) {
     while (_challengeManager->IsChallengePlaying() || !UnlockablesManager::Instance()->UnlocksLoaded())
         co_await NextFrame();
-    const auto created = [=, this](NeedsHubView_2018* view) {
+    const auto created = [=, this](HubScreen* view) {
         HandleHubViewCreated(view, transitionToFreeplay, needWindowToOpen);
     };
-    UIManager::OpenView<NeedsHubView_2018>(prefab, {this, created});
+    UIManager::OpenView<HubScreen>(prefab, {this, created});
 }
 
-void NeedsHub_2018::HandleHubViewCreated(NeedsHubView_2018* view, bool transitionToFreeplay, NeedId needWindowToOpen) {
+void NeedsHub_2018::HandleHubViewCreated(HubScreen* view, bool transitionToFreeplay, NeedId needWindowToOpen) {
     _needsViewHubInstance = view;
-    view->OnGamesButtonClicked += {this, [this] { OpenPage(HubPage::Games); }};
-    view->OnTricksButtonClicked += {this, [this] { OpenPage(HubPage::Tricks); }};
-    view->OnFreePlayButtonClicked += {this, [this] { OpenPage(HubPage::FreePlay); }};
+    view->OnGamesButtonClicked += {this, [this] { OpenPage(HubPage::Games, true); }};
+    view->OnTricksButtonClicked += {this, [this] { OpenPage(HubPage::Tricks, true); }};
+    view->OnFreePlayButtonClicked += {this, [this] { OpenPage(HubPage::FreePlay, false); }};
     view->OnActivityButtonPressed += {this, [this](const QString& id, bool) { PlayChallenge(id, false); }};
 
     if (transitionToFreeplay && !GetScriptCreatorInstance())
@@ -180,7 +186,7 @@ void NeedsHub_2018::HandleHubViewCreated(NeedsHubView_2018* view, bool transitio
 }
 
 void NeedsHub_2018::DeregisterHubViewEvents() {
-    NeedsHubView_2018* view = _needsViewHubInstance;
+    HubScreen* view = _needsViewHubInstance;
     if (!view)
         return;
     view->OnGamesButtonClicked.RemoveAll(this);
@@ -190,12 +196,111 @@ void NeedsHub_2018::DeregisterHubViewEvents() {
     view->DialogCloseAnimationFinished.RemoveAll(this);
 }
 
-// The app has none of the three pages yet: a card says so, and a link ends on the hub screen.
-void NeedsHub_2018::OpenPage(HubPage page) {
-    if (_needsViewHubInstance)
-        OpenComingSoonAlert(page);
-    else
+// The app has no free-play page yet: its card says so, and a link to it ends on the hub screen.
+void NeedsHub_2018::OpenPage(HubPage page, bool startFreeplayWhenLoaded) {
+    if (page != HubPage::FreePlay) {
+        DeregisterHubViewEvents();
+        StartLoadPage(page == HubPage::Games ? PageKind::Games : PageKind::Tricks, startFreeplayWhenLoaded);
+    } else if (_needsViewHubInstance) {
+        OpenComingSoonAlert();
+    } else {
         StartLoadNeedsHubView(true, NeedId::Count);
+    }
+}
+
+void NeedsHub_2018::StartLoadPage(PageKind kind, bool startFreeplayWhenLoaded) {
+    static constexpr std::array kLinks{&NeedsHub_2018::_sparksViewPrefabData, &NeedsHub_2018::_gamesViewPrefabData_2018,
+                                       &NeedsHub_2018::_tricksViewPrefabData};
+    const auto open = [=, this](const Template& prefab) {
+        UIManager::OpenView<HubPageView>(prefab,
+                                         {this, [=, this](HubPageView* page) { HandlePageCreated(kind, page); }});
+        if (startFreeplayWhenLoaded && !GetScriptCreatorInstance())
+            StartFreeplay();
+    };
+    LoadGameObjectData(this->*kLinks[std::size_t(kind)], {this, open});
+}
+
+void NeedsHub_2018::HandlePageCreated(PageKind kind, HubPageView* page) {
+    _pages[std::size_t(kind)] = page;
+    page->OnBackButtonPressed += {this, &NeedsHub_2018::HandleBackToNeedsFromSparksPressed};
+    if (kind != PageKind::Tricks)
+        page->OnBeginBlockyardGame += {this, &NeedsHub_2018::HandleBlockyardOpenFromSparksPressed};
+    page->InitializePage(_challengeManager->GetMinigames());
+}
+
+void NeedsHub_2018::DeregisterPageEvents(PageKind kind) {
+    HubPageView* page = _pages[std::size_t(kind)];
+    if (!page || page->IsDestroyed())
+        return;
+    page->OnBackButtonPressed.RemoveAll(this);
+    page->OnBeginBlockyardGame.RemoveAll(this);
+    page->DialogCloseAnimationFinished.RemoveAll(this);
+    if (_sparksDetailModalInstance && !_sparksDetailModalInstance->IsDestroyed())
+        _sparksDetailModalInstance->OnSparkCompleteToReturn.RemoveAll(this);
+}
+
+void NeedsHub_2018::HandleBackToNeedsFromSparksPressed(NeedId needIdToShow) {
+    DeregisterPageEvents(PageKind::Sparks);
+    StartLoadNeedsHubView(false, needIdToShow);
+}
+
+void NeedsHub_2018::HandleBlockyardOpenFromSparksPressed() {
+    for (const PageKind kind : {PageKind::Games, PageKind::Sparks}) {
+        HubPageView* page = _pages[std::size_t(kind)];
+        if (!page || page->IsDestroyed())
+            continue;
+        DeregisterPageEvents(kind);
+        page->DialogCloseAnimationFinished += {this, &NeedsHub_2018::LoadBlockyardGame};
+        page->CloseDialog();
+    }
+}
+
+std::vector<BaseView*> NeedsHub_2018::OpenViews() const {
+    std::vector<BaseView*> views;
+    if (_needsViewHubInstance && !_needsViewHubInstance->IsDestroyed())
+        views.push_back(_needsViewHubInstance);
+    for (const QPointer<HubPageView>& page : _pages) {
+        if (page && !page->IsDestroyed())
+            views.push_back(page);
+    }
+    return views;
+}
+
+// Tricks that the robot starts by itself
+
+void NeedsHub_2018::HandleRandomTrickStarted(const HardSparkStartedByEngine& message) {
+    const RobotPtr robot = CurrentRobot();
+    const bool isModalOpen = _sparksDetailModalInstance && !_sparksDetailModalInstance->IsDestroyed();
+    if (OnboardingProgress::Instance().IsTrickOnboardingRequired() || !robot || (robot->IsSparked() && isModalOpen))
+        return;
+    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(message.sparkStarted(), true);
+    if (!info)
+        return;
+    if (isModalOpen)
+        _sparksDetailModalInstance->CloseAndSkipEngineCleanup();
+    _offeredSparkUnlockInfo = info;
+    const auto created = [this](SparksDetailModalBase* modal) {
+        if (const RobotPtr robot = CurrentRobot())
+            robot->SetCurrentSpark(_offeredSparkUnlockInfo->Id.Value());
+        modal->InitializeSparksDetailModal(_offeredSparkUnlockInfo, true);
+    };
+    const auto open = [=, this](const Template& prefab) {
+        UIManager::OpenModal<SparksDetailModalBase>(prefab, {}, {this, created});
+    };
+    LoadGameObjectData(_sparksDetailModalPrefabData, {this, open});
+}
+
+void NeedsHub_2018::HandleModalOpened(BaseModal* modal) {
+    auto* detail = qobject_cast<SparksDetailModalBase*>(modal);
+    if (!detail || (_sparksDetailModalInstance && !_sparksDetailModalInstance->IsDestroyed()))
+        return;
+    _sparksDetailModalInstance = detail;
+    detail->OnSparkCompleteToReturn += {this, &NeedsHub_2018::HandleSparkEnded};
+}
+
+void NeedsHub_2018::HandleSparkEnded() {
+    DeregisterPageEvents(PageKind::Sparks);
+    StartLoadNeedsHubView(false, NeedId::Count);
 }
 
 // Challenges
@@ -239,8 +344,10 @@ void NeedsHub_2018::ResetRobotBehavior() {
 
 void NeedsHub_2018::HandleRequestAnimationComplete() {
     EnableTouchEvents();
-    if (NeedsHubView_2018* view = _needsViewHubInstance) {
-        DeregisterHubViewEvents();
+    DeregisterHubViewEvents();
+    for (std::size_t kind = 0; kind < _pages.size(); ++kind)
+        DeregisterPageEvents(PageKind(kind));
+    for (BaseView* view : OpenViews()) {
         view->DialogCloseAnimationFinished += {this, &NeedsHub_2018::StartLoadChallenge};
         view->CloseDialog();
     }
@@ -249,7 +356,12 @@ void NeedsHub_2018::HandleRequestAnimationComplete() {
 void NeedsHub_2018::StartLoadChallenge() {
     DeregisterHubViewEvents();
     _needsViewHubInstance = nullptr;
+    for (std::size_t kind = 0; kind < _pages.size(); ++kind) {
+        DeregisterPageEvents(PageKind(kind));
+        _pages[kind] = nullptr;
+    }
     AssetBundleManager::Instance()->UnloadAssetBundle(_needsHubViewPrefabData.AssetBundle());
+    AssetBundleManager::Instance()->UnloadAssetBundle(_sparksViewPrefabData.AssetBundle());
     StopScriptedTrick();
     if (!_challengeManager->LoadChallenge())
         StartLoadNeedsHubView(false, NeedId::Count);

@@ -6,12 +6,23 @@
 #include "hub/world/ScriptedTrickHost.h"
 #include "robot/HubWorldBase.h"
 
+Q_MOC_INCLUDE("hub/world/upgrades/GuardDogController.h")
 Q_MOC_INCLUDE("ui/alerts/controllers/BadLightAlertConroller.h")
 
 namespace Quor::Tumbo {
 
 class BadLightAlertConroller;
-class NeedsHubView_2018;
+class BaseModal;
+class BaseView;
+class GuardDogController;
+class HubPageView;
+class HubScreen;
+class SparksDetailModalBase;
+class UnlockableInfo;
+
+namespace ExternalInterface {
+class HardSparkStartedByEngine;
+}
 
 /// The hub: it lives while a robot is connected, opens the hub screen, starts the challenges that the user chooses or
 /// the robot asks for, and switches the robot's free play.
@@ -21,7 +32,13 @@ class NeedsHub_2018 : public HubWorldBase {
     Q_PROPERTY(
         Quor::Tumbo::AssetBundleNames::Name challengeDataPrefabAssetBundle MEMBER _challengeDataPrefabAssetBundle)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink needsHubViewPrefabData MEMBER _needsHubViewPrefabData)
+    /// The three pages are `HubPageView`s, the modal a `SparksDetailModalBase`.
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink sparksViewPrefabData MEMBER _sparksViewPrefabData)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink tricksViewPrefabData MEMBER _tricksViewPrefabData)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink gamesViewPrefabData_2018 MEMBER _gamesViewPrefabData_2018)
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink sparksDetailModalPrefabData MEMBER _sparksDetailModalPrefabData)
     Q_PROPERTY(Quor::Tumbo::BadLightAlertConroller* badLightAlertController MEMBER _badLightAlertController REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::GuardDogController* guardDogController MEMBER _guardDogController REQUIRED)
     /// A `BlockyardScriptCreator`. Without it the robot's own fire-truck trick is logged and passed over.
     Q_PROPERTY(QQmlComponent* fireTruckScript MEMBER _fireTruckScript)
 
@@ -37,9 +54,15 @@ public:
     void StartFreeplay() override { _freeplay.Start(); }
     void StopFreeplay() override { _freeplay.Stop(); }
     void StartLoadNeedsHubView(bool transitionToFreeplay, NeedId needWindowToOpen) override;
+    /// Free play starts at once when asked for, unless a scripted trick runs.
+    void StartLoadGamesView(bool startFreeplayWhenLoaded) { StartLoadPage(PageKind::Games, startFreeplayWhenLoaded); }
+    void StartLoadTricksView(bool startFreeplayWhenLoaded) { StartLoadPage(PageKind::Tricks, startFreeplayWhenLoaded); }
+    /// Nothing opens the older page of tricks and games; it is there for whoever asks.
+    void StartLoadSparksView(bool startFreeplayWhenLoaded) { StartLoadPage(PageKind::Sparks, startFreeplayWhenLoaded); }
 
     /// As if the user had chosen it.
     void ForceStartChallenge(const QString& challengeId) { PlayChallenge(challengeId, false); }
+    void HandleStartChallengePressed(const QString& challengeId, bool) { PlayChallenge(challengeId, false); }
     ChallengeManager::Packets TumboActivities() const;
     /// Ends the scripted trick that runs, if any, as a failure.
     void StopScriptedTrick() { _scriptedTrick.Stop(); }
@@ -52,6 +75,9 @@ protected:
     void OnApplicationPause(bool isPaused) override;
 
 private:
+    /// In the order in which they close for a challenge, after the hub screen.
+    enum class PageKind { Sparks, Games, Tricks, Count };
+
     void Update() override;
 
     void FollowPendingLink();
@@ -60,9 +86,21 @@ private:
 
     void LoadGameObjectData(const AssetBundleAssetLink& dataLink, Callback<void(Template)> successCallback);
     Routine OpenHubViewWhenReady(Template prefab, bool transitionToFreeplay, NeedId needWindowToOpen);
-    void HandleHubViewCreated(NeedsHubView_2018* view, bool transitionToFreeplay, NeedId needWindowToOpen);
+    void HandleHubViewCreated(HubScreen* view, bool transitionToFreeplay, NeedId needWindowToOpen);
     void DeregisterHubViewEvents();
-    void OpenPage(HubPage page);
+    void OpenPage(HubPage page, bool startFreeplayWhenLoaded);
+    void StartLoadPage(PageKind kind, bool startFreeplayWhenLoaded);
+    void HandlePageCreated(PageKind kind, HubPageView* page);
+    void DeregisterPageEvents(PageKind kind);
+    void HandleBackToNeedsFromSparksPressed(NeedId needIdToShow);
+    void HandleBlockyardOpenFromSparksPressed();
+    void LoadBlockyardGame() { OpenLinkedChallenge(kBlockyardChallengeId); }
+    /// The open ones, hub screen first.
+    std::vector<BaseView*> OpenViews() const;
+
+    void HandleRandomTrickStarted(const ExternalInterface::HardSparkStartedByEngine& message);
+    void HandleModalOpened(BaseModal* modal);
+    void HandleSparkEnded();
 
     void PlayChallenge(const QString& challengeId, bool wasRequest);
     void HandleStartChallengeRequest(const QString& challengeId);
@@ -75,13 +113,21 @@ private:
 
     AssetBundleNames::Name _challengeDataPrefabAssetBundle{};
     AssetBundleAssetLink _needsHubViewPrefabData;
+    AssetBundleAssetLink _sparksViewPrefabData;
+    AssetBundleAssetLink _tricksViewPrefabData;
+    AssetBundleAssetLink _gamesViewPrefabData_2018;
+    AssetBundleAssetLink _sparksDetailModalPrefabData;
     BadLightAlertConroller* _badLightAlertController = nullptr;
+    GuardDogController* _guardDogController = nullptr;
     QQmlComponent* _fireTruckScript = nullptr;
 
     std::unique_ptr<ChallengeManager> _challengeManager;
-    QPointer<NeedsHubView_2018> _needsViewHubInstance;
+    QPointer<HubScreen> _needsViewHubInstance;
+    std::array<QPointer<HubPageView>, std::size_t(PageKind::Count)> _pages;
+    QPointer<SparksDetailModalBase> _sparksDetailModalInstance;
+    std::shared_ptr<const UnlockableInfo> _offeredSparkUnlockInfo;
     ScriptedTrickHost _scriptedTrick{*this};
-    HubFreeplay _freeplay{_badLightAlertController};
+    HubFreeplay _freeplay{_badLightAlertController, _guardDogController};
     float _connectedTimeStartedTimestamp = -1;
     float _connectedTimeIntervalLastTimestamp = -1;
     bool _isDisablingTouches = false;

@@ -18,7 +18,8 @@ namespace {
 /// Writes a file beside the target and renames it over the target once it is whole and on the disk.
 class Replacement {
 public:
-    explicit Replacement(const QString& path) : _path(path), _temporary(path + ".tmp") {}
+    Replacement(const QString& path, const std::optional<WriteFault>& fault)
+        : _path(path), _temporary(path + ".tmp"), _fault(fault) {}
 
     void Write(const QByteArray& bytes) {
         const QString folder = QFileInfo(_path).absolutePath();
@@ -34,12 +35,11 @@ public:
 private:
     template <class Action>
     void Take(WriteStep step, Action action) {
-        const WriteFault* fault = Runtime::Find<WriteFault>();
-        const bool isStruck = fault && fault->step == step && (fault->path.isEmpty() || fault->path == _path);
+        const bool isStruck = _fault && _fault->step == step && (_fault->path.isEmpty() || _fault->path == _path);
         if (!isStruck && action())
             return;
         const QString reason = qt_error_string(isStruck ? ENOSPC : errno);
-        if (!isStruck || !fault->isKill)
+        if (!isStruck || !_fault->isKill)
             _temporary.remove();
         throw FileError(_path, reason);
     }
@@ -54,6 +54,7 @@ private:
 
     QString _path;
     QFile _temporary;
+    std::optional<WriteFault> _fault;
 };
 
 } // namespace
@@ -77,10 +78,16 @@ std::optional<QByteArray> TryReadFile(const QString& path) {
 }
 
 void WriteFileSafely(const QString& path, const QByteArray& bytes, const QString& backupPath) {
+    const WriteFault* fault = Runtime::Find<WriteFault>();
+    WriteFileSafely(path, bytes, backupPath, fault ? std::optional(*fault) : std::nullopt);
+}
+
+void WriteFileSafely(const QString& path, const QByteArray& bytes, const QString& backupPath,
+                     std::optional<WriteFault> fault) {
     // A copy, not a rename: the file must not be missing even for a moment.
     if (!backupPath.isEmpty() && QFile::exists(path))
-        Replacement(backupPath).Write(ReadFile(path));
-    Replacement(path).Write(bytes);
+        Replacement(backupPath, fault).Write(ReadFile(path));
+    Replacement(path, fault).Write(bytes);
 }
 
 } // namespace Quor::Tumbo

@@ -33,6 +33,12 @@ void Texture::SetPixels(std::span<const Color> pixels) {
     }
 }
 
+QRgb* Texture::EditRow(int y) {
+    if (y < 0 || y >= Height() || _image.depth() != 32)
+        return nullptr;
+    return reinterpret_cast<QRgb*>(_image.scanLine(y));
+}
+
 void Texture::Fill(Color color) {
     _image.fill(color.ToQColor());
 }

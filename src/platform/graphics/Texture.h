@@ -37,6 +37,9 @@ public:
     std::vector<Color> GetPixels() const;
     void SetPixels(std::span<const Color> pixels);
     void Fill(Color color);
+    /// One row's pixels, for code that edits many of them: 32 bits each, in the texture's format, which must be one of
+    /// them. Null outside the picture.
+    QRgb* EditRow(int y);
 
     void Apply() { emit changed(); }
 

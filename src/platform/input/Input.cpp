@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Coordinates.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 
@@ -21,6 +22,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            buttons = static_cast<const QMouseEvent*>(event)->buttons();
+            return FilterPress(PositionOf(event));
         case QEvent::TouchBegin:
             return FilterPress(PositionOf(event));
         case QEvent::MouseMove:
@@ -28,6 +31,8 @@ public:
             position = PositionOf(event);
             return isDown && (_isPressSwallowed || IsLocked());
         case QEvent::MouseButtonRelease:
+            buttons = static_cast<const QMouseEvent*>(event)->buttons();
+            [[fallthrough]];
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
             // The release of a press that got through gets through too, or its item would stay held.
@@ -36,7 +41,7 @@ public:
         case QEvent::MouseButtonDblClick:
             return true; // its second press has arrived already, and a finger knows no double click
         case QEvent::Wheel:
-            return IsLocked() && PhoneScreen::Get().Contains(PositionOf(event));
+            return FilterWheel(*static_cast<const QWheelEvent*>(event));
         case QEvent::KeyPress:
             NoteKey(*static_cast<QKeyEvent*>(event));
             return false;
@@ -45,10 +50,14 @@ public:
         }
     }
 
+    bool IsLocked() const { return !isTouchEnabled || FrameLoop::IsPaused(); }
+
     bool isTouchEnabled = true;
     bool isDown = false;
     bool wentDown = false;
     bool wentUp = false;
+    Qt::MouseButtons buttons;
+    float scrolled = 0;
     QPointF position;
     std::vector<int> keys;
 
@@ -58,13 +67,21 @@ private:
         return points.empty() ? QPointF() : points.front().scenePosition();
     }
 
-    bool IsLocked() const { return !isTouchEnabled || FrameLoop::IsPaused(); }
-
     bool FilterPress(QPointF at) {
         position = at;
         isDown = PhoneScreen::Get().Contains(at);
         wentDown |= isDown;
         return _isPressSwallowed = isDown && IsLocked();
+    }
+
+    bool FilterWheel(const QWheelEvent& event) {
+        if (!PhoneScreen::Get().Contains(event.scenePosition()))
+            return false;
+        if (IsLocked())
+            return true;
+        constexpr float kEighthsOfDegreePerNotch = 120;
+        scrolled += event.angleDelta().y() / kEighthsOfDegreePerNotch;
+        return false;
     }
 
     void NoteKey(const QKeyEvent& event) {
@@ -107,6 +124,18 @@ QPointF Input::PointerPosition() {
     return PhoneScreen::Get().Canvas()->mapFromScene(State().position);
 }
 
+QPointF Input::PointerPositionIn(const QQuickItem* item) {
+    return ToLocalPoint(item, item->mapFromScene(State().position));
+}
+
+bool Input::IsMouseButtonDown(Qt::MouseButton button) {
+    return State().buttons.testFlag(button) && !State().IsLocked();
+}
+
+float Input::ScrollDelta() {
+    return State().scrolled;
+}
+
 bool Input::KeyWentDown(Qt::Key key) {
     return std::ranges::count(State().keys, key) > 0;
 }
@@ -119,13 +148,22 @@ void Input::SetDragThreshold(int pixels) {
     QGuiApplication::styleHints()->setStartDragDistance(pixels);
 }
 
-void Input::SendPointer(QEvent::Type type, QPointF canvasPoint) {
+void Input::SendPointer(QEvent::Type type, QPointF canvasPoint, Qt::MouseButton button) {
     const PhoneScreen& screen = PhoneScreen::Get();
     const QPointF point = screen.Canvas()->mapToScene(canvasPoint);
     QMouseEvent event(type, point, point, screen.Window()->mapToGlobal(point),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                      type == QEvent::MouseMove ? Qt::NoButton : button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
     event.setTimestamp(quint64(Time::RealTime() * 1000) + 1); // flicks take their speed from it; 0 means none
+    QCoreApplication::sendEvent(screen.Window(), &event);
+}
+
+void Input::SendWheel(QPointF canvasPoint, float notches) {
+    const PhoneScreen& screen = PhoneScreen::Get();
+    const QPointF point = screen.Canvas()->mapToScene(canvasPoint);
+    const QPoint angle(0, int(std::lround(notches * 120)));
+    QWheelEvent event(point, screen.Window()->mapToGlobal(point), {}, angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(screen.Window(), &event);
 }
 
@@ -138,6 +176,7 @@ void Input::Watch(QWindow& window) {
 
 void Input::EndFrame() {
     State().wentDown = State().wentUp = false;
+    State().scrolled = 0;
     State().keys.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointF>
 
 class QWindow;
+class QQuickItem;
 
 namespace Quor::Tumbo {
 
@@ -22,6 +23,12 @@ public:
     static bool IsPrimaryDown();
     /// In the canvas's Qt coordinates.
     static QPointF PointerPosition();
+    /// In the item's own coordinates, y up about its pivot.
+    static QPointF PointerPositionIn(const QQuickItem* item);
+    /// The mouse's buttons as they are now; a finger is the left one.
+    static bool IsMouseButtonDown(Qt::MouseButton button);
+    /// Notches that the wheel turned since the last frame over the phone's screen, positive away from the user.
+    static float ScrollDelta();
     /// Since the last frame. Keys typed into a text field do not count.
     static bool KeyWentDown(Qt::Key key);
 
@@ -30,7 +37,9 @@ public:
     static void SetDragThreshold(int pixels);
 
     /// Sends a real mouse press, move or release through the window, at a point in the canvas's Qt coordinates.
-    static void SendPointer(QEvent::Type type, QPointF canvasPoint);
+    static void SendPointer(QEvent::Type type, QPointF canvasPoint, Qt::MouseButton button = Qt::LeftButton);
+    /// Sends a real turn of the wheel, in notches, at a point in the canvas's Qt coordinates.
+    static void SendWheel(QPointF canvasPoint, float notches);
 
     /// A press in progress can no longer become a click: touch was locked, or the app left the foreground.
     static inline Event<> Interrupted;

@@ -74,6 +74,18 @@ void SetLocalPosition(QQuickItem* item, QPointF position) {
     SetAnchoredPosition(item, position - AuthoredPosition(item));
 }
 
+float WorldX(const QQuickItem* item) {
+    return float(item->mapToScene(item->transformOriginPoint()).x());
+}
+
+void SetWorldX(QQuickItem* item, float x) {
+    const QQuickItem* parent = item->parentItem();
+    const float now = WorldX(item);
+    // Without rotation, a distance along the canvas's x is one along the parent's, scaled.
+    const qreal distance = parent ? parent->mapFromScene({x, 0}).x() - parent->mapFromScene({now, 0}).x() : x - now;
+    SetLocalPosition(item, LocalPosition(item) + QPointF(distance, 0));
+}
+
 QPointF CornerPosition(const QQuickItem* item) {
     return {item->x(), item->parentItem()->height() - item->height() - item->y()};
 }
@@ -120,6 +132,14 @@ void SetLocalRotation(QQuickItem* item, float degrees) {
 
 void FillParent(QQuickItem* item) {
     item->property("anchors").value<QObject*>()->setProperty("fill", QVariant::fromValue(item->parentItem()));
+}
+
+void SetAnchorFraction(QQuickItem* item, QPointF fraction) {
+    const QQuickItem* parent = item->parentItem();
+    if (!parent)
+        return;
+    const QPointF pivot(fraction.x() * parent->width(), (1 - fraction.y()) * parent->height());
+    item->setPosition(pivot - item->transformOriginPoint());
 }
 
 } // namespace Quor::Tumbo

@@ -20,6 +20,10 @@ void SetAnchoredPosition(QQuickItem* item, QPointF position);
 QPointF LocalPosition(const QQuickItem* item);
 void SetLocalPosition(QQuickItem* item, QPointF position);
 
+/// The x of the item's pivot on the canvas, which grows to the right as in Qt.
+float WorldX(const QQuickItem* item);
+void SetWorldX(QQuickItem* item, float x);
+
 /// The item's lower left corner, measured from its parent's, y up. Setting it changes the authored place.
 QPointF CornerPosition(const QQuickItem* item);
 void SetCornerPosition(QQuickItem* item, QPointF position);
@@ -40,6 +44,10 @@ void SetLocalScale(QQuickItem* item, QPointF scale);
 /// Degrees, counter-clockwise.
 float LocalRotation(const QQuickItem* item);
 void SetLocalRotation(QQuickItem* item, float degrees);
+
+/// Pins the item's pivot to a point of its parent given as fractions of its size, y up: (0, 0) is the parent's lower
+/// left corner, (1, 1) its upper right. It sets the authored place.
+void SetAnchorFraction(QQuickItem* item, QPointF fraction);
 
 /// Anchors an item that was made in C++ to all of its parent.
 void FillParent(QQuickItem* item);

@@ -153,15 +153,28 @@ bool IsShownItself(QQuickItem* item) {
 }
 
 void ForceLayout(QQuickItem* root) {
-    // Sizes travel up from the content, then places travel down from the containers.
+    // Sizes travel up from the content, then places travel down from the containers. What is laid out late, as a
+    // label's text is, may send sizes up once more.
+    constexpr int kMostRounds = 4;
     const auto items = FindAllInChildren<QQuickItem>(root);
     const std::vector<QPointer<QQuickItem>> guarded(items.begin(), items.end());
     const auto polish = [](const QPointer<QQuickItem>& item) {
         if (item)
             item->ensurePolished();
     };
-    std::for_each(guarded.rbegin(), guarded.rend(), polish);
-    std::for_each(guarded.begin(), guarded.end(), polish);
+    const auto places = [&] {
+        std::vector<QRectF> rectangles;
+        for (const QPointer<QQuickItem>& item : guarded)
+            rectangles.push_back(item ? QRectF(item->position(), item->size()) : QRectF());
+        return rectangles;
+    };
+    for (int round = 0; round < kMostRounds; ++round) {
+        const std::vector<QRectF> before = places();
+        std::for_each(guarded.rbegin(), guarded.rend(), polish);
+        std::for_each(guarded.begin(), guarded.end(), polish);
+        if (places() == before)
+            return;
+    }
 }
 
 QQuickItem* FindByName(const QString& name, QQuickItem* root) {

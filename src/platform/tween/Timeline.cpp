@@ -16,6 +16,12 @@ double Timeline::TotalSeconds() const {
 void Timeline::AdvanceTo(double time, Callbacks callbacks) {
     if (!IsAlive() || time + kRoundingSeconds < delay)
         return;
+    // The start callback may kill it, or build what it is about to move.
+    if (!std::exchange(_hasStarted, true)) {
+        started();
+        if (!IsAlive())
+            return;
+    }
     const bool isAtEnd = time + kRoundingSeconds >= TotalSeconds();
     if (isAtEnd && _hasEnded)
         return;
@@ -43,6 +49,7 @@ void Timeline::AdvanceTo(double time, Callbacks callbacks) {
 void Timeline::Rewind() {
     elapsed = 0;
     _loop = 0;
+    _hasStarted = false;
     _hasEnded = false;
     if (IsAlive())
         ShowStart();

@@ -29,6 +29,7 @@ public:
     int loops = 1;
     Tween::Loop loopKind = Tween::Loop::Restart;
     Ease::Type ease = Ease::Unset;
+    Callback<void()> started;
     Callback<void()> completed;
     bool killsAtEnd = true;
     bool isPaused = false;
@@ -46,6 +47,7 @@ private:
     bool IsBackwards(int loop) const { return loopKind == Tween::Loop::Yoyo && loop % 2 == 1; }
 
     int _loop = 0;
+    bool _hasStarted = false;
     bool _hasEnded = false;
 };
 

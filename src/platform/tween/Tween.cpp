@@ -84,6 +84,12 @@ Tween Tween::LocalMoveY(QQuickItem* item, float y, float seconds) {
     return OfNumber(item, get, set, y, seconds);
 }
 
+Tween Tween::MoveX(QQuickItem* item, float worldX, float seconds) {
+    const auto get = [=] { return WorldX(item); };
+    const auto set = [=](float now) { SetWorldX(item, now); };
+    return OfNumber(item, get, set, worldX, seconds);
+}
+
 Tween Tween::AnchoredMove(QQuickItem* item, QPointF position, float seconds) {
     return OfPoint(item, AnchoredPosition, SetAnchoredPosition, position, seconds);
 }
@@ -170,6 +176,10 @@ Tween Tween::SetLoops(int count, Loop kind) const {
 
 Tween Tween::SetAutoKill(bool killsAtEnd) const {
     return With([&](Timeline& timeline) { timeline.killsAtEnd = killsAtEnd; });
+}
+
+Tween Tween::OnStart(Callback<void()> call) const {
+    return With([&](Timeline& timeline) { timeline.started = call; });
 }
 
 Tween Tween::OnComplete(Callback<void()> call) const {

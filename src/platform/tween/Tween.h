@@ -31,6 +31,8 @@ public:
     static Tween LocalMove(QQuickItem* item, QPointF position, float seconds);
     static Tween LocalMoveX(QQuickItem* item, float x, float seconds);
     static Tween LocalMoveY(QQuickItem* item, float y, float seconds);
+    /// To an x on the canvas, whatever the item's parents.
+    static Tween MoveX(QQuickItem* item, float worldX, float seconds);
     static Tween AnchoredMove(QQuickItem* item, QPointF position, float seconds);
     static Tween Property(QObject* target, const char* name, float value, float seconds);
     static Tween Property(QObject* target, const char* name, const QColor& value, float seconds);
@@ -59,6 +61,8 @@ public:
     Tween SetLoops(int count, Loop kind = Loop::Restart) const;
     /// Off: it stays after its end, to be played again.
     Tween SetAutoKill(bool killsAtEnd) const;
+    /// Replaces the callback of its first move, after any delay; a rewound one calls it again.
+    Tween OnStart(Callback<void()> call) const;
     /// Replaces the completion callback.
     Tween OnComplete(Callback<void()> call) const;
 

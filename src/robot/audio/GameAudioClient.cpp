@@ -98,8 +98,9 @@ void GameAudioClient::SetVolumeValue(VolumeType type, float volume, int timeInMS
     }
 
     if (storeValue) {
+        // A slider stores at every step of its drag.
         StoredVolumes()[type] = volume;
-        DataPersistenceManager::Instance().Save();
+        DataPersistenceManager::Instance().SaveInBackground();
     }
 }
 

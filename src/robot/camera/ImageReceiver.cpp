@@ -50,6 +50,13 @@ void ImageReceiver::ProcessImageChunk(const ImageChunk& chunk) {
     if (_isImageDropped)
         return;
 
+    // An image holds no more than its chunks can carry, whatever chunks a stream repeats.
+    constexpr size_t kChunkSize = Plix::ToUnderlying(ImageConstants::IMAGE_CHUNK_SIZE);
+    if (_imageBytes.size() + chunk.data().size() > size_t(chunk.imageChunkCount()) * kChunkSize) {
+        _isImageDropped = true;
+        _imageBytes.clear();
+        return;
+    }
     _imageBytes.insert(_imageBytes.end(), chunk.data().begin(), chunk.data().end());
     if (chunk.chunkId() == chunk.imageChunkCount() - 1)
         FinishImage(*size);

@@ -33,6 +33,10 @@ public:
     /// The next image makes a new one.
     void DestroyTexture() { _receivedImage.reset(); }
 
+    /// Adds one chunk of the image in progress. Chunks come from the engine link once capturing has started; a
+    /// stream that carries them itself hands them on here.
+    void ProcessImageChunk(const ImageChunk& chunk);
+
     /// After each whole image. One that cannot be decoded leaves the texture as it was.
     Event<const std::shared_ptr<Texture>&> OnImageReceived;
     /// With the width and height of the image's resolution, when the texture is made.
@@ -41,7 +45,6 @@ public:
 private:
     static void RequestImage(ImageSendMode sendMode);
 
-    void ProcessImageChunk(const ImageChunk& chunk);
     void BeginImage(const ImageChunk& chunk);
     void FinishImage(ImageResolutionTable::ImageDims size);
     void Decode(Texture& texture, ImageResolutionTable::ImageDims size);

@@ -113,7 +113,7 @@ void ObjectLights::StopAnim(CubeAnimationTrigger trigger) {
 
 bool ObjectLights::LightsChanged() {
     return std::exchange(_animFinished, false) || _reference != _lastReference ||
-           std::ranges::any_of(_lights, &Light::Changed);
+           _rotationPeriodMs != _lastRotationPeriodMs || std::ranges::any_of(_lights, &Light::Changed);
 }
 
 void ObjectLights::SetAllLEDs() {
@@ -126,6 +126,7 @@ void ObjectLights::SetAllLEDs() {
     message.SetMakeRelative(_reference.mode);
     message.SetRelativeToX(_reference.x);
     message.SetRelativeToY(_reference.y);
+    message.SetRotationPeriod_ms(_rotationPeriodMs);
     Send(message);
     OnLightsChanged();
     SetLastLEDs();
@@ -133,6 +134,7 @@ void ObjectLights::SetAllLEDs() {
 
 void ObjectLights::SetLastLEDs() {
     _lastReference = _reference;
+    _lastRotationPeriodMs = _rotationPeriodMs;
     for (Light& light : _lights)
         light.SetLastInfo();
 }

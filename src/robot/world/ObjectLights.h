@@ -41,6 +41,9 @@ public:
     void SetLEDs(std::span<const std::uint32_t> lightColors, std::uint32_t offColor, std::uint32_t onPeriod_ms,
                  std::uint32_t offPeriod_ms, std::uint32_t transitionOnPeriod_ms, std::uint32_t transitionOffPeriod_ms);
     void SetLEDsOff();
+    /// The time in which the pattern turns once round the cube, sent with the next colours; 0 holds it still.
+    void SetRotationPeriodMs(std::uint32_t rotationPeriodMs) { _rotationPeriodMs = rotationPeriodMs; }
+    std::uint32_t RotationPeriodMs() const { return _rotationPeriodMs; }
 
     void SetFlashingLEDs(Color onColor, std::uint32_t onDurationMs, std::uint32_t offDurationMs,
                          std::uint32_t transitionMs);
@@ -92,6 +95,8 @@ private:
     std::array<Light, kLightCount> _lights;
     Reference _reference;
     Reference _lastReference;
+    std::uint32_t _rotationPeriodMs = 0;
+    std::uint32_t _lastRotationPeriodMs = 0;
     bool _animFinished = false;
 };
 

@@ -4,11 +4,16 @@
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
 #include "platform/files/Files.h"
+#include "platform/phone/Phone.h"
 #include "ui/images/ImagePainting.h"
 
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QQmlFile>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace Quor::Tumbo::Sprites {
 namespace {
@@ -54,6 +59,8 @@ public:
 
     QSizeF Size() const { return _svg.isValid() ? _svg.viewBoxF().size() : QSizeF(_bitmap.size()); }
     bool IsFrame() const { return !_stretch.isEmpty(); }
+    /// Of what it is drawn from, with the art that it uses. Empty when it could not be read.
+    const QByteArray& Digest() const { return _digest; }
 
     void Draw(QPainter& painter, QSize pixels, qreal pixelsPerUnit) {
         if (IsFrame())
@@ -70,15 +77,18 @@ private:
         if (!path.endsWith(".svg")) {
             if (!_bitmap.loadFromData(bytes))
                 throw FileError(path, "not a picture");
+            _digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
             return;
         }
         // White, unless the picture says otherwise, so that an image's colour tints it.
         const QString text = QString::fromUtf8(bytes);
         const QString root = text.left(text.indexOf(u'>', text.indexOf("<svg")) + 1).replace("currentColor", "#fff");
-        if (!_svg.load((root + "<g color=\"#fff\">" + SvgContent(text) + "</g></svg>").toUtf8()))
+        const QByteArray whole = (root + "<g color=\"#fff\">" + SvgContent(text) + "</g></svg>").toUtf8();
+        if (!_svg.load(whole))
             throw FileError(path, "not an SVG");
         if (_svg.elementExists("stretch"))
             _stretch = _svg.boundsOnElement("stretch").translated(-_svg.viewBoxF().topLeft());
+        _digest = QCryptographicHash::hash(whole, QCryptographicHash::Md5);
     }
 
     void DrawFrame(QPainter& painter, QSize pixels, qreal pixelsPerUnit) {
@@ -141,15 +151,103 @@ private:
     QSvgRenderer _svg;
     QImage _bitmap;
     QRectF _stretch;
+    QByteArray _digest;
+};
+
+/// Pictures painted in earlier runs, in the cache folder: reading one back is a copy, where painting it may trace
+/// thousands of paths. A file is named by the digest of what it was painted from and how, so a changed picture never
+/// finds an old one, and it is written whole or not at all.
+class PaintedPictures {
+public:
+    PaintedPictures() {
+        const Phone* phone = Runtime::Find<Phone>();
+        const QString cache = phone ? phone->Device().cacheFolder : QString();
+        if (!cache.isEmpty() && QDir().mkpath(cache + "/pictures"))
+            _folder = cache + "/pictures/";
+        // One thread of its own, which stays, so that the writing never holds up Qt's painting in the shared pool.
+        _writer.setMaxThreadCount(1);
+        _writer.setExpiryTimeout(-1);
+    }
+    PaintedPictures(const PaintedPictures&) = delete;
+    PaintedPictures& operator=(const PaintedPictures&) = delete;
+    /// The run's folders may go with it.
+    ~PaintedPictures() { _writer.waitForDone(); }
+
+    /// Null when there is none of that name, or none whole.
+    QImage Find(const QByteArray& name) const {
+        if (_folder.isEmpty() || name.isEmpty())
+            return {};
+        QFile file(PathOf(name));
+        if (!file.open(QFile::ReadOnly))
+            return {};
+        Header header;
+        if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header || !header.IsPlausible() ||
+            file.size() != qint64(sizeof header) + header.Bytes())
+            return {};
+        QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
+        if (file.read(reinterpret_cast<char*>(image.bits()), header.Bytes()) != header.Bytes())
+            return {};
+        return image;
+    }
+
+    /// Later, off the main thread.
+    void Keep(const QByteArray& name, const QImage& image) const {
+        if (_folder.isEmpty() || name.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied ||
+            image.bytesPerLine() != image.width() * 4)
+            return;
+        _writer.start([path = PathOf(name), image] {
+            const Header header{kMagic, image.width(), image.height()};
+            QSaveFile file(path);
+            if (file.open(QFile::WriteOnly)) {
+                file.write(reinterpret_cast<const char*>(&header), sizeof header);
+                file.write(reinterpret_cast<const char*>(image.constBits()), header.Bytes());
+                file.commit();
+            }
+        });
+    }
+
+private:
+    static constexpr qint32 kMagic = 0x54504931; // "TPI1"
+
+    struct Header {
+        qint32 magic;
+        qint32 width;
+        qint32 height;
+
+        bool IsPlausible() const {
+            return magic == kMagic && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+        }
+        qint64 Bytes() const { return qint64(width) * height * 4; }
+    };
+
+    QString PathOf(const QByteArray& name) const { return _folder + QString::fromLatin1(name.toHex()); }
+
+    QString _folder;
+    mutable QThreadPool _writer;
 };
 
 struct Loaded {
     std::map<QUrl, Source> sources;
     QCache<QString, QImage> images{kCacheKilobytes};
+    PaintedPictures painted;
 };
 
 Source& SourceOf(const QUrl& sprite) {
     return Runtime::Service<Loaded>().sources.try_emplace(sprite, sprite).first->second;
+}
+
+QImage Paint(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
+    if (color != Color::White()) {
+        // Tinted from the plain picture, which stays cached for the other colours of a fade.
+        QImage image = Render(sprite, pixels, pixelsPerUnit);
+        ImagePainting::Multiply(image, color);
+        return image;
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    SourceOf(sprite).Draw(painter, pixels, pixelsPerUnit);
+    return image;
 }
 
 } // namespace
@@ -186,16 +284,15 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    QImage image;
-    if (color != Color::White()) {
-        // Tinted from the plain picture, which stays cached for the other colours of a fade.
-        image = Render(sprite, pixels, pixelsPerUnit);
-        ImagePainting::Multiply(image, color);
-    } else {
-        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        SourceOf(sprite).Draw(painter, pixels, pixelsPerUnit);
+    // Named by what it is painted from and how.
+    const QByteArray& digest = SourceOf(sprite).Digest();
+    const QByteArray name =
+        digest.isEmpty() ? QByteArray() : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
+    const PaintedPictures& painted = Runtime::Service<Loaded>().painted;
+    QImage image = painted.Find(name);
+    if (image.isNull()) {
+        image = Paint(sprite, pixels, pixelsPerUnit, color);
+        painted.Keep(name, image);
     }
     images.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
     return image;

@@ -28,6 +28,10 @@ class TumboHorizontalLayoutGroup : public SceneObject {
     Q_PROPERTY(qreal topPadding MEMBER _topPadding)
     Q_PROPERTY(qreal bottomPadding MEMBER _bottomPadding)
 
+public:
+    /// Places the children now rather than at the next update, so that their final places can be read.
+    void RebuildLayoutImmediately() { Update(); }
+
 private:
     void Update() override;
     void CollectElements();

@@ -170,6 +170,9 @@ void PauseManager::StopIdleTimeout() {
 // Sleep
 
 void PauseManager::HandleGoingToSleep() {
+    // Only a robot that is there can be asked whether it may sleep; without one the question would outlive the hub.
+    if (!CurrentRobot())
+        return;
     const OnboardingProgress& onboarding = OnboardingProgress::Instance();
     if (IsSDKEnabled() || _sleepDialogDisabled || onboarding.IsOnboardingRequired(OnboardingPhases::FeedRepair_2018)) {
         Lum::Debug("PauseManager.HandleGoingToSleep",

@@ -1,7 +1,9 @@
 #include "ui/text/TextLabel.h"
 
+#include "platform/core/Runtime.h"
 #include "ui/text/Fonts.h"
 
+#include <QCache>
 #include <QScopedValueRollback>
 
 #include <private/qquickitem_p.h>
@@ -16,6 +18,7 @@ constexpr qreal kDefaultSmallestShare = 0.6;
 constexpr qreal kShrinkStep = 0.93;
 constexpr qreal kSlack = 1; // layouts round sizes to whole units
 constexpr int kOutlineCopies = 12;
+constexpr int kFitsKept = 4096;
 
 /// Escapes everything and then lets a closed set of tags back in, so that no text can load an image or hold a link.
 QString ToStyledText(const QString& text) {
@@ -43,6 +46,23 @@ QFont StyledFont(const QString& family, int style) {
 }
 
 } // namespace
+
+/// How a text came out at a size, which is the same for every label that shows it so: a screen opened again, or a row
+/// of the same buttons, lays each text out only once more.
+struct TextLabel::Fitting {
+    int fontSize = 0;
+    QQuickText::WrapMode wrapMode = QQuickText::NoWrap;
+    int maximumLineCount = std::numeric_limits<int>::max();
+    QQuickText::TextElideMode elideMode = QQuickText::ElideNone;
+    qreal implicitHeight = 0;
+    bool isOverflowing = false;
+};
+
+/// Of the whole run.
+struct TextLabel::Fittings {
+    QCache<QString, qreal> widths{kFitsKept};
+    QCache<QString, Fitting> fits{kFitsKept};
+};
 
 TextLabel::TextLabel(QQuickItem* parent) : SceneObject(parent), _glyphs(new QQuickText(this)) {
     _glyphs->setColor(_color);
@@ -89,17 +109,20 @@ void TextLabel::componentComplete() {
 
 void TextLabel::geometryChange(const QRectF& now, const QRectF& before) {
     SceneObject::geometryChange(now, before);
-    if (now.size() == before.size())
+    if (now.size() != before.size())
+        FitLater();
+}
+
+// Layouts around a label may size it many times over before they settle; each fit lays the whole text out several
+// times, so it waits for the polish, which comes after them. A nested layout misses a new implicit height that it has
+// caused itself, unless its own size changes with it. So it is told again, once the layouts around it have settled.
+void TextLabel::updatePolish() {
+    if (!std::exchange(_isFitStale, false) || size() == _fittedSize)
         return;
     const qreal heightNeeded = implicitHeight();
     Fit();
-    if (implicitHeight() != heightNeeded)
-        polish();
-}
-
-// A nested layout misses a new implicit height that it has caused itself, unless its own size changes with it. So it is
-// told again, once the layouts around it have settled.
-void TextLabel::updatePolish() {
+    if (implicitHeight() == heightNeeded)
+        return;
     QQuickItem* outermost = this;
     while (outermost->parentItem() && outermost->parentItem()->inherits("QQuickLayout"))
         outermost = outermost->parentItem();
@@ -122,43 +145,132 @@ void TextLabel::Rebuild() {
     QFont font = StyledFont(_format.family, _format.style);
     font.setPixelSize(LargestSize());
     _glyphs->setFont(font);
-    _glyphs->setText(_format.isRichText ? ToStyledText(_displayText) : _displayText);
+    _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
+    // Until the fit, the glyphs need the text only for its width on one line.
+    auto& widths = Runtime::Service<Fittings>().widths;
+    _widthKey = WidthKey();
+    const qreal* known = widths.object(_widthKey);
+    if (!known) {
+        _glyphs->setText(_shownText);
+        widths.insert(_widthKey, new qreal(std::ceil(_glyphs->contentWidth())));
+        known = widths.object(_widthKey);
+    }
     {
         const QScopedValueRollback fitLater(_isFitting, true);
-        setImplicitWidth(std::ceil(_glyphs->contentWidth()));
+        setImplicitWidth(*known);
     }
-    Fit();
+    Refit();
+}
+
+QString TextLabel::WidthKey() const {
+    return QString("%1 %2 %3 %4 ").arg(_format.family).arg(_format.style).arg(LargestSize()).arg(_format.isRichText) +
+           _shownText;
+}
+
+QString TextLabel::FitKey() const {
+    return QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
+               .arg(width())
+               .arg(height())
+               .arg(implicitWidth())
+               .arg(SmallestSize())
+               .arg(_format.maxLines)
+               .arg(int(_format.overflow))
+               .arg(_format.horizontalAlignment)
+               .arg(_glyphs->wrapMode())
+               .arg(width() > 0) +
+           _widthKey;
+}
+
+void TextLabel::FitLater() {
+    _isFitStale = true;
+    polish();
+}
+
+void TextLabel::Refit() {
+    _fittedSize = {};
+    FitLater();
 }
 
 void TextLabel::Fit() {
     if (!isComponentComplete() || _isFitting)
         return;
     const QScopedValueRollback fitting(_isFitting, true);
+    _isFitStale = false;
     const qreal fittedWidth = width();
     FitOnce();
     if (width() != fittedWidth) // a binding on the new height has changed it
         FitOnce();
     RefreshOutline();
+    _fittedSize = size();
 }
 
 void TextLabel::FitOnce() {
+    auto& fits = Runtime::Service<Fittings>().fits;
+    const QString key = FitKey();
+    if (const Fitting* known = fits.object(key))
+        Show(*known);
+    else {
+        FitAnew();
+        fits.insert(key, new Fitting{DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(),
+                                     _glyphs->elideMode(), implicitHeight(), _isOverflowing});
+    }
+    if (_isOverflowing && _format.overflow == OverflowMode::Masking)
+        setClip(true);
+
+    const int alignment = _format.verticalAlignment;
+    const qreal spare = height() - _glyphs->contentHeight();
+    _glyphs->setY(alignment == Qt::AlignTop ? 0 : alignment == Qt::AlignBottom ? spare : spare / 2);
+}
+
+void TextLabel::Show(const Fitting& fitting) {
+    const bool isShown = _glyphs->text() == _shownText && DrawnFontSize() == fitting.fontSize &&
+                         (width() <= 0 || _glyphs->width() == width()) && _glyphs->wrapMode() == fitting.wrapMode &&
+                         _glyphs->maximumLineCount() == fitting.maximumLineCount &&
+                         _glyphs->elideMode() == fitting.elideMode;
+    if (!isShown) {
+        WithOneLayout([&] {
+            DrawAt(fitting.fontSize);
+            if (width() > 0)
+                _glyphs->setWidth(width());
+            _glyphs->setWrapMode(fitting.wrapMode);
+            _glyphs->setMaximumLineCount(fitting.maximumLineCount);
+            _glyphs->setElideMode(fitting.elideMode);
+        });
+    }
+    setImplicitHeight(fitting.implicitHeight);
+    _isOverflowing = fitting.isOverflowing;
+}
+
+void TextLabel::FitAnew() {
     const auto fitsAcross = [this] {
         return _glyphs->contentWidth() <= width() + kSlack &&
                (_format.maxLines <= 0 || _glyphs->lineCount() <= _format.maxLines);
     };
     const auto fitsDown = [this] { return _glyphs->contentHeight() <= height() + kSlack; };
 
-    Unconstrain();
-    DrawAt(LargestSize());
+    // Smaller letters are better than a broken word.
+    const bool isLaidOut = width() > 0;
+    const auto wrapMode = width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap;
+    const bool isUnchanged = _glyphs->text() == _shownText && _glyphs->elideMode() == QQuickText::ElideNone &&
+                             _glyphs->maximumLineCount() == std::numeric_limits<int>::max() &&
+                             DrawnFontSize() == LargestSize() &&
+                             (!isLaidOut || (_glyphs->width() == width() && _glyphs->wrapMode() == wrapMode));
+    if (!isUnchanged) {
+        WithOneLayout([&] {
+            Unconstrain();
+            DrawAt(LargestSize());
+            if (isLaidOut) {
+                _glyphs->setWidth(width());
+                _glyphs->setWrapMode(wrapMode);
+            }
+        });
+    }
     _isOverflowing = false;
-    if (width() <= 0) { // not laid out yet
+    if (!isLaidOut) {
         setImplicitHeight(std::ceil(_glyphs->contentHeight()));
         return;
     }
 
-    // Smaller letters are better than a broken word.
-    _glyphs->setWidth(width());
-    _glyphs->setWrapMode(width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap);
     const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
     ShrinkUntil(fitsAcross);
     if (_glyphs->contentWidth() > width() + kSlack)
@@ -170,10 +282,13 @@ void TextLabel::FitOnce() {
     _isOverflowing = !_displayText.isEmpty() && !(fitsAcross() && fitsDown());
     if (_isOverflowing)
         CutOff();
+}
 
-    const int alignment = _format.verticalAlignment;
-    const qreal spare = height() - _glyphs->contentHeight();
-    _glyphs->setY(alignment == Qt::AlignTop ? 0 : alignment == Qt::AlignBottom ? spare : spare / 2);
+// Each change to the glyphs lays their whole text out again, unless they have none.
+void TextLabel::WithOneLayout(const std::function<void()>& change) {
+    _glyphs->setText({});
+    change();
+    _glyphs->setText(_shownText);
 }
 
 void TextLabel::Unconstrain() {
@@ -206,17 +321,15 @@ void TextLabel::ShrinkUntil(const std::function<bool()>& fits) {
 }
 
 void TextLabel::CutOff() {
-    if (_format.overflow == OverflowMode::Overflow)
+    if (_format.overflow == OverflowMode::Overflow || _format.overflow == OverflowMode::Masking)
         return;
-    if (_format.overflow == OverflowMode::Masking) {
-        setClip(true);
-        return;
-    }
     const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
     const int linesThatFit = std::max(int((height() + kSlack) / std::max(lineHeight, 1.0)), 1);
-    _glyphs->setMaximumLineCount(_format.maxLines > 0 ? std::min(_format.maxLines, linesThatFit) : linesThatFit);
-    if (_format.overflow == OverflowMode::Ellipsis)
-        _glyphs->setElideMode(QQuickText::ElideRight);
+    WithOneLayout([&] {
+        _glyphs->setMaximumLineCount(_format.maxLines > 0 ? std::min(_format.maxLines, linesThatFit) : linesThatFit);
+        if (_format.overflow == OverflowMode::Ellipsis)
+            _glyphs->setElideMode(QQuickText::ElideRight);
+    });
 }
 
 void TextLabel::DrawAt(int fontSize) {

@@ -118,6 +118,8 @@ protected:
     void updatePolish() override;
 
 private:
+    struct Fitting;
+    struct Fittings;
     struct TextFormat {
         QString family;
         qreal fontSize = 40;
@@ -144,8 +146,17 @@ private:
     }
 
     void Rebuild();
+    void FitLater();
+    /// Also at the size that it was last fitted to.
+    void Refit();
     void Fit();
     void FitOnce();
+    void FitAnew();
+    /// As an earlier fit of the same text at the same size came out.
+    void Show(const Fitting& fitting);
+    QString WidthKey() const;
+    QString FitKey() const;
+    void WithOneLayout(const std::function<void()>& change);
     void Unconstrain();
     void ShrinkUntil(const std::function<bool()>& fits);
     void CutOff();
@@ -156,11 +167,17 @@ private:
 
     QString _rawText;
     QString _displayText;
+    /// What the glyphs are given.
+    QString _shownText;
+    /// Names the text and how it is set, for the fits of the run.
+    QString _widthKey;
     Color _color = Color::White();
     TextFormat _format;
     QQuickText* _glyphs;
     std::vector<QQuickText*> _outline;
     bool _isFitting = false;
+    bool _isFitStale = false;
+    QSizeF _fittedSize;
     bool _isOverflowing = false;
 };
 

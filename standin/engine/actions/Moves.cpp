@@ -65,7 +65,14 @@ Task Moves::Drive(float distance, float speed) {
 Task Moves::DriveTo(TablePose target, float stopShort) {
     return Planned([=, this] {
         const float distance = Distance(_body.Pose(), target);
-        return distance < 1 ? Drive(0) : InTurn({Face(target), Drive(std::max(0.0f, distance - stopShort))});
+        if (distance < 1)
+            return Drive(0);
+        const float travel = std::max(0.0f, distance - stopShort);
+        const TablePose from = _body.Pose();
+        const float heading = std::atan2(target.y - from.y, target.x - from.x);
+        const TablePose end{from.x + travel * std::cos(heading), from.y + travel * std::sin(heading), heading};
+        return InTurn({Do([=, this] { _body.SetCourse(end); }), Face(target), Drive(travel),
+                       Do([this] { _body.SetCourse({}); })});
     });
 }
 

@@ -38,7 +38,14 @@ public:
 private:
     Task Travel(float amount, float speed, bool turning);
     Task Handling(std::vector<Task> tasks) {
-        return Showing({Expression::Curious, Caption::HandlingCube}, InTurn(std::move(tasks)));
+        // Busy until the last step, which reports the cube held or put down.
+        Task marked = [this, all = InTurn(std::move(tasks))](float seconds) {
+            const std::optional<ActionResult> result = all(seconds);
+            if (!result)
+                _body.MarkHandling();
+            return result;
+        };
+        return Showing({Expression::Curious, Caption::HandlingCube}, std::move(marked));
     }
 
     Body& _body;

@@ -10,6 +10,18 @@ namespace {
 constexpr float kRunSeconds = 3;
 constexpr double kRestAfterFailure = 1;
 
+/// What each reaction starts; some start more than one, by circumstance.
+const std::vector<ReactionTriggerToBehavior> kReactions{
+    {ReactionTrigger::CliffDetected, BehaviorID::ReactToCliff},
+    {ReactionTrigger::CubeMoved, BehaviorID::ReactToCubeMoved},
+    {ReactionTrigger::PlacedOnCharger, BehaviorID::ReactToOnCharger},
+    {ReactionTrigger::PetInitialDetection, BehaviorID::ReactToPet},
+    {ReactionTrigger::RobotPickedUp, BehaviorID::ReactToPickup},
+    {ReactionTrigger::RobotPickedUp, BehaviorID::ReactToRobotOnBack},
+    {ReactionTrigger::RobotShaken, BehaviorID::ReactToRobotShaken},
+    {ReactionTrigger::Sparked, BehaviorID::ReactToSparked},
+};
+
 } // namespace
 
 Behaviors::Behaviors(Bus& bus, ActionQueue& actions, Body& body, Demeanor& demeanor)
@@ -22,11 +34,20 @@ Behaviors::Behaviors(Bus& bus, ActionQueue& actions, Body& body, Demeanor& demea
         const std::string name = Plix::EnumName(request.behaviorType());
         Execute(Plix::ParseEnum<BehaviorID>(name).value_or(BehaviorID::PlayArbitraryAnim), name, request.numRuns());
     });
+    bus.On<RequestAllBehaviorsList>([this] { _bus.Send(RespondAllBehaviorsList(Known())); });
+    bus.On<RequestReactionTriggerMap>([this] { _bus.Send(RespondReactionTriggerMap(kReactions)); });
     bus.OnStep([this](float seconds) { Step(seconds); });
     bus.OnDisconnected([this] {
         _activity = HighLevelActivity::Selection;
         _current = {};
     });
+}
+
+std::vector<BehaviorID> Behaviors::Known() {
+    std::vector<BehaviorID> known;
+    for (const auto& [id, name] : EnumEntries(BehaviorID{}))
+        known.push_back(id);
+    return known;
 }
 
 void Behaviors::Start(Behavior behavior) {
@@ -66,7 +87,7 @@ void Behaviors::Replace(Behavior next, bool finished) {
         previous.ended(finished);
     _bus.SendIfConnected(BehaviorTransition(previous.id, _current.id, previous.behaviorClass,
                                             ExecutableBehaviorType::Count, _current.behaviorClass,
-                                            ExecutableBehaviorType::Count, ""));
+                                            ExecutableBehaviorType::Count, _current.displayKey));
     _bus.SendIfConnected(DebugString(Plix::EnumName(_activity) + ": " + Plix::EnumName(_current.id)));
 }
 

@@ -16,6 +16,7 @@ struct Behavior {
     Task task; ///< none while the robot just waits
     Rank rank = Rank::Pastime;
     std::function<void(bool finished)> ended;
+    std::string displayKey; ///< the localization key of its name, for the app's behaviour label
 };
 
 /// Runs one behaviour at a time, chosen by the activity that the app asked for. The app's own actions go first.
@@ -26,6 +27,7 @@ public:
     Behaviors(Bus& bus, ActionQueue& actions, Body& body, Demeanor& demeanor);
 
     HighLevelActivity Activity() const { return _activity; }
+    BehaviorID Current() const { return _current.id; }
     void SetChooser(HighLevelActivity activity, Chooser chooser) { _choosers[activity] = std::move(chooser); }
 
     void Start(Behavior behavior);
@@ -33,6 +35,8 @@ public:
     void Stop(Behavior::Rank rank);
 
 private:
+    /// Every behaviour it has.
+    static std::vector<BehaviorID> Known();
     void Activate(HighLevelActivity activity);
     void Execute(BehaviorID id, std::string_view className, int32_t runs);
     std::optional<Behavior> Choose();

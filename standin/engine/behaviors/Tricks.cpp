@@ -1,38 +1,78 @@
 #include "standin/engine/behaviors/Tricks.h"
 
 #include "messages/commands/BehaviorCommands.h"
+#include "messages/commands/NeedsCommands.h"
 #include "messages/reports/ActivityReports.h"
 #include "messages/reports/BehaviorReports.h"
+#include "messages/reports/ProgressReports.h"
 
 namespace Quor::Tumbo::Standin {
 namespace {
 
 constexpr float kPlayPerTrick = 0.15f;
+constexpr float kSongSeconds = 8;
+constexpr std::string_view kSongPrefix = "Singing_";
+
+/// What the tabletop calls a trick: the key of its title.
+std::string TitleKey(UnlockId trick) {
+    static const std::map<UnlockId, std::string_view> kTitles{{UnlockId::PickupCube, "PickUpCube"},
+                                                              {UnlockId::StackTwoCubes, "StackCubes"},
+                                                              {UnlockId::PopAWheelieAction, "PopAWheelie"},
+                                                              {UnlockId::PounceOnMotionAction, "Pounce"},
+                                                              {UnlockId::KnockOverThreeCubeStack, "KnockOverStack"},
+                                                              {UnlockId::FireTruckAlarm, "FireTruck"}};
+    const auto title = kTitles.find(trick);
+    return "#unlockable." + (title != kTitles.end() ? std::string(title->second) : Plix::EnumName(trick)) + ".Title";
+}
+
+/// Every song, in the order of `UnlockId`.
+std::vector<UnlockId> AllSongs() {
+    std::vector<UnlockId> songs;
+    for (int32_t value = 0; value < static_cast<int32_t>(UnlockId::Count); ++value) {
+        const auto id = static_cast<UnlockId>(value);
+        if (Plix::EnumName(id).starts_with(kSongPrefix))
+            songs.push_back(id);
+    }
+    return songs;
+}
 
 } // namespace
 
 Tricks::Tricks(Bus& bus, Behaviors& behaviors, Moves& moves, Needs& needs, Unlocks& unlocks)
     : _bus(bus), _behaviors(behaviors), _moves(moves), _needs(needs), _unlocks(unlocks) {
     bus.On(this, &Tricks::Handle);
+    bus.On<GetSongsList>([this] { SendSongs(); });
 }
+
+constexpr float kGameRequestSeconds = 10;
 
 void Tricks::Handle(const BehaviorManagerMessage& message) {
     const auto& request = message.BehaviorManagerMessageUnion();
     if (const auto* spark = request.GetIf<ActivateSpark>()) {
-        _behaviors.Stop(Behavior::Rank::Trick);
-        if (spark->behaviorSpark() != UnlockId::Count)
-            Perform();
+        _behaviors.Stop(Behavior::Rank::Trick); // a running one ends as a failure
+        if (spark->behaviorSpark() == UnlockId::TumboSings)
+            Sing();
+        else if (spark->behaviorSpark() != UnlockId::Count)
+            Perform(spark->behaviorSpark());
     } else if (request.GetIf<DoATrickRequest>()) {
+        if (_bus.faults.Fails("DoATrickRequest"))
+            return; // says nothing at all
         _behaviors.Stop(Behavior::Rank::Trick);
         const std::vector<UnlockId> known = _unlocks.Tricks(true);
         if (known.empty())
             return _bus.Send(HardSparkEndedByEngine(false));
-        _bus.Send(HardSparkStartedByEngine(known[_surprises++ % known.size()]));
-        Perform();
+        const UnlockId trick = known[_surprises++ % known.size()];
+        _bus.Send(HardSparkStartedByEngine(trick));
+        Perform(trick);
+    } else if (request.GetIf<PlayAGameRequest>()) {
+        // It asks for a game, looking at the player, until the app answers or it gives up.
+        _behaviors.Start({BehaviorID::RequestSpeedTap, BehaviorClass::RequestGameSimple, Idle(kGameRequestSeconds),
+                          Behavior::Rank::Trick});
+        AskForGame();
     }
 }
 
-void Tricks::Perform() {
+void Tricks::Perform(UnlockId trick) {
     const Task pirouette =
         InTurn({_moves.LeaveCharger(), _moves.LiftTo(kHighestLift), _moves.Turn(2 * kPi), _moves.LiftTo(kLowestLift)});
     const Task finale =
@@ -44,11 +84,42 @@ void Tricks::Perform() {
             _bus.Send(BehaviorObjectiveAchieved(BehaviorObjective::AnimationPlayed));
             _needs.Amuse(kPlayPerTrick, 1);
         }
-        _bus.Send(HardSparkEndedByEngine(finished));
+        End(finished);
     };
+    const Look look{Expression::Happy, Caption::Performing, TitleKey(trick)};
     _behaviors.Start({BehaviorID::PlayArbitraryAnim, BehaviorClass::PlayArbitraryAnim,
-                      InTurn({_moves.Showing({Expression::Happy, Caption::Performing}, pirouette), finale}),
-                      Behavior::Rank::Trick, ended});
+                      InTurn({_moves.Showing(look, pirouette), finale}), Behavior::Rank::Trick, ended,
+                      "behavior.SparkedTrick"});
+}
+
+void Tricks::Sing() {
+    const std::vector<UnlockId> songs = AllSongs();
+    const UnlockId song = songs[_songs++ % std::min(kKnownSongs, songs.size())];
+    const std::string name = Plix::EnumName(song);
+    const auto id = Plix::ParseEnum<BehaviorID>(name).value_or(BehaviorID::PlayArbitraryAnim);
+    const Look look{Expression::Happy, Caption::Singing, "#song." + name.substr(kSongPrefix.size()) + ".Title"};
+    _behaviors.Start({id, BehaviorClass::Singing, _moves.Show(look, kSongSeconds), Behavior::Rank::Trick,
+                      [this](bool finished) { End(finished); }, "behavior.Singing"});
+}
+
+void Tricks::End(bool finished) {
+    _bus.Send(HardSparkEndedByEngine(finished));
+}
+
+void Tricks::AskForGame() {
+    const std::set<UnlockId> games = Unlocks::Defaults();
+    for (const UnlockId game : {UnlockId::QuickTapGame, UnlockId::MemoryMatchGame, UnlockId::KeepawayGame}) {
+        if (games.contains(game))
+            return _bus.Send(RequestGameStart(game));
+    }
+}
+
+void Tricks::SendSongs() {
+    std::vector<SongUnlockStatus> statuses;
+    const std::vector<UnlockId> songs = AllSongs();
+    for (size_t index = 0; index < songs.size(); ++index)
+        statuses.emplace_back(index < kKnownSongs, Plix::EnumName(songs[index]));
+    _bus.Send(SongsList(std::move(statuses)));
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -6,14 +6,22 @@
 
 namespace Quor::Tumbo::Standin {
 
-/// Sparked tricks. Whichever is asked for, the stand-in does a pirouette.
+/// Sparked tricks and songs, and the games and tricks that the robot is asked to choose. Whichever trick is asked for,
+/// the stand-in does a pirouette; a song it sings for a while.
 class Tricks {
 public:
+    /// The songs that the stand-in knows, of all of them in the order of `UnlockId`.
+    static constexpr size_t kKnownSongs = 6;
+
     Tricks(Bus& bus, Behaviors& behaviors, Moves& moves, Needs& needs, Unlocks& unlocks);
 
 private:
     void Handle(const BehaviorManagerMessage& message);
-    void Perform();
+    void Perform(UnlockId trick);
+    void Sing();
+    void AskForGame();
+    void SendSongs();
+    void End(bool finished);
 
     Bus& _bus;
     Behaviors& _behaviors;
@@ -21,6 +29,7 @@ private:
     Needs& _needs;
     Unlocks& _unlocks;
     size_t _surprises = 0;
+    size_t _songs = 0;
 };
 
 } // namespace Quor::Tumbo::Standin

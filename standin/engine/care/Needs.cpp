@@ -5,6 +5,7 @@
 #include "messages/reports/NeedsReports.h"
 #include "messages/reports/ProgressReports.h"
 #include "messages/reports/RobotEventReports.h"
+#include "messages/reports/StorageReports.h"
 #include "standin/engine/robot/Geometry.h"
 
 namespace Quor::Tumbo::Standin {
@@ -24,6 +25,7 @@ constexpr std::array kDecayPerHourTogether{0.08f, 0.25f, 0.2f};
 constexpr std::array kDecayPerHourApart{0.004f, 0.008f, 0.008f};
 constexpr float kDecayFloor = 0.05f;
 constexpr double kDecaySeconds = 60;
+constexpr double kWipeSeconds = 1;
 /// A longer gap means that the app was closed or the computer asleep.
 constexpr double kLongestGapTogether = 600;
 
@@ -50,6 +52,7 @@ Needs::Needs(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
     bus.On<GetNeedsState>([this] { SendState(); });
     bus.On<RegisterNeedsActionCompleted>([this](const auto& done) { Complete(done.actionCompleted()); });
     bus.On<NotifyOverfeedingShouldTriggerHiccups>([this] { SetHiccups(true); });
+    bus.On<WipeRobotNeedsData>([this] { Wipe(); });
 
     const auto sendOnboarding = [this] { _bus.Send(WantsNeedsOnboarding(_robot.onboardingStage)); };
     bus.On<GetWantsNeedsOnboarding>(sendOnboarding);
@@ -107,6 +110,25 @@ void Needs::Complete(NeedsActionId action) {
     else if (action > Feed && action < Count)
         Raise(kPlay, kGame);
     SendState(action);
+}
+
+void Needs::Wipe() {
+    const bool wiped = !_bus.faults.Fails("WipeRobotNeedsData");
+    if (wiped) {
+        _robot.needLevels = {1, 1, 1};
+        _robot.damagedParts = {};
+    }
+    _bus.AfterIfConnected(kWipeSeconds, [this, wiped] {
+        _bus.Send(RestoreRobotStatus(true, wiped));
+        SendState();
+    });
+}
+
+void Needs::PassTime(float minutes) {
+    Decay();
+    _robot.needsUpdatedAt -= static_cast<double>(minutes) * 60;
+    Decay();
+    SendState(NeedsActionId::Decay);
 }
 
 void Needs::Amuse(float amount, float ceiling) {

@@ -20,6 +20,9 @@ public:
 
     void SetLevel(NeedId need, float level);
     void Complete(NeedsActionId action);
+    /// Lets that much time pass at once, as if the app had been with the robot all along.
+    void PassTime(float minutes);
+    void SendState(NeedsActionId cause = NeedsActionId::NoAction);
     /// Play that the robot has without the app: it adds `amount`, but only up to `ceiling`.
     void Amuse(float amount, float ceiling);
 
@@ -34,6 +37,8 @@ private:
     };
 
     void ListenToOverrides();
+    /// Back to full needs and an undamaged robot, as a new one has.
+    void Wipe();
     void SetFullPause(const SetNeedsPauseState& request);
     void SetPauses(const SetNeedsPauseStates& request);
     void SetDamagedParts(const std::array<bool, 3>& damaged);
@@ -44,7 +49,6 @@ private:
     void Raise(size_t need, float amount);
     void Change(size_t need, float level);
     int DamagedCount() const;
-    void SendState(NeedsActionId cause = NeedsActionId::NoAction);
 
     Bus& _bus;
     RobotMemory& _robot;

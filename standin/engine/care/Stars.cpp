@@ -25,8 +25,11 @@ int64_t Stars::Today() const {
 }
 
 void Stars::Award() {
-    if (std::exchange(_robot.lastStarDay, Today()) == Today())
-        return;
+    if (std::exchange(_robot.lastStarDay, Today()) != Today())
+        GiveStar();
+}
+
+void Stars::GiveStar() {
     _bus.Send(StarUnlocked(_robot.starLevel, kStarsPerLevel, ++_robot.stars));
     if (_robot.stars >= kStarsPerLevel)
         CompleteLevel();

@@ -11,6 +11,9 @@ class Stars {
 public:
     Stars(Bus& bus, RobotMemory& robot, Needs& needs, Inventory& inventory, Unlocks& unlocks);
 
+    /// A star now, whatever day the last one came.
+    void GiveStar();
+
 private:
     int64_t Today() const;
     void Award();

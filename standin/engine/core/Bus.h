@@ -15,6 +15,7 @@ using namespace ExternalInterface;
 /// What the host lends to a running engine.
 struct Surroundings {
     Outbox& outbox;
+    Outbox& vizOutbox;
     Faults& faults;
     Journal& journal;
 };

@@ -55,8 +55,8 @@ QuorResult Host::Startup(const std::string& text) {
 
     const ClockReading now = _clock();
     _lastSeconds = now.seconds;
-    _engine = std::make_unique<Engine>(Surroundings{outbox, faults, journal}, folder, TextOf(document, "appRunId"),
-                                       now.unixSeconds);
+    _engine = std::make_unique<Engine>(Surroundings{outbox, vizOutbox, faults, journal}, folder,
+                                       TextOf(document, "appRunId"), now.unixSeconds);
     return kResultOk;
 }
 
@@ -91,6 +91,12 @@ size_t Host::Pull(std::span<uint8_t> buffer) {
     engine->Report();
     engine->Save();
     return outbox.Drain(buffer);
+}
+
+size_t Host::PullViz(std::span<uint8_t> buffer) {
+    if (Engine* engine = RunningEngine())
+        engine->DescribeViz();
+    return vizOutbox.Drain(buffer);
 }
 
 Engine* Host::RunningEngine() {

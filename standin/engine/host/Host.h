@@ -32,6 +32,8 @@ public:
     QuorResult Shutdown();
     void Receive(std::span<const uint8_t> bytes);
     size_t Pull(std::span<uint8_t> buffer);
+    /// The visualization stream, which the engine fills as the app asks for it.
+    size_t PullViz(std::span<uint8_t> buffer);
 
     /// The engine, brought up to the present; none while it is not started.
     Engine* RunningEngine();

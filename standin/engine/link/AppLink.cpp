@@ -1,10 +1,12 @@
 #include "standin/engine/link/AppLink.h"
 
 #include "messages/commands/ConnectionCommands.h"
+#include "messages/commands/NeedsCommands.h"
 #include "messages/commands/ProgressCommands.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/reports/EngineReports.h"
+#include "messages/reports/NotificationReports.h"
 
 namespace Quor::Tumbo::Standin {
 namespace {
@@ -12,6 +14,10 @@ namespace {
 constexpr int kLoadingSteps = 5;
 constexpr double kLoadingStepSeconds = 0.1;
 constexpr std::string_view kBuildVersion = TUMBO_ENGINE_VERSION;
+/// The keys of what a local notification may say, and of its titles.
+const std::vector<std::string> kNotificationTexts{"notification.missesYou", "notification.hungry",
+                                                  "notification.wantsToPlay", "notification.needsRepair"};
+const std::vector<std::string> kNotificationTitles{"notification.title.tumbo", "notification.title.reminder"};
 
 std::string FeatureName(FeatureType feature) {
     std::string name = Plix::EnumName(feature);
@@ -29,6 +35,8 @@ AppLink::AppLink(Bus& bus, Memory& memory, std::string runId)
     bus.On<SetFeatureToggle>(
         [this](const auto& toggle) { _memory.featureOverrides[FeatureName(toggle.feature())] = toggle.value(); });
     bus.On<RequestDeviceData>([this] { SendDeviceData(); });
+    bus.On<RequestNotificationTextKeys>(
+        [this] { _bus.Send(NotificationTextKeys(kNotificationTexts, kNotificationTitles)); });
     bus.On<RequestLocale>([this] { _bus.Send(ResponseLocale(_locale)); });
     bus.On<SetGameBeingPaused>([this](const auto& game) { _gamePaused = game.isPaused(); });
     bus.On<Ping>([this](const Ping& ping) {

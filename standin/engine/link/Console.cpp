@@ -13,6 +13,9 @@ using Tag = ConsoleVarUnion::Tag;
 constexpr std::string_view kDemoMode = "DemoMode";
 /// By `NeedId`.
 constexpr std::array<std::string_view, 3> kSetLevel{"DebugSetRepairLevel", "DebugSetEnergyLevel", "DebugSetPlayLevel"};
+constexpr std::string_view kGiveStar = "DebugGiveStar";
+constexpr std::string_view kPassTimeMinutes = "DebugPassTimeMinutes";
+constexpr std::string_view kCompleteAction = "DebugCompleteAction";
 
 ConsoleVarUnion Flag(bool on) {
     return ConsoleVarUnion(static_cast<uint8_t>(on));
@@ -26,7 +29,8 @@ bool Parse(const std::string& text, T& value) {
 
 } // namespace
 
-Console::Console(Bus& bus, Memory& memory, Needs& needs) : _bus(bus), _memory(memory), _needs(needs) {
+Console::Console(Bus& bus, Memory& memory, Needs& needs, Stars& stars)
+    : _bus(bus), _memory(memory), _needs(needs), _stars(stars) {
     _variables[std::string(kDemoMode)] = {"Demo", 0, 1, Flag(false)};
     _variables["TapIntensityMin"] = {"Cubes", -1e6, 1e6, ConsoleVarUnion(std::int64_t{70})};
     _variables["CubeLightBrightness"] = {"Cubes", 0, 1, ConsoleVarUnion(0.8)};
@@ -57,6 +61,9 @@ void Console::List() {
     }
     for (std::string_view function : kSetLevel)
         list.varData().emplace_back(function, "Needs", 0, 0, ConsoleVarUnion(std::string("float level")));
+    list.varData().emplace_back(kGiveStar, "Needs", 0, 0, ConsoleVarUnion(std::string()));
+    list.varData().emplace_back(kPassTimeMinutes, "Needs", 0, 0, ConsoleVarUnion(std::string("float minutes")));
+    list.varData().emplace_back(kCompleteAction, "Needs", 0, 0, ConsoleVarUnion(std::string("NeedsActionId action")));
     _bus.Send(list);
 }
 
@@ -115,16 +122,33 @@ void Console::Set(const SetDebugConsoleVarMessage& request) {
 }
 
 void Console::Run(const RunDebugConsoleFuncMessage& request) {
-    const auto function = std::ranges::find(kSetLevel, request.funcName());
-    const std::string& argument = request.funcArgs();
-    float level = 0;
-    const bool understood =
-        function != kSetLevel.end() &&
-        std::from_chars(argument.data(), argument.data() + argument.size(), level).ec == std::errc{};
-    if (understood)
-        _needs.SetLevel(static_cast<NeedId>(function - kSetLevel.begin()), level);
-    _bus.Send(
-        VerifyDebugConsoleFuncMessage(request.funcName(), understood ? "" : "No such function or level", understood));
+    const bool understood = RunNeedsFunction(request.funcName(), request.funcArgs());
+    _bus.Send(VerifyDebugConsoleFuncMessage(request.funcName(), understood ? "" : "No such function or argument",
+                                            understood));
+}
+
+bool Console::RunNeedsFunction(const std::string& name, const std::string& argument) {
+    float number = 0;
+    if (const auto setLevel = std::ranges::find(kSetLevel, name); setLevel != kSetLevel.end()) {
+        if (!Parse(argument, number))
+            return false;
+        _needs.SetLevel(static_cast<NeedId>(setLevel - kSetLevel.begin()), number);
+    } else if (name == kGiveStar) {
+        _stars.GiveStar();
+        _needs.SendState();
+    } else if (name == kPassTimeMinutes) {
+        if (!Parse(argument, number) || number < 0)
+            return false;
+        _needs.PassTime(number);
+    } else if (name == kCompleteAction) {
+        const auto action = Plix::ParseEnum<NeedsActionId>(argument);
+        if (!action)
+            return false;
+        _needs.Complete(*action);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace Quor::Tumbo::Standin

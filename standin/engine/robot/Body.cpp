@@ -133,6 +133,7 @@ uint32_t Body::Status() const {
     const std::pair<bool, RobotStatusFlag> flags[] = {
         {WheelsTurning(), IS_MOVING | ARE_WHEELS_MOVING},
         {_carriedObject >= 0, IS_CARRYING_BLOCK},
+        {_handling, IS_PICKING_OR_PLACING},
         {!OnTreads(), IS_PICKED_UP},
         {_liftSpeed == 0, LIFT_IN_POS},
         {_headSpeed == 0, HEAD_IN_POS},

@@ -36,6 +36,12 @@ public:
     void SetHeadAngle(float angle) { _headAngle = Limited(angle, kLowestHead, kHighestHead); }
     void SetLiftHeight(float height) { _liftHeight = Limited(height, kLowestLift, kHighestLift); }
     void SetCarriedObject(int32_t objectId) { _carriedObject = objectId; }
+    /// Where the robot is driving to, while it does.
+    const std::optional<TablePose>& Course() const { return _course; }
+    void SetCourse(std::optional<TablePose> course) { _course = course; }
+    /// A task that picks up or puts down says so at each step that it runs; the mark lasts that step.
+    void MarkHandling() { _handling = true; }
+    void ClearHandling() { _handling = false; }
 
     void SendState();
     void Describe(World& world) const;
@@ -62,6 +68,8 @@ private:
     OffTreadsState _treads = OffTreadsState::OnTreads;
     int32_t _carriedObject = -1;
     int32_t _trackedObject = -1;
+    std::optional<TablePose> _course;
+    bool _handling = false;
 
     Wheels _steering; ///< the speeds that the app asked for
     Wheels _wheels;   ///< the speeds that there are

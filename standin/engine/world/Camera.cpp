@@ -38,7 +38,9 @@ void PaintFace(Picture& picture, const PlixRect& rect, uint32_t color) {
     oval(0.62f, 0.3f, 0.1f, 0.14f, kInk);
 }
 
-Picture Paint(const Sight::Scene& scene) {
+} // namespace
+
+Picture PaintView(const Sight::Scene& scene) {
     Picture picture(kFrameWidth, kFrameHeight);
     picture.FillRect(0, 0, kFrameWidth, scene.horizon, kWall);
     picture.FillRect(0, scene.horizon, kFrameWidth, 2 * kFrameHeight, kTable);
@@ -51,8 +53,6 @@ Picture Paint(const Sight::Scene& scene) {
     return picture;
 }
 
-} // namespace
-
 Camera::Camera(Bus& bus, Sight& sight) : _bus(bus), _sight(sight) {
     bus.On<ImageRequest>([this](const auto& request) {
         _mode = request.mode();
@@ -64,6 +64,19 @@ Camera::Camera(Bus& bus, Sight& sight) : _bus(bus), _sight(sight) {
     bus.Every(kFrameSeconds, [this] { SendFrame(); });
 }
 
+std::vector<ImageChunk> ChunksOf(const std::vector<uint8_t>& bytes, uint32_t timestamp, uint32_t imageId,
+                                 ImageEncoding encoding) {
+    std::vector<ImageChunk> chunks;
+    const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
+    for (size_t chunk = 0; chunk < count; ++chunk) {
+        const auto begin = bytes.begin() + chunk * kChunkSize;
+        const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
+        chunks.emplace_back(timestamp, imageId, 0, encoding, ImageResolution::QVGA, count, chunk, 0,
+                            std::vector<uint8_t>(begin, end));
+    }
+    return chunks;
+}
+
 void Camera::SendFrame() {
     if (_mode == ImageSendMode::Off)
         return;
@@ -71,15 +84,9 @@ void Camera::SendFrame() {
         _mode = ImageSendMode::Off;
 
     const std::vector<uint8_t> bytes =
-        _garbled ? std::vector<uint8_t>(64, 0x55) : Paint(_sight.See()).Encode(_encoding);
-    const size_t count = (bytes.size() + kChunkSize - 1) / kChunkSize;
-    for (size_t chunk = 0; chunk < count; ++chunk) {
-        const auto begin = bytes.begin() + chunk * kChunkSize;
-        const auto end = chunk + 1 < count ? begin + kChunkSize : bytes.end();
-        _bus.Send(ImageChunk(_bus.Timestamp(), _nextImageId, 0, _encoding, ImageResolution::QVGA, count, chunk, 0,
-                             {begin, end}));
-    }
-    ++_nextImageId;
+        _garbled ? std::vector<uint8_t>(64, 0x55) : PaintView(_sight.See()).Encode(_encoding);
+    for (const ImageChunk& chunk : ChunksOf(bytes, _bus.Timestamp(), _nextImageId++, _encoding))
+        _bus.Send(chunk);
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "messages/shared/SensorData.h"
 #include "messages/shared/VisionEnums.h"
+#include "standin/engine/world/Picture.h"
 #include "standin/engine/world/Sight.h"
 
 namespace Quor::Tumbo::Standin {
+
+/// What the camera would take of the scene.
+Picture PaintView(const Sight::Scene& scene);
+/// An encoded picture in the chunks that carry it to the app.
+std::vector<ImageChunk> ChunksOf(const std::vector<uint8_t>& bytes, uint32_t timestamp, uint32_t imageId,
+                                 ImageEncoding encoding);
 
 /// Paints what the robot sees and sends it in chunks.
 class Camera {

@@ -1,6 +1,8 @@
 #include "standin/engine/world/Cubes.h"
 
+#include "messages/commands/MotorCommands.h"
 #include "messages/commands/ObjectCommands.h"
+#include "messages/reports/CubeReports.h"
 #include "messages/shared/Accessories.h"
 
 namespace Quor::Tumbo::Standin {
@@ -47,6 +49,9 @@ Cubes::Cubes(Bus& bus, Body& body)
             Carry(nullptr);
         cube.present = deed.x != 0;
     });
+    bus.On<GetBlockTapFilterStatus>(
+        [this] { _bus.Send(BlockTapFilterStatus(_tapFilterEnabled, kTapIntensityMin, kTapWaitOffset)); });
+    bus.On<EnableBlockTapFilter>([this](const auto& request) { _tapFilterEnabled = request.enable(); });
     bus.On(SetCarriedCube, [this](const Deed& deed) { Carry(deed.subject ? &_items.at(deed.subject - 1) : nullptr); });
     bus.On<SetRobotCarryingObject>([this](const auto& carried) { Carry(Find(carried.objectID())); });
     bus.OnStep([this](float) { Step(); });
@@ -105,6 +110,8 @@ void Cubes::Step() {
 
 void Cubes::Describe(World& world) const {
     std::copy_n(_items.begin(), kCubeCount, world.cubes.begin());
+    for (int cube = 0; cube < kCubeCount; ++cube)
+        world.cubes[cube].upAxis = static_cast<int32_t>(_items[cube].upAxis);
     world.charger = _items.back();
     world.carriedCube = _carried ? static_cast<int32_t>(_carried - _items.data()) + 1 : 0;
 }

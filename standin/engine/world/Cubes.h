@@ -48,7 +48,12 @@ private:
             _bus.Send(message);
     }
 
+    /// The tap filter's settings, which a tap of the tabletop always passes.
+    static constexpr int16_t kTapIntensityMin = 70;
+    static constexpr uint32_t kTapWaitOffset = 0;
+
     Bus& _bus;
+    bool _tapFilterEnabled = true;
     Body& _body;
     std::array<Item, kCubeCount + 1> _items;
     Item* _carried = nullptr;

@@ -18,6 +18,8 @@ public:
         std::vector<std::pair<const Item*, PlixRect>> items; ///< the farthest first
         std::optional<PlixRect> face;
         std::optional<PlixRect> pet;
+
+        bool operator==(const Scene&) const = default;
     };
 
     Sight(Bus& bus, Body& body, Cubes& cubes, Faces& faces);

@@ -37,6 +37,13 @@ void DebugMenuTest::OpenMenu() {
 }
 
 void DebugMenuTest::TapTab(const QString& tabName) {
+    // A tab below the fold is scrolled into view first, as a developer would.
+    QQuickItem* tab = Control("debug_tab_" + tabName);
+    QQuickItem* list = Control("DebugMenuTabs");
+    const qreal top = tab->mapToItem(list->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+    const qreal range = std::max(0.0, list->property("contentHeight").toReal() - list->height());
+    list->setProperty("contentY", std::clamp(top - list->height() / 2, 0.0, range));
+    Step();
     TapControl("debug_tab_" + tabName);
     Step();
 }

@@ -9,7 +9,8 @@ namespace Quor::Tumbo::Testing {
 /// Notes the challenges that it is asked to load, and plays one until the test says otherwise.
 class FakeChallengeRunner : public IChallengeRunner {
 public:
-    void Load(const ChallengeData& challenge, const QString& bundleName, ChallengeManager& manager) override;
+    void Load(std::shared_ptr<const ChallengeData> challenge, const QString& bundleName,
+              ChallengeManager& manager) override;
     bool IsPlaying() const override { return playing; }
     GameBase* Game() const override { return nullptr; }
     bool CloseImmediately() override { return std::exchange(playing, false); }

@@ -1,5 +1,6 @@
 #include "support/hub/HubTest.h"
 
+#include "blocks/game/BlockyardGame.h"
 #include "data/challenges/ChallengeDataList.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/rewards/GenericRewardsConfig.h"
@@ -7,6 +8,8 @@
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
+#include "games/saytext/TumboSaysGame.h"
+#include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
 #include "ui/cubes/CubePalette.h"
@@ -23,10 +26,13 @@ void InstallMetadata(const QString& assetName) {
 
 void HubTest::SetUpUi(const QString& locale) {
     UiTest::SetUpUi(locale);
+    TumboSaysGame::RegisterConfig();
+    BlockyardGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
     InstallMetadata<RequestGameListConfig>("RequestGameList");
+    InstallMetadata<SongLocMap>("SongLocMap");
     CubePalette::LoadCubePalette("basic_ui_prefabs");
     DataPersistenceManager::Instance().InitSaveData();
     RequestGameManager::CreateInstance();

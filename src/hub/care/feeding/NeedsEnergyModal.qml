@@ -20,7 +20,7 @@ NeedsEnergyModal {
     fadeTweenSettings: frame.fades
     optionalCloseDialogTumboButton: frame.closeButton
     metersAnchor: frame.metersAnchor
-    metersWidgetPrefab: "../../home/NeedsMetersWidget.qml"
+    metersWidgetPrefab: "../NeedsMetersWidget.qml"
     instructionNumberTexts: steps.numberLabels
     doneTumboButton: done
     cubeHelpButton: help

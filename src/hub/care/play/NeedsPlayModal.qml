@@ -5,7 +5,7 @@ NeedsPlayModal {
     lumEventDialogName: "needs_play_modal"
     optionalCloseDialogTumboButton: frame.closeButton
     metersAnchor: frame.metersAnchor
-    metersWidgetPrefab: "../../home/NeedsMetersWidget.qml"
+    metersWidgetPrefab: "../NeedsMetersWidget.qml"
 
     CareFrame {
         id: frame

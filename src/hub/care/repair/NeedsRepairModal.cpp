@@ -2,7 +2,7 @@
 
 #include "data/onboarding/OnboardingProgress.h"
 #include "hub/care/repair/RepairParts.h"
-#include "hub/onboarding/OnboardingManager.h"
+#include "hub/world/HubTutorial.h"
 #include "ui/buttons/TumboButton.h"
 
 namespace Quor::Tumbo {
@@ -62,7 +62,7 @@ void NeedsRepairModal::ExitModalState() {
 }
 
 void NeedsRepairModal::OnApplicationPause(bool isPaused) {
-    if (OnboardingManager* tutorial = OnboardingManager::Instance(); tutorial && IsTutorialRepair())
+    if (HubTutorial* tutorial = HubTutorial::Instance(); tutorial && IsTutorialRepair())
         tutorial->RestartPhaseAtStage(1);
     RepairModalBase::OnApplicationPause(isPaused);
 }

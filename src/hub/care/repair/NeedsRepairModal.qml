@@ -11,7 +11,7 @@ NeedsRepairModal {
     tuneUp: frame.tuneUp
     continueButton: frame.continueButton
     metersAnchor: frame.metersAnchor
-    metersWidgetPrefab: "../../home/NeedsMetersWidget.qml"
+    metersWidgetPrefab: "../NeedsMetersWidget.qml"
     scanButton: scan
 
     RepairFrame {

@@ -1,10 +1,10 @@
 #include "hub/care/repair/RepairModalBase.h"
 
 #include "data/needs/NeedsStateManager.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/care/repair/RepairParts.h"
 #include "hub/care/repair/TuneUp.h"
 #include "hub/care/repair/TuneUpBoard.h"
-#include "hub/home/NeedsMetersWidget.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/reports/RobotEventReports.h"
 #include "platform/animation/Animator.h"

@@ -1,6 +1,7 @@
 #include "ui/alerts/controllers/HasHiccupsAlertController.h"
 
 #include "engine/link/EngineLink.h"
+#include "messages/reports/ConnectionReports.h"
 #include "messages/reports/RobotEventReports.h"
 #include "platform/core/Runtime.h"
 #include "ui/alerts/AlertModal.h"
@@ -8,6 +9,7 @@
 
 namespace Quor::Tumbo {
 
+using ExternalInterface::RobotDisconnected;
 using ExternalInterface::RobotHiccupsChanged;
 
 HasHiccupsAlertController& HasHiccupsAlertController::Instance() {
@@ -15,8 +17,11 @@ HasHiccupsAlertController& HasHiccupsAlertController::Instance() {
 }
 
 HasHiccupsAlertController::HasHiccupsAlertController() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Instance()) {
         link->AddCallback<RobotHiccupsChanged>({this, &HasHiccupsAlertController::HandleRobotHiccupsChanged});
+        // The hiccups went with the robot, and no report will say that they are over.
+        link->AddCallback<RobotDisconnected>({this, &HasHiccupsAlertController::CloseTumboHasHiccupsAlert});
+    }
 }
 
 void HasHiccupsAlertController::OpenTumboHasHiccupsAlert(const ModalPriorityData& basePriority,

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "blocks/session/SessionState.h"
+#include "blocks/sounds/BlockyardSounds.h"
+
+namespace Quor::Tumbo {
+
+/// What the scripted tricks share: the limits of the block programs, the sound table, and the face blocks' text
+/// settings, which hold for every runner and are never reset.
+struct BlockyardScriptUtil {
+    static constexpr float kLiftSpeed_rps = 2.0f;
+    static constexpr float kMaxAngleClamp = 3600.0f;
+    static constexpr float kMinAngularSpeedClamp = 2.5f;
+    static constexpr float kMaxAngularSpeedClamp = 1800.0f;
+    static constexpr float kMaxDistanceClamp = 100000.0f;
+    static constexpr float kMinSpeedClamp = 3.0f;
+    static constexpr float kMaxSpeedClamp = 1000.0f;
+
+    static inline SessionState::AlignmentX _DrawTextAlignmentX = SessionState::AlignmentX::Left;
+    static inline SessionState::AlignmentY _DrawTextAlignmentY = SessionState::AlignmentY::Top;
+    static inline float _DrawTextScale = 1.0f;
+
+    static float ClampAngleInput(float value) { return std::clamp(value, -kMaxAngleClamp, kMaxAngleClamp); }
+    static float ClampHeadAngleInput(float value) { return std::clamp(value, -25.0f, 45.0f); }
+    static float ClampAngularSpeedInput(float value) {
+        return std::clamp(value, -kMaxAngularSpeedClamp, kMaxAngularSpeedClamp);
+    }
+    static float ClampPositiveAngularSpeedInput(float value) {
+        return std::clamp(value, kMinAngularSpeedClamp, kMaxAngularSpeedClamp);
+    }
+    static float ClampDistanceInput(float value) { return std::clamp(value, -kMaxDistanceClamp, kMaxDistanceClamp); }
+    static float ClampSpeedInput(float value) { return std::clamp(value, -kMaxSpeedClamp, kMaxSpeedClamp); }
+    static float ClampPositiveSpeedInput(float value) { return std::clamp(value, kMinSpeedClamp, kMaxSpeedClamp); }
+    static float ClampPercentageInput(float value, float max) { return std::clamp(value, 0.0f, max); }
+
+    static BlockyardSound GetAudioEvent(int soundToPlay, bool isStartSound) {
+        return BlockyardSounds::GetAudioEvent(soundToPlay, isStartSound);
+    }
+    static bool IsOrchestraPlayEvent(BlockyardSound event) { return BlockyardSounds::IsOrchestraPlayEvent(event); }
+
+    /// x is always `Left`; y is `Center` when the second part says so, else `Top`.
+    static void SetFaceAlignment(const QStringList& args) {
+        _DrawTextAlignmentX = SessionState::AlignmentX::Left;
+        _DrawTextAlignmentY =
+            args.size() > 1 && args[1] == "Center" ? SessionState::AlignmentY::Center : SessionState::AlignmentY::Top;
+    }
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,58 @@
+#include "devtools/robotpanes/EmotionPane.h"
+
+#include "devtools/panes/PaneSupport.h"
+#include "platform/text/EnumNames.h"
+#include "robot/IRobot.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr float kSliderMin = 0;
+constexpr float kSliderMax = 1;
+
+QString TwoDecimals(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+void EmotionPane::Start() {
+    PlainSlider slider(_slider);
+    slider.SetRange(kSliderMin, kSliderMax);
+    slider.SetValue(0.5);
+    PlainDropdown select(_emotionSelect);
+    select.ClearOptions();
+    // Filled before it is heard: the first options are no choice.
+    if (DebugPanes::Robot()) {
+        QStringList names;
+        for (int value = 0; value < int(EmotionType::Count); ++value)
+            names.push_back(EnumName(EmotionType(value)));
+        select.SetOptions(names);
+    }
+    select.OnValueChanged({this, &EmotionPane::HandleDropDownChanged});
+    slider.OnMoved({this, [this] { HandleSliderChanged(float(PlainSlider(_slider).Value())); }});
+    select.SetValue(1);
+}
+
+void EmotionPane::HandleDropDownChanged(int index) {
+    const RobotPtr robot = DebugPanes::Robot();
+    if (!robot || index < 0 || index >= int(EmotionType::Count))
+        return;
+    const float value = robot->EmotionValues()[std::size_t(index)];
+    PlainLabel(_emotionValue).SetText(TwoDecimals(value));
+    // Moving the slider counts as a change, which tells the robot the value. Emotions reach below the slider's range,
+    // and a value that the slider had to clamp is only shown: the robot keeps its own.
+    PlainSlider slider(_slider);
+    const bool changes = float(slider.Value()) != value;
+    slider.SetValue(value);
+    if (changes && value >= kSliderMin && value <= kSliderMax)
+        HandleSliderChanged(value);
+}
+
+void EmotionPane::HandleSliderChanged(float value) {
+    if (const RobotPtr robot = DebugPanes::Robot())
+        robot->SetEmotion(EmotionType(PlainDropdown(_emotionSelect).Value()), value);
+    PlainLabel(_emotionValue).SetText(TwoDecimals(value));
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "messages/shared/AnimationEnums.h"
+#include "platform/graphics/Color.h"
+#include "platform/scene/SceneObject.h"
+#include "robot/model/RobotTypes.h"
+
+Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
+Q_MOC_INCLUDE("ui/inputs/InputField.h")
+Q_MOC_INCLUDE("ui/text/TumboText.h")
+
+namespace Quor::Tumbo {
+
+class InputField;
+class TumboButton;
+class TumboSaysGame;
+class TumboText;
+
+namespace ExternalInterface {
+class ReactionTriggerTransition;
+}
+
+/// The one slide of say-text: a field for a sentence, the price, and the button that has the robot say it. Sparks go
+/// only once the robot has said it. The sentence is the child's own words: it is never logged, and shown only as plain
+/// text.
+class SayTextSlide : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Quor::Tumbo::TumboButton* sayTextButton MEMBER _sayTextButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::InputField* textInput MEMBER _textInput REQUIRED)
+    Q_PROPERTY(QColor textFieldInactiveColor MEMBER _textFieldInactiveColor)
+    Q_PROPERTY(QColor textFieldActiveColor MEMBER _textFieldActiveColor)
+    Q_PROPERTY(Quor::Tumbo::TumboText* totalSparksLabel MEMBER _totalSparksLabel REQUIRED)
+    Q_PROPERTY(QString sparkItemId MEMBER _sparkItemId)
+    Q_PROPERTY(int sayCost MEMBER _sayCost)
+    Q_PROPERTY(Quor::Tumbo::TumboText* costLabel MEMBER _costLabel REQUIRED)
+    /// What the template shows while the robot speaks, in place of the field and the button.
+    Q_PROPERTY(bool playingSayAnimation READ PlayingSayAnimation NOTIFY playingChanged)
+    Q_PROPERTY(bool notEnoughSparks READ NotEnoughSparks NOTIFY sparksChanged)
+
+public:
+    static constexpr int kGetInOutSteps = 3;
+
+    /// The get-in and get-out animations for a sentence of so many characters, in a field that holds `maxLength`.
+    static std::pair<AnimationTrigger, AnimationTrigger> SetGetInOutTriggers(int textLength, int maxLength);
+
+    void Initialize(TumboSaysGame* game) { _tumboSaysGame = game; }
+    /// The keyboard waits until the child taps the field.
+    void RegisterInputFocus() {}
+    void RegisterInputFocusInternal();
+
+    bool PlayingSayAnimation() const { return _playingSayAnimation; }
+    bool NotEnoughSparks() const { return _notEnoughSparks; }
+    int SparksInInventory() const { return _sparksInInventory; }
+
+    void UpdateTotalSparkCount();
+    void SetButtonInteractivity();
+    void ResetInputStates();
+    void SetSayTextReactionaryBehaviors(bool enable);
+    bool PlayingReactionTrigger() const;
+
+signals:
+    void playingChanged();
+    void sparksChanged();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HandleSayTextButton();
+    void SayText(const QString& text);
+    void HandleSayTextDone(bool success);
+    void HandleBadWordDone();
+    void HandleOnTextFieldChange(const QString& inputText);
+    QChar HandleInputValidation(const QString& input, int charIndex, QChar addedChar) const;
+    void OnSelect();
+    void HandleRobotReactionaryBehavior(const ExternalInterface::ReactionTriggerTransition& message);
+    void SetPlaying(bool playing);
+    Routine FocusField();
+
+    TumboButton* _sayTextButton = nullptr;
+    InputField* _textInput = nullptr;
+    Color _textFieldInactiveColor;
+    Color _textFieldActiveColor;
+    TumboText* _totalSparksLabel = nullptr;
+    QString _sparkItemId = "spark";
+    int _sayCost = 0;
+    TumboText* _costLabel = nullptr;
+
+    int _sparksInInventory = 0;
+    QPointer<TumboSaysGame> _tumboSaysGame;
+    bool _playingSayAnimation = false;
+    bool _textFieldEmpty = true;
+    bool _notEnoughSparks = false;
+    bool _pendingClearField = false;
+    bool _holdsReactionLock = false;
+    RobotPtr _robot;
+    RoutineHandle _focusRoutine;
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,33 @@
+import Tumbo.Ui
+import Tumbo.Games
+
+// The winner's portrait with a trophy, and what is next.
+WinnerStateSlide {
+    portraitImage: portrait
+    winnerLabel: winner
+    footerLabel: footer
+    anchors.fill: parent
+
+    SlideCard {
+        TumboImage {
+            id: portrait
+            anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
+            width: 200
+            height: 200
+
+            IconBadge {
+                name: "trophy-fill"
+                color: Look.sun
+                iconColor: Look.ink
+                anchors { right: parent.right; top: parent.top; margins: -Look.smallGap }
+            }
+        }
+        Column {
+            anchors { left: portrait.right; right: parent.right; margins: Look.margin; verticalCenter: parent.verticalCenter }
+            spacing: Look.smallGap
+
+            TitleLabel { id: winner; width: parent.width; maxLines: 2 }
+            BodyLabel { id: footer; width: parent.width; maxLines: 3 }
+        }
+    }
+}

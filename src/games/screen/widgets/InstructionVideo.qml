@@ -1,0 +1,6 @@
+import Tumbo.Ui
+
+// The instruction video of a challenge, over the whole screen.
+VideoScreen {
+    anchors.fill: parent
+}

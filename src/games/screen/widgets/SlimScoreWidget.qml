@@ -1,0 +1,27 @@
+import Tumbo.Ui
+import Tumbo.Games
+
+// A thin board: the portrait and the score on one line.
+ScoreWidget {
+    portraitImage: face.portrait
+    scoreNameLabel: face.nameLabel
+    scoreContainer: score
+    scoreCountLabel: score
+    roundContainer: rounds
+    roundCountBar: rounds
+    winnerContainer: face.winnerMark
+    background: face.background
+    anchors.centerIn: parent
+    width: 420
+    height: 120
+
+    ScoreBoardFace {
+        id: face
+        anchors.fill: parent
+        portraitSize: 96
+        accentColor: parent.isPlayer ? Look.sky : Look.mint
+
+        HeadingLabel { id: score; width: parent.width; maxLines: 1; text: "0" }
+        CountPips { id: rounds; size: 32; visible: false }
+    }
+}

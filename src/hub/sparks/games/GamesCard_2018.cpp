@@ -1,0 +1,120 @@
+#include "hub/sparks/games/GamesCard_2018.h"
+
+#include "data/save/DataPersistenceManager.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "engine/localization/Localization.h"
+#include "hub/sparks/detail/SparksDetailModal.h"
+#include "platform/core/Lum.h"
+#include "platform/text/Culture.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/effects/TumboImageGradient.h"
+#include "ui/images/TumboImage.h"
+#include "ui/manager/UIManager.h"
+#include "ui/text/TumboText.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+struct Gradient {
+    UnlockId game;
+    const char* top;
+    const char* bottom;
+};
+
+constexpr Gradient kGameGradients[] = {{UnlockId::QuickTapGame, "#479722", "#BEFA56"},
+                                       {UnlockId::MemoryMatchGame, "#2F5CB0", "#9DD0FF"},
+                                       {UnlockId::KeepawayGame, "#E98C16", "#FFCB56"}};
+
+bool WasPlayed(const QString& challengeId) {
+    return DataPersistenceManager::Instance().Profile().TotalGamesPlayed.value(challengeId) > 0;
+}
+
+} // namespace
+
+void GamesCard_2018::Initialize(const ChallengeManager::ChallengeStatePacket& packet, const QString& dialogName) {
+    const ChallengeData& challenge = *packet.Data;
+    _challengePacket = packet;
+    _gamesIcon->SetSprite(challenge.ChallengeIcon());
+    _activityTitleText->SetPlainText(Culture::Current().ToUpper(Localization::Get(challenge.ChallengeTitleLocKey())));
+    _activityButton->Initialize({this, &GamesCard_2018::ClassicGamesButtonPressed}, challenge.ChallengeID(),
+                                dialogName);
+    const auto gradient = std::ranges::find(kGameGradients, challenge.UnlockId(), &Gradient::game);
+    if (gradient != std::end(kGameGradients))
+        SetGradientMaterial(_gamesTintedBackground, gradient->top, gradient->bottom, false);
+    SetAssetColor(_borderImage, "#fcf50d");
+    SetLook(Content::Games, WasPlayed(challenge.ChallengeID()) ? BANNER_STATE::NONE : BANNER_STATE::PLAY_NOW, true);
+    _challengeIDString = challenge.ChallengeID();
+}
+
+void GamesCard_2018::Initialize(const PlayCardInfo& info, const QString& dialogName, Callback<void()> action) {
+    const PlayCardData& data = info.data;
+    _playCardType = data.PlayCardType;
+    const BANNER_STATE banner = data.IsPopular ? BANNER_STATE::POPULAR : BANNER_STATE::NONE;
+    SetAssetColor(_borderImage, "#ffffff");
+    if (_playCardType == "more_games") {
+        SetGradientMaterial(_moreGamesTintedBackground, "#50E3DF", "#00C8F0", true);
+        SetLook(Content::MoreGames, banner, false);
+    } else {
+        const QString bundle = AssetBundleManager::Instance()->RemapVariantName(data.IconAssetBundleName + ".uhd");
+        const QUrl icon = AssetBundleManager::Instance()->LoadAsset<QUrl>(bundle, data.IconAssetName);
+        if (icon.isEmpty())
+            Lum::Error("PlayCard.Initialize.AssetLoadError",
+                       "Couldn't load asset: " + data.IconAssetName + " from AssetBundle: " + bundle);
+        _blockyardIcon->SetSprite(icon);
+        SetGradientMaterial(_blockyardTintedBackground, data.BackgroundColorTop, data.BackgroundColorBottom, true);
+        _activityTitleText->SetPlainText(Culture::Current().ToUpper(Localization::Get(data.TitleTextValue)));
+        SetText(_blockyardDescriptionText, data.DescriptionTextValue);
+        SetLook(Content::Blockyard, banner, true);
+    }
+    if (!action)
+        return;
+    const QString view = info.LumEventExtraData.isEmpty() ? dialogName : dialogName + "," + info.LumEventExtraData;
+    _activityButton->Initialize(std::move(action), info.LumEventButtonName, view);
+}
+
+void GamesCard_2018::ClassicGamesButtonPressed() {
+    const auto created = [this](SparksDetailModal* modal) { modal->InitializeSparksDetailModal(_challengePacket); };
+    UIManager::OpenModal<SparksDetailModal>(_detailModalPrefab, {}, {this, created});
+}
+
+void GamesCard_2018::SetLook(Content content, BANNER_STATE banner, bool showsTitle) {
+    _content = content;
+    _bannerState = banner;
+    _showsTitle = showsTitle;
+    emit lookChanged();
+}
+
+void GamesCard_2018::SetText(TumboText* text, const QString& key) {
+    text->setEnabled(!key.isEmpty());
+    if (!key.isEmpty())
+        text->SetKey(key);
+}
+
+void GamesCard_2018::SetAssetColor(TumboImage* image, const QString& color) {
+    if (color.isEmpty())
+        return;
+    if (const std::optional<Color> parsed = Color::FromHtml(color))
+        image->SetColor(*parsed);
+    else
+        Lum::Error("PlayCard._SetAssetColor.ColorParseError", "Couldn't parse color: " + color);
+}
+
+void GamesCard_2018::SetGradientMaterial(TumboImageGradient* gradient, const std::optional<QString>& top,
+                                         const std::optional<QString>& bottom, bool isExponential) {
+    const QString topText = top.value_or(QString()), bottomText = bottom.value_or(QString());
+    if (topText.isEmpty() && bottomText.isEmpty())
+        return;
+    const auto apply = [](const QString& text, const char* failure, auto set) {
+        if (text.isEmpty())
+            return;
+        if (const std::optional<Color> parsed = Color::FromHtml(text))
+            set(*parsed);
+        else
+            Lum::Error("PlayCard._SetGradientMaterial.ColorParseError", failure + text);
+    };
+    apply(topText, "Couldn't parse top color: ", [&](Color color) { gradient->SetTopColor(color); });
+    apply(bottomText, "Couldn't parse bottom color: ", [&](Color color) { gradient->SetBottomColor(color); });
+    gradient->SetExponential(isExponential);
+}
+
+} // namespace Quor::Tumbo

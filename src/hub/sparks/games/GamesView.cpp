@@ -1,0 +1,369 @@
+#include "hub/sparks/games/GamesView.h"
+
+#include "data/inventory/Inventory.h"
+#include "data/links/PendingLinks.h"
+#include "data/rewards/RewardedActionManager.h"
+#include "data/save/DataPersistenceManager.h"
+#include "data/segmentation/SegmentationService.h"
+#include "data/unlocks/UnlockablesManager.h"
+#include "engine/assets/AssetBundleManager.h"
+#include "games/requests/RequestGameManager.h"
+#include "hub/sparks/cells/ToastModal.h"
+#include "hub/sparks/detail/SparksDetailModal.h"
+#include "hub/sparks/games/FeaturedProject.h"
+#include "hub/sparks/games/GamesCard_2018.h"
+#include "platform/core/Lum.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Timers.h"
+#include "robot/IRobot.h"
+#include "robot/RobotEngineManager.h"
+#include "ui/alerts/controllers/NeedSevereAlertController.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/context/ContextManager.h"
+#include "ui/inputs/ScrollRect.h"
+#include "ui/manager/UIManager.h"
+
+#include <QFile>
+#include <QQmlFile>
+
+namespace Quor::Tumbo {
+namespace {
+
+using enum ChallengeEdgeCases;
+
+constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
+                                                HighPriorityModalAction::Stack};
+constexpr float kScrollHomeSeconds = 0.2f;
+constexpr float kScrollHomeInterval = 0.25f;
+constexpr float kCardHighlightMaxSize = 1.075f;
+constexpr float kCardHighlightRotation = 2;
+constexpr float _kCardHighlightDelayTime = 0.17f;
+constexpr float _kCardHighlightSegmentTime = 0.17f;
+
+struct Cache {
+    std::optional<std::vector<PlayCardData>> loadedPlayCardData;
+};
+
+std::array<Inventory::ValueChanged*, 4> InventoryEvents() {
+    return {&Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet, &Inventory::ItemCountUpdated};
+}
+
+bool WasPlayed(const ChallengeManager::ChallengeStatePacket& packet) {
+    return DataPersistenceManager::Instance().Profile().TotalGamesPlayed.value(packet.Data->ChallengeID()) > 0;
+}
+
+} // namespace
+
+GamesView::GamesView() = default;
+
+GamesView::~GamesView() = default;
+
+// Setting up
+
+void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameData) {
+    _backButton->Initialize({this, [this] { OnBackButtonPressed(NeedId::Count); }}, "back_button",
+                            LumEventDialogName());
+    _updateButtonEvent();
+    _minigameData = minigameData;
+    for (Inventory::ValueChanged* event : InventoryEvents())
+        *event += {this, [this](const QString& itemId, int, int) {
+                       if (itemId == RewardedActionManager::SparkID())
+                           _updateButtonEvent();
+                   }};
+    RequestGameManager::Instance().OnRequestGameAlertCreated += {this, &GamesView::ReenableTouches};
+
+    _edgeCaseAlertController = {{}, CheckForDriveOffCharger | CheckForDizzy | CheckForOnTreads | CheckForHiccups};
+    _blockyardEdgeCaseAlertController = {{}, CheckForDriveOffCharger | CheckForDizzy | CheckForOnTreads | CheckForOS};
+    _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
+    _needSevereAlertController->SetAllowAlert(true);
+    _needSevereAlertController->OnNeedSevereAlertClosed += {this, [this](NeedId need) { OnBackButtonPressed(need); }};
+    SparksDetailModal::OnSparkTrickStarted += {this, [this] {
+                                                   _needSevereAlertController->SetAllowAlert(false);
+                                                   ReenableTouches();
+                                               }};
+    for (Event<>* event : {&SparksDetailModal::OnSparkTrickEnded, &SparksDetailModal::OnSparkTrickQuit})
+        *event += {this, [this] { _needSevereAlertController->SetAllowAlert(true); }};
+
+    if (AreMinigamesLocked()) {
+        CreateClassicCards();
+        if (auto* locked = UIManager::CreateUIElement<TumboButton>(_lockedCardPrefab, _playCardContainer))
+            locked->Initialize({this, &GamesView::HandleLockedBlockyardGamesCardPressed}, "locked_minigames",
+                               LumEventDialogName());
+        FinishSetUp();
+        return;
+    }
+    std::vector<PlayCardData>& cards = LoadPlayCardData();
+    if (const IFeaturedProjects* featured = Runtime::Find<IFeaturedProjects>())
+        PlaceFeaturedProject(cards, *featured);
+    std::vector<PlayCardInfo> infos;
+    for (const PlayCardData& card : cards) {
+        if (card.PlayCardType != "list_tricks_and_games" && card.PlayCardType != "list_tricks_and_games_old")
+            infos.emplace_back(card);
+    }
+    LoadCardIcons(std::move(infos));
+}
+
+std::vector<PlayCardData>& GamesView::LoadPlayCardData() const {
+    std::optional<std::vector<PlayCardData>>& cache = Runtime::Service<Cache>().loadedPlayCardData;
+    if (!cache) {
+        QFile file(QQmlFile::urlToLocalFileOrQrc(_playCardDataFile));
+        const QByteArray document = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        cache = PlayCardData::LoadPlayCardData(document, DataPersistenceManager::Today());
+    }
+    return *cache;
+}
+
+bool GamesView::AreMinigamesLocked() const {
+    return std::ranges::none_of(_minigameData, WasPlayed);
+}
+
+// Each icon bundle reports once, loaded or not; the cards come when all have. Without any they come at once.
+void GamesView::LoadCardIcons(std::vector<PlayCardInfo> infos) {
+    auto shared = std::make_shared<std::vector<PlayCardInfo>>(std::move(infos));
+    const auto build = [this, shared] {
+        CreateClassicCards();
+        CreatePlayCards(*shared);
+        FinishSetUp();
+    };
+    if (shared->empty())
+        return build();
+    _pendingIconLoads = int(shared->size());
+    for (const PlayCardInfo& info : *shared) {
+        const QString bundle = AssetBundleManager::Instance()->RemapVariantName(info.data.IconAssetBundleName + ".uhd");
+        const auto loaded = [this, bundle, build](bool success) {
+            if (!success)
+                Lum::Error("SparksView.InitializeSparkView.loadCardAssetBundlesError",
+                           "Unable to load AssetBundle: " + bundle);
+            if (--_pendingIconLoads == 0)
+                build();
+        };
+        AssetBundleManager::Instance()->LoadAssetBundleAsync(bundle, {this, loaded});
+    }
+}
+
+void GamesView::FinishSetUp() {
+    RebuildLayout();
+    CheckForDeeplink(); // only now are there cards to match
+}
+
+GamesCard_2018* GamesView::CreateCard(QQuickItem* container) {
+    auto* card = UIManager::CreateUIElement<GamesCard_2018>(_cardPrefab, container);
+    if (!card)
+        return nullptr;
+    _updateButtonEvent += {card, &GamesCard_2018::HandleUpdateButton};
+    _gamesCards.push_back(card);
+    return card;
+}
+
+void GamesView::CreateClassicCards() {
+    for (const ChallengeManager::ChallengeStatePacket& packet : _minigameData) {
+        GamesCard_2018* card = CreateCard(_classicGamesContainer);
+        if (!card)
+            continue;
+        card->Initialize(packet, LumEventDialogName());
+        card->ActivityButton()->onClick += {this, &GamesView::CloseToast};
+        _mainGameCards.push_back(card);
+    }
+}
+
+void GamesView::CreatePlayCards(const std::vector<PlayCardInfo>& infos) {
+    for (int index = 0; index < int(infos.size()); ++index) {
+        if (GamesCard_2018* card = CreateCard(_playCardContainer)) {
+            PlayCardInfo info = infos[index];
+            Callback<void()> action = ActionFor(info, index);
+            card->Initialize(info, LumEventDialogName(), std::move(action));
+        }
+    }
+}
+
+Callback<void()> GamesView::ActionFor(PlayCardInfo& info, int index) {
+    const QString& type = info.data.PlayCardType;
+    if (type == "spark_a_game") {
+        info.LumEventButtonName = "ask_for_game";
+        return {this, &GamesView::AskForGame};
+    }
+    if (type == "spark_a_trick") {
+        info.LumEventButtonName = "ask_for_trick";
+        return {this, &GamesView::AskForTrick};
+    }
+    if (type == "more_games") {
+        info.LumEventButtonName = "more_games";
+        return {this, &GamesView::OpenMoreGames};
+    }
+    if (type == "blockyard") {
+        info.LumEventButtonName = "blockyard_play_button_" + QString::number(index);
+        info.LumEventExtraData = info.data.BlockyardFeatureId;
+        const QUuid project = info.data.BlockyardProjectGuid;
+        return {this, [this, project] { OpenBlockyardProject(project); }};
+    }
+    return {};
+}
+
+void GamesView::RebuildLayout() {
+    ForceLayout(_scrollRect);
+    _scrollRect->SetHorizontalNormalizedPosition(0);
+}
+
+// What the cards do
+
+void GamesView::AskForGame() {
+    const RobotPtr robot = CurrentRobot();
+    if (_edgeCaseAlertController.ShowEdgeCaseAlertIfNeeded({}, 0, true, {}) || !robot)
+        return;
+    robot->RequestRandomGame();
+    if (ContextManager* context = ContextManager::Instance())
+        context->ShowForeground();
+    DisableTouches();
+}
+
+void GamesView::AskForTrick() {
+    const RobotPtr robot = CurrentRobot();
+    if (_edgeCaseAlertController.ShowEdgeCaseAlertIfNeeded({}, 0, true, {}) || !robot)
+        return;
+    if (ContextManager* context = ContextManager::Instance())
+        context->ShowForeground();
+    DisableTouches();
+    robot->DoRandomSpark();
+    SegmentationService::Instance().UpdateLastSparkedTrickDate(DateTime::Now(), UnlockId::Invalid);
+}
+
+void GamesView::OpenMoreGames() {
+    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::BlockyardGame, true);
+    if (!info || _blockyardEdgeCaseAlertController.ShowEdgeCaseAlertIfNeeded(
+                     "unlockable.Blockyard.Title", info->CubesRequired, UnlockablesManager::IsOSSupported(*info),
+                     info->AndroidReleaseVersion))
+        return;
+    PendingLinks::Instance().SetShouldAutoOpenFeaturedMenu(true);
+    OnBeginBlockyardGame();
+}
+
+void GamesView::OpenBlockyardProject(const QUuid& project) {
+    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::BlockyardGame, true);
+    if (!info || _blockyardEdgeCaseAlertController.ShowEdgeCaseAlertIfNeeded(
+                     "unlockable.Blockyard.Title", info->CubesRequired, UnlockablesManager::IsOSSupported(*info),
+                     info->AndroidReleaseVersion))
+        return;
+    PendingLinks::Instance().SetAutoOpenBlockyardProjectGuid(project);
+    OnBeginBlockyardGame();
+}
+
+void GamesView::DisableTouches() {
+    _isDisablingTouches = true;
+    UIManager::DisableTouchEvents(_DisableTouchKey);
+    Timers::After(_ReenableTouchTimeout_s, {this, &GamesView::ReenableTouches});
+}
+
+void GamesView::ReenableTouches() {
+    if (!std::exchange(_isDisablingTouches, false))
+        return;
+    UIManager::EnableTouchEvents(_DisableTouchKey);
+    if (ContextManager* context = ContextManager::Instance())
+        context->HideForeground();
+}
+
+void GamesView::OnApplicationPause(bool isPaused) {
+    if (!isPaused)
+        return;
+    Timers::Cancel({this, &GamesView::ReenableTouches});
+    ReenableTouches();
+}
+
+// The locked card
+
+void GamesView::HandleLockedBlockyardGamesCardPressed() {
+    if (_isTweeningToHighlightLockedGames)
+        return;
+    _isTweeningToHighlightLockedGames = true;
+    float interval = 0;
+    Tween scroll;
+    if (_scrollRect->HorizontalNormalizedPosition() > 0) {
+        scroll = Tween::Property(_scrollRect, "horizontalNormalizedPosition", 0, kScrollHomeSeconds).Play();
+        interval = kScrollHomeInterval;
+    }
+    Timers::After(interval, {this, &GamesView::OpenLockedToast});
+    HighlightUnplayedGames(interval);
+    if (!_isTweeningToHighlightLockedGames)
+        return;
+    if (scroll.IsActive())
+        scroll.OnComplete({this, [this] { _isTweeningToHighlightLockedGames = false; }});
+    else if (std::ranges::all_of(_mainGameCards, [](GamesCard_2018* card) { return WasPlayed(card->Packet()); }))
+        _isTweeningToHighlightLockedGames = false;
+}
+
+void GamesView::OpenLockedToast() {
+    UIManager::OpenModal<ToastModal>(_toastPrefab, ToastModal::kPriority,
+                                     {this, [this](ToastModal* toast) {
+                                          _toastModalInstance = toast;
+                                          toast->InitializeToastModal("sparksView.miniGames.lockedText");
+                                      }});
+}
+
+void GamesView::HighlightUnplayedGames(float startInterval) {
+    int highlighted = 0;
+    Tween last;
+    for (GamesCard_2018* card : _mainGameCards) {
+        if (WasPlayed(card->Packet()))
+            continue;
+        const float delay = startInterval + _kCardHighlightDelayTime * float(highlighted++);
+        const float segment = _kCardHighlightSegmentTime;
+        last = Tween::Sequence(card)
+                   .Append(Tween::Scale(card, kCardHighlightMaxSize, segment).SetEase(Ease::OutQuad))
+                   .Append(Tween::Scale(card, 1, segment).SetEase(Ease::InQuad))
+                   .Insert(0, Tween::Rotate(card, kCardHighlightRotation, segment).SetEase(Ease::OutQuad))
+                   .Insert(segment, Tween::Rotate(card, 0, segment).SetEase(Ease::InQuad))
+                   .SetDelay(delay)
+                   .Play();
+    }
+    if (last.IsActive())
+        last.OnComplete({this, [this] { _isTweeningToHighlightLockedGames = false; }});
+}
+
+void GamesView::CloseToast() {
+    UIManager::CloseModal(std::exchange(_toastModalInstance, nullptr));
+}
+
+// A link to one game's details
+
+void GamesView::CheckForDeeplink() {
+    PendingLinks& links = PendingLinks::Instance();
+    if (!links.HasDeepLink() || !links.DeepLink().contains(PendingLinks::kGamesModalKey))
+        return;
+    const QString challengeId = links.DeepLink().section('_', 1, 1);
+    const auto card = std::ranges::find(_gamesCards, challengeId, &GamesCard_2018::ChallengeId);
+    if (card == _gamesCards.end()) {
+        Lum::Error(this, "GamesView.CheckForDeeplink. Deeplink contains specific games modal key but was unable to "
+                         "find ID from existing games. Notification ID error?");
+        return;
+    }
+    (*card)->ForceOpenGameModal();
+    links.ResetDeepLink();
+}
+
+// The end
+
+void GamesView::RaiseDialogClosed() {
+    Tween::Property(_scrollRect, "horizontalNormalizedPosition", 0, _closeViewInterpolateTime).Play();
+    HubPageView::RaiseDialogClosed();
+}
+
+void GamesView::CleanUp() {
+    HubPageView::CleanUp();
+    for (Inventory::ValueChanged* event : InventoryEvents())
+        event->RemoveAll(this);
+    RequestGameManager::Instance().OnRequestGameAlertCreated.RemoveAll(this);
+    for (Event<>* event : {&SparksDetailModal::OnSparkTrickStarted, &SparksDetailModal::OnSparkTrickEnded,
+                           &SparksDetailModal::OnSparkTrickQuit})
+        event->RemoveAll(this);
+    if (_needSevereAlertController) {
+        _needSevereAlertController->OnNeedSevereAlertClosed.RemoveAll(this);
+        _needSevereAlertController->CleanUp();
+        _needSevereAlertController.reset();
+    }
+    for (GamesCard_2018* card : _gamesCards)
+        _updateButtonEvent.RemoveAll(card);
+    Timers::CancelAll(this);
+    ReenableTouches();
+}
+
+} // namespace Quor::Tumbo

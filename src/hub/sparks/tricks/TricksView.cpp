@@ -1,0 +1,207 @@
+#include "hub/sparks/tricks/TricksView.h"
+
+#include "data/links/PendingLinks.h"
+#include "data/needs/NeedsStateManager.h"
+#include "data/onboarding/OnboardingProgress.h"
+#include "data/unlocks/UnlockablesManager.h"
+#include "hub/sparks/cells/SparkCell.h"
+#include "hub/sparks/cells/SparkCellAsset.h"
+#include "hub/sparks/detail/SparksDetailModal.h"
+#include "hub/sparks/tricks/TrickUnlockLevels.h"
+#include "hub/world/HubTutorial.h"
+#include "platform/core/Lum.h"
+#include "platform/scene/Scene.h"
+#include "ui/alerts/controllers/NeedSevereAlertController.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/images/TumboImage.h"
+#include "ui/inputs/ScrollRect.h"
+#include "ui/layout/TumboHorizontalLayoutGroup.h"
+#include "ui/manager/UIManager.h"
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
+                                                HighPriorityModalAction::Stack};
+constexpr float kDimmerFadeSeconds = 0.35f;
+
+UnlockableInfos Sorted(UnlockableInfos infos) {
+    std::ranges::stable_sort(infos, TricksLockedOrderComparer{});
+    return infos;
+}
+
+bool IsSinging(const UnlockableInfoPtr& info) {
+    return info->Id.Value() == UnlockId::TumboSings;
+}
+
+} // namespace
+
+TricksView::TricksView() = default;
+
+TricksView::~TricksView() = default;
+
+template <class T>
+T* TricksView::CreateSparkCell(UnlockableInfoPtr unlockInfo, const QUrl& modalPrefab) {
+    auto* asset = UIManager::CreateUIElement<SparkCellAsset>(_sparksCellPrefab, _sparksListContainer);
+    if (!asset)
+        return nullptr;
+    T* cell = Scene::Create<T>(asset);
+    cell->Initialize(asset, modalPrefab, unlockInfo, LumEventDialogName());
+    if (unlockInfo->Id.Value() == UnlockId::RollCube) {
+        _onboardingTrickCardTransform = asset;
+        _onboardingTrickCard = asset->SparksButton;
+    }
+    _sparksCellList.push_back(cell);
+    return cell;
+}
+
+void TricksView::InitializeTricksView() {
+    _backButton->Initialize({this, [this] { OnBackButtonPressed(NeedId::Count); }}, "back_button",
+                            LumEventDialogName());
+    _sparksCellList.clear();
+    TrickUnlockLevels::NeedsConfigLevels();
+    if (OnboardingProgress::Instance().IsOnboardingRequired(OnboardingPhases::Trick_2018))
+        BuildOnboardingList();
+    else
+        BuildList();
+}
+
+void TricksView::BuildList() {
+    UnlockablesManager* unlocks = UnlockablesManager::Instance();
+    if (const UnlockableInfoPtr singing = unlocks->GetUnlockableInfo(UnlockId::TumboSings, true))
+        CreateSparkCell<TumboSingsSparkCell>(singing, _tumboSingsSparksDetailModalPrefab);
+    for (const UnlockableInfoPtr& info : Sorted(unlocks->GetUnlocked(UnlockableType::Action))) {
+        if (!IsSinging(info))
+            CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
+    }
+    const std::size_t unlockedCount = _sparksCellList.size();
+    SparkCell* firstLocked = nullptr;
+    for (const UnlockableInfoPtr& info : Sorted(unlocks->GetAvailableAndLocked(UnlockableType::Action))) {
+        SparkCell* cell = IsSinging(info) ? nullptr : CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
+        if (!firstLocked)
+            firstLocked = cell;
+    }
+    if (firstLocked) {
+        const int level = TrickUnlockLevels::GetTrickUnlockIndex(*firstLocked->UnlockInfo());
+        if (level <= NeedsStateManager::Instance()->LatestStateFromEngine().curNeedsUnlockLevel() + 1)
+            firstLocked->ShowComingSoonBadge();
+    }
+    PlaceSeparator(firstLocked != nullptr, unlockedCount);
+
+    SparksDetailModalBase::OnSparkGameClicked += {this, [this](const QString&, bool) { CloseDialogImmediately(); }};
+    _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
+    _needSevereAlertController->SetAllowAlert(true);
+    _needSevereAlertController->OnNeedSevereAlertClosed += {this, [this](NeedId need) { OnBackButtonPressed(need); }};
+    CheckForDeeplink();
+}
+
+// The separator is the container's first child, so at the index of the last unlocked card it comes right after it.
+void TricksView::PlaceSeparator(bool hasLocked, std::size_t unlockedCount) {
+    _separatorTransform->setVisible(hasLocked);
+    if (hasLocked && unlockedCount > 0)
+        SetSiblingIndex(_separatorTransform, SiblingIndex(_sparksCellList[unlockedCount - 1]->Asset()));
+}
+
+void TricksView::BuildOnboardingList() {
+    if (HubTutorial* tutorial = HubTutorial::Instance()) {
+        tutorial->StartPhase(OnboardingPhases::Trick_2018);
+        tutorial->OnOnboardingPhaseCompleted += {this, &TricksView::HandleOnboardingPhaseComplete};
+    }
+    _backButton->setVisible(false);
+
+    UnlockablesManager* unlocks = UnlockablesManager::Instance();
+    UnlockableInfos infos = unlocks->GetUnlocked(UnlockableType::Action);
+    std::ranges::copy(unlocks->GetAvailableAndLocked(UnlockableType::Action), std::back_inserter(infos));
+    SortUnlockables(infos);
+    const auto isRollCube = [](const UnlockableInfoPtr& info) { return info->Id.Value() == UnlockId::RollCube; };
+    const auto rollCube = std::ranges::find_if(infos, isRollCube);
+    if (rollCube != infos.end()) {
+        const UnlockableInfoPtr taught = *rollCube;
+        std::erase_if(infos, isRollCube);
+        infos.insert(infos.begin() + std::min<std::ptrdiff_t>(1, std::ssize(infos)), taught);
+    } else {
+        Lum::Error(this, "The tutorial has no trick to teach");
+    }
+    for (std::size_t index = 0; index < infos.size(); ++index) {
+        auto* cell = CreateSparkCell<OnboardingSparksCell>(infos[index], _sparksDetailModalPrefab);
+        if (index != 1 || !cell || !cell->SparkDimmer())
+            continue;
+        _onboardingTrickCardSparksDimmer = cell->SparkDimmer();
+        const QList<QQuickItem*> children = _onboardingTrickCardSparksDimmer->childItems();
+        _onboardingTrickCardSparksDimmerImage =
+            children.isEmpty() ? nullptr : FindInChildren<TumboImage>(children.first());
+    }
+    _separatorTransform->setVisible(false);
+    _sparksListContainer->RebuildLayoutImmediately();
+    ForceLayout(_scrollRect);
+    if (rollCube != infos.end() && _onboardingTrickCardTransform)
+        PlaceOnboardingDimmers();
+}
+
+void TricksView::PlaceOnboardingDimmers() {
+    QQuickItem* left = OnboardingDimmerLeft();
+    QQuickItem* right = OnboardingDimmerRight();
+    for (QQuickItem* dimmer : {left, right}) {
+        dimmer->setVisible(true);
+        MoveToFront(dimmer);
+    }
+    // Both meet at the card's right edge: the left one covers what lies before it, the right one what follows.
+    const QQuickItem* card = _onboardingTrickCardTransform;
+    const qreal edge = card->x() + card->width();
+    left->setX(edge - left->width());
+    right->setX(edge);
+    SetSiblingIndex(left, SiblingIndex(card)); // the card stays above it, the right one above all
+}
+
+void TricksView::SetOnboardingSparksDimmerVisibility(bool visible) {
+    if (!_onboardingTrickCardSparksDimmer || !_onboardingTrickCardSparksDimmerImage)
+        return;
+    _onboardingTrickCardSparksDimmer->setVisible(true);
+    TumboImage* image = _onboardingTrickCardSparksDimmerImage;
+    Tween::KillAll(image);
+    if (visible)
+        image->SetAlpha(0);
+    const auto set = [image](float alpha) { image->SetAlpha(alpha); };
+    Tween fade =
+        Tween::Value(image->GetColor().a, visible ? kOnboardingSparksDimmerAlpha : 0, kDimmerFadeSeconds, {image, set});
+    if (!visible)
+        fade.OnComplete({this, [this] { _onboardingTrickCardSparksDimmer->setVisible(false); }});
+    fade.Play();
+}
+
+void TricksView::CheckForDeeplink() {
+    PendingLinks& links = PendingLinks::Instance();
+    if (!links.HasDeepLink() || !links.DeepLink().contains(PendingLinks::kTricksModalKey))
+        return;
+    const QString key = links.DeepLink().split('_').value(1);
+    const auto matches = [&](const SparkCell* cell) { return EnumName(cell->UnlockInfo()->SparkableThingID()) == key; };
+    const auto cell = std::ranges::find_if(_sparksCellList, matches);
+    if (cell == _sparksCellList.end()) {
+        Lum::Error(this, "TricksView.CheckForDeeplink. Deeplink contains specific tricks modal key but was unable to "
+                         "find ID from existing tricks. Notification ID error?");
+        return;
+    }
+    (*cell)->ForceOpenGameModal();
+    links.ResetDeepLink();
+}
+
+void TricksView::HandleOnboardingPhaseComplete(OnboardingPhases phase) {
+    if (phase == OnboardingPhases::Trick_2018)
+        OnBackButtonPressed(NeedId::Count);
+}
+
+void TricksView::CleanUp() {
+    HubPageView::CleanUp();
+    SparksDetailModalBase::OnSparkGameClicked.RemoveAll(this);
+    if (HubTutorial* tutorial = HubTutorial::Instance())
+        tutorial->OnOnboardingPhaseCompleted.RemoveAll(this);
+    if (_needSevereAlertController) {
+        if (_needSevereAlertController->DelayedAlert())
+            _needSevereAlertController->ForceNeedSevereAlertPopup();
+        _needSevereAlertController->OnNeedSevereAlertClosed.RemoveAll(this);
+        _needSevereAlertController->CleanUp();
+        _needSevereAlertController.reset();
+    }
+}
+
+} // namespace Quor::Tumbo

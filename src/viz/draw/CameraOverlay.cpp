@@ -1,0 +1,174 @@
+#include "viz/draw/CameraOverlay.h"
+
+#include <cmath>
+
+namespace Quor::Tumbo::Viz {
+namespace {
+
+constexpr int kMaxLines = 10;
+/// How far beyond the image, in image sizes, a shape may reach and still be drawn.
+constexpr int kReach = 4;
+
+QRgb ToRgb(Color color) {
+    const Color c = color.Clamped();
+    return qRgba(int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255)),
+                 int(std::lround(c.a * 255)));
+}
+
+} // namespace
+
+CameraOverlay::CameraOverlay(int width, int height)
+    : _image(std::make_shared<Texture>(width, height)), _width(_image->Width()), _height(_image->Height()) {
+    _image->setObjectName("RobotOverlayImage");
+}
+
+void CameraOverlay::ClearOverlay() {
+    _pixels = nullptr;
+    _image->Fill(Color::Clear());
+    _OverlayDirty = true;
+}
+
+std::optional<QPoint> CameraOverlay::ToPixel(float x, float y) const {
+    const float column = std::trunc(x - 0.5f);
+    const float row = std::trunc(float(Height()) - y - 1.5f);
+    const auto within = [](float value, int size) { return std::isfinite(value) && std::abs(value) <= kReach * size; };
+    if (!within(column, Width()) || !within(row, Height()))
+        return std::nullopt;
+    return QPoint(int(column), int(row));
+}
+
+void CameraOverlay::SetOverlayPixel(int x, int row, Color color) {
+    Plot(x, row, ToRgb(color));
+}
+
+void CameraOverlay::Plot(int x, int row, QRgb pixel) {
+    Put(x, row, pixel);
+    Put(x + 1, row, pixel);
+    Put(x, row + 1, pixel);
+    Put(x + 1, row + 1, pixel);
+    _OverlayDirty = true;
+}
+
+void CameraOverlay::Put(int x, int row, QRgb pixel) {
+    if (x < 0 || x >= _width || row < 0 || row >= _height)
+        return;
+    Pixels()[(_height - 1 - row) * _width + x] = pixel;
+}
+
+QRgb* CameraOverlay::Pixels() {
+    // Rows of 32-bit pixels lie end to end. Asking once a frame keeps the picture from being copied for each pixel.
+    if (!_pixels)
+        _pixels = _image->EditRow(0);
+    return _pixels;
+}
+
+void CameraOverlay::DrawLine(float x0, float y0, float x1, float y1, Color color) {
+    const std::optional<QPoint> from = ToPixel(x0, y0), to = ToPixel(x1, y1);
+    if (!from || !to)
+        return;
+    int x = from->x(), y = from->y();
+    const int dx = to->x() - x, dy = to->y() - y;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const int ax = std::abs(dx), ay = std::abs(dy);
+    const QRgb pixel = ToRgb(color);
+    Plot(x, y, pixel);
+    if (ax > ay) {
+        for (int e = 2 * ay - ax; x != to->x();) {
+            x += sx;
+            if (e >= 0) {
+                y += sy;
+                e += 2 * ay - 2 * ax;
+            } else {
+                e += 2 * ay;
+            }
+            Plot(x, y, pixel);
+        }
+    } else {
+        for (int e = 2 * ax - ay; y != to->y();) {
+            y += sy;
+            if (e >= 0) {
+                x += sx;
+                e += 2 * ax - 2 * ay;
+            } else {
+                e += 2 * ax;
+            }
+            Plot(x, y, pixel);
+        }
+    }
+}
+
+void CameraOverlay::DrawOverlayOval(float cx, float cy, float rx, float ry, Color color) {
+    const std::optional<QPoint> center = ToPixel(cx, cy);
+    const float r = std::max(rx, ry);
+    if (!center || !std::isfinite(r) || r > kReach * std::max(Width(), Height()))
+        return;
+    if (r == 0) {
+        SetOverlayPixel(center->x(), center->y(), color);
+        return;
+    }
+    const float kx = rx / r, ky = ry / r;
+    const QRgb pixel = ToRgb(color);
+    const auto plot = [&](float dx, float dy) {
+        Plot(center->x() + int(std::trunc(dx)), center->y() + int(std::trunc(dy)), pixel);
+    };
+    float y = r, e = 0.25f - r;
+    for (int x = 0, b = 1; std::ceil(r / 1.4142135f) >= float(x); ++x, b += 2) {
+        plot(kx * x, ky * y);
+        plot(kx * x, -ky * y);
+        plot(-kx * x, ky * y);
+        plot(-kx * x, -ky * y);
+        plot(kx * y, ky * x);
+        plot(-kx * y, ky * x);
+        plot(kx * y, -ky * x);
+        plot(-kx * y, -ky * x);
+        e += float(b);
+        if (e > 0) {
+            e += 2 - 2 * y;
+            y -= 1;
+        }
+    }
+}
+
+void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, const GlyphAtlasFont& font) {
+    const QStringList lines = text.split(u'\n');
+    const int lineHeight = font.LineHeight();
+    int baseline = Height() - y - 1 - lineHeight;
+    for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kMaxLines); ++i, baseline -= lineHeight) {
+        const QString line = i + 1 < kMaxLines ? lines[i] : lines.mid(i).join(u'\n');
+        QPoint pen(x, baseline);
+        for (const QChar unit : line) {
+            const GlyphMetrics* glyph = font.FindOrQuestionMark(unit.unicode());
+            if (!glyph)
+                return;
+            DrawGlyph(pen, *glyph, ToRgb(color), font);
+            pen.rx() += static_cast<int>(glyph->advance);
+        }
+    }
+    _OverlayDirty = true;
+}
+
+void CameraOverlay::DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color, const GlyphAtlasFont& font) {
+    const QRect& source = glyph.rect;
+    const int left = pen.x() + static_cast<int>(glyph.bearingX);
+    const int bottom = pen.y() + static_cast<int>(glyph.bearingY - glyph.height);
+    for (int gy = 0; gy < source.height(); ++gy)
+        for (int gx = 0; gx < source.width(); ++gx)
+            Blend(left + gx, bottom + source.height() - 1 - gy, color, font.Coverage(source.x() + gx, source.y() + gy));
+}
+
+void CameraOverlay::Blend(int x, int row, QRgb color, int alpha) {
+    if (alpha <= 0 || x < 0 || x >= _width || row < 0 || row >= _height)
+        return;
+    QRgb& old = Pixels()[(_height - 1 - row) * _width + x];
+    const auto mix = [alpha](int over, int under) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
+    old = qRgba(mix(qRed(color), qRed(old)), mix(qGreen(color), qGreen(old)), mix(qBlue(color), qBlue(old)),
+                mix(qAlpha(color), qAlpha(old)));
+}
+
+void CameraOverlay::UploadIfDirty() {
+    if (std::exchange(_OverlayDirty, false))
+        _image->Apply();
+    _pixels = nullptr;
+}
+
+} // namespace Quor::Tumbo::Viz

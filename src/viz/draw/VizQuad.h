@@ -1,0 +1,47 @@
+#pragma once
+
+#include "viz/draw/MeshLists.h"
+#include "viz/draw/VizGeometry.h"
+
+namespace Quor::Tumbo::Viz {
+
+/// A mesh made of quads, each filled, outlined or both. It is rebuilt from a list that is started, appended to and
+/// ended; until the end it keeps showing the last list.
+class VizQuad : public VizMeshNode {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Negative puts the outline inside the quad.
+    Q_PROPERTY(float borderWidth MEMBER _borderWidth)
+
+public:
+    static constexpr int kVerticesPerQuad = 6;
+    static constexpr int kVerticesPerQuadBorder = 24;
+    static constexpr int kTrainglesPerBorderedQuad = 10;
+
+    using VizMeshNode::VizMeshNode;
+
+    void Initialize(const QString& name);
+
+    void StartUpdateQuadList() { _lists.Rewind(); }
+    /// Corners in order around the quad. A clear colour leaves its part out. False when the mesh is full.
+    bool AddToQuadList(QVector3D a, QVector3D b, QVector3D c, QVector3D d, Color innerColor, Color outerColor);
+    void EndUpdateQuadList();
+    void UpdateQuad(QVector3D a, QVector3D b, QVector3D c, QVector3D d, Color innerColor, Color outerColor);
+
+    /// The size and colour of the object shape last drawn.
+    QVector3D DrawScale() const { return _drawScale; }
+    void SetDrawScale(QVector3D scale) { _drawScale = scale; }
+    Color DrawColor() const { return _drawColor; }
+    void SetDrawColor(Color color) { _drawColor = color; }
+
+    /// Written since the list was started.
+    int Index() const { return _lists.Index(); }
+
+private:
+    float _borderWidth = -0.002f;
+    QVector3D _drawScale;
+    Color _drawColor = kClear;
+    MeshLists _lists;
+};
+
+} // namespace Quor::Tumbo::Viz

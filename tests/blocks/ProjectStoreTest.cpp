@@ -1,0 +1,176 @@
+// The user's block projects in the profile and their files, the shipped ones, and the export text form.
+
+#include "blocks/projects/BlockyardProjectStore.h"
+#include "blocks/protocol/ScratchRequest.h"
+#include "blocks/session/SessionState.h"
+#include "data/save/DataPersistenceManager.h"
+#include "engine/assets/PlatformUtil.h"
+#include "engine/localization/Localization.h"
+#include "platform/files/Files.h"
+#include "platform/text/UrlEscape.h"
+#include "support/engine/PhoneTest.h"
+#include "support/engine/ShippedContent.h"
+
+#include <QDir>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using Store = BlockyardProjectStore;
+using ::testing::ElementsAre;
+
+const QString kProject = R"({"targets":[{"blocks":{"a":{"opcode":"when_green_flag","next":"b"},)"
+                         R"("b":{"opcode":"tumbo_says","text":"hi"}}}]})";
+
+class ProjectStore : public PhoneTest {
+protected:
+    ProjectStore() {
+        ExtractResources();
+        UseLocale();
+    }
+
+    static ScratchRequest Request(const QString& command) {
+        ScratchRequest request;
+        request.command = command;
+        return request;
+    }
+
+    static std::vector<BlockyardProject>& Projects() {
+        return DataPersistenceManager::Instance().Profile().BlockyardProjects;
+    }
+
+    QUuid SaveNew(const QString& json = kProject) {
+        ScratchRequest save = Request("tumboSaveUserProject");
+        save.argString = json;
+        return store.OnTumboSaveUserProject(save, false).created.value().first;
+    }
+
+    void Restart() {
+        RestartRun();
+        InstallPhone();
+        UseLocale();
+    }
+
+    SessionState session;
+    Store store{session};
+};
+
+TEST_F(ProjectStore, SavedProjectsKeepTheirBodiesInFilesAcrossRuns) {
+    const QUuid first = SaveNew();
+    const QUuid second = SaveNew();
+    EXPECT_EQ(Projects()[0].ProjectName, "My Project 1");
+    EXPECT_EQ(Projects()[1].ProjectName, "My Project 2");
+    EXPECT_FALSE(Projects()[0].ProjectJSON) << "the body lives in its file";
+
+    ScratchRequest rename = Request("tumboRequestToRenameProject");
+    rename.argUUID = GuidText(first);
+    rename.argString2 = "Zoom <b>2</b>!";
+    EXPECT_EQ(store.OnTumboRenameBlockyardProject(rename), "Zoom b2b!");
+    rename.argString2 = "   ";
+    EXPECT_EQ(store.OnTumboRenameBlockyardProject(rename), "Zoom b2b!") << "a blank name keeps the old one";
+
+    ScratchRequest remove = Request("tumboDeleteUserProject");
+    remove.argString = GuidText(second);
+    store.OnTumboDeleteUserProject(remove);
+
+    Restart();
+    SessionState newSession;
+    Store reopened(newSession);
+    ASSERT_EQ(Projects().size(), 1u) << "the deleted project stays gone";
+    const BlockyardProject* project = reopened.FindUserProjectWithUUID(GuidText(first));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->ProjectName, "Zoom b2b!");
+    EXPECT_EQ(project->ProjectJSON, kProject);
+    EXPECT_FALSE(QFile::exists(Store::GetSerializedUserProjectPath(second)));
+}
+
+TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
+    log.AllowError("Blockyard.UserProject.FileDoesNotExist");
+    log.AllowError("Blockyard.GetUserProjectJSON.NullJSON");
+    BlockyardProject old("Old", kProject, true);
+    Projects().push_back(old);
+    EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
+
+    WriteFileSafely(Store::GetSerializedUserProjectPath(old.ProjectUUID), "{\"ProjectJSON\": [");
+    EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
+    EXPECT_THROW(store.FindUserProjectWithUUID("../../etc"), BadProjectId);
+}
+
+TEST_F(ProjectStore, AnExportedProjectComesBackAsASecondProjectWithANewId) {
+    const QUuid id = SaveNew();
+    ScratchRequest share = Request("tumboExportProject");
+    share.argString = "user";
+    share.argUUID = GuidText(id);
+    const auto exported = store.OnTumboExportProject(share, false);
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(exported->fileName, "My Project 1");
+    ASSERT_TRUE(Store::IsRawStringValidBlockyard(exported->text));
+
+    const auto imported = Store::CreateProjectFromJsonString(exported->text);
+    ASSERT_TRUE(imported);
+    EXPECT_NE(imported->ProjectUUID, id);
+    EXPECT_TRUE(Store::AddExternalProject(imported));
+    Restart();
+    ASSERT_EQ(Projects().size(), 2u);
+    EXPECT_EQ(Store::GetSerializedUserProjectJSON(Projects()[1].ProjectUUID), kProject);
+}
+
+TEST_F(ProjectStore, AnImportIsRefusedBeyondItsLimits) {
+    log.AllowError("Blockyard.OnAppLoadedFromData");
+    const auto text = [](const QString& name, std::uint32_t version) {
+        BlockyardProject project(name, kProject, false);
+        project.VersionNum = version;
+        return Store::kBlockyardPrefix + UrlEscape(project.GetSerializedJson());
+    };
+    EXPECT_FALSE(Store::IsRawStringValidBlockyard("BLOCKYARD:"));
+    EXPECT_TRUE(Store::CreateProjectFromJsonString(text(QString(1000, 'a'), 5)));
+    EXPECT_FALSE(Store::CreateProjectFromJsonString(text(QString(1001, 'a'), 5)));
+    EXPECT_FALSE(Store::CreateProjectFromJsonString(text("a", 6)));
+    EXPECT_THROW(Store::CreateProjectFromJsonString("BLOCKYARD:%7B%22"), JsonError);
+}
+
+TEST_F(ProjectStore, FeaturedProjectsAreShownBetweenTheirDatesAndTheLanguagesOwnComeFirst) {
+    const Date today = DataPersistenceManager::Today();
+    const auto day = [](const Date& date) {
+        return QString(R"({"Day":%1,"Month":%2,"Year":%3})").arg(date.Day()).arg(int(date.GetMonth())).arg(date.Year());
+    };
+    const QString entries =
+        QString(R"([{"LumProjectName":"A","StartDate":%1,"IsInvisible":true},{"LumProjectName":"B","EndDate":%2},)"
+                R"({"LumProjectName":"C","EndDate":%3},{"LumProjectName":"D","IsEduFrance":true},)"
+                R"({"LumProjectName":"E"},{"LumProjectName":"F","IsEduFrance":true}])")
+            .arg(day(today.OffsetDays(1)), day(today.OffsetDays(-1)), day(today));
+    WriteFileSafely(PlatformUtil::GetResourcesBaseFolder() + "/Scratch/featured-projects.json", entries.toUtf8());
+
+    const auto names = [] {
+        std::vector<QString> list;
+        for (const auto& project : Store::LoadFeaturedProjects())
+            list.push_back(*project.LumProjectName);
+        return list;
+    };
+    EXPECT_THAT(names(), ElementsAre("C", "D", "E", "F"));
+    UseLocale("fr-FR");
+    EXPECT_THAT(names(), ElementsAre("D", "F", "C", "E"));
+}
+
+TEST_F(ProjectStore, TheShippedProjectsAreListedAndOpen) {
+    store.LoadSampleProjects("sample-projects.json", false);
+    store.ReloadFeaturedProjects();
+    ASSERT_FALSE(store.FeaturedProjects().empty());
+    for (const auto& featured : store.FeaturedProjects()) {
+        const auto body = Store::GetSerializedFeaturedProjectJSON(*featured.ProjectJSONFile);
+        ASSERT_TRUE(body) << featured.ProjectJSONFile->toStdString();
+        EXPECT_TRUE(body->contains("targets"));
+        EXPECT_FALSE(Localization::Get(*featured.ProjectName).startsWith("blockyard."));
+    }
+    const auto [users, samples] = store.OnGetTumboUserAndSampleProjectLists(true);
+    EXPECT_EQ(users, "[]");
+    EXPECT_TRUE(samples.contains("FaceFinder.Name"));
+    EXPECT_FALSE(samples.contains("targets")) << "the lists carry no bodies";
+}
+
+TEST_F(ProjectStore, AnExportFileIsNamedWithoutPunctuation) {
+    EXPECT_EQ(Store::ExportFileName("Hello, World! (v2)"), "Hello World v2");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

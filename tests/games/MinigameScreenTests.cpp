@@ -1,0 +1,397 @@
+// The shared minigame screen, its widgets and its slides.
+
+#include "data/rewards/RewardedActionManager.h"
+#include "engine/localization/Localization.h"
+#include "games/components/AudioManager.h"
+#include "games/components/AudioSource.h"
+#include "games/components/BatteryWidget.h"
+#include "games/screen/SharedMinigameView.h"
+#include "games/screen/slides/ChallengeDetailsUnlock.h"
+#include "games/screen/slides/ChallengeEndedDialog.h"
+#include "games/screen/slides/DifficultySelectButtonPanel.h"
+#include "games/screen/slides/DifficultySelectOption.h"
+#include "games/screen/slides/ShowTumboCubeSlide.h"
+#include "games/screen/widgets/Banner.h"
+#include "games/screen/widgets/ChallengeProgressWidget.h"
+#include "games/screen/widgets/ChallengeTitleWidget.h"
+#include "games/screen/widgets/ContinueGameButtonWidget.h"
+#include "games/screen/widgets/HowToPlayButton.h"
+#include "games/screen/widgets/HowToPlayView.h"
+#include "games/screen/widgets/QuitMinigameButton.h"
+#include "games/screen/widgets/ScoreWidget.h"
+#include "games/screen/widgets/ShelfWidget.h"
+#include "games/screen/widgets/TumboStatusWidget.h"
+#include "platform/json/Json.h"
+#include "platform/scene/Coordinates.h"
+#include "support/ui/UiTest.h"
+#include "ui/cubes/CubePalette.h"
+#include "ui/dialogs/UIColorPalette.h"
+#include "ui/images/IconProxy.h"
+#include "ui/images/TumboImage.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kChallenge =
+    R"({"_ChallengeID": "QuickTap", "_ChallengeTitleLocKey": "unlockable.TumboSays.Title",
+    "DifficultyOptions": [
+        {"DifficultyId": 0, "DifficultyName": {"Key": "minigame.difficulty.easy"}},
+        {"DifficultyId": 1, "DifficultyName": {"Key": "minigame.difficulty.medium"}},
+        {"DifficultyId": 2, "DifficultyName": {"Key": "minigame.difficulty.hard"}}]})";
+
+class MinigameScreen : public UiTest {
+protected:
+    void SetUpUi(const QString& locale) override {
+        UiTest::SetUpUi(locale);
+        CubePalette::LoadCubePalette("basic_ui_prefabs");
+        // It holds what a play has earned; the rewards that it would read from a document do not matter here.
+        log.AllowError("No Reward Data to load");
+        Scene::Create<RewardedActionManager>();
+        challenge = std::make_shared<ChallengeData>(FromJsonText<ChallengeData>(kChallenge));
+    }
+
+    /// As the game base opens it: title, quit button, colour, loading text, shelf and spinner.
+    SharedMinigameView* OpenScreen() {
+        view = OpenView<SharedMinigameView>(
+            Bundled("minigame_ui_prefabs", "SharedMinigameView"), [this](SharedMinigameView* made) {
+                made->Initialize(challenge);
+                made->TitleWidget()->SetText(Localization::Get("unlockable.TumboSays.Title"));
+                made->TitleWidget()->SetSubtitleText({});
+                made->ShowQuitButton();
+                made->InitializeColor(UIColorPalette::GameBackgroundColor());
+                made->ShowWideSlideWithText("minigame.text.getReady");
+                made->ShowShelf();
+                made->ShowSpinnerWidget();
+            });
+        return view;
+    }
+
+    template <class T>
+    std::vector<T*> Live() const {
+        std::vector<T*> live;
+        for (T* found : FindAllInChildren<T>(view))
+            if (!found->IsDestroyed())
+                live.push_back(found);
+        return live;
+    }
+
+    template <class T>
+    static T* Part(const QObject* item, const char* property) {
+        return item->property(property).value<T*>();
+    }
+
+    Callback<void()> Counter(int& count) {
+        return {&owner, [&count] { ++count; }};
+    }
+
+    ChallengeDataPtr challenge;
+    SharedMinigameView* view = nullptr;
+};
+
+// The behaviour
+
+TEST_F(MinigameScreen, WidgetsLeaveTheWayTheyCameAndOneAskedForAgainWhileLeavingIsANewOne) {
+    OpenScreen();
+    view->ShowInstructionsVideoButton();
+    auto* howTo = Live<HowToPlayButton>().at(0);
+    Step();
+    EXPECT_GT(AnchoredPosition(howTo).y(), 200) << "it comes down from above";
+    Wait(0.5);
+    EXPECT_EQ(AnchoredPosition(howTo).y(), 0);
+    view->HideInstructionsVideoButton();
+    Wait(0.1);
+    EXPECT_LT(AnchoredPosition(howTo).y(), 0) << "and leaves downwards";
+
+    view->HideTitleWidget();
+    Wait(0.1);
+    ChallengeTitleWidget* second = view->TitleWidget();
+    EXPECT_EQ(Live<ChallengeTitleWidget>().size(), 2u);
+    Wait(0.5);
+    EXPECT_THAT(Live<ChallengeTitleWidget>(), ElementsAre(second));
+    EXPECT_TRUE(Live<HowToPlayButton>().empty());
+
+    EXPECT_EQ(LocalScale(Part<QQuickItem>(view->PlayerScoreboard(), "background")).x(), -1);
+    EXPECT_EQ(LocalScale(Part<QQuickItem>(view->TumboScoreboard(), "background")).x(), 1);
+    EXPECT_EQ(view->PlayerScoreboard()->AnimationXOffset(), -600);
+    EXPECT_EQ(view->Player2Scoreboard()->AnimationXOffset(), 600);
+}
+
+TEST_F(MinigameScreen, ShowsASlideOfTheSameNameOnceAndDropsALeavingOneAtOnce) {
+    OpenScreen();
+    const int entered = log.Count("ui.slide.enter");
+    QQuickItem* loading = view->CurrentSlide();
+    EXPECT_EQ(view->ShowWideSlideWithText("minigame.text.getReady"), loading);
+    EXPECT_EQ(log.Count("ui.slide.enter"), entered);
+
+    view->ShowNarrowInfoTextSlideWithKey("minigame.text.yourTurn");
+    EXPECT_FALSE(Scene::IsDestroyed(loading)) << "it is leaving";
+    view->ShowNarrowInfoTextSlideWithKey("minigame.text.tapCube");
+    EXPECT_TRUE(Scene::IsDestroyed(loading));
+
+    view->HideGameStateSlide();
+    const int exits = log.Count("ui.slide.exit");
+    view->HideGameStateSlide();
+    EXPECT_EQ(log.Count("ui.slide.exit"), exits);
+    EXPECT_EQ(view->ComposeLumViewName({}), "shared_minigame_view_no_slide");
+
+    view->SetInfoRoundText("2");
+    view->SetInfoTitleText("");
+    EXPECT_FALSE(Part<QQuickItem>(view, "infoTitleLayoutElement")->isVisible());
+    EXPECT_FALSE(Part<QQuickItem>(view, "infoRoundLayoutElement")->isVisible());
+}
+
+TEST_F(MinigameScreen, KeepsAContinueButtonAndAShelfUntilTheirLayoutChanges) {
+    OpenScreen();
+    int first = 0;
+    int second = 0;
+    view->ShowContinueButtonOffset(Counter(first), "1", "", Color::Clear(), "continue_button");
+    Wait(0.5);
+    view->ShowContinueButtonOffset(Counter(second), "2", "", Color::Clear(), "continue_button");
+    EXPECT_EQ(Live<ContinueGameButtonWidget>().size(), 1u);
+    Tap("continue_button");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    view->ShowContinueButtonCentered(Counter(first), "3", "continue_button");
+    EXPECT_EQ(Live<ContinueGameButtonWidget>().size(), 2u);
+    Wait(0.5);
+    EXPECT_EQ(Live<ContinueGameButtonWidget>().size(), 1u);
+
+    view->ShowTallShelf(true);
+    Step();
+    EXPECT_EQ(Live<ShelfWidget>().size(), 2u);
+    Wait(0.5);
+    EXPECT_EQ(Live<ShelfWidget>().size(), 1u);
+    EXPECT_EQ(Live<ShelfWidget>().front()->property("bandHeight").toInt(), 600);
+}
+
+TEST_F(MinigameScreen, QuitsOnceForAConfirmationHoweverOftenTheButtonIsShown) {
+    OpenScreen();
+    int quits = 0;
+    view->QuitChallengeConfirmed += Counter(quits);
+    view->ShowQuitButton();
+    view->ShowQuitButton();
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    EXPECT_TRUE(view->IsQuitAlertViewOpen());
+    Tap("cancel_button");
+    Settle();
+    EXPECT_EQ(quits, 0);
+
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    Tap("confirm_button");
+    Settle();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(view->CurrentSlide(), nullptr) << "the slide leaves with the quit";
+}
+
+TEST_F(MinigameScreen, ALockedLevelCanBeChosenAndChoosingTheChosenOneSaysNothing) {
+    OpenScreen();
+    auto* panel = view->ShowDifficultySelectButtons(challenge->DifficultyOptions, 1, {}, 0);
+    Wait(0.5);
+    std::vector<std::pair<bool, int>> choices;
+    panel->OnDifficultySelected += {&owner, [&](float, bool isUnlocked, const DifficultySelectOptionData* data) {
+                                        choices.emplace_back(isUnlocked, data->DifficultyId);
+                                    }};
+    EXPECT_TRUE(panel->SpawnedOptions().at(2)->IsLocked());
+    Tap("select_" + Localization::Get("minigame.difficulty.hard"));
+    Tap("select_" + Localization::Get("minigame.difficulty.hard"));
+    EXPECT_THAT(choices, ElementsAre(std::pair(false, 2)));
+    EXPECT_TRUE(panel->SpawnedOptions().at(2)->IsSelected());
+    EXPECT_FALSE(panel->SpawnedOptions().at(0)->IsSelected());
+}
+
+TEST_F(MinigameScreen, LightsACubeForEachOneSeen) {
+    OpenScreen();
+    ShowTumboCubeSlide* slide = view->ShowTumboCubesSlide(3, true);
+    const auto seeThrough = [&] { return Part<QQuickItem>(slide, "transparentCubeContainer")->isVisible(); };
+    const auto lit = [&] {
+        QString lights;
+        for (const IconProxy* icon : slide->CubeImages())
+            lights += icon->IconImage->GetColor() == CubePalette::Instance()->InViewColor().uiLightColor ? 'X' : '.';
+        return lights;
+    };
+    slide->LightUpCubes(2);
+    EXPECT_EQ(lit(), "XX.");
+    EXPECT_TRUE(seeThrough());
+    slide->LightUpCubes(3);
+    EXPECT_FALSE(seeThrough());
+    slide->LightUpCubes(std::vector{0, 2});
+    EXPECT_EQ(lit(), "X.X");
+    EXPECT_FALSE(seeThrough());
+    slide->LightUpCubes(std::vector<int>{});
+    EXPECT_TRUE(seeThrough());
+    Wait(0.5);
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("minigame.label.showCubes.plural", {3})));
+}
+
+TEST_F(MinigameScreen, ListsEachRewardOnceAndCountsSegmentsAndReplaysTheBanner) {
+    OpenScreen();
+    RewardedActionManager& rewards = *RewardedActionManager::Instance();
+    rewards.NewDifficultyUnlock = 2;
+    rewards.NewSkillChange = 1;
+    ChallengeEndedDialog* ended = view->ShowChallengeEndedSlide(challenge);
+    ended->DisplayRewards();
+    const auto lines = FindAllInChildren<ChallengeDetailsUnlock>(ended);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0]->UnlockGameContainerEnabled() && !lines[0]->UnlockSkillContainerEnabled());
+    EXPECT_TRUE(lines[0]->Text().contains(Localization::Get("minigame.difficulty.hard")));
+    EXPECT_TRUE(lines[1]->UnlockSkillContainerEnabled());
+    EXPECT_EQ(rewards.NewDifficultyUnlock, RewardedActionManager::kNoNewDifficulty);
+    EXPECT_EQ(rewards.NewSkillChange, 0);
+
+    ChallengeProgressWidget* progress = view->ProgressBar();
+    for (const auto& [segments, markers] : {std::pair(0, 1), {1, 1}, {4, 4}, {2, 2}}) {
+        progress->SetNumSegments(segments);
+        EXPECT_EQ(progress->NumSegments(), markers) << segments;
+    }
+
+    int ends = 0;
+    int firstEnds = 0;
+    view->PlayBannerAnimation("one", Counter(firstEnds));
+    Wait(0.5);
+    view->PlayBannerAnimation("two", Counter(ends));
+    Wait(3);
+    EXPECT_EQ(firstEnds, 0);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MinigameScreen, ShowsTheBatteryByItsLevelAndPlaysClipsThroughItsOnePlayer) {
+    OpenScreen();
+    BatteryWidget* battery = FindInChildren<BatteryWidget>(view);
+    const std::pair<float, BatteryWidget::BatteryState> levels[] = {
+        {34, BatteryWidget::Full}, {33, BatteryWidget::Medium}, {21, BatteryWidget::Medium}, {20, BatteryWidget::Low}};
+    for (const auto& [level, state] : levels) {
+        battery->SetBatteryPercentage(level);
+        EXPECT_EQ(battery->GetBatteryState(), state) << level;
+    }
+
+    EXPECT_EQ(AudioManager::PlayAudioClip(QUrl("clip.ogg")), nullptr);
+    EXPECT_TRUE(log.Mentions("AudioManager is null"));
+    const Template player = TemplateFrom("import Tumbo.Games; AudioManager { audioSource: s; AudioSource { id: s } }");
+    auto* first = Open<AudioManager>(player);
+    auto* second = Open<AudioManager>(player);
+    EXPECT_TRUE(second->IsDestroyed());
+    AudioSource* source = AudioManager::PlayAudioClip(QUrl("clip.ogg"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip(), QUrl("clip.ogg"));
+    Destroy(first);
+    Step();
+    EXPECT_EQ(AudioManager::Live(), nullptr);
+}
+
+// The look
+
+class MinigameScreenGallery : public MinigameScreen, public ::testing::WithParamInterface<QString> {
+protected:
+    QString Locale() const override { return GetParam(); }
+    void Shot(const QString& name) {
+        Wait(0.6);
+        CheckedScreenshot("minigame-" + GetParam() + '-' + name);
+    }
+};
+
+TEST_P(MinigameScreenGallery, ShowsEveryWidgetAndSlide) {
+    int clicks = 0;
+    OpenScreen();
+    Shot("start");
+
+    view->HideSpinnerWidget();
+    view->ShowMiddleBackground();
+    view->ShowInstructionsVideoButton();
+    view->ShowBackButton(Counter(clicks));
+    const Template example = TemplateFrom("Robot { anchors.centerIn: parent; height: parent.height; width: height "
+                                          "* 0.83; mood: 'happy'; alive: true }");
+    view->ShowWideAnimationSlide("minigame.text.watchTumbo", "difficulty_slide", example, {},
+                                 "minigame.difficulty.hard");
+    view->ShowLockedBackground();
+    DifficultySelectButtonPanel* panel = view->ShowDifficultySelectButtons(challenge->DifficultyOptions, 1, {}, 2);
+    view->ShelfWidget()->GrowShelfBackground();
+    view->ShelfWidget()->SetWidgetText(Localization::Get("minigame.text.chooseLevel"));
+    Wait(0.5);
+    view->ShelfWidget()->MoveCarat(panel->GetCurrentlySelectedXWorldPosition());
+    Shot("difficulty");
+
+    view->HideLockedBackground();
+    view->HideDifficultySelectButtonPanel();
+    view->ShelfWidget()->ShrinkShelfBackground();
+    view->ShelfWidget()->HideCaratOffscreenLeft();
+    view->ShelfWidget()->SetWidgetText({});
+    view->ShowQuitButton();
+    view->HideGameStateSlide();
+    view->SetInfoRoundText(Localization::GetWithArgs("minigame.text.round", {2}));
+    for (ScoreWidget* board : {view->PlayerScoreboard(), view->TumboScoreboard()}) {
+        board->SetMaxRounds(3);
+        board->SetRoundsWon(board->IsPlayer() ? 2 : 1);
+        board->SetScore(board->IsPlayer() ? 1200 : 7);
+    }
+    view->AttemptBar()->SetMaxAttempts(3);
+    view->AttemptBar()->SetAttemptsLeft(2);
+    view->ProgressBar()->SetNumSegments(4);
+    view->ProgressBar()->SetProgress(0.5f);
+    view->ProgressBar()->SetProgressBarLabelText(Localization::Get("minigame.text.progress"));
+    view->ShowContinueButtonOffset(Counter(clicks), Localization::Get("button.continue"),
+                                   Localization::Get("minigame.text.tapCube"), Color(0.14f, 0.13f, 0.29f),
+                                   "continue_button");
+    Shot("scores");
+
+    view->HideWidget(view->AttemptBar());
+    view->HideWidget(view->ProgressBar());
+    view->ShowTumboCubesSlide(3, true)->LightUpCubes(2);
+    view->ShowContinueButtonCentered(Counter(clicks), Localization::Get("button.continue"), "continue_button");
+    Shot("cubes");
+    view->PlayBannerAnimation(Localization::Get("minigame.text.yourTurn"));
+    Wait(0.5);
+    CheckedScreenshot("minigame-" + GetParam() + "-banner");
+    Wait(1);
+
+    view->HideContinueButton();
+    view->ShowWinnerStateSlide(true, Localization::Get("minigame.text.youWin"),
+                               Localization::Get("minigame.text.playAgain"));
+    view->SetCurrentScoreBoardType(SharedMinigameView::ScoreBoardType::Short);
+    view->PlayerScoreboard()->SetScore(3);
+    view->PlayerScoreboard()->SetIsWinner(true);
+    view->TumboScoreboard()->SetScore(2);
+    view->TumboScoreboard()->SetDim(true);
+    Shot("winner");
+
+    view->HidePlayerScoreboard();
+    view->HideTumboScoreboard();
+    view->SetCurrentScoreBoardType(SharedMinigameView::ScoreBoardType::Slim);
+    view->ShowNarrowInfoTextSlideWithKey("minigame.text.tapCube");
+    for (ScoreWidget* board : {view->PlayerScoreboard(), view->TumboScoreboard(), view->Player2Scoreboard()})
+        board->SetScore(4);
+    view->Player2Scoreboard()->SetNameLabelText(Localization::Get("name.player") + " 2");
+    Shot("info");
+
+    view->HideNarrowInfoTextSlide();
+    view->HideGameStateSlide();
+    view->ShowTallShelf(true);
+    view->ShelfWidget()->SetMinigameText(Localization::Get("minigame.text.yourTurn"));
+    Shot("tall-shelf");
+
+    view->ShowTallShelf(false);
+    RewardedActionManager::Instance()->NewDifficultyUnlock = 1;
+    RewardedActionManager::Instance()->NewSkillChange = 2;
+    view->ShowChallengeEndedSlide(challenge)->DisplayRewards();
+    view->ShowContinueButtonReward(Counter(clicks), Localization::Get("button.continue"), {}, Color::Clear(),
+                                   "reward_button", 25);
+    Shot("ended");
+
+    UIManager::OpenModal<HowToPlayView>(
+        Bundled("minigame_ui_prefabs", "HowToPlayView"), {},
+        {&owner, [&](HowToPlayView* modal) { modal->Initialize("minigame.text.tapCube", example); }});
+    Settle();
+    Shot("how-to-play");
+    EXPECT_EQ(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MinigameScreenGallery, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return info.param.left(2).toStdString(); });
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

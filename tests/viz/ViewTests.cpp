@@ -1,0 +1,199 @@
+#include "viz/VizTest.h"
+
+#include "messages/commands/FaceCommands.h"
+#include "messages/shared/SensorData.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace VizInterface;
+using Viz::VizManager;
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+Object Box(uint32_t id, uint32_t color = kWhite, float size = 0.04f) {
+    return Object(id, VizObjectType::VIZ_OBJECT_CUBOID, color, size, size, size, 0.1f, 0, 0, 0, 0, 0, 1, {});
+}
+
+class ViewTest : public VizTest {};
+
+TEST_F(ViewTest, WorksOnlyWhileAScreenHoldsIt) {
+    EXPECT_FALSE(VizManager::Enabled());
+    Push(Box(7));
+    EXPECT_EQ(World().ObjectCount(), 0u) << "read and dropped";
+
+    VizManager::SetEnabled(false);
+    VizManager::SetEnabled(true);
+    EXPECT_TRUE(VizManager::Enabled()) << "a release without a hold leaves none";
+    VizManager::SetEnabled(true);
+    VizManager::SetEnabled(false);
+    Push(Box(7));
+    EXPECT_NE(World().FindObject(7), nullptr) << "one of two holds is left";
+
+    VizManager::SetEnabled(false);
+    Push(Box(8));
+    EXPECT_EQ(World().FindObject(8), nullptr);
+}
+
+TEST_F(ViewTest, KeepsTheLatestMindAndIgnoresWhatItDoesNotDraw) {
+    VizManager::SetEnabled(true);
+    Push(RobotMood({0.5f, -1}, {"Fed"}), NewBehaviorSelected(BehaviorID::Wait), NewReactionTriggered("ReactToPickup"),
+         RobotBehaviorSelectData({{0.3f, 0.5f, BehaviorID::Wait}}), CameraRect(kWhite, 1, 1, 5, 5, true),
+         SetRobot(1, 1, 1, 1, 0, 0, 1, 0, 0), DefineColor(1, 1, 0, 0, 1), SetLabel());
+    EXPECT_THAT(view->Emotions(), testing::ElementsAre(0.5f, -1));
+    EXPECT_THAT(view->RecentMoodEvents(), testing::ElementsAre("Fed"));
+    EXPECT_EQ(view->GetBehaviorID(), BehaviorID::Wait);
+    EXPECT_EQ(view->Reaction(), "ReactToPickup");
+    ASSERT_TRUE(view->BehaviorScoreData());
+    EXPECT_EQ(view->BehaviorScoreData()->size(), 1u);
+    EXPECT_EQ(view->RobotCameraOverlay(), nullptr);
+    EXPECT_EQ(view->Revision(), 0u) << "nothing was drawn";
+}
+
+TEST_F(ViewTest, ASecondViewEndsItselfAndADisconnectionClearsTheScene) {
+    Open<VizManager>(Bundled("debug_prefabs", "VizManager"));
+    EXPECT_EQ(VizManager::Instance(), view);
+
+    VizManager::SetEnabled(true);
+    Push(Box(3));
+    QStringList heard;
+    view->DisconnectedFromClient += {&owner, [&](DisconnectionReason reason) { heard << EnumName(reason); }};
+    view->ConnectedToClient += {&owner, [&](const QString& id) { heard << "connected " + id; }};
+    view->Disconnect();
+    EXPECT_EQ(heard, QStringList({"ConnectionLost", "connected "}));
+    EXPECT_EQ(World().ObjectCount(), 0u);
+    EXPECT_EQ(view->GetLastDisconnectionReason(), DisconnectionReason::ConnectionLost);
+    EXPECT_EQ(view->GetLastDisconnectionReason(), DisconnectionReason::None);
+    Push(Box(4));
+    EXPECT_NE(World().FindObject(4), nullptr) << "listening again";
+}
+
+TEST_F(ViewTest, SendsTheMemoryMapSettingButNotItsFirstValue) {
+    EXPECT_TRUE(view->RenderMemoryMap());
+    EXPECT_TRUE(Sent<ExternalInterface::SetMemoryMapRenderEnabled>().empty());
+    view->SetRenderMemoryMap(false);
+    const auto sent = Sent<ExternalInterface::SetMemoryMapRenderEnabled>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(sent[0].enabled());
+}
+
+class OverlayTest : public VizTest {
+protected:
+    void SetUp() override {
+        VizTest::SetUp();
+        VizManager::SetEnabled(true);
+    }
+    Viz::CameraOverlay& Overlay() const { return *view->Overlay(); }
+    /// The pixels that are not clear, as (column, row from the bottom).
+    std::set<std::pair<int, int>> Painted() const {
+        std::set<std::pair<int, int>> painted;
+        for (int x = 0; x < Overlay().Width(); ++x)
+            for (int row = 0; row < Overlay().Height(); ++row)
+                if (Overlay().PixelAt(x, row).a > 0)
+                    painted.emplace(x, row);
+        return painted;
+    }
+    static std::set<std::pair<int, int>> Block(int x, int row) {
+        return {{x, row}, {x + 1, row}, {x, row + 1}, {x + 1, row + 1}};
+    }
+};
+
+TEST_F(OverlayTest, IsMadeByTheFirstImageAndClearedByEachOne) {
+    Push(CameraLine(kWhite, 0, 0, 3, 0));
+    EXPECT_EQ(view->RobotCameraOverlay(), nullptr) << "no overlay before the first image";
+
+    StreamImage(320, 240);
+    Push(CameraLine(kWhite, 10, 10, 10, 10));
+    ASSERT_NE(view->RobotCameraOverlay(), nullptr);
+    EXPECT_EQ(Overlay().Width(), 320);
+    EXPECT_EQ(Overlay().Height(), 240);
+    EXPECT_EQ(Painted(), Block(9, 228)) << "a line of no length is its one dot, rows counted from the bottom";
+
+    StreamImage(160, 120);
+    Push();
+    EXPECT_EQ(Overlay().Width(), 320) << "the first image's size stays";
+    EXPECT_TRUE(Painted().empty());
+}
+
+TEST_F(OverlayTest, AnImageOfEndlessChunksIsDroppedAndTheNextOneShows) {
+    for (int i = 0; i < 1000; ++i)
+        Stream(
+            ImageChunk(1, 9, 0, ImageEncoding::JPEGColor, ImageResolution::QVGA, 3, 1, 0, std::vector<uint8_t>(1200)));
+    Step(10); // 128 KiB a frame
+    EXPECT_EQ(view->RobotCameraImage(), nullptr);
+    StreamImage(320, 240);
+    Step(2);
+    EXPECT_NE(view->RobotCameraImage(), nullptr);
+}
+
+TEST_F(OverlayTest, DrawsLinesOvalsAndShapesInBlocks) {
+    StreamImage(320, 240);
+    Push(CameraLine(kWhite, 0, 0, 3, 0));
+    std::set<std::pair<int, int>> line;
+    for (int x : {0, 1, 2})
+        line.merge(Block(x, 238));
+    EXPECT_EQ(Painted(), line);
+
+    StreamImage(320, 240);
+    Push(CameraOval(kWhite, 50, 50, 0, 0));
+    EXPECT_EQ(Painted(), Block(49, 188));
+
+    StreamImage(320, 240);
+    Push(FaceDetection(100, 100, 40, 20, false));
+    const auto face = Painted();
+    EXPECT_TRUE(face.contains({139, 128})) << "the right end of the oval around (119, 128)";
+    EXPECT_TRUE(face.contains({119, 138})) << "its top";
+    EXPECT_EQ(Overlay().PixelAt(139, 128), Color(0, 0, 1, 1)) << "a face is blue";
+
+    StreamImage(320, 240);
+    Push(VisionMarker(10, 10, 30, 10, 30, 30, 10, 30, 0));
+    EXPECT_EQ(Overlay().PixelAt(9, 228), Color(1, 0, 0, 1)) << "a marker is red";
+    EXPECT_EQ(Overlay().PixelAt(29, 208), Color(1, 0, 0, 1));
+}
+
+TEST_F(OverlayTest, LeavesOutWhatReachesFarBeyondTheImage) {
+    StreamImage(320, 240);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Push(CameraLine(kWhite, nan, 0, 3, 0), CameraLine(kWhite, -1e9f, 5, 1e9f, 5), CameraOval(kWhite, 5, 5, 1e9f, 3),
+         CameraLine(kWhite, 318, 0, 330, 0));
+    EXPECT_EQ(Painted().size(), 6u) << "only the columns of the last line that are inside";
+}
+
+TEST_F(OverlayTest, WritesTextLineByLine) {
+    StreamImage(320, 240);
+    Push(CameraText(kWhite, 10, 20, "H"));
+    const auto first = Painted();
+    ASSERT_FALSE(first.empty());
+    EXPECT_GE(first.begin()->first, 10) << "from column 10";
+    const auto rowsOf = [](const std::set<std::pair<int, int>>& pixels) {
+        std::set<int> rows;
+        for (const auto& [x, row] : pixels)
+            rows.insert(row);
+        return rows;
+    };
+    EXPECT_LT(*rowsOf(first).rbegin(), 240 - 20) << "below the box's top at row 20";
+
+    StreamImage(320, 240);
+    Push(CameraText(kWhite, 10, 20, "H\nH"));
+    std::set<std::pair<int, int>> second;
+    std::ranges::set_difference(Painted(), first, std::inserter(second, second.end()));
+    ASSERT_FALSE(second.empty());
+    const int lineHeight = *rowsOf(first).rbegin() - *rowsOf(second).rbegin();
+    EXPECT_GT(lineHeight, 10);
+    std::set<std::pair<int, int>> shifted;
+    for (const auto& [x, row] : first)
+        shifted.emplace(x, row - lineHeight);
+    EXPECT_EQ(second, shifted) << "the same letter, one line lower, from the same column";
+}
+
+TEST_F(OverlayTest, DrawsAMissingCharacterAsAQuestionMark) {
+    StreamImage(320, 240);
+    Push(CameraText(kWhite, 10, 20, "?"));
+    const auto question = Painted();
+    StreamImage(320, 240);
+    Push(CameraText(kWhite, 10, 20, "\xe2\x98\x83")); // a snowman
+    EXPECT_EQ(Painted(), question);
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
