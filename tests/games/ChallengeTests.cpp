@@ -1,3 +1,4 @@
+#include "blocks/game/BlockyardGame.h"
 #include "data/challenges/ChallengeDataList.h"
 #include "data/challenges/ChallengePrefabData.h"
 #include "data/events/GameEventManager.h"
@@ -108,6 +109,7 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
 
 TEST_F(Challenges, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWithTheirTemplates) {
     TumboSaysGame::RegisterConfig();
+    BlockyardGame::RegisterConfig();
     const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
     ASSERT_TRUE(list);
     QStringList ids, playable;
