@@ -10,7 +10,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTextToSpeech>
 #include <QtMath>
 
 namespace Quor::Tumbo::Standin {
@@ -37,10 +39,12 @@ QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
             {"lights", colors}};
 }
 
-/// A "#" before the words makes them a localization key.
+/// A song's title is a localization key after a "#". What the robot is asked to say is someone's own words, and shown
+/// as they are.
 QString CaptionText(const World& world) {
     const QString speech = QString::fromUtf8(world.speech.data());
-    const QString words = speech.startsWith('#') ? Localization::Get(speech.mid(1)) : speech;
+    const bool isKey = world.caption == Caption::Singing && speech.startsWith('#');
+    const QString words = isKey ? Localization::Get(speech.mid(1)) : speech;
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }
 
@@ -139,7 +143,24 @@ void Tabletop::Show() {
     _expression = EnumName(_world.expression).toLower();
     _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
     _caption = CaptionText(_world);
+    const QString words = IsSpeaking() ? QString::fromUtf8(_world.speech.data()) : QString();
+    if (!words.isEmpty() && words != _wordsSaid)
+        SayAloud(words);
+    _wordsSaid = words;
     emit changed();
+}
+
+bool Tabletop::IsSpeaking() const {
+    return _world.caption == Caption::Speaking;
+}
+
+void Tabletop::SayAloud(const QString& words) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal")
+        return;
+    if (!_voice)
+        _voice = new QTextToSpeech(this);
+    _voice->say(words);
 }
 
 void Tabletop::turnCube() {

@@ -42,7 +42,10 @@ void ChallengeManager::RefreshUnlockInfo() {
 
 ChallengeManager::Packets ChallengeManager::Select(bool (ChallengeData::*isWanted)() const) const {
     Packets packets = _challengeStates;
-    std::erase_if(packets, [=](const ChallengeStatePacket& packet) { return !std::invoke(isWanted, packet.Data); });
+    // A game that this build does not have is not offered.
+    std::erase_if(packets, [=](const ChallengeStatePacket& packet) {
+        return !std::invoke(isWanted, packet.Data) || !packet.Data->HasPrefabData();
+    });
     return packets;
 }
 
@@ -95,8 +98,13 @@ bool ChallengeManager::LoadChallenge() {
         return false;
     }
     const QString id = *_currentChallengePlaying->ChallengeId;
-    if (!CanPlay(id)) {
+    if (!Find(id)) {
         Lum::Error("ChallengeManager.LoadChallenge.UnknownChallenge", "There is no game for " + id);
+        return false;
+    }
+    if (!CanPlay(id)) {
+        // Listed, so that the list keeps its order, but not in this build.
+        Lum::Warn("ChallengeManager.LoadChallenge.NotBuilt", "There is no game for " + id);
         return false;
     }
     GameEventManager::Instance().FireGameEvent(GameEvent::OnChallengeStarted, {id, _currentChallengeWasRequest});

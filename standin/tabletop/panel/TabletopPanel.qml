@@ -40,7 +40,28 @@ Tabletop {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.2 }
                     }
                 }
-                CaptionLabel { objectName: "tabletop_caption"; text: tabletop.caption; fontSize: 32; Layout.maximumHeight: 260 }
+                CaptionLabel {
+                    objectName: "tabletop_caption"
+                    text: tabletop.caption
+                    fontSize: 32
+                    Layout.maximumHeight: 260
+
+                    // What the robot says stands in a speech bubble that points at it.
+                    Panel {
+                        visible: tabletop.speaking
+                        anchors { fill: parent; margins: -Look.smallGap }
+                        z: -1
+                        radius: Look.smallRadius
+                        color: Look.plum
+
+                        Icon {
+                            name: "caret-left-fill"
+                            color: Look.plum
+                            size: 48
+                            anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+                        }
+                    }
+                }
             }
             TableFromAbove {
                 table: tabletop
