@@ -22,7 +22,6 @@ SparksDetailModal {
     buttonPromptTitle: prompt.promptTitle
     buttonPromptDescription: prompt.promptDescription
     sparkSpinnerContainer: prompt.spinner
-    fireTruckScript: Component { FireTruckScript {} }
     startGameMoveTweenSettings: MoveTweenSettings {
         MoveTweenTarget { target: card; originOffset: Qt.point(0, -1400) }
     }
