@@ -42,10 +42,7 @@ void ChallengeManager::RefreshUnlockInfo() {
 
 ChallengeManager::Packets ChallengeManager::Select(bool (ChallengeData::*isWanted)() const) const {
     Packets packets = _challengeStates;
-    // A game that this build does not have is not offered.
-    std::erase_if(packets, [=](const ChallengeStatePacket& packet) {
-        return !std::invoke(isWanted, packet.Data) || !packet.Data->HasPrefabData();
-    });
+    std::erase_if(packets, [=](const ChallengeStatePacket& packet) { return !std::invoke(isWanted, packet.Data); });
     return packets;
 }
 
