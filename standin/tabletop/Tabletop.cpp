@@ -1,12 +1,17 @@
 #include "standin/tabletop/Tabletop.h"
 
 #include "engine/localization/Localization.h"
+#include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
+#include "platform/phone/Phone.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTextToSpeech>
 #include <QtMath>
 
@@ -43,6 +48,21 @@ QString CaptionText(const World& world) {
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }
 
+/// The robot's face as it shows the app's picture: its rows come bottom first, and lit pixels glow cyan.
+QString FacePictureUrl(const std::array<uint8_t, 1024>& bits) {
+    QImage picture(128, 64, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int i = 0; i < 128 * 64; ++i) {
+        if ((bits[std::size_t(i / 8)] >> (7 - i % 8)) & 1)
+            picture.setPixel(i % 128, 63 - i / 128, qRgb(90, 230, 255));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
+}
+
 } // namespace
 
 Tabletop* Tabletop::Open(std::shared_ptr<EngineControl> engine) {
@@ -74,6 +94,16 @@ void Tabletop::moveCube(int cube, QPointF place) {
 
 void Tabletop::toggleLifted() {
     IsRobotLifted() ? _engine->PutRobotDown() : _engine->LiftRobot();
+}
+
+void Tabletop::importProject(const QUrl& file) {
+    // A project's text is at most some ten million characters, escaped; a larger file is none, and is not read.
+    QFile project(file.toLocalFile());
+    if (project.size() > 100'000'000 || !project.open(QIODevice::ReadOnly)) {
+        Lum::Error("Tabletop.ImportProject", "The file is too large or cannot be read");
+        return;
+    }
+    Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project.readAll()));
 }
 
 void Tabletop::toggleBackground() {
@@ -111,6 +141,7 @@ void Tabletop::Show() {
         _cubes << cube;
     }
     _expression = EnumName(_world.expression).toLower();
+    _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
     _caption = CaptionText(_world);
     const QString words = IsSpeaking() ? QString::fromUtf8(_world.speech.data()) : QString();
     if (!words.isEmpty() && words != _wordsSaid)

@@ -26,6 +26,7 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed)
     /// The robot says the words of its caption, which then stands in a speech bubble.
     Q_PROPERTY(bool speaking READ IsSpeaking NOTIFY changed)
+    Q_PROPERTY(QString facePicture MEMBER _facePicture NOTIFY changed)
     Q_PROPERTY(int chosenCube MEMBER _chosenCube NOTIFY changed)
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
     Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
@@ -55,6 +56,8 @@ public:
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
     Q_INVOKABLE void toggleBackground();
+    /// Hands the file's text to the app, as the phone does with a shared project.
+    Q_INVOKABLE void importProject(const QUrl& file);
 
 signals:
     void changed();
@@ -78,6 +81,7 @@ private:
     QString _caption;
     QString _wordsSaid;
     QPointer<QTextToSpeech> _voice;
+    QString _facePicture; ///< A data URL, or empty while the face shows its expression.
 };
 
 } // namespace Quor::Tumbo::Standin

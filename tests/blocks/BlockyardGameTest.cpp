@@ -191,3 +191,98 @@ TEST_F(BlockyardActivity, TheRelayInjectsPageMessagesAndGetsEveryScriptInParts) 
 
 } // namespace
 } // namespace Quor::Tumbo::Testing
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+TEST_F(BlockyardActivity, BlocksBeyondTheMessagesLimitsAreAnsweredAndSendNothing) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(true);
+    StartProgram();
+    ClearSent();
+    log.ExpectError("Blockyard.PlayNamedAnim.TooLong");
+    log.ExpectError("Blockyard.PlayAllNotes.TooMany");
+    log.AllowError("Blockyard.NullCube");
+    Post(R"({"requestId":30,"command":"tumboVertPlayNamedAnim","argString":")" + QString(300, 'a') + R"("})");
+    QString notes;
+    for (int i = 0; i < 256; ++i)
+        notes += QString(R"({"requestId":%1,"command":"tumboVertAddNote","argUInt":1,"argUInt2":1},)").arg(100 + i);
+    Post(notes + R"({"requestId":31,"command":"tumboVertPlayAllNotes"})");
+    Post(R"({"requestId":32,"command":"tumboVertSetCubeLightCorner","argUInt":4278190335,"argUInt2":1,"argUInt3":9},)"
+         R"({"requestId":33,"command":"tumboVertSetCubeLightCorner","argUInt":4278190335,"argUInt2":7,"argUInt3":1})");
+    for (const int id : {30, 31, 32, 33})
+        EXPECT_EQ(Answers(id), 1) << id;
+    EXPECT_TRUE(Sent<ReplaceNotesInSong>().empty());
+    EXPECT_TRUE(Queued<PlayAnimation>().empty());
+    EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
+}
+
+TEST_F(BlockyardActivity, RequestsThatWaitForTheHomePoseRunInOrderEvenWhenTheRobotIsHomeAlready) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(false);
+    StartProgram();
+    Post(R"({"requestId":4,"command":"tumboScriptStopped"})");
+    ASSERT_TRUE(game->IsResettingToHomePose());
+    Post(R"({"requestId":40,"command":"tumboTurnLeft"},{"requestId":41,"command":"tumboTurnRight"})");
+    EXPECT_EQ(game->QueuedRequestCount(), 2u);
+    ASSERT_TRUE(WaitUntil([&] { return Answers(41) == 1; }, 20)) << "the home pose drains the queue";
+    EXPECT_EQ(Answers(40), 1);
+    EXPECT_EQ(log.Count("Blockyard.ResetRobotToHomePos.AlreadyHome"), 2) << "at the program's start, and after its end";
+}
+
+TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScript) {
+    engine.PutOnTable(0, 0);
+    Open();
+    log.AllowError("BlockyardGame.SaveSerializedUserProjectJSON");
+    BlockyardProject evil("Bob's", "1); alert('x'); (", false);
+    ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(evil.ProjectUUID, *evil.ProjectJSON));
+    evil.ProjectJSON.reset();
+    DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(evil);
+    log.ExpectError("Blockyard.OpenTumboProjectJSON.BadJSON");
+    Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(evil.ProjectUUID) +
+         R"(","argBool":false})");
+    page->FinishLoading();
+    Step();
+    EXPECT_TRUE(page->scripts.filter("alert").isEmpty());
+
+    BlockyardProject named("Bob's \"bot\"", R"({"targets":[]})", false);
+    ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(named.ProjectUUID, *named.ProjectJSON));
+    DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(named);
+    Post(R"({"requestId":2,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(named.ProjectUUID) +
+         R"(","argBool":false})");
+    page->FinishLoading();
+    Step();
+    EXPECT_THAT(page->scripts.filter("openTumboProjectJSON").join("").toStdString(),
+                HasSubstr(R"("projectName":"Bob's \"bot\"","projectJSON":{"targets":[]})"));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFrame) {
+    engine.PutOnTable(0, 0);
+    MotionReading& motion = phone().State().motion;
+    motion.hasAccelerometer = true;
+    motion.acceleration = {0, 0, -1}; // Flat on its back, the screen up.
+    Open();
+    CreateProject(true);
+    page->scripts.clear();
+    Step(2);
+    const QStringList states = page->scripts.filter("window.setTumboState('");
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("device":{"pitch_d":90.0,"roll_d":0.0,"yaw_d":0.0})"));
+    EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("lastTappedCube":0)"));
+
+    motion = MotionReading();
+    Step();
+    EXPECT_THAT(page->scripts.filter("window.setTumboState('").back().toStdString(),
+                HasSubstr(R"("device":{"pitch_d":0.0,"roll_d":0.0,"yaw_d":0.0})"));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

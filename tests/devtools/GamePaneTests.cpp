@@ -57,6 +57,7 @@ TEST_F(GamePanes, SparksFromThePaneAndTheTrayAreSavedAndTheTrayFollowsAReset) {
     Step(2);
     TapControl("tray_add_sparks");
     EXPECT_EQ(Sparks(), 120);
+    Screenshot("debug-inventory-tray");
 
     // The robot keeps the sparks, and the fresh inventory still tells it of a change.
     DebugPanes::ReplaceSaveData();

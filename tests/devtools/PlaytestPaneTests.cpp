@@ -117,8 +117,11 @@ TEST_F(PlaytestPanes, ASecondTrayOfSimulatedCubesReplacesTheFirst) {
     std::vector<int> taps;
     const QObject listener;
     LightCube::TappedAction += {&listener, [&](int id, int, float) { taps.push_back(id); }};
+    robot.LightCubes().at(1)->SetLEDs(Color::Green());
     Tap(Named("debug_cube_3"));
     EXPECT_EQ(taps, std::vector{3});
+    Step();
+    Screenshot("debug-mock-cubes");
 }
 
 TEST_F(PlaytestPanes, TheCubePoolHidesWeakObjectsBelowItsFilter) {

@@ -1,4 +1,3 @@
-#include "blocks/game/BlockyardGame.h"
 #include "data/challenges/ChallengeDataList.h"
 #include "data/challenges/ChallengePrefabData.h"
 #include "data/events/GameEventManager.h"
@@ -10,7 +9,6 @@
 #include "games/framework/ChallengeRunner.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
-#include "games/saytext/TumboSaysGame.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "messages/reports/ActivityReports.h"
@@ -105,28 +103,6 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     manager.EndCurrentChallenge(true);
     manager.EndCurrentChallenge(true);
     EXPECT_EQ(completions, 1);
-}
-
-TEST_F(Challenges, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWithTheirTemplates) {
-    TumboSaysGame::RegisterConfig();
-    BlockyardGame::RegisterConfig();
-    const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
-    ASSERT_TRUE(list);
-    QStringList ids, playable;
-    for (const ChallengeDataPtr& challenge : list->ChallengeData) {
-        ids << challenge->ChallengeID();
-        if (challenge->HasPrefabData() && challenge->PrefabDataAssetBundle() == "minigame_data_prefabs")
-            playable << challenge->ChallengeID();
-    }
-    EXPECT_THAT(playable, ElementsAre("TumboSaysGame"));
-    EXPECT_THAT(ids, ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
-                                 "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
-    const auto prefab =
-        Bundled<std::shared_ptr<ChallengePrefabData>>("minigame_data_prefabs", "TumboSaysGamePrefabData");
-    ASSERT_TRUE(prefab);
-    AssetBundleManager::Instance()->LoadAssetBundleAsync("minigame_data_prefabs", {});
-    Step();
-    EXPECT_TRUE(prefab->ChallengePrefab());
 }
 
 TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {

@@ -1,3 +1,6 @@
+#include "data/challenges/ChallengeDataList.h"
+#include "data/challenges/ChallengePrefabData.h"
+#include "data/metadata/GameMetadata.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "games/framework/ChallengeRunner.h"
@@ -35,11 +38,11 @@ protected:
             throw std::runtime_error("The activity did not open.");
     }
 
-    /// Its card is the last of the carousel, so the player swipes to it first.
+    /// Its card is at the end of the carousel.
     void TapSayTextCard() {
         const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
-        for (int swipe = 0; swipe < 6 && Screen::WhyUntappable(card) == "it is off the screen"; ++swipe) {
-            Drag(QPointF(1400, 700), QPointF(900, 700), 0.3);
+        for (int drags = 0; drags < 4 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
+            Drag(QPointF(1100, 700), QPointF(800, 700));
             Wait(1.5);
         }
         Tap(card);
@@ -59,11 +62,33 @@ protected:
     }
 };
 
+TEST_F(ChallengeLife, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWithTheirTemplates) {
+    const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
+    ASSERT_TRUE(list);
+    QStringList ids, playable;
+    for (const ChallengeDataPtr& challenge : list->ChallengeData) {
+        ids << challenge->ChallengeID();
+        if (challenge->HasPrefabData() && challenge->PrefabDataAssetBundle() == "minigame_data_prefabs")
+            playable << challenge->ChallengeID();
+    }
+    EXPECT_THAT(playable, ::testing::ElementsAre("TumboSaysGame", "BlockyardGame"));
+    EXPECT_THAT(ids, ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
+                                            "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
+    const auto prefab =
+        Bundled<std::shared_ptr<ChallengePrefabData>>("minigame_data_prefabs", "TumboSaysGamePrefabData");
+    ASSERT_TRUE(prefab);
+    AssetBundleManager::Instance()->LoadAssetBundleAsync("minigame_data_prefabs", {});
+    Step();
+    EXPECT_TRUE(prefab->ChallengePrefab());
+}
+
 TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCounted) {
     StartSayText();
     EXPECT_EQ(GameBundleReferences(), 1);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), true);
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    Wait(1);
+    CheckedScreenshot("challenge-running");
 
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");

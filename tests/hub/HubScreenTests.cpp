@@ -57,7 +57,7 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
             CheckedScreenshot("hub-" + locale + '-' + name);
             EXPECT_NEAR(CenterOf(HubScreen()->TricksButton()).x(), PhoneScreen::Get().CanvasSize().width() / 2, 1);
         }
-        for (const char* button : {"help_button", "open_free_play_button"}) {
+        for (const char* button : {"help_button"}) {
             Tap(button);
             Settle();
             CheckedScreenshot("hub-" + locale + '-' + button);
@@ -193,11 +193,11 @@ TEST_F(HubScreenTest, CriticalRepairOrEnergyLocksTheCards) {
             EXPECT_EQ(IsLocked(card), each.reason != nullptr);
         EXPECT_EQ(IsLocked(screen->FeedButton()), !each.mayFeed);
 
-        Tap(screen->FreePlayButton());
-        Wait(0.6);
-        EXPECT_EQ(TopModalName(), each.reason ? "" : "coming_soon_alert");
-        EXPECT_EQ(Screen::Shows("#hub.card.locked.title"), each.reason != nullptr);
         if (each.reason) {
+            Tap(screen->TricksButton());
+            Wait(0.6);
+            EXPECT_EQ(TopModalName(), "");
+            EXPECT_TRUE(Screen::Shows("#hub.card.locked.title"));
             EXPECT_TRUE(Screen::Shows(each.reason));
             CheckedScreenshot(each.mayFeed ? "hub-locked-energy" : "hub-locked-repair");
         }
@@ -240,21 +240,22 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
 TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
     OpenHub();
     EXPECT_EQ(Carousel().CentreIndex(), 1);
-    Tap("open_free_play_button");
-    Tap("okay_button");
+    Tap("open_games_button");
     Settle();
 
     NeedsHub_2018::Instance()->StartLoadNeedsHubView(false, NeedId::Count);
     Wait(2);
-    EXPECT_EQ(Carousel().CentreIndex(), 2);
+    EXPECT_EQ(Carousel().CentreIndex(), 0);
 }
 
 TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {
     OpenHub();
     Tap("open_games_button");
-    Tap("okay_button");
     Settle();
-    EXPECT_EQ(Carousel().CentreIndex(), 1);
+    Tap("back_button");
+    WaitForHubScreen();
+    Wait(1);
+    EXPECT_EQ(Carousel().CentreIndex(), 0);
     EXPECT_EQ(DragCards(-70, 0.3), 0) << "too short to count, so back to the tapped card";
 }
 

@@ -6,7 +6,6 @@
 #include "messages/reports/BehaviorReports.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
-#include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
 #include "ui/inputs/ScrollRect.h"
 
@@ -56,7 +55,6 @@ protected:
 
 TEST_P(SparksLook, EveryScreenFits) {
     PhoneScreen::Get().Resize(GetParam().size);
-    InstallTestChallenges();
     OpenHub();
     SetUnlocked(UnlockId::FistBump, true);
     SetUnlocked(UnlockId::KeepawayGame, false);
@@ -98,7 +96,7 @@ TEST_P(SparksLook, EveryScreenFits) {
     ASSERT_TRUE(WaitUntil([] { return HubScreen() && !HubScreen()->IsAnimating(); }));
     OpenPage("open_games_button");
     Picture("games-locked");
-    Tap("Keepaway");
+    Tap("KeepawayGame");
     Picture("detail-locked");
     Close();
 
@@ -114,8 +112,7 @@ TEST_P(SparksLook, EveryScreenFits) {
 
     Restart(Locale());
     PhoneScreen::Get().Resize(GetParam().size);
-    InstallTestChallenges();
-    DataPersistenceManager::Instance().Profile().TotalGamesPlayed["QuickTap"] = 1;
+    DataPersistenceManager::Instance().Profile().TotalGamesPlayed["QuickTapGame"] = 1;
     OpenHub();
     OpenPage("open_games_button");
     Picture("games");

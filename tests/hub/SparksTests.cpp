@@ -1,7 +1,9 @@
+#include "data/challenges/ChallengeDataList.h"
 #include "data/inventory/Inventory.h"
 #include "data/links/PendingLinks.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "hub/sparks/cells/GameCell.h"
 #include "hub/sparks/cells/SparkCell.h"
 #include "hub/sparks/cells/SparkCellAsset.h"
 #include "hub/sparks/detail/SparksDetailModal.h"
@@ -16,6 +18,7 @@
 #include "robot/IRobot.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
+#include "ui/dialogs/UIColorPalette.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/pause/PauseManager.h"
 #include "ui/text/TumboText.h"
@@ -106,7 +109,7 @@ TEST_F(Sparks, APressThatCannotPayOrHasNoRunnerStartsNothing) {
 
     auto scripted =
         std::make_shared<UnlockableInfo>(*UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::RollCube));
-    scripted->AppSparkableData = JsonValue::Parse(R"({"$type": "FireTruckScriptData"})");
+    scripted->AppSparkableData = JsonValue::Parse(R"({"$type": "GuessTheNumberScriptData"})");
     SetSparks(10);
     auto* detail = OpenModal<SparksDetailModal>(Bundled("sparks_view", "SparksDetailModal"), [&](SparksDetailModal* m) {
         m->InitializeSparksDetailModal(scripted, false);
@@ -227,6 +230,23 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
     ASSERT_TRUE(WaitUntil([] { return Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"); }));
     ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20)) << "the song is over";
     EXPECT_EQ(SparkCount(), 7);
+}
+
+TEST_F(Sparks, AGameCellColoursItsPriceByWhatThePlayerHasAndOpensTheGamesDetails) {
+    InstallTestChallenges();
+    OpenHub();
+    SetSparks(9); // the quick-tap game costs 10
+    auto* cell = Open<GameCell>(Bundled("sparks_view", "GameCell"));
+    cell->Initialize({ChallengeDataList::Instance()->ChallengeData.front(), true}, "test_view");
+    const auto* cost = cell->property("sparkCountText").value<TumboText*>();
+    const SparkCostTint tint = UIColorPalette::GeneralSparkTintColor();
+    EXPECT_EQ(cost->GetColor(), tint.CannotAffordColor);
+    SetSparks(10);
+    EXPECT_EQ(cost->GetColor(), tint.CanAffordColor);
+
+    Tap("QuickTap");
+    Settle();
+    EXPECT_TRUE(Screen::Shows("#sparks.SparkTumbo"));
 }
 
 TEST_F(Sparks, TheUpgradePopUpsFollowTheEngine) {

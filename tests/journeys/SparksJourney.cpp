@@ -32,8 +32,10 @@ TEST_F(SparksJourney, APlayerSparksATrickMakesTheRobotSingAndLooksAtTheGames) {
 
     Tap("open_games_button");
     WaitForText("#sparks.games.title");
-    Tap("locked_minigames");
-    WaitForText("#sparksView.miniGames.lockedText");
+    Tap("QuickTapGame");
+    WaitForText("#sparks.SparkTumbo");
+    Screenshot("sparks-journey-game");
+    Tap("default_close_view_button");
     Tap("back_button");
     WaitFor("the hub screen", [] { return IsHubOpen(); });
 }

@@ -11,8 +11,8 @@ NeedsHub_2018 {
     gamesViewPrefabData_2018 { assetBundle: "sparks_view"; assetDataName: "GamesView" }
     sparksDetailModalPrefabData { assetBundle: "sparks_view"; assetDataName: "SparksDetailModal" }
     badLightAlertController: badLight
-    fireTruckScript: Component { FireTruckScript {} }
     guardDogController: guardDog
+    fireTruckScript: Component { FireTruckScript {} }
 
     BadLightWatch { id: badLight }
     GuardDogController { id: guardDog; guardDogModalPrefab: "upgrades/GuardDogModal.qml" }

@@ -127,7 +127,13 @@ void ActionPlanner::AddExpressions() {
     });
     Add<PlayNeedsGetOutAnimIfNeeded>(PLAY_ANIMATION, [](const auto&) { return Idle(kMoment); });
     Add<PlayCubeAnimationTrigger>(PLAY_CUBE_ANIMATION, [](const auto&) { return Idle(1); });
-    Add<DisplayFaceImage>(DISPLAY_FACE_IMAGE, [](const auto& face) { return Idle(face.duration_ms() / 1000.0f); });
+    // The picture stays up for its time, and holds nothing else up meanwhile.
+    Add<DisplayFaceImage>(DISPLAY_FACE_IMAGE, [this](const DisplayFaceImage& face) {
+        std::array<uint8_t, 1024> picture{};
+        std::copy(face.faceData().begin(), face.faceData().end(), picture.begin());
+        _demeanor.ShowPicture(picture, face.duration_ms() / 1000.0f);
+        return Idle(kMoment);
+    });
     Add<SayText>(SAY_TEXT, [this](const auto& say) { return Say(say.text()); });
     Add<SayTextWithIntent>(SAY_TEXT, [this](const auto& say) { return Say(say.text()); });
 }

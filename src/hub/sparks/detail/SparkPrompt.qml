@@ -31,12 +31,13 @@ ColumnLayout {
                 BodyLabel { id: cost; bold: true; width: 100; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
             }
         }
-        ColumnLayout {
-            spacing: 0
+        // A column rather than a layout: a label that wraps anew stays out of the card's layouts.
+        Column {
             Layout.fillWidth: true
+            Layout.preferredWidth: 560
 
-            HeadingLabel { id: prompt; fontSize: Look.bodySize; maxLines: 2 }
-            CaptionLabel { id: promptText; color: Look.softInk; maxLines: 3 }
+            HeadingLabel { id: prompt; width: parent.width; fontSize: Look.bodySize; maxLines: 2 }
+            CaptionLabel { id: promptText; width: parent.width; color: Look.softInk; maxLines: 3 }
         }
         Item {
             id: spinner

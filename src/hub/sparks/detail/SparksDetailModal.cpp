@@ -45,9 +45,13 @@ std::array<Inventory::ValueChanged*, 4> InventoryEvents() {
     return {&Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet, &Inventory::ItemCountUpdated};
 }
 
+/// The fire truck's data names its trick, or its class.
 bool IsFireTruckData(const JsonValue& data) {
-    const JsonValue* type = data.IsObject() ? data.Find("$type") : nullptr;
-    return type && type->IsString() && type->AsString().contains("FireTruckScriptData");
+    const auto has = [&](const char* member, const char* text) {
+        const JsonValue* value = data.IsObject() ? data.Find(member) : nullptr;
+        return value && value->IsString() && value->AsString().contains(text);
+    };
+    return has("actionId", "FireTruckAlarm") || has("$type", "FireTruckScriptData");
 }
 
 } // namespace
@@ -137,8 +141,12 @@ void SparksDetailModal::HandleItemValueChanged(const QString& itemId, int, int) 
         UpdateButtonState(false);
 }
 
-bool SparksDetailModal::IsRunnerPlaying() const {
+bool SparksDetailModal::HasRunner() const {
     return _scriptCreator && !Scene::IsDestroyed(_scriptCreator);
+}
+
+bool SparksDetailModal::IsRunnerPlaying() const {
+    return HasRunner() && _scriptCreator->IsPlaying();
 }
 
 void SparksDetailModal::UpdateButtonState(bool forceRestore) {
@@ -303,7 +311,7 @@ void SparksDetailModal::HandleSparkEnded(const HardSparkEndedByEngine& message) 
         profile.TrickStatistics.RegisterTrickStat(thing, TrickStatType::COMPLETED);
     } else {
         // Only what this modal took, and only once: an engine-driven or scripted trick was never paid for here.
-        if (!_isEngineDrivenTrick && !IsRunnerPlaying() && _unrefundedPayment > 0)
+        if (!_isEngineDrivenTrick && !HasRunner() && _unrefundedPayment > 0)
             PlayerInventory().AddItemAmount(_unlockInfo->RequestTrickCostItemId, std::exchange(_unrefundedPayment, 0));
         profile.TrickStatistics.RegisterTrickStat(thing, TrickStatType::CANCELED);
     }
@@ -329,7 +337,7 @@ void SparksDetailModal::StopSparkTrick(bool isDialogCleanup, bool doEngineCleanu
             GameAudioClient::SetMusicState(MusicState::Freeplay);
     }
     if (!isDialogCleanup)
-        UpdateButtonState(IsRunnerPlaying());
+        UpdateButtonState(HasRunner());
     OnSparkTrickEnded();
 }
 

@@ -89,6 +89,7 @@ protected:
 private:
     void SetUpButtonState();
     void HandleItemValueChanged(const QString& itemId, int delta, int newCount);
+    bool HasRunner() const;
     bool IsRunnerPlaying() const;
     void SetSparkState(SparkState state);
     void SetCostColor(bool canAfford);

@@ -1,3 +1,5 @@
+import QtQuick
+import Tumbo.Blocks
 import Tumbo.Ui
 import Tumbo.Hub
 import "." as Bundle
@@ -6,6 +8,7 @@ SparksDetailModal {
     id: modal
 
     lumEventDialogName: "sparks_detail_modal"
+    fireTruckScript: Component { FireTruckScript {} }
     dimBackground: true
     optionalCloseDialogTumboButton: close
     icon: picture

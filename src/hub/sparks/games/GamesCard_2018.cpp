@@ -104,17 +104,16 @@ void GamesCard_2018::SetGradientMaterial(TumboImageGradient* gradient, const std
     const QString topText = top.value_or(QString()), bottomText = bottom.value_or(QString());
     if (topText.isEmpty() && bottomText.isEmpty())
         return;
-    const auto apply = [](const QString& text, const char* which, auto set) {
+    const auto apply = [](const QString& text, const char* failure, auto set) {
         if (text.isEmpty())
             return;
         if (const std::optional<Color> parsed = Color::FromHtml(text))
             set(*parsed);
         else
-            Lum::Error("PlayCard._SetGradientMaterial.ColorParseError",
-                       QString("Couldn't parse %1 color: ").arg(which) + text);
+            Lum::Error("PlayCard._SetGradientMaterial.ColorParseError", failure + text);
     };
-    apply(topText, "top", [&](Color color) { gradient->SetTopColor(color); });
-    apply(bottomText, "bottom", [&](Color color) { gradient->SetBottomColor(color); });
+    apply(topText, "Couldn't parse top color: ", [&](Color color) { gradient->SetTopColor(color); });
+    apply(bottomText, "Couldn't parse bottom color: ", [&](Color color) { gradient->SetBottomColor(color); });
     gradient->SetExponential(isExponential);
 }
 
