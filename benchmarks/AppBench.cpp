@@ -60,11 +60,12 @@ void AppLaunch(benchmark::State& state) {
 }
 BENCHMARK(AppLaunch)->Iterations(1)->Repetitions(4);
 
+// Twice, because a returning user's first opening of a screen finds the pictures that an earlier run painted.
 void AppHub(benchmark::State& state) {
     for (auto _ : state)
         Measure(state, "tumbo_probe", {"hub", DataFolder()}, Display::Xvfb);
 }
-BENCHMARK(AppHub)->Iterations(1);
+BENCHMARK(AppHub)->Iterations(1)->Repetitions(2);
 
 void AppCycles(benchmark::State& state) {
     for (auto _ : state)
@@ -75,14 +76,17 @@ BENCHMARK(AppCycles)->Iterations(1);
 const Reading kFloorLaunch = CounterOf("EmptyWindow", "launchSeconds");
 
 const Limit kLimits[] = {
-    {"launch to first frame, in launches of an empty window", 2, CounterOf("AppLaunch", "launchSeconds"), kFloorLaunch},
+    {"launch to first frame, in launches of an empty window", 1.5, CounterOf("AppLaunch", "launchSeconds"),
+     kFloorLaunch},
     {"end of the logo's fade to the start screen, in those launches", 3, CounterOf("AppLaunch", "logoToStartScreen"),
      kFloorLaunch},
-    {"peak memory on the hub, in empty windows", 1.5, CounterOf("AppHub", "peakMegabytes"),
+    {"peak memory on the hub, in empty windows", 1.35, CounterOf("AppHub", "peakMegabytes"),
      CounterOf("EmptyWindow", "peakMegabytes")},
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
     {"the same with the visualization open", 1000.0 / 60 / 16, CounterOf("AppHub", "vizFrameMilliseconds")},
-    {"frames to open the slowest screen, the first time", 3, CounterOf("AppHub", "firstOpeningFrames")},
+    {"milliseconds of the slowest frame of a drag of the volume slider", 1000.0 / 60 / 16,
+     CounterOf("AppHub", "dragMilliseconds")},
+    {"frames to open the slowest screen, the first time", 2, CounterOf("AppHub", "firstOpeningFrames")},
     {"frames to open the slowest screen again", 1, CounterOf("AppHub", "secondOpeningFrames")},
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},

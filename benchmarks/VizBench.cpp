@@ -74,23 +74,24 @@ std::vector<uint8_t> FullBuffer() {
     return bytes;
 }
 
+/// What the engine sends: `first` once, then `each` at every pull.
 struct Stream {
-    std::vector<uint8_t> next = CameraImage();
-    std::vector<uint8_t> full = FullBuffer();
+    std::vector<uint8_t> first;
+    std::vector<uint8_t> each;
 };
 Stream* stream = nullptr;
 
 uint32_t Pull(uint8_t* buffer, size_t capacity) {
-    const std::vector<uint8_t>& bytes = stream->next.empty() ? stream->full : stream->next;
+    const std::vector<uint8_t>& bytes = stream->first.empty() ? stream->each : stream->first;
     const size_t size = std::min(capacity, bytes.size());
     std::copy_n(bytes.begin(), size, buffer);
-    stream->next.clear();
+    stream->first.clear();
     return uint32_t(size);
 }
 
-void VizPull(benchmark::State& state) {
+/// Frames of an enabled view, each pulling the same bytes.
+void Frames(benchmark::State& state, Stream data) {
     const Runtime runtime;
-    Stream data;
     stream = &data;
     EngineLibrary::Install({.tumbo_transmit_viz_to_game = Pull});
     Scene::Instantiate<Viz::VizManager>(QUrl::fromLocalFile(TUMBO_VIZ_MANAGER));
@@ -99,12 +100,27 @@ void VizPull(benchmark::State& state) {
         FrameLoop::Step();
         QCoreApplication::processEvents();
     }
-    state.counters["bytes"] = double(data.full.size());
+    state.counters["bytes"] = double(data.each.size());
     for (auto _ : state)
         FrameLoop::Step();
     stream = nullptr;
 }
+
+void VizPull(benchmark::State& state) {
+    Frames(state, {CameraImage(), FullBuffer()});
+}
 BENCHMARK(VizPull)->Iterations(200);
+
+/// A camera picture with what the stand-in marks on it, as it comes five times a second.
+void VizCameraPicture(benchmark::State& state) {
+    std::vector<uint8_t> picture = CameraImage();
+    Add(picture, CameraLine(0x45B3FFFF, 0, 120, 319, 120));
+    for (int i = 0; i < 3; ++i)
+        Add(picture, VisionMarker(100 * i, 100, 100 * i + 40, 100, 100 * i + 40, 140, 100 * i, 140, 1));
+    Add(picture, CameraText(0x23204AFF, 6, 4, "Looking around\n3 things in view"));
+    Frames(state, {{}, picture});
+}
+BENCHMARK(VizCameraPicture)->Iterations(200);
 
 const Limit kPull{"seconds of a frame that pulls 128 KiB of visualization", 1.0 / 60 / 4, TimeOf("VizPull")};
 

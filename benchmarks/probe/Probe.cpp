@@ -18,6 +18,7 @@
 #include "standin/control/EngineControl.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
+#include "ui/inputs/Slider.h"
 #include "ui/manager/UIManager.h"
 #include "viz/manager/VizManager.h"
 
@@ -211,6 +212,7 @@ public:
         _engine->PutRobotDown();
         Wait(5);
         Report("frameMilliseconds", 1000 * SlowFrameSeconds());
+        Report("dragMilliseconds", 1000 * SlowestDragFrameSeconds());
         // As when a developer looks at the visualization while the robot plays. The stand-in paints and encodes its
         // camera pictures inside the pull, which is the engine's work.
         Viz::VizManager::SetEnabled(true);
@@ -300,6 +302,41 @@ private:
         _pacer.emplace(false);
         std::ranges::sort(frames);
         return frames[frames.size() * 99 / 100];
+    }
+
+    /// The slowest frame of a drag across the volume slider in a hundred steps, one in each frame. It stores the volume
+    /// at every step.
+    double SlowestDragFrameSeconds() {
+        GoTo(Place::Hub);
+        TapToOpen("settings_button");
+        auto* panel = FindInParents<TabPanel>(AwaitButton("settings_mute_robot"));
+        const auto* slider = panel ? FindInChildren<Slider>(panel) : nullptr;
+        if (!slider)
+            throw std::runtime_error("The volume panel has no slider");
+        return SlowestDragFrameSeconds(slider->mapRectToItem(PhoneScreen::Get().Canvas(), slider->boundingRect()));
+    }
+
+    [[gnu::noinline]] double SlowestDragFrameSeconds(const QRectF& track) {
+        constexpr int kSteps = 100;
+        _pacer.reset();
+        std::vector<double> frames;
+        const auto at = [&](int step) {
+            return QPointF(track.left() + track.width() * step / kSteps, track.center().y());
+        };
+        Input::SendPointer(QEvent::MouseButtonPress, at(0));
+        for (int step = 1; step <= kSteps; ++step) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
+            QCoreApplication::processEvents();
+            frames.push_back(SecondsOf([&] {
+                Input::SendPointer(QEvent::MouseMove, at(step));
+                FrameLoop::Step();
+            }));
+        }
+        Input::SendPointer(QEvent::MouseButtonRelease, at(kSteps));
+        _pacer.emplace(false);
+        const auto slowest = std::ranges::max_element(frames);
+        std::fprintf(stderr, "slowest step of the drag: %ld, %.2f ms\n", slowest - frames.begin() + 1, 1000 * *slowest);
+        return *slowest;
     }
 
     /// Every screen once, then every screen again.

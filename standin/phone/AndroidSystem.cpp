@@ -1,5 +1,8 @@
 #include "standin/phone/AndroidSystem.h"
 
+#include "platform/files/Files.h"
+#include "platform/phone/Phone.h"
+
 #include <QUuid>
 
 namespace Quor::Tumbo::Standin {
@@ -39,6 +42,9 @@ void AndroidSystem::DefineSystemClasses() {
     _java.DefineClass("android.provider.Settings",
                       {{"ACTION_MANAGE_ALL_FILES_ACCESS_PERMISSION", Constant(kAllFilesAction)}});
     _java.DefineClass("android.content.Context", {{"WIFI_SERVICE", Constant(kWifiService)}});
+    // A file of the app's own is shared as its file URL.
+    _java.DefineClass("androidx.core.content.FileProvider",
+                      {{"getUriForFile", [](Arguments in) { return "file://" + in.Text(2); }}});
     _java.DefineClass("android.content.Intent",
                       {{std::string(JavaObject::kConstructor), [this](Arguments in) { return MakeIntent(in); }}});
 }
@@ -84,6 +90,9 @@ JavaObject AndroidSystem::MakeActivity() {
         {"startService", startService},
         {"appRequestPermission", [this](Arguments in) { RequestStorage(in.Text(1), in.Text(2)); }},
         {"shouldShowRequestPermissionRationale", [this](Arguments in) { return ShouldShowRationale(in.Text(0)); }},
+        {"getPackageName", Constant(QString("com.quor.tumbo"))},
+        {"grantUriPermission", [] {}},
+        {"exportBlockyardFile", [](Arguments in) { return ExportBlockyardFile(in.Text(0), in.Text(1)); }},
     });
 }
 
@@ -101,6 +110,20 @@ JavaObject AndroidSystem::PackageManager() {
         return _java.MakeObject({{"metaData", Constant(metaData)}});
     };
     return _java.MakeObject({{"getApplicationInfo", applicationInfo}});
+}
+
+bool AndroidSystem::ExportBlockyardFile(const QString& name, const QString& text) {
+    // The shared file lands where a person looks for what the phone has saved: the data folder's exports.
+    QString fileName = name;
+    fileName.remove(QRegularExpression(R"([/\\:*?"<>|])"));
+    const QString path = Phone::Instance().Device().persistentFolder + "/Exports/" +
+                         (fileName.trimmed().isEmpty() ? QString("Project") : fileName.trimmed()) + ".blockyard";
+    try {
+        WriteFileSafely(path, text.toUtf8());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 JavaObject AndroidSystem::MakeIntent(Arguments arguments) {

@@ -16,6 +16,7 @@ private:
     void DefineSystemClasses();
     void DefineAppClasses();
     JavaObject MakeActivity();
+    static bool ExportBlockyardFile(const QString& name, const QString& text);
     JavaObject MakeIntent(const JavaArguments& arguments);
     JavaObject PackageManager();
 

@@ -1,11 +1,18 @@
 #include "standin/tabletop/Tabletop.h"
 
 #include "engine/localization/Localization.h"
+#include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
+#include "platform/phone/Phone.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextToSpeech>
 #include <QtMath>
 
 namespace Quor::Tumbo::Standin {
@@ -32,11 +39,28 @@ QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
             {"lights", colors}};
 }
 
-/// A "#" before the words makes them a localization key.
+/// A song's title is a localization key after a "#". What the robot is asked to say is someone's own words, and shown
+/// as they are.
 QString CaptionText(const World& world) {
     const QString speech = QString::fromUtf8(world.speech.data());
-    const QString words = speech.startsWith('#') ? Localization::Get(speech.mid(1)) : speech;
+    const bool isKey = world.caption == Caption::Singing && speech.startsWith('#');
+    const QString words = isKey ? Localization::Get(speech.mid(1)) : speech;
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
+}
+
+/// The robot's face as it shows the app's picture: its rows come bottom first, and lit pixels glow cyan.
+QString FacePictureUrl(const std::array<uint8_t, 1024>& bits) {
+    QImage picture(128, 64, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int i = 0; i < 128 * 64; ++i) {
+        if ((bits[std::size_t(i / 8)] >> (7 - i % 8)) & 1)
+            picture.setPixel(i % 128, 63 - i / 128, qRgb(90, 230, 255));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return "data:image/png;base64," + QString::fromLatin1(png.toBase64());
 }
 
 } // namespace
@@ -70,6 +94,16 @@ void Tabletop::moveCube(int cube, QPointF place) {
 
 void Tabletop::toggleLifted() {
     IsRobotLifted() ? _engine->PutRobotDown() : _engine->LiftRobot();
+}
+
+void Tabletop::importProject(const QUrl& file) {
+    // A project's text is at most some ten million characters, escaped; a larger file is none, and is not read.
+    QFile project(file.toLocalFile());
+    if (project.size() > 100'000'000 || !project.open(QIODevice::ReadOnly)) {
+        Lum::Error("Tabletop.ImportProject", "The file is too large or cannot be read");
+        return;
+    }
+    Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project.readAll()));
 }
 
 void Tabletop::toggleBackground() {
@@ -107,8 +141,26 @@ void Tabletop::Show() {
         _cubes << cube;
     }
     _expression = EnumName(_world.expression).toLower();
+    _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
     _caption = CaptionText(_world);
+    const QString words = IsSpeaking() ? QString::fromUtf8(_world.speech.data()) : QString();
+    if (!words.isEmpty() && words != _wordsSaid)
+        SayAloud(words);
+    _wordsSaid = words;
     emit changed();
+}
+
+bool Tabletop::IsSpeaking() const {
+    return _world.caption == Caption::Speaking;
+}
+
+void Tabletop::SayAloud(const QString& words) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal")
+        return;
+    if (!_voice)
+        _voice = new QTextToSpeech(this);
+    _voice->say(words);
 }
 
 void Tabletop::turnCube() {

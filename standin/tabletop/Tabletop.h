@@ -2,9 +2,12 @@
 
 #include "standin/control/EngineControl.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+class QTextToSpeech;
 
 namespace Quor::Tumbo::Standin {
 
@@ -21,6 +24,9 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(QVariantList cubes MEMBER _cubes NOTIFY changed)
     Q_PROPERTY(QString expression MEMBER _expression NOTIFY changed)
     Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed)
+    /// The robot says the words of its caption, which then stands in a speech bubble.
+    Q_PROPERTY(bool speaking READ IsSpeaking NOTIFY changed)
+    Q_PROPERTY(QString facePicture MEMBER _facePicture NOTIFY changed)
     Q_PROPERTY(int chosenCube MEMBER _chosenCube NOTIFY changed)
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
     Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
@@ -37,6 +43,7 @@ public:
     /// From 0, down, to 1.
     float LiftShare() const;
     bool IsFaceShown() const { return _world.shownPerson != 0; }
+    bool IsSpeaking() const;
 
     /// Cubes count from 1. The one handled last is the one that is shaken.
     Q_INVOKABLE void tapCube(int cube);
@@ -49,6 +56,8 @@ public:
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
     Q_INVOKABLE void toggleBackground();
+    /// Hands the file's text to the app, as the phone does with a shared project.
+    Q_INVOKABLE void importProject(const QUrl& file);
 
 signals:
     void changed();
@@ -57,6 +66,8 @@ private:
     void HandleStringsLoaded();
     void Follow();
     void Show();
+    /// Aloud, when there is a display to sit in front of; a run without one, such as a test's, stays silent.
+    void SayAloud(const QString& words);
 
     std::shared_ptr<EngineControl> _engine;
     World _world;
@@ -68,6 +79,9 @@ private:
     QVariantList _cubes;
     QString _expression;
     QString _caption;
+    QString _wordsSaid;
+    QPointer<QTextToSpeech> _voice;
+    QString _facePicture; ///< A data URL, or empty while the face shows its expression.
 };
 
 } // namespace Quor::Tumbo::Standin

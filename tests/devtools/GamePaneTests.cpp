@@ -57,6 +57,7 @@ TEST_F(GamePanes, SparksFromThePaneAndTheTrayAreSavedAndTheTrayFollowsAReset) {
     Step(2);
     TapControl("tray_add_sparks");
     EXPECT_EQ(Sparks(), 120);
+    Screenshot("debug-inventory-tray");
 
     // The robot keeps the sparks, and the fresh inventory still tells it of a change.
     DebugPanes::ReplaceSaveData();
@@ -145,6 +146,15 @@ TEST_F(GamePanes, ANotificationNeedsItsListsAndFieldsThatFit) {
     EXPECT_EQ(pane->LastNotification()->secondsInFuture(), 2);
     EXPECT_EQ(pane->LastNotification()->deeplinkBlockyard(), NotificationsPane::_kBlockyardDeeplinkDefaultValue);
     EXPECT_EQ(pane->LastNotification()->TitleKey(), "Tumbo");
+}
+
+TEST_F(GamePanes, TheMinigameButtonsOnlyWarnOutsideAChallenge) {
+    log.AllowQtWarning("CurrentChallenge is NULL, Only use these commands during a Challenge");
+    OpenPane("Minigame");
+    TapControl("minigame_tumbo_round");
+    TypeInto("minigame_tumbo_score", "3");
+    TapControl("minigame_set_tumbo_score");
+    EXPECT_NE(Dialog(), nullptr);
 }
 
 TEST_F(GamePanes, AskingForAGameClosesTheMenuAndTheRobotAsks) {

@@ -23,8 +23,8 @@ TEST_P(PaneGallery, OpensFromItsTabAndFitsFourByThreeAndTwentyByNine) {
 INSTANTIATE_TEST_SUITE_P(Panes, PaneGallery,
                          ::testing::Values("Animations", "Audio", "Behaviours", "Connection", "Cube pool", "Device",
                                            "Emotions", "Features", "Firmware", "Game request", "Hub", "Inventory",
-                                           "Needs", "Notifications", "Playtest", "Remote control", "Restore", "Robot",
-                                           "Save data", "Tap test", "Unlocks"),
+                                           "Minigame", "Needs", "Notifications", "Playtest", "Remote control",
+                                           "Restore", "Robot", "Save data", "Tap test", "Unlocks"),
                          [](const auto& info) {
                              QString name = info.param;
                              return name.remove(' ').toStdString();

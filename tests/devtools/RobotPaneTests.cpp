@@ -8,6 +8,7 @@
 #include "messages/reports/EngineReports.h"
 #include "messages/reports/NeedsReports.h"
 #include "support/devtools/DebugMenuTest.h"
+#include "viz/manager/VizManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -96,6 +97,15 @@ TEST_F(RobotPanes, TheStandinsBehavioursAndReactionsFillTheirListsInTheirOwnOrde
                                        {ReactionTrigger::CliffDetected, BehaviorID::ReactToPet}}));
     EXPECT_EQ(pane->ReactionTriggerBehaviorMap().size(), 21u);
     EXPECT_EQ(pane->ReactionTriggerBehaviorMap()[0], QStringList{"ReactToPet"});
+}
+
+TEST_F(RobotPanes, TheBehaviourPaneHoldsTheVisualizationOnlyWhileItIsOpen) {
+    const bool before = Viz::VizManager::Enabled();
+    OpenPane("Behaviours");
+    EXPECT_TRUE(Viz::VizManager::Enabled());
+    Tap("debug_menu_back_button");
+    Step(2);
+    EXPECT_EQ(Viz::VizManager::Enabled(), before);
 }
 
 TEST_F(RobotPanes, ChoosingAnEmotionSendsItsValueOnlyWhenTheSliderCanShowIt) {

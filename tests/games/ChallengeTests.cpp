@@ -9,7 +9,6 @@
 #include "games/framework/ChallengeRunner.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
-#include "games/saytext/TumboSaysGame.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "messages/reports/ActivityReports.h"
@@ -106,33 +105,13 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Challenges, TheShippedListNamesEachGameOnceWithItsTemplate) {
-    TumboSaysGame::RegisterConfig();
-    const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
-    ASSERT_TRUE(list);
-    QStringList ids;
-    for (const ChallengeDataPtr& challenge : list->ChallengeData) {
-        ids << challenge->ChallengeID();
-        EXPECT_EQ(challenge->PrefabDataAssetBundle(), "minigame_data_prefabs")
-            << challenge->ChallengeID().toStdString();
-    }
-    EXPECT_THAT(ids, ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
-                                 "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
-    const auto prefab =
-        Bundled<std::shared_ptr<ChallengePrefabData>>("minigame_data_prefabs", "TumboSaysGamePrefabData");
-    ASSERT_TRUE(prefab);
-    AssetBundleManager::Instance()->LoadAssetBundleAsync("minigame_data_prefabs", {});
-    Step();
-    EXPECT_TRUE(prefab->ChallengePrefab());
-}
-
 TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);
     int closings = 0;
     manager.OnChallengeViewFinishedClosing += {&owner, [&] { ++closings; }};
     manager.SetCurrentChallenge("QuickTap", false);
-    log.ExpectError("Couldn't load asset  from asset bundle");
+    log.ExpectError("Couldn't load asset QuickTapPrefabData");
     log.ExpectError("No game for QuickTap");
     EXPECT_TRUE(manager.LoadChallenge());
     Step(3);

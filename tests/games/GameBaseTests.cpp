@@ -3,6 +3,7 @@
 #include "messages/actions/ObjectActions.h"
 #include "messages/actions/TurningActions.h"
 #include "messages/commands/BehaviorCommands.h"
+#include "messages/commands/LightCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "robot/world/LightCube.h"
 #include "support/games/GameTest.h"
@@ -92,6 +93,18 @@ TEST_F(Games, ACarriedCubeIsPutDownOnceBeforeTheGetIn) {
     EXPECT_EQ(Queued<PlaceObjectOnGroundHere>().size(), 1u);
     EXPECT_NE(Sent<QueueSingleAction>().front().action().GetIf<PlaceObjectOnGroundHere>(), nullptr);
     EXPECT_THAT(PlayedAnimations(), ElementsAre("GameSetupGetIn"));
+}
+
+TEST_F(Games, ARobotStuckWithACubeHoldsTheStartForAtMostHalfAMinute) {
+    engine.Swallow("PickupObject");
+    Start();
+    Step();
+    CurrentRobot()->PickupObject(Cube(1), true, false, false, 0, true, {}, QueueActionPosition::IN_PARALLEL);
+    ASSERT_TRUE(WaitUntil([this] { return CurrentRobot()->Status(RobotStatusFlag::IS_PICKING_OR_PLACING); }));
+    Wait(25);
+    EXPECT_EQ(log.Count("game.start"), 0);
+    Wait(7);
+    EXPECT_EQ(log.Count("game.start"), 1);
 }
 
 TEST_F(Games, AWinUnlocksTheNextDifficultyShowsTheResultsAndIsCountedOnce) {
@@ -223,6 +236,26 @@ TEST_F(Games, LiftingTheRobotEndsTheGameThroughOneAlertAndOneCount) {
     EXPECT_FALSE(LockHeld());
     EXPECT_TRUE(PlayedAnimations().isEmpty());
     EXPECT_EQ(Played("TestGame"), 1);
+}
+
+TEST_F(Games, ABlinkRestoresTheCubesColoursAndACycleTurnsThePattern) {
+    Start();
+    WaitForStart();
+    const LightCubePtr cube = Cube(1);
+    game->BlinkLight(cube->ID(), 1, Color::Red(), Color::Blue());
+    EXPECT_EQ(cube->GetLEDs()[0], Color::Red());
+    Wait(0.5);
+    EXPECT_TRUE(game->IsBlinking(cube->ID()));
+    Wait(1);
+    EXPECT_FALSE(game->IsBlinking(cube->ID()));
+    EXPECT_EQ(cube->GetLEDs()[0], Color::Blue());
+
+    game->BlinkLight(cube->ID(), 10, Color::Red(), Color::Blue());
+    game->StartCycleCube(cube->ID(), {Color::Red(), Color::Blue(), Color::Red(), Color::Blue()}, 0.5f);
+    EXPECT_FALSE(game->IsBlinking(cube->ID())) << "a cycle ends a blink";
+    Step(2);
+    EXPECT_EQ(Sent<SetAllActiveObjectLEDs>().back().rotationPeriod_ms(), 500u);
+    EXPECT_EQ(GameBase::GetCycleDurationSeconds(2, 0.5f), 4);
 }
 
 TEST_F(Games, APlayerWhoDoesNothingTimesOut) {

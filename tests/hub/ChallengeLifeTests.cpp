@@ -1,3 +1,6 @@
+#include "data/challenges/ChallengeDataList.h"
+#include "data/challenges/ChallengePrefabData.h"
+#include "data/metadata/GameMetadata.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/AssetBundleManager.h"
 #include "games/framework/ChallengeRunner.h"
@@ -27,12 +30,22 @@ protected:
     /// Until the game exists, and with its screen until that is open too.
     void StartSayText(bool withScreen = true) {
         OpenHub();
-        Tap("large_start_activity_buttonunlockable.TumboSays.Title");
+        TapSayTextCard();
         const auto started = [=] {
             return Game() && (!withScreen || qobject_cast<SharedMinigameView*>(Ui().CurrentView()));
         };
         if (!WaitUntil(started, 20))
             throw std::runtime_error("The activity did not open.");
+    }
+
+    /// Its card is at the end of the carousel.
+    void TapSayTextCard() {
+        const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
+        for (int drags = 0; drags < 4 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
+            Drag(QPointF(1100, 700), QPointF(800, 700));
+            Wait(1.5);
+        }
+        Tap(card);
     }
 
     static GameBase* Game() {
@@ -49,11 +62,33 @@ protected:
     }
 };
 
+TEST_F(ChallengeLife, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWithTheirTemplates) {
+    const auto list = Bundled<std::shared_ptr<ChallengeDataList>>(kGameMetadataBundle, "ChallengeList");
+    ASSERT_TRUE(list);
+    QStringList ids, playable;
+    for (const ChallengeDataPtr& challenge : list->ChallengeData) {
+        ids << challenge->ChallengeID();
+        if (challenge->HasPrefabData() && challenge->PrefabDataAssetBundle() == "minigame_data_prefabs")
+            playable << challenge->ChallengeID();
+    }
+    EXPECT_THAT(playable, ::testing::ElementsAre("TumboSaysGame", "BlockyardGame"));
+    EXPECT_THAT(ids, ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
+                                            "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
+    const auto prefab =
+        Bundled<std::shared_ptr<ChallengePrefabData>>("minigame_data_prefabs", "TumboSaysGamePrefabData");
+    ASSERT_TRUE(prefab);
+    AssetBundleManager::Instance()->LoadAssetBundleAsync("minigame_data_prefabs", {});
+    Step();
+    EXPECT_TRUE(prefab->ChallengePrefab());
+}
+
 TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCounted) {
     StartSayText();
     EXPECT_EQ(GameBundleReferences(), 1);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), true);
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    Wait(1);
+    CheckedScreenshot("challenge-running");
 
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
@@ -63,6 +98,23 @@ TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCou
     EXPECT_EQ(Played(), 1);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
     EXPECT_THAT(engine.HeldLocks(), ::testing::Not(::testing::Contains("app_minigame")));
+}
+
+TEST_F(ChallengeLife, ClosingAtOnceDuringTheCloseAnimationStillUnloadsOnceAndCountsOnce) {
+    StartSayText();
+    ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    QPointer<SharedMinigameView> view = qobject_cast<SharedMinigameView*>(Ui().CurrentView());
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    ASSERT_TRUE(WaitUntil([&] { return view && view->CurrentDialogState() == DialogState::IsClosing; }));
+    EXPECT_TRUE(NeedsHub_2018::Instance()->CloseChallengeImmediately());
+    NeedsHub_2018::Instance()->StartLoadNeedsHubView(true, NeedId::Count);
+    WaitForHubScreen();
+    Wait(2);
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameBundleReferences(), 0);
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(log.Count("game.end"), 1);
 }
 
 TEST_F(ChallengeLife, ClosingAtOnceDuringTheGetInUnloadsOnceAndReleasesTheNeeds) {
@@ -100,7 +152,7 @@ TEST_F(ChallengeLife, GameConditionsReadTheRunningGameAndFailWithoutOne) {
     OpenHub();
     for (const GoalCondition* condition : all)
         EXPECT_FALSE(condition->ConditionMet(&event));
-    Tap("large_start_activity_buttonunlockable.TumboSays.Title");
+    TapSayTextCard();
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
     Wait(2);
     for (const GoalCondition* condition : all)

@@ -226,11 +226,10 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     OpenHub();
     EXPECT_EQ(DragCards(-70, 0.3), 1) << "too short to count";
     EXPECT_EQ(DragCards(-220, 0.3), 2);
-    EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
-    EXPECT_EQ(DragCards(-220, 0.3), 3);
     EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
+    EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
     CheckedScreenshot("hub-last-card");
-    EXPECT_EQ(DragCards(-400, 0.3), 3) << "past the end";
+    EXPECT_EQ(DragCards(-400, 0.3), 3) << "to say-text's card at the end, and no further";
     EXPECT_EQ(DragCards(1000, 0.1), 0) << "a fling";
     EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
 

@@ -26,10 +26,8 @@ TEST_F(HubJourney, APlayerLooksAroundTheHub) {
     Tap(Meter(NeedId::Play));
     WaitForText("#needs.meter.play.normal");
 
-    for (int card = 0; card < 2; ++card) { // past the say-text card
-        Drag(QPointF(1100, 700), QPointF(800, 700));
-        Wait(1);
-    }
+    Drag(QPointF(1100, 700), QPointF(800, 700));
+    Wait(1);
     EXPECT_FALSE(Screen::Shows("#needs.meter.play.normal"));
     EXPECT_NEAR(CenterOf(Hub().FreePlayButton()).x(), 960, 1);
 

@@ -3,10 +3,12 @@
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
+#include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/ui/UiTest.h"
+#include "ui/text/TextLabel.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -22,6 +24,8 @@ protected:
     }
 
     QPointF At(const QString& name) { return CenterOf(FindByName("tabletop_" + name, _panel)); }
+    Tabletop& Panel() const { return *_panel; }
+    static RobotPtr robot() { return RobotEngineManager::Instance()->CurrentRobot(); }
 
 private:
     Tabletop* _panel = nullptr;
@@ -66,5 +70,33 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
     }
 }
 
+TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
+    OpenPanel();
+    const RobotPtr robot = RobotEngineManager::Instance()->CurrentRobot();
+    ASSERT_TRUE(robot);
+    robot->SayTextWithEvent("#button.quit <b>now</b>", AnimationTrigger::TumboSaysSpeakLoop);
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsSpeaking(); }, 3));
+    Wait(0.2);
+    const auto* caption = qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->DisplayText().contains("#button.quit <b>now</b>")) << caption->DisplayText().toStdString();
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking");
+}
+
 } // namespace
+TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    std::array<std::uint8_t, 1024> picture{};
+    for (int row = 40; row < 64; ++row) // the picture's top rows come last
+        for (int byte = 4; byte < 12; ++byte)
+            picture[std::size_t(row * 16 + byte)] = 0xFF;
+    robot()->DisplayFaceImage(30000, picture);
+    ASSERT_TRUE(WaitUntil([&] { return FindByName("tabletop_face_picture", &Panel())->isVisible(); }, 5));
+    Wait(0.5);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-face-picture");
+    Wait(31);
+    EXPECT_FALSE(FindByName("tabletop_face_picture", &Panel())->isVisible()) << "it shows for its 30 seconds";
+}
+
 } // namespace Quor::Tumbo::Testing

@@ -1,6 +1,7 @@
 #include "app/host/AppRun.h"
 
 #include "app/host/DataFolders.h"
+#include "blocks/game/BlockyardGame.h"
 #include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
 #include "games/framework/ChallengeRunner.h"
@@ -52,6 +53,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     RegisterRobotConditions();
     RegisterGameConditions();
     TumboSaysGame::RegisterConfig();
+    BlockyardGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

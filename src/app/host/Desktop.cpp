@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -29,6 +31,10 @@ bool HasUsableOpenGL() {
 void Desktop::ChooseDisplay() {
     // The threaded loop would run QML's animations on the screen's refresh rather than on the frame clock.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // The block page's web engine shares the window's graphics, and keeps its sandbox only where it can have one.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))

@@ -54,6 +54,8 @@ public:
     NeedsActionId NeedsActionIdLose() const { return _needsActionIdLose.Value(); }
 
     QString PrefabDataAssetBundle() const { return _challengePrefabData.AssetBundle(); }
+    /// Whether this build has the game: one that is only listed has no template.
+    bool HasPrefabData() const { return bool(_challengePrefabData); }
     /// That bundle must have been loaded. A failure gives null.
     void LoadPrefabData(Callback<void(std::shared_ptr<ChallengePrefabData>)> callback) const;
 

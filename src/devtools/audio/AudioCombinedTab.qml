@@ -5,11 +5,10 @@ import Tumbo.DevTools
 
 // A tab of the sound panels.
 AudioCombinedTab {
-    objectName: "audio_tab_" + button.text
     width: Math.max(240, button.implicitWidth)
     height: DebugLook.row
     toggle: button
     label: button
 
-    TabButton { id: button; anchors.fill: parent; checkable: true; width: 260 }
+    TabButton { id: button; objectName: "audio_tab_" + text; anchors.fill: parent; checkable: true }
 }

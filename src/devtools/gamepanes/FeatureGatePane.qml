@@ -9,7 +9,7 @@ FeatureGatePane {
     anchors.topMargin: DebugLook.header
     anchors.margins: DebugLook.margin
     parentTransform: toggles
-    toggleTemplate: Component { Switch { implicitWidth: 520; implicitHeight: DebugLook.row } }
+    toggleTemplate: Component { DebugSwitch { implicitWidth: 520; implicitHeight: DebugLook.row } }
 
     Flickable {
         id: scroll

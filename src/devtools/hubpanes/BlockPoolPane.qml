@@ -32,7 +32,7 @@ BlockPoolPane {
 
         RowLayout {
             spacing: DebugLook.gap
-            CheckBox { implicitHeight: DebugLook.row; id: automatic; objectName: "pool_automatic"; text: "Connect by itself" }
+            DebugCheckBox { implicitHeight: DebugLook.row; id: automatic; objectName: "pool_automatic"; text: "Connect by itself" }
             Label { text: "Weakest signal" }
             TextField { implicitHeight: DebugLook.row; id: filter; objectName: "pool_filter"; implicitWidth: 140 }
             Button { implicitHeight: DebugLook.row; id: reset; objectName: "pool_reset"; text: "Reset the pool" }
@@ -46,7 +46,7 @@ BlockPoolPane {
             ColumnLayout {
                 Layout.preferredWidth: 400
                 Layout.fillHeight: true
-                Label { text: "In the pool" }
+                Label { text: "In the pool"; Layout.alignment: Qt.AlignLeft }
                 Flickable {
                     id: pooled
                     objectName: "pool_pooled"
@@ -60,7 +60,7 @@ BlockPoolPane {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Label { text: "Heard" }
+                Label { text: "Heard"; Layout.alignment: Qt.AlignLeft }
                 Flickable {
                     id: available
                     objectName: "pool_available"

@@ -55,7 +55,7 @@ void ConsoleLogManager::HandleAppendLine(const ExternalInterface::DebugAppendCon
     const QString line = QString::fromStdString(message.line());
     const auto* tag = std::ranges::find_if(kTags, [&](const auto& entry) { return line.contains(entry.first); });
     if (tag == std::end(kTags))
-        qWarning("Malformed Log Detected");
+        qInfo("Malformed Log Detected"); // the engine's fault, and the line is still shown
     SaveLogPacket(tag == std::end(kTags) ? ELogKind::Debug : tag->second, "", line);
 }
 

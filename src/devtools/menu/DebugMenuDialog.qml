@@ -33,6 +33,7 @@ DebugMenuDialog {
         DebugContentPane { name: "Hub"; paneTemplate: "../hubpanes/HubWorldPane.qml" },
         DebugContentPane { name: "Inventory"; paneTemplate: "../gamepanes/InventoryPane.qml" },
         DebugContentPane { name: "Log"; paneTemplate: "../log/ConsoleLogPane.qml" },
+        DebugContentPane { name: "Minigame"; paneTemplate: "../gamepanes/MinigamePane.qml" },
         DebugContentPane { name: "Needs"; paneTemplate: "../gamepanes/NeedsPane.qml" },
         DebugContentPane { name: "Notifications"; paneTemplate: "../gamepanes/NotificationsPane.qml" },
         DebugContentPane { name: "Performance"; paneTemplate: "../performance/PerformancePane.qml" },

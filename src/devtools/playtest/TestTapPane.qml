@@ -22,7 +22,7 @@ TestTapPane {
             TextField { implicitHeight: DebugLook.row; id: intensity; objectName: "tap_intensity"; implicitWidth: 200 }
             Button { implicitHeight: DebugLook.row; id: apply; objectName: "tap_intensity_apply"; text: "Set" }
         }
-        CheckBox { implicitHeight: DebugLook.row; id: filter; objectName: "tap_filter"; text: "Filter taps" }
+        DebugCheckBox { implicitHeight: DebugLook.row; id: filter; objectName: "tap_filter"; text: "Filter taps" }
         Label { text: "Each tap turns the cube red, green, blue, then black."; color: DebugLook.quietText }
     }
 }

@@ -5,14 +5,17 @@
 #include "platform/text/EnumNames.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
+#include "viz/manager/VizManager.h"
 
 #include <algorithm>
 
 namespace Quor::Tumbo {
 
 using namespace ExternalInterface;
+using Viz::VizManager;
 
 void BehaviorPane::Start() {
+    VizManager::SetEnabled(true);
     PlainDropdown(_chooserDropdown).OnValueChanged({this, &BehaviorPane::OnChooserDropdownChanged});
     PlainDropdown(_reactionTriggerDropdown).OnValueChanged({this, &BehaviorPane::OnReactionTriggerDropdownChanged});
     PlainButton(_chooserButton).OnClick({this, &BehaviorPane::OnChooserButton});
@@ -33,6 +36,23 @@ void BehaviorPane::Start() {
     PlainButton(_reactionTriggerButton).SetInteractable(false);
     _reactionTriggerBehaviorMap.clear();
     OnChooserDropdownChanged(PlainDropdown(_chooserDropdown).Value());
+}
+
+void BehaviorPane::OnPaneDestroyed() {
+    VizManager::SetEnabled(false);
+}
+
+// Without the view the line keeps what it last said.
+void BehaviorPane::Update() {
+    const VizManager* viz = VizManager::Instance();
+    if (!viz)
+        return;
+    QStringList moods;
+    for (const std::string& event : viz->RecentMoodEvents())
+        moods.push_back(QString::fromStdString(event));
+    PlainLabel(_infoLabel)
+        .SetText(QString("Current Behavior: %1\nRecent Mood Events: %2\nLast Reaction Trigger: %3\n")
+                     .arg(EnumName(viz->GetBehaviorID()), moods.join(", "), QString::fromStdString(viz->Reaction())));
 }
 
 void BehaviorPane::OnChooserDropdownChanged(int index) {

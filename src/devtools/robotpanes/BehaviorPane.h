@@ -9,7 +9,8 @@ class RespondAllBehaviorsList;
 class RespondReactionTriggerMap;
 } // namespace ExternalInterface
 
-/// Starts a high-level activity, a single behaviour or a reaction trigger on the robot.
+/// Starts a high-level activity, a single behaviour or a reaction trigger on the robot, and shows the visualization
+/// view's behaviour monitor line.
 class BehaviorPane : public DebugPane {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +29,10 @@ public:
 
 protected:
     void Start() override;
+    void OnPaneDestroyed() override;
 
 private:
+    void Update() override;
     void OnChooserDropdownChanged(int index);
     void OnChooserButton();
     void OnBehaviorButton();

@@ -1,17 +1,15 @@
 #include "devtools/robotpanes/CombinedPanel.h"
 
-#include "platform/scene/Scene.h"
 #include "ui/manager/UIManager.h"
 
 namespace Quor::Tumbo {
 
 void CombinedPanel::Start() {
-    if (!UIManager::Instance())
+    if (!UIManager::Instance() || !UIManager::GetUICanvas())
         return;
-    for (const QUrl& child : _childPanels) {
-        if (QQuickItem* pane = UIManager::CreateUIElement(Template(child)))
-            Scene::Reparent(pane, _contentPanel);
-    }
+    // Made in their place at once, rather than on the canvas and then moved, so that they take the menu's font.
+    for (const QUrl& child : _childPanels)
+        UIManager::CreateUIElement(Template(child), _contentPanel);
 }
 
 } // namespace Quor::Tumbo

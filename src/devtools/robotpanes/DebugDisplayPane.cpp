@@ -53,7 +53,7 @@ void DebugDisplayPane::Start() {
     PlainLabel(_activeVariantText)
         .SetText(QString("%1 x %2\n%3").arg(resolution.width()).arg(resolution.height()).arg(variants));
 
-    PlainLabel(_buildVersion).SetText(GetVersionName());
+    FillKnownDeviceDataInformation();
 
     if (auto* link = RobotEngineManager::Instance()) {
         link->AddCallback<DeviceDataMessage>({this, &DebugDisplayPane::HandleDeviceDataMessage});
@@ -63,6 +63,10 @@ void DebugDisplayPane::Start() {
     const PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
     PlainLabel(_playerID).SetText(profile.PlayerId.value_or(QString()));
     PlainLabel(_robotID).SetText(profile.RobotPhysicalId.value_or(QString()));
+}
+
+void DebugDisplayPane::FillKnownDeviceDataInformation() {
+    PlainLabel(_buildVersion).SetText(GetVersionName());
 }
 
 void DebugDisplayPane::HandleToggleDebugString() {

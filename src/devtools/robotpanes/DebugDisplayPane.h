@@ -39,6 +39,7 @@ protected:
     void Start() override;
 
 private:
+    void FillKnownDeviceDataInformation();
     void HandleToggleDebugString();
     void HandleSetRandSeed();
     void HandleDeviceDataMessage(const ExternalInterface::DeviceDataMessage& message);

@@ -52,9 +52,9 @@ DebugDisplayPane {
         }
 
         Button { implicitHeight: DebugLook.row; id: overlay; objectName: "display_overlay"; text: "Robot state overlay" }
-        CheckBox { implicitHeight: DebugLook.row; id: animString; objectName: "display_anim_string"; text: "Show the animation" }
+        DebugCheckBox { implicitHeight: DebugLook.row; id: animString; objectName: "display_anim_string"; text: "Show the animation" }
         Item { width: 1 }
-        CheckBox { implicitHeight: DebugLook.row; id: locDebug; objectName: "display_loc_debug"; text: "Show string keys" }
+        DebugCheckBox { implicitHeight: DebugLook.row; id: locDebug; objectName: "display_loc_debug"; text: "Show string keys" }
 
         RowLayout {
             Layout.columnSpan: 2

@@ -70,7 +70,8 @@ ChallengeDataPtr ChallengeManager::Find(const QString& challengeId) const {
 }
 
 bool ChallengeManager::CanPlay(const QString& challengeId) const {
-    return Runner() && Find(challengeId);
+    const ChallengeDataPtr challenge = Find(challengeId);
+    return Runner() && challenge && challenge->HasPrefabData();
 }
 
 void ChallengeManager::SetCurrentChallenge(const QString& challengeId, bool wasRequest) {
@@ -94,8 +95,13 @@ bool ChallengeManager::LoadChallenge() {
         return false;
     }
     const QString id = *_currentChallengePlaying->ChallengeId;
-    if (!CanPlay(id)) {
+    if (!Find(id)) {
         Lum::Error("ChallengeManager.LoadChallenge.UnknownChallenge", "There is no game for " + id);
+        return false;
+    }
+    if (!CanPlay(id)) {
+        // Listed, so that the list keeps its order, but not in this build.
+        Lum::Warn("ChallengeManager.LoadChallenge.NotBuilt", "There is no game for " + id);
         return false;
     }
     GameEventManager::Instance().FireGameEvent(GameEvent::OnChallengeStarted, {id, _currentChallengeWasRequest});

@@ -174,7 +174,6 @@ private:
     float _autoAdvanceTimestamp = -1;
     float _gameIntervalLastTimestamp = -1;
     float _gameStartTime = 0;
-    float _pickOrPlaceWaitStart = 0;
     int _endStateIndex = ENDSTATE_NONE;
     bool _resultsViewReached = false;
     bool _isClosing = false;

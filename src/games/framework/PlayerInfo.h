@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/core/Callback.h"
+#include "robot/model/RobotTypes.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
-
-#include "platform/core/Callback.h"
-#include "robot/model/RobotTypes.h"
 
 namespace Quor::Tumbo {
 

@@ -64,12 +64,12 @@ void PlainButton::SetText(const QString& text) const {
     Set("text", text);
 }
 
-void PlainToggle::OnChanged(Callback<void(bool)> callback) {
+void PlainToggle::OnChanged(Callback<void(bool)> callback) const {
     const QPointer<QQuickItem> toggle = _control;
-    _relay = Listen(SIGNAL(checkedChanged()), {callback.Owner(), [toggle, callback] {
-                                                   if (toggle)
-                                                       callback(toggle->property("checked").toBool());
-                                               }});
+    Listen(SIGNAL(checkedChanged()), {callback.Owner(), [toggle, callback] {
+                                          if (toggle)
+                                              callback(toggle->property("checked").toBool());
+                                      }});
 }
 
 bool PlainToggle::IsOn() const {
@@ -81,11 +81,14 @@ void PlainToggle::SetIsOn(bool isOn) const {
 }
 
 void PlainToggle::SetIsOnWithoutNotify(bool isOn) const {
-    if (_relay)
-        _relay->SetMuted(true);
+    // Every handler of the control, whichever wrapper added it, must stay silent.
+    const QList<SignalRelay*> relays =
+        _control ? _control->findChildren<SignalRelay*>(QString(), Qt::FindDirectChildrenOnly) : QList<SignalRelay*>();
+    for (SignalRelay* relay : relays)
+        relay->SetMuted(true);
     Set("checked", isOn);
-    if (_relay)
-        _relay->SetMuted(false);
+    for (SignalRelay* relay : relays)
+        relay->SetMuted(false);
 }
 
 void PlainSlider::SetRange(double from, double to) const {

@@ -46,14 +46,11 @@ public:
 class PlainToggle : public PlainControl {
 public:
     using PlainControl::PlainControl;
-    void OnChanged(Callback<void(bool)> callback);
+    void OnChanged(Callback<void(bool)> callback) const;
     bool IsOn() const;
     void SetIsOn(bool isOn) const;
     /// For refreshing from the value that it stands for, which must not be sent back.
     void SetIsOnWithoutNotify(bool isOn) const;
-
-private:
-    QPointer<SignalRelay> _relay;
 };
 
 /// A `Slider`: it clamps to its range, and tells of a drag and of the pointer's lifting apart.

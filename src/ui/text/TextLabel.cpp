@@ -148,12 +148,12 @@ void TextLabel::Rebuild() {
     _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
     // Until the fit, the glyphs need the text only for its width on one line.
     auto& widths = Runtime::Service<Fittings>().widths;
-    const QString key = WidthKey();
-    const qreal* known = widths.object(key);
+    _widthKey = WidthKey();
+    const qreal* known = widths.object(_widthKey);
     if (!known) {
         _glyphs->setText(_shownText);
-        widths.insert(key, new qreal(std::ceil(_glyphs->contentWidth())));
-        known = widths.object(key);
+        widths.insert(_widthKey, new qreal(std::ceil(_glyphs->contentWidth())));
+        known = widths.object(_widthKey);
     }
     {
         const QScopedValueRollback fitLater(_isFitting, true);
@@ -178,7 +178,7 @@ QString TextLabel::FitKey() const {
                .arg(_format.horizontalAlignment)
                .arg(_glyphs->wrapMode())
                .arg(width() > 0) +
-           WidthKey();
+           _widthKey;
 }
 
 void TextLabel::FitLater() {

@@ -169,6 +169,8 @@ private:
     QString _displayText;
     /// What the glyphs are given.
     QString _shownText;
+    /// Names the text and how it is set, for the fits of the run.
+    QString _widthKey;
     Color _color = Color::White();
     TextFormat _format;
     QQuickText* _glyphs;

@@ -14,6 +14,8 @@ namespace {
 using enum RobotActionType;
 
 constexpr float kMoment = 0.3f;
+constexpr RobotActionType kHandlingTypes[] = {PICKUP_OBJECT_LOW, PICKUP_OBJECT_HIGH, PLACE_OBJECT_LOW,
+                                              PLACE_OBJECT_HIGH};
 constexpr float kSecondsPerLetter = 0.06f;
 
 std::string ClassName(const RobotActionUnion& action) {
@@ -40,13 +42,21 @@ Plan ActionPlanner::PlanFor(const RobotActionUnion& action) {
         return {UNKNOWN, EndWith(ActionResult::BAD_MESSAGE_TAG)};
     const auto planner = _planners.find(action.GetTag());
     Plan plan = planner == _planners.end() ? Plan{UNKNOWN, Idle(kMoment)} : planner->second(action);
-    plan.task = WithFault(ClassName(action), std::move(plan.task));
+    const bool handles = std::ranges::find(kHandlingTypes, plan.type) != std::end(kHandlingTypes);
+    plan.task = WithFault(ClassName(action), std::move(plan.task), handles);
     return plan;
 }
 
-Task ActionPlanner::WithFault(const std::string& name, Task task) {
-    if (_bus.faults.Swallows(name))
-        return Idle(kForever);
+Task ActionPlanner::WithFault(const std::string& name, Task task, bool handlesCube) {
+    if (_bus.faults.Swallows(name)) {
+        // A pick or place that never ends leaves the robot busy with the cube, as one that is stuck does.
+        if (!handlesCube)
+            return Idle(kForever);
+        return [this](float) -> std::optional<ActionResult> {
+            _body.MarkHandling();
+            return std::nullopt;
+        };
+    }
     if (const auto failure = _bus.faults.Failure(name, ActionResult::ABORT))
         return InTurn({Idle(kMoment), EndWith(*failure)});
     return task;
@@ -117,7 +127,13 @@ void ActionPlanner::AddExpressions() {
     });
     Add<PlayNeedsGetOutAnimIfNeeded>(PLAY_ANIMATION, [](const auto&) { return Idle(kMoment); });
     Add<PlayCubeAnimationTrigger>(PLAY_CUBE_ANIMATION, [](const auto&) { return Idle(1); });
-    Add<DisplayFaceImage>(DISPLAY_FACE_IMAGE, [](const auto& face) { return Idle(face.duration_ms() / 1000.0f); });
+    // The picture stays up for its time, and holds nothing else up meanwhile.
+    Add<DisplayFaceImage>(DISPLAY_FACE_IMAGE, [this](const DisplayFaceImage& face) {
+        std::array<uint8_t, 1024> picture{};
+        std::copy(face.faceData().begin(), face.faceData().end(), picture.begin());
+        _demeanor.ShowPicture(picture, face.duration_ms() / 1000.0f);
+        return Idle(kMoment);
+    });
     Add<SayText>(SAY_TEXT, [this](const auto& say) { return Say(say.text()); });
     Add<SayTextWithIntent>(SAY_TEXT, [this](const auto& say) { return Say(say.text()); });
 }

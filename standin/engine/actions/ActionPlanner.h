@@ -18,7 +18,7 @@ public:
 
     Plan PlanFor(const RobotActionUnion& action);
     /// `task`, or what a fault of that name makes of it.
-    Task WithFault(const std::string& name, Task task);
+    Task WithFault(const std::string& name, Task task, bool handlesCube = false);
 
 private:
     template <class Action, class Planner>

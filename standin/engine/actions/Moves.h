@@ -38,9 +38,12 @@ public:
 private:
     Task Travel(float amount, float speed, bool turning);
     Task Handling(std::vector<Task> tasks) {
+        // Busy until the last step, which reports the cube held or put down.
         Task marked = [this, all = InTurn(std::move(tasks))](float seconds) {
-            _body.MarkHandling();
-            return all(seconds);
+            const std::optional<ActionResult> result = all(seconds);
+            if (!result)
+                _body.MarkHandling();
+            return result;
         };
         return Showing({Expression::Curious, Caption::HandlingCube}, std::move(marked));
     }

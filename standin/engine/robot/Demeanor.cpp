@@ -7,10 +7,14 @@
 namespace Quor::Tumbo::Standin {
 
 Demeanor::Demeanor(Bus& bus) : _bus(bus) {
-    bus.OnStep([this](float) { _shown.reset(); });
+    bus.OnStep([this](float seconds) {
+        _shown.reset();
+        _pictureSecondsLeft = std::max(0.0f, _pictureSecondsLeft - seconds);
+    });
     bus.OnDisconnected([this] {
         _asleep = true;
         _shown.reset();
+        _pictureSecondsLeft = 0;
     });
     bus.Every(1, [this] { SendMood(); });
 }
@@ -20,6 +24,9 @@ void Demeanor::Describe(World& world, bool driving) const {
     world.expression = look.expression;
     world.caption = look.caption;
     look.speech.copy(world.speech.data(), world.speech.size() - 1);
+    world.showsFacePicture = _pictureSecondsLeft > 0 && world.connected;
+    if (world.showsFacePicture)
+        world.facePicture = _picture;
 }
 
 Look Demeanor::Choose(const World& world, bool driving) const {

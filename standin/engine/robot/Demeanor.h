@@ -21,12 +21,19 @@ public:
     bool Asleep() const { return _asleep; }
     void SetAsleep(bool asleep) { _asleep = asleep; }
     void SetUpdating(bool updating) { _updating = updating; }
+    /// The face shows the app's picture for that long.
+    void ShowPicture(const std::array<uint8_t, 1024>& picture, float seconds) {
+        _picture = picture;
+        _pictureSecondsLeft = seconds;
+    }
 
     /// Goes by the rest of `world`, which must be filled in already.
     void Describe(World& world, bool driving) const;
 
 private:
     Look Choose(const World& world, bool driving) const;
+    std::array<uint8_t, 1024> _picture{};
+    float _pictureSecondsLeft = 0;
     void SendMood();
 
     Bus& _bus;

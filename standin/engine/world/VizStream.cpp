@@ -172,19 +172,16 @@ void VizStream::DescribeObject(uint32_t id, const Accessory& item, bool isCharge
                 Metres(item.height) + height / 2, Degrees(item.pose.angle), 0, 0, 1, {}));
 }
 
+/// The plan of a drive, drawn once when it starts: a path is an item of the view, and making one costs a frame.
 void VizStream::DescribeCourse(const World& world) {
     const std::optional<TablePose>& course = _body.Course();
-    const bool driving = course && _body.WheelsTurning();
-    if (!driving) {
-        if (std::exchange(_courseSent, std::nullopt))
-            Send(VizInterface::ErasePath(kPathId));
+    if (course == _courseSent)
         return;
-    }
-    if (_courseSent && !Moved(_courseSent, world.pose))
+    if (std::exchange(_courseSent, course))
+        Send(VizInterface::ErasePath(kPathId));
+    if (!course)
         return;
-    _courseSent = world.pose;
-    Send(VizInterface::ErasePath(kPathId));
-    // The turn still to make, around the robot, then the way on.
+    // The turn to make, around the robot, then the way on.
     const float turn = Bearing(world.pose, *course);
     Send(AppendPathSegmentArc(kPathId, Metres(world.pose.x), Metres(world.pose.y), 0.03f, world.pose.angle, turn));
     Send(SetPathColor(kPathId, kSun));

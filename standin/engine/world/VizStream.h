@@ -51,7 +51,7 @@ private:
 
     std::optional<TablePose> _robotSent;
     std::array<std::optional<TablePose>, kCubeCount + 1> _itemsSent;
-    std::optional<TablePose> _courseSent;
+    std::optional<TablePose> _courseSent; ///< where the drawn path leads
     bool _wasLifted = false;
     BehaviorID _behaviorSent{};
     Caption _captionSent = Caption::Sleeping;

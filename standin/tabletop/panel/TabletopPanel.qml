@@ -1,3 +1,4 @@
+import QtQuick.Dialogs
 import Tumbo.Ui
 import Tumbo.Tabletop
 
@@ -27,8 +28,40 @@ Tabletop {
                     Layout.preferredHeight: 240
 
                     Panel { anchors.fill: parent; z: -1; radius: Look.smallRadius; color: Look.dusk }
+                    // What the app drew on the robot's face, while it shows.
+                    Image {
+                        objectName: "tabletop_face_picture"
+                        source: tabletop.facePicture
+                        visible: tabletop.facePicture !== ""
+                        smooth: false
+                        z: 10
+                        width: parent.width * 0.7
+                        height: width / 2
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.2 }
+                    }
                 }
-                CaptionLabel { objectName: "tabletop_caption"; text: tabletop.caption; fontSize: 32; Layout.maximumHeight: 260 }
+                CaptionLabel {
+                    objectName: "tabletop_caption"
+                    text: tabletop.caption
+                    fontSize: 32
+                    Layout.maximumHeight: 260
+
+                    // What the robot says stands in a speech bubble that points at it.
+                    Panel {
+                        visible: tabletop.speaking
+                        anchors { fill: parent; margins: -Look.smallGap }
+                        z: -1
+                        radius: Look.smallRadius
+                        color: Look.plum
+
+                        Icon {
+                            name: "caret-left-fill"
+                            color: Look.plum
+                            size: 48
+                            anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+                        }
+                    }
+                }
             }
             TableFromAbove {
                 table: tabletop
@@ -36,7 +69,7 @@ Tabletop {
                 Layout.preferredHeight: tabletop.width - 2 * Look.smallGap
             }
             GridLayout {
-                columns: 3
+                columns: 4
                 rowSpacing: Look.smallGap
                 columnSpacing: Look.smallGap
                 Layout.fillHeight: false
@@ -81,6 +114,13 @@ Tabletop {
                     onClicked: tabletop.dropWifi()
                 }
                 HandButton {
+                    objectName: "tabletop_import"
+                    icon: "file-earmark-arrow-down-fill"
+                    text: "#tabletop.importProject"
+                    color: Look.sun
+                    onClicked: importDialog.open()
+                }
+                HandButton {
                     objectName: "tabletop_background"
                     icon: tabletop.appInBackground ? "play-fill" : "house-fill"
                     text: tabletop.appInBackground ? "#tabletop.returnToApp" : "#tabletop.leaveApp"
@@ -89,5 +129,12 @@ Tabletop {
                 }
             }
         }
+    }
+
+    FileDialog {
+        id: importDialog
+        title: "Import a project"
+        nameFilters: ["Block projects (*.blockyard *.txt)", "All files (*)"]
+        onAccepted: tabletop.importProject(selectedFile)
     }
 }

@@ -1,5 +1,6 @@
 #include "journeys/sweep/Trial.h"
 
+#include "devtools/menu/DebugMenuManager.h"
 #include "engine/console/DevFlags.h"
 #include "journeys/sweep/Progress.h"
 #include "platform/core/SceneInstance.h"
@@ -28,7 +29,9 @@ bool IsViewOpen() {
 
 /// Copies of templates and components, but for the current view and whatever lies inside a dialog.
 void AddObjectsBesideTheView(QQuickItem* item, std::multiset<QString>& names) {
-    if (item == CurrentView() || Scene::IsDestroyed(item))
+    // The developers' layer outlives every screen by design, and so does whatever it has open.
+    if (item == CurrentView() || Scene::IsDestroyed(item) ||
+        item->objectName() == DebugMenuManager::kDebugMenuCanvasName)
         return;
     if (item->objectName().endsWith("(Clone)"))
         names.insert(item->objectName());

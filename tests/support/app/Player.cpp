@@ -50,7 +50,13 @@ void Player::FindTheHub() {
 
 void Player::Act() {
     FillInForms();
-    const QStringList buttons = Screen::TappableButtons();
+    QStringList buttons = Screen::TappableButtons();
+    // A player leaves the developers' menu alone, and closes it when a developer has left it open.
+    if (buttons.contains("debug_menu_close_button")) {
+        Tap("debug_menu_close_button");
+        return;
+    }
+    buttons.removeAll("debug_menu_button");
     const auto obvious = std::ranges::find_if(buttons, [this](const QString& button) { return LeadsOn(button); });
     if (obvious != buttons.end())
         Tap(*obvious);

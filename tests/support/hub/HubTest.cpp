@@ -1,5 +1,6 @@
 #include "support/hub/HubTest.h"
 
+#include "blocks/game/BlockyardGame.h"
 #include "data/challenges/ChallengeDataList.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/rewards/GenericRewardsConfig.h"
@@ -26,6 +27,7 @@ void InstallMetadata(const QString& assetName) {
 void HubTest::SetUpUi(const QString& locale) {
     UiTest::SetUpUi(locale);
     TumboSaysGame::RegisterConfig();
+    BlockyardGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");

@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// The winner's portrait under a trophy, and what is next.
+// The winner's portrait with a trophy, and what is next.
 WinnerStateSlide {
     portraitImage: portrait
     winnerLabel: winner
@@ -9,14 +9,25 @@ WinnerStateSlide {
     anchors.fill: parent
 
     SlideCard {
+        TumboImage {
+            id: portrait
+            anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
+            width: 200
+            height: 200
+
+            IconBadge {
+                name: "trophy-fill"
+                color: Look.sun
+                iconColor: Look.ink
+                anchors { right: parent.right; top: parent.top; margins: -Look.smallGap }
+            }
+        }
         Column {
-            anchors { fill: parent; margins: Look.margin }
+            anchors { left: portrait.right; right: parent.right; margins: Look.margin; verticalCenter: parent.verticalCenter }
             spacing: Look.smallGap
 
-            Icon { name: "trophy-fill"; color: Look.sun; size: 110; anchors.horizontalCenter: parent.horizontalCenter }
-            TumboImage { id: portrait; width: 260; height: 260; anchors.horizontalCenter: parent.horizontalCenter }
-            TitleLabel { id: winner; width: parent.width; centered: true; maxLines: 1 }
-            BodyLabel { id: footer; width: parent.width; centered: true; maxLines: 2 }
+            TitleLabel { id: winner; width: parent.width; maxLines: 2 }
+            BodyLabel { id: footer; width: parent.width; maxLines: 3 }
         }
     }
 }

@@ -8,6 +8,7 @@ SparksDetailModal {
     id: modal
 
     lumEventDialogName: "sparks_detail_modal"
+    fireTruckScript: Component { FireTruckScript {} }
     dimBackground: true
     optionalCloseDialogTumboButton: close
     icon: picture
@@ -21,7 +22,6 @@ SparksDetailModal {
     buttonPromptTitle: prompt.promptTitle
     buttonPromptDescription: prompt.promptDescription
     sparkSpinnerContainer: prompt.spinner
-    fireTruckScript: Component { FireTruckScript {} }
     startGameMoveTweenSettings: MoveTweenSettings {
         MoveTweenTarget { target: card; originOffset: Qt.point(0, -1400) }
     }

@@ -1,0 +1,116 @@
+#include "blocks/webview/QuickWebView.h"
+
+#include "platform/core/Lum.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace Quor::Tumbo {
+
+namespace {
+
+// The page's channel: a message is written to the console with a prefix that no other output has.
+constexpr const char* kChannelPrefix = "tumbo-page-message:";
+
+const char* kViewQml = R"(
+import QtQuick
+import QtWebEngine
+
+WebEngineView {
+    id: view
+    required property QtObject host
+    anchors.fill: parent
+    backgroundColor: "transparent"
+    Component.onCompleted: userScripts.collection = [{
+        name: "tumboChannel",
+        injectionPoint: WebEngineScript.DocumentCreation,
+        worldId: WebEngineScript.MainWorld,
+        sourceCode: "window.tumbo = { postMessage: function (text) { console.log('tumbo-page-message:' + text); } };"
+    }]
+    onJavaScriptConsoleMessage: function (level, message, lineNumber, sourceId) {
+        if (message.startsWith("tumbo-page-message:"))
+            host.HandlePageMessage(message.substring(19))
+    }
+    onLoadingChanged: function (request) {
+        if (request.status === WebEngineView.LoadSucceededStatus)
+            host.HandleLoaded(request.url.toString(), true, "")
+        else if (request.status === WebEngineView.LoadFailedStatus)
+            host.HandleLoaded(request.url.toString(), false, request.errorString)
+    }
+}
+)";
+
+} // namespace
+
+bool QuickWebView::CreateView() {
+    if (_view)
+        return true;
+    // Under the software renderer the web engine has no graphics to draw with, and it would take the app down.
+    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
+        Lum::Error("QuickWebView.CreateView", "The web engine needs OpenGL, and the app draws without it");
+        return false;
+    }
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine) {
+        Lum::Error("QuickWebView.CreateView", "The web view has no QML engine");
+        return false;
+    }
+    QQmlComponent component(engine);
+    component.setData(kViewQml, QUrl("qrc:/blocks/QuickWebView.qml"));
+    if (!component.isReady()) {
+        Lum::Error("QuickWebView.CreateView", "The system's web engine is missing: " + component.errorString());
+        return false;
+    }
+    QObject* created =
+        component.createWithInitialProperties({{"host", QVariant::fromValue<QObject*>(this)}}, qmlContext(this));
+    _view = qobject_cast<QQuickItem*>(created);
+    if (!_view) {
+        Lum::Error("QuickWebView.CreateView", "The system's web engine is missing: " + component.errorString());
+        delete created;
+        return false;
+    }
+    _view->setParentItem(this);
+    _view->setParent(this);
+    _view->setVisible(_isShown);
+    if (!_userAgent.isEmpty()) {
+        if (QObject* profile = _view->property("profile").value<QObject*>())
+            profile->setProperty("httpUserAgent", _userAgent);
+    }
+    return true;
+}
+
+void QuickWebView::LoadUrl(const QString& url) {
+    if (!CreateView())
+        return;
+    _isLoaded = false;
+    _view->setProperty("url", QUrl(url));
+}
+
+void QuickWebView::EvaluateJS(const QString& script) {
+    if (!_view || !_isLoaded) {
+        _heldScripts << script;
+        return;
+    }
+    QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, script));
+}
+
+void QuickWebView::SetShown(bool shown) {
+    _isShown = shown;
+    if (_view)
+        _view->setVisible(shown); // A hidden page still runs its scripts.
+}
+
+void QuickWebView::HandleLoaded(const QString& url, bool succeeded, const QString& error) {
+    if (!succeeded) {
+        Error(error);
+        return;
+    }
+    _isLoaded = true;
+    for (const QString& script : std::exchange(_heldScripts, {}))
+        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, script));
+    Loaded(url);
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,288 @@
+// The block activity as the page uses it, on a recording web view that speaks for the page, against the stand-in
+// robot.
+
+#include "blocks/game/BlockyardGame.h"
+#include "RecordingWebView.h"
+#include "blocks/commands/InProgressScratchBlock.h"
+#include "data/needs/NeedsStateManager.h"
+#include "data/save/DataPersistenceManager.h"
+#include "messages/actions/ExpressionActions.h"
+#include "messages/actions/MotionActions.h"
+#include "messages/commands/ModeCommands.h"
+#include "messages/commands/NeedsCommands.h"
+#include "messages/commands/TwoWayMessages.h"
+#include "platform/scene/Scene.h"
+#include "support/engine/ShippedContent.h"
+#include "support/games/GameTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace ExternalInterface;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class BlockyardActivity : public GameTest {
+protected:
+    BlockyardActivity() {
+        ExtractResources();
+        BlockyardGame::RegisterConfig();
+        qmlRegisterType<RecordingWebView>("Tumbo.Fakes", 1, 0, "RecordingWebView");
+    }
+
+    void Open() {
+        game =
+            StartGame<BlockyardGame>(Challenge(R"({"_ChallengeID": "BlockyardGame", "_ChallengeType": "Activity",)"
+                                               R"( "ChallengeConfig": {"$type": "Quor.Tumbo.BlockyardGameConfig"}})"));
+        game->setProperty("webViewTemplate",
+                          QVariant::fromValue(TemplateFrom("import Tumbo.Fakes; RecordingWebView {}").Component()));
+        WaitForStart();
+        page = qobject_cast<RecordingWebView*>(game->WebView());
+        ASSERT_TRUE(page);
+    }
+
+    /// The page posts its requests and waits a frame.
+    void Post(const QString& requests) {
+        page->Post(R"({"messages":[)" + requests + "]}");
+        Step();
+    }
+
+    int Answers(int requestId) const {
+        return int(page->scripts.filter(QString("window.resolveCommands[%1]();").arg(requestId)).size());
+    }
+
+    /// Opens a new project of that grammar, and has the page load.
+    void CreateProject(bool vertical) {
+        Post(QString(R"({"requestId":1,"command":"tumboRequestToCreateProject","argBool":%1})")
+                 .arg(vertical ? "true" : "false"));
+        page->FinishLoading();
+        Step();
+    }
+
+    /// Starts a program and waits until the robot is home.
+    void StartProgram() {
+        Post(R"({"requestId":2,"command":"tumboGreenFlag"},{"requestId":3,"command":"tumboScriptStarted"})");
+        ASSERT_TRUE(WaitUntil([&] { return !game->IsResettingToHomePose(); }, 10));
+    }
+
+    static RobotPtr Robot() { return RobotEngineManager::Instance()->CurrentRobot(); }
+    BlockyardGame* game = nullptr;
+    RecordingWebView* page = nullptr;
+};
+
+TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
+    engine.PutOnCharger();
+    ASSERT_TRUE(WaitUntil([&] { return Robot()->Status(RobotStatusFlag::IS_ON_CHARGER); }));
+    ClearSent();
+    Open();
+    ASSERT_TRUE(WaitUntil([&] { return log.Count("Blockyard.OnLoadedOnChargerStep3Complete") == 1; }, 20));
+    EXPECT_EQ(Queued<DriveOffChargerContacts>().size(), 1u);
+    EXPECT_FALSE(Robot()->Status(RobotStatusFlag::IS_ON_CHARGER));
+    ASSERT_EQ(Queued<DriveStraight>().size(), 1u);
+    EXPECT_FLOAT_EQ(Queued<DriveStraight>()[0].dist_mm(), 80);
+    EXPECT_FLOAT_EQ(Queued<DriveStraight>()[0].speed_mmps(), 70);
+    EXPECT_EQ(QueuedAnimations().back(), AnimationTrigger::BlockyardEnter);
+    EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("extra/projects.html?locale=en-US&projects=horizontal"));
+
+    CreateProject(false);
+    EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("index.html?locale=en-US&isKindle=false&showTutorial=true"));
+    EXPECT_THAT(page->scripts, Contains("window.ensureGreenFlagIsOnWorkspaceRequest();"));
+    Wait(3);
+    StartProgram();
+    ClearSent();
+    Post(R"({"requestId":10,"command":"tumboDriveForward","argFloat":2},)"
+         R"({"requestId":11,"command":"tumboSays","argString":"hi"})");
+    ASSERT_TRUE(WaitUntil([&] { return Answers(11) == 1; }, 20));
+    EXPECT_EQ(Answers(10), 1);
+    ASSERT_EQ(Queued<DriveStraight>().size(), 1u);
+    EXPECT_FLOAT_EQ(Queued<DriveStraight>()[0].dist_mm(), 88);
+    EXPECT_FLOAT_EQ(Queued<DriveStraight>()[0].speed_mmps(), 70);
+    EXPECT_EQ(Queued<SayTextWithIntent>().at(0).text(), "hi");
+
+    // A block that the stop button cancels is answered then, and once only.
+    Post(R"({"requestId":12,"command":"tumboDriveForward","argFloat":20})");
+    Post(R"({"requestId":13,"command":"tumboStopAll"},{"requestId":14,"command":"tumboScriptStopped"})");
+    Wait(5);
+    EXPECT_EQ(Answers(12), 1);
+    EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
+    EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
+}
+
+TEST_F(BlockyardActivity, AFeaturedProjectsCubeTapHatDrawsOnTheFaceAndItsRunIsCredited) {
+    engine.PutOnTable(0, 0);
+    Open();
+    const QString featured = "91a410f2-669e-447f-8681-e5dd06dce233";
+    Post(R"({"requestId":1,"command":"tumboRequestToOpenFeaturedProject","argString":")" + featured + R"("})");
+    EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("index_vertical.html"));
+    EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("projectID=" + featured.toStdString()));
+    page->FinishLoading();
+    Step();
+    EXPECT_THAT(page->scripts.filter("window.openTumboProjectJSON(").join("").toStdString(),
+                HasSubstr(R"("projectName":"Light Show","projectJSON":{"targets")"));
+    StartProgram();
+
+    page->scripts.clear();
+    engine.TapCube(2);
+    ASSERT_TRUE(WaitUntil([&] { return !page->scripts.filter("startHats('tumbo_event_on_cube_tap'").isEmpty(); }));
+    EXPECT_THAT(page->scripts.filter("startHats('tumbo_event_on_cube_tap'"),
+                ElementsAre(R"(window.Scratch.vm.runtime.startHats('tumbo_event_on_cube_tap', {CUBE_SELECT: "2"});)",
+                            R"(window.Scratch.vm.runtime.startHats('tumbo_event_on_cube_tap', {CUBE_SELECT: "4"});)"));
+    EXPECT_THAT(page->scripts.filter("setTumboState").back().toStdString(), HasSubstr(R"("lastTappedCube":2)"));
+
+    ClearSent();
+    Post(R"({"requestId":20,"command":"tumboVertTumboFaceFillCircle","argFloat":64,"argFloat2":32,"argFloat3":20},)"
+         R"({"requestId":21,"command":"tumboVertTumboFaceDisplay"})");
+    EXPECT_EQ(Answers(20), 1);
+    EXPECT_EQ(Answers(21), 1);
+    ASSERT_EQ(Queued<DisplayFaceImage>().size(), 1u);
+    EXPECT_EQ(Queued<DisplayFaceImage>()[0].faceData().size(), 1024u);
+
+    game->CleanUp();
+    Step(2);
+    EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::LightShow);
+    EXPECT_EQ(Sent<ExitSdkMode>().size(), 1u);
+}
+
+TEST_F(BlockyardActivity, ProjectsAreSavedRenamedAndListedThroughThePage) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(false);
+    Post(R"({"requestId":1,"command":"tumboSaveUserProject","argString":"{\"targets\":[]}"})");
+    const QStringList created = page->scripts.filter("window.newProjectCreated(");
+    ASSERT_EQ(created.size(), 1);
+    const QString id = created[0].mid(QString("window.newProjectCreated('").size(), 36);
+    EXPECT_THAT(page->scripts, Contains("window.saveProjectCompleted();"));
+
+    Post(R"({"requestId":2,"command":"tumboRequestToRenameProject","argString":"window.cb","argString2":"Bob's\nbot",)"
+         R"("argUUID":")" +
+         id + R"("})");
+    EXPECT_THAT(page->scripts, Contains("window.cb('Bob\\'sbot');"));
+    log.ExpectError("Blockyard.BadCallbackName");
+    Post(R"({"requestId":3,"command":"tumboRequestToRenameProject","argString":"alert(1);x","argString2":"Z",)"
+         R"("argUUID":")" +
+         id + R"("})");
+    EXPECT_TRUE(page->scripts.filter("alert").isEmpty()) << "a callback that is no plain name is not called";
+
+    Post(R"({"requestId":4,"command":"getTumboUserAndSampleProjectLists","argString":"cb","argBool":false})");
+    ASSERT_FALSE(page->scripts.filter("cb('[{").isEmpty());
+    EXPECT_THAT(page->scripts.filter("cb('[{").back().toStdString(), HasSubstr(R"(\"ProjectName\":\"Z\")"));
+
+    log.ExpectError("BlockyardGame.WebViewCallback.Fail");
+    page->Post("not json tumboSays");
+    Step();
+    EXPECT_TRUE(log.Mentions("JSON exception with text: <PII>"));
+}
+
+TEST_F(BlockyardActivity, TheRelayInjectsPageMessagesAndGetsEveryScriptInParts) {
+    engine.PutOnTable(0, 0);
+    Open();
+    page->FinishLoading();
+    Deliver(GameToGame(0, 1, "EnableGameToGame", ""));
+    ClearSent();
+    Deliver(GameToGame(0, 2, "WebViewCallback", R"({"messages":[{"requestId":5,"command":"tumboGetChal)"));
+    Deliver(GameToGame(1, 2, "WebViewCallback", R"(lengeBookmark","argString":"cb"}]})"));
+    EXPECT_THAT(page->scripts, Contains("cb('1');"));
+    const auto relayed = Sent<GameToGame>();
+    ASSERT_FALSE(relayed.empty());
+    EXPECT_EQ(relayed.back().messageType(), "EvaluateJS");
+    EXPECT_EQ(relayed.back().payload(), "cb('1');");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+TEST_F(BlockyardActivity, BlocksBeyondTheMessagesLimitsAreAnsweredAndSendNothing) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(true);
+    StartProgram();
+    ClearSent();
+    log.ExpectError("Blockyard.PlayNamedAnim.TooLong");
+    log.ExpectError("Blockyard.PlayAllNotes.TooMany");
+    log.AllowError("Blockyard.NullCube");
+    Post(R"({"requestId":30,"command":"tumboVertPlayNamedAnim","argString":")" + QString(300, 'a') + R"("})");
+    QString notes;
+    for (int i = 0; i < 256; ++i)
+        notes += QString(R"({"requestId":%1,"command":"tumboVertAddNote","argUInt":1,"argUInt2":1},)").arg(100 + i);
+    Post(notes + R"({"requestId":31,"command":"tumboVertPlayAllNotes"})");
+    Post(R"({"requestId":32,"command":"tumboVertSetCubeLightCorner","argUInt":4278190335,"argUInt2":1,"argUInt3":9},)"
+         R"({"requestId":33,"command":"tumboVertSetCubeLightCorner","argUInt":4278190335,"argUInt2":7,"argUInt3":1})");
+    for (const int id : {30, 31, 32, 33})
+        EXPECT_EQ(Answers(id), 1) << id;
+    EXPECT_TRUE(Sent<ReplaceNotesInSong>().empty());
+    EXPECT_TRUE(Queued<PlayAnimation>().empty());
+    EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
+}
+
+TEST_F(BlockyardActivity, RequestsThatWaitForTheHomePoseRunInOrderEvenWhenTheRobotIsHomeAlready) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(false);
+    StartProgram();
+    Post(R"({"requestId":4,"command":"tumboScriptStopped"})");
+    ASSERT_TRUE(game->IsResettingToHomePose());
+    Post(R"({"requestId":40,"command":"tumboTurnLeft"},{"requestId":41,"command":"tumboTurnRight"})");
+    EXPECT_EQ(game->QueuedRequestCount(), 2u);
+    ASSERT_TRUE(WaitUntil([&] { return Answers(41) == 1; }, 20)) << "the home pose drains the queue";
+    EXPECT_EQ(Answers(40), 1);
+    EXPECT_EQ(log.Count("Blockyard.ResetRobotToHomePos.AlreadyHome"), 2) << "at the program's start, and after its end";
+}
+
+TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScript) {
+    engine.PutOnTable(0, 0);
+    Open();
+    log.AllowError("BlockyardGame.SaveSerializedUserProjectJSON");
+    BlockyardProject evil("Bob's", "1); alert('x'); (", false);
+    ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(evil.ProjectUUID, *evil.ProjectJSON));
+    evil.ProjectJSON.reset();
+    DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(evil);
+    log.ExpectError("Blockyard.OpenTumboProjectJSON.BadJSON");
+    Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(evil.ProjectUUID) +
+         R"(","argBool":false})");
+    page->FinishLoading();
+    Step();
+    EXPECT_TRUE(page->scripts.filter("alert").isEmpty());
+
+    BlockyardProject named("Bob's \"bot\"", R"({"targets":[]})", false);
+    ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(named.ProjectUUID, *named.ProjectJSON));
+    DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(named);
+    Post(R"({"requestId":2,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(named.ProjectUUID) +
+         R"(","argBool":false})");
+    page->FinishLoading();
+    Step();
+    EXPECT_THAT(page->scripts.filter("openTumboProjectJSON").join("").toStdString(),
+                HasSubstr(R"("projectName":"Bob's \"bot\"","projectJSON":{"targets":[]})"));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFrame) {
+    engine.PutOnTable(0, 0);
+    MotionReading& motion = phone().State().motion;
+    motion.hasAccelerometer = true;
+    motion.acceleration = {0, 0, -1}; // Flat on its back, the screen up.
+    Open();
+    CreateProject(true);
+    page->scripts.clear();
+    Step(2);
+    const QStringList states = page->scripts.filter("window.setTumboState('");
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("device":{"pitch_d":90.0,"roll_d":0.0,"yaw_d":0.0})"));
+    EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("lastTappedCube":0)"));
+
+    motion = MotionReading();
+    Step();
+    EXPECT_THAT(page->scripts.filter("window.setTumboState('").back().toStdString(),
+                HasSubstr(R"("device":{"pitch_d":0.0,"roll_d":0.0,"yaw_d":0.0})"));
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
