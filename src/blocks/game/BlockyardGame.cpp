@@ -75,10 +75,8 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     Lum::Debug("Loading Webview", "");
     if (UIManager* ui = UIManager::Instance())
         ui->ShowTouchCatcher();
-    if (IGameScreen* screen = Screen()) {
+    if (IGameScreen* screen = Screen())
         screen->HideMiddleBackground();
-        screen->HideQuitButton();
-    }
     if (const RobotPtr robot = CurrentRobot())
         robot->SetEnableFreeplayLightStates(true, -1);
     BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage();
@@ -110,7 +108,19 @@ void BlockyardGame::LoadWebView() {
     if (_WebView)
         return;
     CreateWebView();
+    ShowWayOut();
     ChooseFirstPage();
+}
+
+void BlockyardGame::ShowWayOut() {
+    // The page has a button to leave; without a page, the screen's own quit button is the way back.
+    IGameScreen* screen = Screen();
+    if (!screen)
+        return;
+    if (_WebView && _WebView->CanShowPages())
+        screen->HideQuitButton();
+    else
+        screen->ShowQuitButton();
 }
 
 bool BlockyardGame::IsOnOrVeryNearCharger(const IRobot& robot) const {
@@ -298,7 +308,7 @@ void BlockyardGame::ShowGettingReadyScreen() {
     IGameScreen* screen = Screen();
     if (!screen)
         return;
-    screen->HideQuitButton();
+    ShowWayOut();
     PopulateTitleWidget();
     screen->InitializeColor(UIColorPalette::GameBackgroundColor());
     screen->ShowWideSlideWithText("minigame.label.tumboPrep");
