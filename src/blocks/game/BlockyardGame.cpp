@@ -73,8 +73,6 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     _RequestToOpenProjectOnWorkspace = RequestToOpenProjectOnWorkspace::DisplayNoProject;
     _ProjectUUIDToOpen.reset();
     Lum::Debug("Loading Webview", "");
-    if (UIManager* ui = UIManager::Instance())
-        ui->ShowTouchCatcher();
     if (IGameScreen* screen = Screen())
         screen->HideMiddleBackground();
     if (const RobotPtr robot = CurrentRobot())
@@ -113,11 +111,15 @@ void BlockyardGame::LoadWebView() {
 }
 
 void BlockyardGame::ShowWayOut() {
-    // The page has a button to leave; without a page, the screen's own quit button is the way back.
+    // The page lies over a touch catcher and has a button to leave; without a page, the screen's own quit button is
+    // the way back, and nothing may lie over it.
+    const bool hasPage = _WebView && _WebView->CanShowPages();
+    if (UIManager* ui = hasPage ? UIManager::Instance() : nullptr)
+        ui->ShowTouchCatcher();
     IGameScreen* screen = Screen();
     if (!screen)
         return;
-    if (_WebView && _WebView->CanShowPages())
+    if (hasPage)
         screen->HideQuitButton();
     else
         screen->ShowQuitButton();
