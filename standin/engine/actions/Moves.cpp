@@ -94,7 +94,9 @@ Task Moves::Pounce() {
         _body.MarkTipped(kTipped);
         return (left -= seconds) <= 0 ? std::optional(ActionResult::SUCCESS) : std::nullopt;
     };
-    return InTurn({LiftTo(kHighestLift), Planned([=, this] {
+    // The wind-up gives a quick hand the time to pull the cube away.
+    constexpr float kWindUpSeconds = 0.4f;
+    return InTurn({Idle(kWindUpSeconds), LiftTo(kHighestLift), Planned([=, this] {
                        return std::ranges::any_of(_cubes.All(), lands) ? press : Idle(kPressSeconds);
                    }),
                    LiftTo(kLowestLift)});
