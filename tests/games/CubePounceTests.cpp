@@ -1,10 +1,13 @@
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/cubepounce/CubePounceStates.h"
 #include "games/framework/InitialCubesState.h"
+#include "games/screen/SharedMinigameScreen.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/AnimationCommands.h"
 #include "messages/commands/MotorCommands.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/PhoneScreen.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/games/GameTest.h"
@@ -16,10 +19,10 @@ using namespace ExternalInterface;
 using Standin::TablePose;
 
 /// The shipped zones and timings; each test sets the odds of a real pounce.
-QString Record(float pounceChance, float increment = 0) {
+QString Record(float pounceChance, float increment = 0, int rounds = 3, int maxScorePerRound = 2) {
     return QString(R"({"_ChallengeID": "KeepawayGame", "GetInAnimTrigger": {"Value": "CubePounceGetIn"},
         "ChallengeConfig": {"$type": "Quor.Tumbo.CubePounceConfig",
-        "MinAttemptDelay_s": 1.0, "MaxAttemptDelay_s": 1.0, "Rounds": 3, "MaxScorePerRound": 2,
+        "MinAttemptDelay_s": 1.0, "MaxAttemptDelay_s": 1.0, "Rounds": %3, "MaxScorePerRound": %4,
         "BasePounceChance": %1, "PounceChanceIncrement": %2,
         "_BetweenRoundMusic": {"_Music": "Minigame__Keep_Away_Between_Rounds"},
         "CubeDistanceBetween_mm": 40, "CubeDistanceTooClose_mm": 10, "CubeDistanceGreyZone_mm": 40,
@@ -29,7 +32,9 @@ QString Record(float pounceChance, float increment = 0) {
         "CreepDistanceMax_mm": 30, "CubeMovedThresholdDistance_mm": 10, "CreepMinUnmovedTime_s": 1.5,
         "CreepDelayMinTime_s": 0.5, "CreepDelayMaxTime_s": 1.5}})")
         .arg(pounceChance)
-        .arg(increment);
+        .arg(increment)
+        .arg(rounds)
+        .arg(maxScorePerRound);
 }
 
 // From the robot's middle to the cube's: the pounce zone ends at 40 + 13 mm to the near edge, 22 mm more to the
@@ -244,6 +249,57 @@ TEST_F(CubePounce, AQuitFromEveryStateEndsTheGameCleanly) {
         game = nullptr;
     }
 }
+
+struct Look {
+    const char* locale;
+    const char* shape;
+    QSize size;
+};
+
+/// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has. One
+/// point wins the game.
+class CubePounceGallery : public CubePounce, public ::testing::WithParamInterface<Look> {
+protected:
+    QString Locale() const override { return GetParam().locale; }
+
+    void SetUpUi(const QString& locale) override {
+        CubePounce::SetUpUi(locale);
+        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
+        PhoneScreen::Get().Resize(GetParam().size);
+    }
+
+    void Picture(const QString& name) {
+        Settle();
+        Wait(1);
+        CheckedScreenshot(QString("cubepounce-%1-%2-%3").arg(name, Locale(), GetParam().shape));
+    }
+};
+
+TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
+    game = Scene::Instantiate<CubePounceGame>(Bundled("minigame_data_prefabs", "KeepawayGame"));
+    game->InitializeChallenge(Challenge(Record(1, 0, 1, 1)));
+    WaitForStart();
+    Tap("cubes_are_ready_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10));
+    cube = game->CubeIdsForGame.front();
+    Picture("push");
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    Picture("wait");
+    ASSERT_TRUE(PointScored());
+    Picture("point");
+    ASSERT_TRUE(WaitUntil([this] { return game->ResultsViewReached(); }, 20));
+    Picture("winner");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery,
+                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
+                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
+                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
+                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
+                         [](const auto& info) {
+                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
+                         });
 
 } // namespace
 } // namespace Quor::Tumbo::Testing
