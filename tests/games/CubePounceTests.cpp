@@ -43,6 +43,28 @@ constexpr float kInPounceZone = 68;
 constexpr float kInPlayOutsideZone = 95;
 constexpr float kFarAway = 250;
 
+/// Writes down what the game shows on its own part of the screen.
+class RecordingPounceScreen : public ICubePounceScreen {
+public:
+    explicit RecordingPounceScreen(QStringList& calls) : _calls(calls) {}
+
+    void ShowInfoSlide(const QString& locKey) override { _calls << "InfoSlide: " + locKey; }
+    void HideInfoSlide() override { _calls << "HideInfoSlide"; }
+    void HideInstructionsVideoButton() override { _calls << "HideInstructionsVideoButton"; }
+    void UseSlimScoreboards() override { _calls << "Slim"; }
+    void ShowTumboScore(const Score& score) override { _calls << "Tumbo: " + Text(score); }
+    void ShowPlayerScore(const Score& score) override { _calls << "Player: " + Text(score); }
+    void HideTumboScoreboard() override { _calls << "HideTumbo"; }
+    void HidePlayerScoreboard() override { _calls << "HidePlayer"; }
+
+private:
+    static QString Text(const Score& score) {
+        return QString("%1 of %2 rounds, %3 won").arg(score.roundScore).arg(score.maxRounds).arg(score.roundsWon);
+    }
+
+    QStringList& _calls;
+};
+
 class CubePounce : public GameTest {
 public:
     void SetUpUi(const QString& locale) override {
@@ -54,6 +76,7 @@ public:
 
     void Start(float pounceChance, float increment = 0) {
         game = StartGame<CubePounceGame>(Challenge(Record(pounceChance, increment)));
+        game->UsePounceScreen(std::make_unique<RecordingPounceScreen>(shown));
         WaitForStart();
     }
 
@@ -95,6 +118,7 @@ public:
 
     int cube = -1;
     QPointer<CubePounceGame> game;
+    QStringList shown;
 };
 
 TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForThePerson) {
@@ -116,6 +140,16 @@ TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForTh
     EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.playerWinPoint"));
 }
 
+TEST_F(CubePounce, ExplainsTheGameAndKeepsTheSlimBoardsUpToDate) {
+    Begin(1);
+    EXPECT_THAT(shown, ::testing::IsSupersetOf({"Slim", "InfoSlide: cubePounce.info.setupText", "HideInfoSlide",
+                                                "HideInstructionsVideoButton", "Tumbo: 0 of 2 rounds, 0 won"}));
+    WaitForPounceOrFake();
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(shown.filter("Tumbo: ").back(), "Tumbo: 1 of 2 rounds, 0 won");
+    EXPECT_EQ(shown.filter("Player: ").back(), "Player: 0 of 2 rounds, 0 won");
+}
+
 TEST_F(CubePounce, IsPlayedToTheWinnerAndLeavesNoIdleAndTheCliffSensorOn) {
     Begin(1);
     while (game && !game->ResultsViewReached()) {
@@ -126,6 +160,10 @@ TEST_F(CubePounce, IsPlayedToTheWinnerAndLeavesNoIdleAndTheCliffSensorOn) {
     ASSERT_TRUE(game);
     EXPECT_EQ(game->TumboRoundsWon(), 2);
     EXPECT_TRUE(GameScreen().Shows("HideQuitButton"));
+    EXPECT_THAT(shown, ::testing::IsSupersetOf({"HideTumbo", "HidePlayer"}));
+    const QStringList winner = GameScreen().calls.filter("WinnerSlide: robot");
+    ASSERT_EQ(winner.size(), 1);
+    EXPECT_TRUE(winner.front().endsWith("Score: You 0 – Tumbo 2")) << winner.front().toStdString();
     GameScreen().ConfirmQuit();
     ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
     Step(3);
