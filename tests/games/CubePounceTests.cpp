@@ -239,6 +239,19 @@ TEST_F(CubePounce, ACubeOutOfRangeMakesTheRobotStandDownAndAFailedGetReadyIsPlay
     EXPECT_EQ(std::ranges::count(QueuedAnimations(), AnimationTrigger::CubePounceGetUnready), 1);
 }
 
+TEST_F(CubePounce, ACubeLostWhileTheRobotWaitsEndsTheGameThroughItsAlertWithNoHandlerLeft) {
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    engine.RemoveCube(cube);
+    ASSERT_TRUE(WaitUntil([] { return TopModalName() == "cube_lost_alert"; }, 10));
+    EXPECT_TRUE(game->Machine().IsStopped());
+    Tap("okay_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    EXPECT_EQ(LightCube::OnMovedAction.Count(), 0);
+    EXPECT_EQ(LightCube::OnStoppedAction.Count(), 0);
+}
+
 /// A quit from any state ends the game at once; the robot's late completions change nothing.
 TEST_F(CubePounce, AQuitFromEveryStateEndsTheGameCleanly) {
     using Reach = std::function<void(CubePounce&)>;
