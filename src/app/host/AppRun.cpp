@@ -4,6 +4,7 @@
 #include "blocks/game/BlockyardGame.h"
 #include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
+#include "games/cubepounce/CubePounceGame.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -54,6 +55,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     RegisterGameConditions();
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
+    CubePounceGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

@@ -20,7 +20,7 @@ ActionQueue::ActionQueue(Bus& bus, ActionPlanner& planner, Body& body) : _bus(bu
         [this](const auto& cancel) { CancelIf([&](const Action& action) { return action.idTag == cancel.idTag(); }); });
     bus.OnStep([this](float seconds) {
         // The parallel ones first, so that a completion of the queue reports all that the robot is busy with.
-        _body.ClearHandling();
+        _body.ClearMarks();
         for (auto action = _parallel.begin(); action != _parallel.end();)
             action = Step(*action, seconds) ? _parallel.erase(action) : action + 1;
         if (!_queue.empty() && Step(_queue.front(), seconds))

@@ -49,6 +49,7 @@ const std::vector<Animation>& Animations() {
          [](Moves& m) {
              return InTurn({m.Drive(-20), m.Drive(20)});
          }},
+        {{"PouncePounce"}, {Surprised, Caption::Performing}, 1.8f, [](Moves& m) { return m.Pounce(); }},
         {{"Fail", "Lose", "Sad", "Unhappy", "Frustrated", "Deny", "Upset"}, {Sad, Caption::Sulking}, 1.2f},
         {{"Repaired", "RoundReact", "Win", "Success", "Happy", "Celebrat", "Victory"},
          {Happy, Caption::Cheering},

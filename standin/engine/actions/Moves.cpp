@@ -80,6 +80,28 @@ Task Moves::Wiggle() {
     return InTurn({Turn(0.3f), Turn(-0.6f), Turn(0.6f), Turn(-0.3f)});
 }
 
+Task Moves::Pounce() {
+    // The lift lands on a cube whose middle lies about one reach ahead, within a quarter turn of straight on.
+    constexpr float kLandingSlack = 25;
+    constexpr float kTipped = 0.15f;
+    constexpr float kPressSeconds = 0.5f;
+    const auto lands = [this](const Item& cube) {
+        return cube.IsCube() && cube.present && _cubes.Carried() != &cube &&
+               std::abs(Distance(_body.Pose(), cube.pose) - Cubes::kLiftReach) < kLandingSlack &&
+               std::abs(Bearing(_body.Pose(), cube.pose)) < kPi / 4;
+    };
+    const Task press = [this, left = kPressSeconds](float seconds) mutable -> std::optional<ActionResult> {
+        _body.MarkTipped(kTipped);
+        return (left -= seconds) <= 0 ? std::optional(ActionResult::SUCCESS) : std::nullopt;
+    };
+    // The wind-up gives a quick hand the time to pull the cube away.
+    constexpr float kWindUpSeconds = 0.4f;
+    return InTurn({Idle(kWindUpSeconds), LiftTo(kHighestLift), Planned([=, this] {
+                       return std::ranges::any_of(_cubes.All(), lands) ? press : Idle(kPressSeconds);
+                   }),
+                   LiftTo(kLowestLift)});
+}
+
 Task Moves::Travel(float amount, float speed, bool turning) {
     return [=, this,
             left = Limited(amount, -kLongestWay, kLongestWay)](float seconds) mutable -> std::optional<ActionResult> {

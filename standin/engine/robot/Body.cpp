@@ -148,9 +148,10 @@ uint32_t Body::Status() const {
 void Body::SendState() {
     const float height = _treads == OffTreadsState::InAir ? kLiftedHeight : 0;
     _bus.SendIfConnected(ExternalInterface::RobotState(
-        ToPose3d(_pose, height), _pose.angle, 0, _wheels.left, _wheels.right, _headAngle, _liftHeight, BatteryVoltage(),
-        AccelData(0, 0, kGravity), GyroData(0, 0, (_wheels.right - _wheels.left) / (2 * kHalfTrack)), _carriedObject,
-        -1, _trackedObject, -1, _bus.Timestamp(), Status(), Plix::ToUnderlying(GameStatusFlag::IsLocalized)));
+        ToPose3d(_pose, height), _pose.angle, _pitch, _wheels.left, _wheels.right, _headAngle, _liftHeight,
+        BatteryVoltage(), AccelData(0, 0, kGravity), GyroData(0, 0, (_wheels.right - _wheels.left) / (2 * kHalfTrack)),
+        _carriedObject, -1, _trackedObject, -1, _bus.Timestamp(), Status(),
+        Plix::ToUnderlying(GameStatusFlag::IsLocalized)));
 }
 
 void Body::Describe(World& world) const {

@@ -24,6 +24,8 @@ public:
     const TablePose& Pose() const { return _pose; }
     float HeadAngle() const { return _headAngle; }
     float LiftHeight() const { return _liftHeight; }
+    /// Nose down is positive.
+    float Pitch() const { return _pitch; }
     OffTreadsState Treads() const { return _treads; }
     bool OnTreads() const { return _treads == OffTreadsState::OnTreads; }
     bool OnCharger() const;
@@ -39,9 +41,14 @@ public:
     /// Where the robot is driving to, while it does.
     const std::optional<TablePose>& Course() const { return _course; }
     void SetCourse(std::optional<TablePose> course) { _course = course; }
-    /// A task that picks up or puts down says so at each step that it runs; the mark lasts that step.
+    /// A task that picks up or puts down, or whose lift presses on something, says so at each step that it runs;
+    /// the mark lasts that step.
     void MarkHandling() { _handling = true; }
-    void ClearHandling() { _handling = false; }
+    void MarkTipped(float pitch) { _pitch = Limited(pitch, -kPi / 4, kPi / 4); }
+    void ClearMarks() {
+        _handling = false;
+        _pitch = 0;
+    }
 
     void SendState();
     void Describe(World& world) const;
@@ -65,6 +72,7 @@ private:
     TablePose _pose = kDockPose;
     float _headAngle = 0;
     float _liftHeight = kLowestLift;
+    float _pitch = 0;
     OffTreadsState _treads = OffTreadsState::OnTreads;
     int32_t _carriedObject = -1;
     int32_t _trackedObject = -1;

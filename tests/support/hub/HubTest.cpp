@@ -6,6 +6,7 @@
 #include "data/rewards/GenericRewardsConfig.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
+#include "games/cubepounce/CubePounceGame.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -28,6 +29,7 @@ void HubTest::SetUpUi(const QString& locale) {
     UiTest::SetUpUi(locale);
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
+    CubePounceGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");

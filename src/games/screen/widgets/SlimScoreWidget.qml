@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// A thin board: the portrait and the score on one line.
+// A narrow board beside the game: a small portrait, with the name, the score and the rounds stacked beside it.
 ScoreWidget {
     portraitImage: face.portrait
     scoreNameLabel: face.nameLabel
@@ -13,7 +13,7 @@ ScoreWidget {
     background: face.background
     anchors.centerIn: parent
     width: 420
-    height: 120
+    height: 190
 
     ScoreBoardFace {
         id: face
@@ -22,6 +22,6 @@ ScoreWidget {
         accentColor: parent.isPlayer ? Look.sky : Look.mint
 
         HeadingLabel { id: score; width: parent.width; maxLines: 1; text: "0" }
-        CountPips { id: rounds; size: 32; visible: false }
+        CountPips { id: rounds; size: 28; visible: false }
     }
 }

@@ -1,0 +1,356 @@
+#include "games/cubepounce/CubePounceGame.h"
+#include "games/cubepounce/CubePounceStates.h"
+#include "games/framework/InitialCubesState.h"
+#include "games/screen/SharedMinigameScreen.h"
+#include "messages/actions/ExpressionActions.h"
+#include "messages/actions/MotionActions.h"
+#include "messages/commands/AnimationCommands.h"
+#include "messages/commands/MotorCommands.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/PhoneScreen.h"
+#include "robot/world/LightCube.h"
+#include "standin/engine/robot/Geometry.h"
+#include "support/games/GameTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace ExternalInterface;
+using Standin::TablePose;
+
+/// The shipped zones and timings; each test sets the odds of a real pounce.
+QString Record(float pounceChance, float increment = 0, int rounds = 3, int maxScorePerRound = 2) {
+    return QString(R"({"_ChallengeID": "KeepawayGame", "GetInAnimTrigger": {"Value": "CubePounceGetIn"},
+        "ChallengeConfig": {"$type": "Quor.Tumbo.CubePounceConfig",
+        "MinAttemptDelay_s": 1.0, "MaxAttemptDelay_s": 1.0, "Rounds": %3, "MaxScorePerRound": %4,
+        "BasePounceChance": %1, "PounceChanceIncrement": %2,
+        "_BetweenRoundMusic": {"_Music": "Minigame__Keep_Away_Between_Rounds"},
+        "CubeDistanceBetween_mm": 40, "CubeDistanceTooClose_mm": 10, "CubeDistanceGreyZone_mm": 40,
+        "PouncePitchDiffSuccess_deg": 4, "CubeLightFlashInterval_s": 0.2, "CubeVisibleBufferTime_s": 1.0,
+        "FakeoutCubeMoveTime_s": 0.5, "CubeFacingAngleTolerance_deg": 15, "TurnSpeed_rps": 4.3,
+        "TurnAcceleration_rps2": 10, "FakeoutMovePenaltyEnabled": true, "CreepDistanceMin_mm": 10,
+        "CreepDistanceMax_mm": 30, "CubeMovedThresholdDistance_mm": 10, "CreepMinUnmovedTime_s": 1.5,
+        "CreepDelayMinTime_s": 0.5, "CreepDelayMaxTime_s": 1.5}})")
+        .arg(pounceChance)
+        .arg(increment)
+        .arg(rounds)
+        .arg(maxScorePerRound);
+}
+
+// From the robot's middle to the cube's: the pounce zone ends at 40 + 13 mm to the near edge, 22 mm more to the
+// middle; the zone in play 40 mm beyond that.
+constexpr float kInPounceZone = 68;
+constexpr float kInPlayOutsideZone = 95;
+constexpr float kFarAway = 250;
+
+/// Writes down what the game shows on its own part of the screen.
+class RecordingPounceScreen : public ICubePounceScreen {
+public:
+    explicit RecordingPounceScreen(QStringList& calls) : _calls(calls) {}
+
+    void ShowInfoSlide(const QString& locKey) override { _calls << "InfoSlide: " + locKey; }
+    void HideInfoSlide() override { _calls << "HideInfoSlide"; }
+    void HideInstructionsVideoButton() override { _calls << "HideInstructionsVideoButton"; }
+    void UseSlimScoreboards() override { _calls << "Slim"; }
+    void ShowTumboScore(const Score& score) override { _calls << "Tumbo: " + Text(score); }
+    void ShowPlayerScore(const Score& score) override { _calls << "Player: " + Text(score); }
+    void HideTumboScoreboard() override { _calls << "HideTumbo"; }
+    void HidePlayerScoreboard() override { _calls << "HidePlayer"; }
+
+private:
+    static QString Text(const Score& score) {
+        return QString("%1 of %2 rounds, %3 won").arg(score.roundScore).arg(score.maxRounds).arg(score.roundsWon);
+    }
+
+    QStringList& _calls;
+};
+
+class CubePounce : public GameTest {
+public:
+    void SetUpUi(const QString& locale) override {
+        CubePounceGame::RegisterConfig();
+        GameTest::SetUpUi(locale);
+    }
+
+    bool Until(const std::function<bool()>& condition, double seconds) { return WaitUntil(condition, seconds); }
+
+    void Start(float pounceChance, float increment = 0) {
+        game = StartGame<CubePounceGame>(Challenge(Record(pounceChance, increment)));
+        game->UsePounceScreen(std::make_unique<RecordingPounceScreen>(shown));
+        WaitForStart();
+    }
+
+    /// Through the cube set-up, into the first round.
+    void Begin(float pounceChance, float increment = 0) {
+        Start(pounceChance, increment);
+        if (!WaitUntil([this] { return !game->CubeIdsForGame.empty(); }, 20))
+            throw std::runtime_error("No cube was accepted.");
+        Step(2);
+        GameScreen().TapContinue();
+        if (!WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10))
+            throw std::runtime_error("The round did not begin.");
+        cube = game->CubeIdsForGame.front();
+    }
+
+    template <class S>
+    bool In() const {
+        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
+    }
+
+    /// Puts the cube straight ahead of the robot, its middle that far from the robot's.
+    void PlaceCube(float distance_mm) {
+        const TablePose at = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+        engine.MoveCube(cube, at.x, at.y);
+    }
+
+    /// The cube lies in the pounce zone until the robot is about to pounce.
+    void WaitForPounceOrFake() {
+        PlaceCube(kInPounceZone);
+        if (!WaitUntil([this] { return In<CubePounceStatePause>(); }, 20))
+            throw std::runtime_error("The robot did not wait to pounce.");
+        if (!WaitUntil([this] { return !In<CubePounceStatePause>(); }, 5))
+            throw std::runtime_error("The robot did not pounce.");
+    }
+
+    bool PointScored() {
+        return WaitUntil([this] { return In<CubePounceStatePostPoint>(); }, 5);
+    }
+
+    int cube = -1;
+    QPointer<CubePounceGame> game;
+    QStringList shown;
+};
+
+TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForThePerson) {
+    Begin(1);
+    EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.pushCubeTowardTumbo"));
+
+    WaitForPounceOrFake();
+    ASSERT_TRUE(In<CubePounceStateAttempt>());
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(game->TumboScore(), 1);
+    EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.tumboWinPoint"));
+
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10));
+    WaitForPounceOrFake();
+    PlaceCube(kFarAway);
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(game->HumanScore(), 1);
+    EXPECT_EQ(game->TumboScore(), 1);
+    EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.playerWinPoint"));
+}
+
+TEST_F(CubePounce, ExplainsTheGameAndKeepsTheSlimBoardsUpToDate) {
+    Begin(1);
+    EXPECT_THAT(shown, ::testing::IsSupersetOf({"Slim", "InfoSlide: cubePounce.info.setupText", "HideInfoSlide",
+                                                "HideInstructionsVideoButton", "Tumbo: 0 of 2 rounds, 0 won"}));
+    WaitForPounceOrFake();
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(shown.filter("Tumbo: ").back(), "Tumbo: 1 of 2 rounds, 0 won");
+    EXPECT_EQ(shown.filter("Player: ").back(), "Player: 0 of 2 rounds, 0 won");
+}
+
+TEST_F(CubePounce, IsPlayedToTheWinnerAndLeavesNoIdleAndTheCliffSensorOn) {
+    Begin(1);
+    while (game && !game->ResultsViewReached()) {
+        if (In<CubePounceStateResetPoint>())
+            WaitForPounceOrFake();
+        Step();
+    }
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->TumboRoundsWon(), 2);
+    EXPECT_TRUE(GameScreen().Shows("HideQuitButton"));
+    EXPECT_THAT(shown, ::testing::IsSupersetOf({"HideTumbo", "HidePlayer"}));
+    const QStringList winner = GameScreen().calls.filter("WinnerSlide: robot");
+    ASSERT_EQ(winner.size(), 1);
+    EXPECT_TRUE(winner.front().endsWith("Score: You 0 – Tumbo 2")) << winner.front().toStdString();
+    GameScreen().ConfirmQuit();
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    Step(3);
+
+    std::map<std::string, int> idles;
+    for (const auto& push : Sent<PushIdleAnimation>())
+        ++idles[push.lockName()];
+    for (const auto& remove : Sent<RemoveIdleAnimation>())
+        idles[remove.lockName()] = 0;
+    for (const auto& [lock, held] : idles)
+        EXPECT_EQ(held, 0) << lock;
+    EXPECT_TRUE(idles.contains("app_cube_pounce_satte_reset_point"));
+    EXPECT_TRUE(idles.contains("app_cube_pounce_idle"));
+    ASSERT_FALSE(Sent<EnableCliffSensor>().empty());
+    EXPECT_TRUE(Sent<EnableCliffSensor>().back().enable());
+}
+
+TEST_F(CubePounce, MovingTheCubeDuringAFakeLosesThePointOnlyWhenItKeepsMoving) {
+    Begin(0);
+    WaitForPounceOrFake();
+    ASSERT_TRUE(In<CubePounceStateFakeOut>());
+    EXPECT_TRUE(game->CurrentlyInFakeoutState);
+    // A nudge stops at once: the fake goes on, and the robot waits again.
+    PlaceCube(kInPounceZone - 2);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 5));
+    EXPECT_EQ(game->TumboScore(), 0);
+
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateFakeOut>(); }, 5));
+    engine.ShakeCube(cube);
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(game->TumboScore(), 1);
+    EXPECT_EQ(game->HumanScore(), 0);
+}
+
+TEST_F(CubePounce, EachFakeRaisesTheOddsOfAPounceUpToCertaintyAndAPointResetsThem) {
+    Begin(0.3f, 0.2f);
+    for (float expected : {0.5f, 0.7f, 0.9f, 1.0f, 1.0f}) {
+        game->IncreasePounceChance();
+        EXPECT_FLOAT_EQ(game->CurrentPounceChance(), expected);
+    }
+    game->Machine().SetNextState(std::make_shared<CubePounceStatePostPoint>(false));
+    Step(2);
+    EXPECT_FLOAT_EQ(game->CurrentPounceChance(), 0.3f);
+}
+
+TEST_F(CubePounce, TheRobotCreepsTowardsAStillCubeButNeverIntoThePounceZone) {
+    Begin(1);
+    PlaceCube(kInPlayOutsideZone);
+    ClearSent();
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 30));
+    const std::vector<DriveStraight> creeps = Queued<DriveStraight>();
+    ASSERT_FALSE(creeps.empty());
+    for (const DriveStraight& creep : creeps) {
+        EXPECT_GT(creep.dist_mm(), 0);
+        EXPECT_FALSE(creep.shouldPlayAnimation());
+    }
+    const TablePose robot = engine.ReadWorld().pose;
+    const TablePose cubeAt = engine.ReadWorld().cubes.at(cube - 1).pose;
+    EXPECT_GE(Standin::Distance(robot, cubeAt), 40 + 10 - 1);
+}
+
+TEST_F(CubePounce, ACubeOutOfRangeMakesTheRobotStandDownAndAFailedGetReadyIsPlayedAgain) {
+    engine.Fail("CubePounceGetReady");
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    EXPECT_GE(std::ranges::count(QueuedAnimations(), AnimationTrigger::CubePounceGetReady), 2);
+
+    ClearSent();
+    PlaceCube(kFarAway);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 5));
+    Step(10);
+    EXPECT_EQ(std::ranges::count(QueuedAnimations(), AnimationTrigger::CubePounceGetUnready), 1);
+}
+
+TEST_F(CubePounce, ACubeLostWhileTheRobotWaitsEndsTheGameThroughItsAlertWithNoHandlerLeft) {
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    engine.RemoveCube(cube);
+    ASSERT_TRUE(WaitUntil([] { return TopModalName() == "cube_lost_alert"; }, 10));
+    EXPECT_TRUE(game->Machine().IsStopped());
+    Tap("okay_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    EXPECT_EQ(LightCube::OnMovedAction.Count(), 0);
+    EXPECT_EQ(LightCube::OnStoppedAction.Count(), 0);
+}
+
+/// A quit from any state ends the game at once; the robot's late completions change nothing.
+TEST_F(CubePounce, AQuitFromEveryStateEndsTheGameCleanly) {
+    using Reach = std::function<void(CubePounce&)>;
+    const std::vector<std::pair<const char*, Reach>> states{
+        {"InitialCubesState", [](CubePounce& t) { t.Start(1); }},
+        {"CubePounceStateResetPoint", [](CubePounce& t) { t.Begin(1); }},
+        {"CubePounceStateCreep",
+         [](CubePounce& t) {
+             t.Begin(1);
+             t.PlaceCube(kInPlayOutsideZone);
+             EXPECT_TRUE(t.Until([&] { return t.In<CubePounceStateCreep>(); }, 30));
+         }},
+        {"CubePounceStatePause",
+         [](CubePounce& t) {
+             t.Begin(1);
+             t.PlaceCube(kInPounceZone);
+             EXPECT_TRUE(t.Until([&] { return t.In<CubePounceStatePause>(); }, 20));
+         }},
+        {"CubePounceStateAttempt",
+         [](CubePounce& t) {
+             t.Begin(1);
+             t.WaitForPounceOrFake();
+         }},
+        {"CubePounceStateFakeOut",
+         [](CubePounce& t) {
+             t.Begin(0);
+             t.WaitForPounceOrFake();
+         }},
+        {"CubePounceStatePostPoint",
+         [](CubePounce& t) {
+             t.Begin(1);
+             t.WaitForPounceOrFake();
+             EXPECT_TRUE(t.PointScored());
+         }},
+    };
+    for (const auto& [name, reach] : states) {
+        SCOPED_TRACE(name);
+        reach(*this);
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->Machine().GetCurrState()->Name(), name);
+        GameScreen().ConfirmQuit();
+        EXPECT_TRUE(game->Machine().IsStopped());
+        ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+        Step(30);
+        EXPECT_EQ(LightCube::OnMovedAction.Count(), 0);
+        game = nullptr;
+    }
+}
+
+struct Look {
+    const char* locale;
+    const char* shape;
+    QSize size;
+};
+
+/// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has. One
+/// point wins the game.
+class CubePounceGallery : public CubePounce, public ::testing::WithParamInterface<Look> {
+protected:
+    QString Locale() const override { return GetParam().locale; }
+
+    void SetUpUi(const QString& locale) override {
+        CubePounce::SetUpUi(locale);
+        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
+        PhoneScreen::Get().Resize(GetParam().size);
+    }
+
+    void Picture(const QString& name) {
+        Settle();
+        Wait(1);
+        CheckedScreenshot(QString("cubepounce-%1-%2-%3").arg(name, Locale(), GetParam().shape));
+    }
+};
+
+TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
+    game = Scene::Instantiate<CubePounceGame>(Bundled("minigame_data_prefabs", "KeepawayGame"));
+    game->InitializeChallenge(Challenge(Record(1, 0, 1, 1)));
+    WaitForStart();
+    Tap("cubes_are_ready_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10));
+    cube = game->CubeIdsForGame.front();
+    Picture("push");
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    Picture("wait");
+    ASSERT_TRUE(PointScored());
+    Picture("point");
+    ASSERT_TRUE(WaitUntil([this] { return game->ResultsViewReached(); }, 20));
+    Picture("winner");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery,
+                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
+                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
+                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
+                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
+                         [](const auto& info) {
+                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
+                         });
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,100 @@
+#include "games/cubepounce/CubePounceGame.h"
+#include "games/cubepounce/CubePounceStates.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "platform/scene/PhoneScreen.h"
+#include "standin/engine/robot/Geometry.h"
+#include "support/app/Journey.h"
+
+#include <QQuickItem>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+class CubePounceJourney : public Journey {
+protected:
+    static CubePounceGame* Game() {
+        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
+        return hub ? qobject_cast<CubePounceGame*>(hub->GetChallengeInstance()) : nullptr;
+    }
+
+    template <class S>
+    static bool In() {
+        CubePounceGame* game = Game();
+        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
+    }
+
+    static QQuickItem* OnTabletop(const QString& name) {
+        QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
+        if (!item)
+            throw std::runtime_error("The tabletop is not shown.");
+        return item;
+    }
+
+    /// Where a point of the table, in millimetres from its middle, lies on the tabletop panel.
+    QPointF OnPanel(float x_mm, float y_mm) {
+        constexpr float kShownHalfSize = Standin::kTableHalfWidth + Standin::kCubeSize;
+        QQuickItem* view = OnTabletop("tabletop_cube1")->parentItem();
+        const QPointF share(0.5 + x_mm / (2 * kShownHalfSize), 0.5 - y_mm / (2 * kShownHalfSize));
+        return view->mapToItem(PhoneScreen::Get().Canvas(),
+                               QPointF(share.x() * view->width(), share.y() * view->height()));
+    }
+
+    /// Drags the game's cube until its middle lies that far straight ahead of the robot.
+    void DragCubeAhead(float distance_mm, double seconds = 0.5) {
+        const int cube = Game()->CubeIdsForGame.front();
+        const Standin::World world = engine.ReadWorld();
+        const Standin::TablePose to = Standin::Ahead(world.pose, distance_mm);
+        if (Standin::Distance(world.Cube(cube).pose, to) < 5)
+            return;
+        Drag(CenterOf(OnTabletop(QString("tabletop_cube%1").arg(cube))), OnPanel(to.x, to.y), seconds);
+    }
+};
+
+TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAwayInTime) {
+    options.showsTabletop = true;
+    BeFreshInstall();
+    BeReturningUser();
+    ConnectToHub();
+    Wait(8);
+    Tap("open_games_button");
+    WaitForText("#sparks.games.title");
+    Tap("KeepawayGame");
+    WaitForText("#sparks.SparkTumbo");
+    Tap("spark_specific_game_button");
+    WaitFor(
+        "the game", [] { return Game() != nullptr; }, 30);
+    Tap("cubes_are_ready_continue_button", 30);
+    WaitFor("the first point", [] { return In<CubePounceStateResetPoint>(); });
+    Wait(2);
+    Screenshot("cube-pounce-push");
+
+    // Left under the pounce, the cube is the robot's.
+    DragCubeAhead(68);
+    WaitFor("the pounce", [] { return In<CubePounceStateAttempt>() || In<CubePounceStateFakeOut>(); });
+    Screenshot("cube-pounce-wait");
+    WaitFor("a point", [] { return In<CubePounceStatePostPoint>(); });
+    Screenshot("cube-pounce-point");
+
+    // Then the player plays on, pulling the cube away whenever the robot starts to pounce.
+    bool pulledAway = false;
+    for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
+        if (frame > 30 * 600)
+            Fail("The game did not end.");
+        if (In<CubePounceStateResetPoint>())
+            DragCubeAhead(68);
+        if (In<CubePounceStateAttempt>() && !pulledAway) {
+            DragCubeAhead(250, 0.2);
+            pulledAway = true;
+            WaitFor("the player's point", [] { return In<CubePounceStatePostPoint>(); });
+            Screenshot("cube-pounce-player-point");
+        }
+        Step();
+    }
+    ASSERT_TRUE(Game());
+    EXPECT_GE(Game()->HumanScoreTotal(), 1);
+    Wait(3);
+    Screenshot("cube-pounce-winner");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
