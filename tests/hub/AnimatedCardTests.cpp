@@ -119,5 +119,29 @@ TEST_F(AnimatedCardTest, TheDriverStopsInTheMiddleOnceTheCardHasLostTheFocus) {
     EXPECT_EQ(LocalPosition(robot), stopped);
 }
 
+TEST_F(AnimatedCardTest, TheFaceScanEndsInABopAndComesBackWhileTheCardHasTheFocus) {
+    using enum ActivityMeetTumboAnimatedCard::StateScan;
+    auto& card = Card<ActivityMeetTumboAnimatedCard>();
+    QQuickItem* beam = card.property("scan").value<QQuickItem*>();
+    Focus(4);
+    EXPECT_EQ(card.ScanState(), Active);
+    Wait(0.9);
+    EXPECT_GT(LocalScale(beam).y(), 0.5) << "the beam sweeps up";
+    const auto trails = beam->parentItem()->childItems();
+    EXPECT_GT(std::ranges::count_if(trails, [](QQuickItem* item) { return item->isVisible(); }), 3)
+        << "the beam, its edge and the fading copies";
+    Wait(1.2);
+    EXPECT_EQ(card.ScanState(), Bop);
+    Wait(0.7);
+    EXPECT_EQ(card.ScanState(), Ready);
+    EXPECT_FALSE(beam->isVisible());
+    Wait(1.6);
+    EXPECT_EQ(card.ScanState(), Active);
+
+    Focus(0);
+    Wait(4);
+    EXPECT_EQ(card.ScanState(), Ready) << "the scan under way finishes, and no other begins";
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

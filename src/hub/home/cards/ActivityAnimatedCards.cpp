@@ -20,6 +20,12 @@ Tween MoveTo(QQuickItem* item, QPointF position, float seconds, Ease::Type ease)
     return Tween::AnchoredMove(item, position, seconds).SetEase(ease);
 }
 
+/// Tweens a number that the card keeps; the card owns the tween.
+Tween TweenValue(const QObject* owner, float& value, float to, float seconds, Ease::Type ease) {
+    return Tween::To({owner, [&value] { return value; }}, {owner, [&value](float next) { value = next; }}, to, seconds)
+        .SetEase(ease);
+}
+
 /// A random index below `count` that is none of those given.
 int RandomIndexExcept(int count, std::initializer_list<int> taken) {
     std::vector<int> free;
@@ -131,8 +137,7 @@ void ActivityExploreModeAnimatedCard::ToggleReticle() {
 
 void ActivityExploreModeAnimatedCard::TweenRate(float rate) {
     _rateTween.Kill();
-    _rateTween = Tween::To({this, [this] { return _rate; }}, {this, [this](float value) { _rate = value; }}, rate, 0.5f)
-                     .SetEase(Ease::InOutQuad);
+    _rateTween = TweenValue(this, _rate, rate, 0.5f, Ease::InOutQuad);
 }
 
 // The free-play card
@@ -182,9 +187,7 @@ void ActivityFreePlayAnimatedCard::Update() {
     if (GetState() == State::Inactive && !_stopped && Inside(position, 300, 50)) {
         _stopped = true;
         _rateTween.Kill();
-        _rateTween =
-            Tween::To({this, [this] { return _moveRate; }}, {this, [this](float rate) { _moveRate = rate; }}, 0, 0.5f)
-                .SetEase(Ease::OutQuad);
+        _rateTween = TweenValue(this, _moveRate, 0, 0.5f, Ease::OutQuad);
     }
     if (Inside(position, 650, 450)) {
         SetLocalPosition(_tumbo, position + _heading * (_moveRate * Time::Delta()));
@@ -199,9 +202,7 @@ void ActivityFreePlayAnimatedCard::StartActiveState() {
     ToggleLight(_light1, "left_block_time");
     ToggleLight(_light2, "right_block_time");
     _rateTween.Kill();
-    _rateTween =
-        Tween::To({this, [this] { return _moveRate; }}, {this, [this](float rate) { _moveRate = rate; }}, 600, 0.5f)
-            .SetEase(Ease::InQuad);
+    _rateTween = TweenValue(this, _moveRate, 600, 0.5f, Ease::InQuad);
 }
 
 void ActivityFreePlayAnimatedCard::StartInactiveState() {
@@ -280,12 +281,10 @@ void ActivityGamesAnimatedCard::Slap() {
     ++_slaps;
     _switchesUntilSlap = 3;
     _phase = 0;
-    const auto get = Callback<float()>{this, [this] { return _handAngle; }};
-    const auto set = Callback<void(float)>{this, [this](float angle) { _handAngle = angle; }};
     Tween::Sequence(this)
-        .Append(Tween::To(get, set, -20, 0.15f).SetEase(Ease::InQuad))
+        .Append(TweenValue(this, _handAngle, -20, 0.15f, Ease::InQuad))
         .AppendCallback({this, [this] { SetEyes(false); }})
-        .Append(Tween::To(get, set, 0, 0.27f).SetEase(Ease::OutQuad))
+        .Append(TweenValue(this, _handAngle, 0, 0.27f, Ease::OutQuad))
         .AppendCallback({this, [this] { _handState = HandState::Idle; }});
 }
 
