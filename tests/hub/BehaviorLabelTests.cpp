@@ -38,6 +38,12 @@ public:
     void Award(int sparks) { Deliver(FreeplaySparksAwarded(sparks, "needs.FreeplaySparksReward.CubeVisits")); }
 };
 
+TEST_F(BehaviorLabelTest, ItFollowsTheRobotInFreePlay) {
+    NeedsHub_2018::Instance()->StartFreeplay();
+    EXPECT_TRUE(WaitUntil([] { return Shown() == "Tumbo is visiting a cube"; }, 90));
+    EXPECT_TRUE(WaitUntil([] { return Shown() == "Tumbo is looking around"; }, 90));
+}
+
 TEST_F(BehaviorLabelTest, ANewBehaviourShowsOnlyOnceItHasLasted) {
     Transition("behavior.AcknowledgeObject");
     Wait(0.3);
