@@ -4,7 +4,9 @@ import Tumbo.Ui
 Item {
     default property alias stage: stage.data
 
-    anchors.fill: parent
+    // Not anchors: a card hands it to its field after it is made.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     clip: true
 
     Item {
