@@ -3,6 +3,7 @@
 #include "messages/reports/BehaviorReports.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/reports/ProgressReports.h"
+#include "platform/scene/PhoneScreen.h"
 #include "robot/RobotEngineManager.h"
 #include "support/hub/HubTest.h"
 #include "ui/dialogs/UIColorPalette.h"
@@ -145,6 +146,23 @@ TEST_F(BehaviorLabelTest, AfterAReconnectionItShowsNoStaleText) {
         HubTutorial::Instance()->OnOverrideTickerString(std::nullopt);
         Transition("behavior.ExploreLookAroundInPlace");
         Wait(2);
+    }
+}
+
+TEST_F(BehaviorLabelTest, TheLongestTextsFitInEveryShapeAndLanguage) {
+    const std::pair<const char*, QSize> shapes[] = {{"4x3", {1024, 768}}, {"20x9", {1600, 720}}};
+    for (const QString& locale : kLocales) {
+        Restart(locale);
+        OpenHub();
+        NeedsHub_2018::Instance()->StopFreeplay();
+        Award(999);
+        Wait(0.7);
+        for (const auto& [name, size] : shapes) {
+            PhoneScreen::Get().Resize(size);
+            Wait(0.3);
+            CheckedScreenshot("hub-behavior-" + locale + '-' + name);
+        }
+        PhoneScreen::Get().Resize({1280, 720});
     }
 }
 
