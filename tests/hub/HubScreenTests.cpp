@@ -25,6 +25,16 @@ protected:
     static float Shown(NeedId need) { return Meters().Meter(need)->CurrentValue(); }
     static bool IsLocked(const TumboButton* button) { return !button->IsComponentEnabled(); }
 
+    /// The cards left and right of the focused one, whose cartoons rest.
+    static QImage SideCards() {
+        QImage screen = PhoneScreen::Get().Capture();
+        const QRect focused(400, 0, 480, screen.height());
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = focused.left(); x <= focused.right(); ++x)
+                screen.setPixel(x, y, 0);
+        return screen.copy(0, 300, 1280, 400);
+    }
+
     int TimesPosted(SfxSound sound) { return int(std::ranges::count(PostedSounds(), std::uint32_t(sound))); }
 
     void UseCarousel(const QByteArray& document) {
@@ -67,9 +77,11 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
     }
 }
 
-TEST_F(HubScreenTest, RepaintsNothingWhileItIsStill) {
+TEST_F(HubScreenTest, BesideTheFocusedCartoonNothingMovesWhileItIsStill) {
     OpenHub();
-    EXPECT_EQ(RepaintsWithin(5), 0);
+    const QImage before = SideCards();
+    Wait(5);
+    EXPECT_EQ(SideCards(), before);
 }
 
 TEST_F(HubScreenTest, ShowsAnEditionsLogoAndAMissingCube) {
@@ -206,11 +218,11 @@ TEST_F(HubScreenTest, CriticalRepairOrEnergyLocksTheCards) {
 
 TEST_F(HubScreenTest, ALockThatEndsDuringItsFadeLeavesNoVeil) {
     OpenHub();
-    const QImage unlocked = PhoneScreen::Get().Capture().copy(0, 300, 1280, 400);
+    const QImage unlocked = SideCards();
     SetNeed(NeedId::Energy, 0);
     SetNeed(NeedId::Energy, 0.4f);
     Wait(2);
-    EXPECT_EQ(PhoneScreen::Get().Capture().copy(0, 300, 1280, 400), unlocked);
+    EXPECT_EQ(SideCards(), unlocked);
 }
 
 TEST_F(HubScreenTest, TheSimulatedRobotLocksNothing) {

@@ -27,7 +27,11 @@ NeedsHubView_2018 {
         anchors { left: meters.left; right: meters.right; top: parent.top; bottom: meters.top }
 
         TumboImage { id: logo; x: Look.smallGap; anchors.verticalCenter: parent.verticalCenter; width: 364; height: 84; sprite: "art/logo.svg" }
+        BehaviorLine {
+            anchors { left: logo.right; right: topButtons.left; leftMargin: Look.gap; rightMargin: Look.gap; verticalCenter: parent.verticalCenter }
+        }
         Row {
+            id: topButtons
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: Look.gap - 8
 

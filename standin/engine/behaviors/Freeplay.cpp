@@ -37,7 +37,10 @@ std::optional<Behavior> Freeplay::Choose() {
     if (unwell || (_body.OnCharger() && _bus.Now() < _chargesUntil))
         return std::nullopt;
     if (_body.OnCharger())
-        return Behavior{BehaviorID::DriveOffCharger, BehaviorClass::DriveOffCharger, _moves.LeaveCharger()};
+        return Behavior{.id = BehaviorID::DriveOffCharger,
+                        .behaviorClass = BehaviorClass::DriveOffCharger,
+                        .task = _moves.LeaveCharger(),
+                        .displayKey = "behavior.DriveOffCharger"};
 
     const int turn = _pastimes++;
     const Item* cube = turn % 2 == 1 ? _cubes.Find(turn / 2 % 3 + 1) : nullptr;
@@ -47,22 +50,27 @@ std::optional<Behavior> Freeplay::Choose() {
 Behavior Freeplay::LookAround() {
     const Task glance =
         InTurn({_moves.Turn(0.7f, 1.5f), Idle(1), _moves.Turn(-1.4f, 1.5f), Idle(1), _moves.Turn(0.7f, 1.5f)});
-    return {BehaviorID::Hiking_LookInPlace360, BehaviorClass::ExploreLookAroundInPlace,
-            InTurn({Idle(kRestSeconds), _moves.Showing({Expression::Curious, Caption::LookingAround}, glance)})};
+    return {.id = BehaviorID::Hiking_LookInPlace360,
+            .behaviorClass = BehaviorClass::ExploreLookAroundInPlace,
+            .task = InTurn({Idle(kRestSeconds), _moves.Showing({Expression::Curious, Caption::LookingAround}, glance)}),
+            .displayKey = "behavior.ExploreLookAroundInPlace"};
 }
 
 Behavior Freeplay::Visit(int32_t objectId) {
-    return {
-        BehaviorID::AcknowledgeObject, BehaviorClass::AcknowledgeObject,
-        InTurn({_moves.Approach(objectId, kVisitDistance), _moves.Show({Expression::Curious, Caption::HandlingCube}, 2),
-                _moves.Showing({Expression::Happy, Caption::Cheering}, InTurn({_moves.Wiggle(), Idle(0.8f)})),
-                Do([this] { Enjoy(); }), _moves.DriveTo(kHome), _moves.TurnTo(kHome.angle)})};
+    return {.id = BehaviorID::AcknowledgeObject,
+            .behaviorClass = BehaviorClass::AcknowledgeObject,
+            .task =
+                InTurn({_moves.Approach(objectId, kVisitDistance),
+                        _moves.Show({Expression::Curious, Caption::HandlingCube}, 2),
+                        _moves.Showing({Expression::Happy, Caption::Cheering}, InTurn({_moves.Wiggle(), Idle(0.8f)})),
+                        Do([this] { Enjoy(); }), _moves.DriveTo(kHome), _moves.TurnTo(kHome.angle)}),
+            .displayKey = "behavior.AcknowledgeObject"};
 }
 
 void Freeplay::Enjoy() {
     _needs.Amuse(kPlayPerVisit, kMostPlayAlone);
     if (++_visits % kVisitsPerReward == 0) {
-        _bus.Send(FreeplaySparksAwarded(kRewardSparks, ""));
+        _bus.Send(FreeplaySparksAwarded(kRewardSparks, "needs.FreeplaySparksReward.CubeVisits"));
         _inventory.AddSparks(kRewardSparks);
     }
 }

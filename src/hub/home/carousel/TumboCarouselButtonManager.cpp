@@ -1,6 +1,7 @@
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 
 #include "engine/assets/AssetBundleManager.h"
+#include "hub/home/cards/AnimatedCardBase.h"
 #include "hub/home/carousel/ActivityCard.h"
 #include "hub/home/carousel/NeedsHubCarouselData.h"
 #include "platform/core/Runtime.h"
@@ -81,6 +82,8 @@ void TumboCarouselButtonManager::AddCard(const NeedsHubCarouselCardData& data) {
     _carouselButtons.push_back(card);
     if (auto* activity = FindInChildren<ActivityCard>(card))
         _activityCardList.push_back(activity);
+    if (auto* animated = FindInChildren<AnimatedCardBase>(card))
+        animated->SetCarouselIndex(CardCount() - 1);
 
     using enum NeedsHubCarouselButtonType;
     if (data.ButtonType == Games)
