@@ -114,6 +114,13 @@ Tabletop {
                     onClicked: tabletop.dropWifi()
                 }
                 HandButton {
+                    objectName: "tabletop_star_level"
+                    icon: "star-fill"
+                    text: "#tabletop.completeStarLevel"
+                    color: Look.sun
+                    onClicked: tabletop.completeStarLevel()
+                }
+                HandButton {
                     objectName: "tabletop_import"
                     icon: "file-earmark-arrow-down-fill"
                     text: "#tabletop.importProject"
