@@ -286,3 +286,20 @@ TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFram
 
 } // namespace
 } // namespace Quor::Tumbo::Testing
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+TEST_F(BlockyardActivity, ASoundBlockThatWaitsIsAnsweredWhenTheSoundEnds) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(true);
+    StartProgram();
+    Post(R"({"requestId":50,"command":"tumboVertPlaySoundEffects","argInt":5,"argBool":true})");
+    EXPECT_EQ(Answers(50), 0);
+    ASSERT_TRUE(WaitUntil([&] { return Answers(50) == 1; }, 10));
+    EXPECT_EQ(log.Count("robot.blockyard.vertical.scratch_block"), 1);
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

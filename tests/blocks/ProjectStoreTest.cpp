@@ -6,6 +6,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/PlatformUtil.h"
 #include "engine/localization/Localization.h"
+#include "platform/core/Runtime.h"
 #include "platform/files/Files.h"
 #include "platform/text/UrlEscape.h"
 #include "support/engine/PhoneTest.h"
@@ -94,6 +95,17 @@ TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
     WriteFileSafely(Store::GetSerializedUserProjectPath(old.ProjectUUID), "{\"ProjectJSON\": [");
     EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
     EXPECT_THROW(store.FindUserProjectWithUUID("../../etc"), BadProjectId);
+}
+
+TEST_F(ProjectStore, ANewProjectWhoseFileCannotBeWrittenKeepsItsBodyInTheRecord) {
+    log.ExpectError("Exception saving user file");
+    log.ExpectError("OnTumboSaveUserProject.SaveNewUserProject.Error");
+    log.AllowError("DataPersistenceManager.Save"); // The fault strikes every file.
+    Runtime::Install(std::make_shared<WriteFault>(WriteFault{WriteStep::Replace, {}}));
+    SaveNew();
+    Runtime::Remove<WriteFault>();
+    ASSERT_EQ(Projects().size(), 1u);
+    EXPECT_EQ(Projects()[0].ProjectJSON, kProject);
 }
 
 TEST_F(ProjectStore, AnExportedProjectComesBackAsASecondProjectWithANewId) {

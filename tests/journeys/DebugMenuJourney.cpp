@@ -14,6 +14,7 @@ protected:
 };
 
 TEST_F(DebugMenuJourney, ADeveloperTurnsOnDemoModeFromTheHub) {
+    keepsProgress = false; // a demonstration forgets its visitor as soon as it is on
     options.showsDebugMenu = true;
     BeReturningUser();
     ConnectToHub();

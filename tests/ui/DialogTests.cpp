@@ -347,6 +347,16 @@ TEST_F(DialogTest, ANewViewClosesTheModalsAndWaitsForTheOldView) {
     EXPECT_TRUE(Input::IsTouchEnabled());
 }
 
+TEST_F(DialogTest, AWaitingViewWhoseOpenerHasGoneGivesWayToTheNextOne) {
+    OpenView(View("old"));
+    auto* opener = Scene::Create<SceneObject>();
+    UIManager::OpenView(View("stale"), {opener, [](BaseView*) {}});
+    Destroy(opener); // as a hub that goes while its page waits for the screen before it to close
+    UIManager::OpenView(View("start"));
+    Settle();
+    EXPECT_THAT(Layers(), ElementsAre("start"));
+}
+
 TEST_F(DialogTest, AViewCanBeOpenedFromTheEndOfTheLastOne) {
     OpenView(View("first"))->DialogCloseAnimationFinished += {&owner, [this] { UIManager::OpenView(View("second")); }};
     UIManager::CloseCurrentView();

@@ -572,8 +572,7 @@ bool BlockyardBlockCommands::HandleDrawOnFaceRequest(const ScratchRequest& r) {
     else if (c == "tumboVertTumboFaceSetTextScale")
         program.SetDrawTextScale(r.argFloat < 0 ? 0 : std::min(r.argFloat, 10000.0f) * 0.01f);
     else if (c == "tumboVertTumboFaceSetTextAlignment")
-        program.SetDrawTextAlignment(static_cast<AlignX>(std::min<std::uint32_t>(r.argUInt, 2)),
-                                     static_cast<AlignY>(std::min<std::uint32_t>(r.argUInt2, 2)));
+        program.SetDrawTextAlignment(static_cast<AlignX>(r.argUInt), static_cast<AlignY>(r.argUInt2));
     else if (c == "tumboVertTumboFaceDrawLine")
         face.DrawLine(r.argFloat, r.argFloat2, r.argFloat3, r.argFloat4, color);
     else if (c == "tumboVertTumboFaceDrawRect")

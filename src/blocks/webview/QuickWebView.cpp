@@ -48,8 +48,12 @@ bool QuickWebView::CreateView() {
     if (_view)
         return true;
     // Under the software renderer the web engine has no graphics to draw with, and it would take the app down.
-    if (QQuickWindow::graphicsApi() == QSGRendererInterface::Software) {
-        Lum::Error("QuickWebView.CreateView", "The web engine needs OpenGL, and the app draws without it");
+    const QQuickWindow* shownIn = window();
+    const bool isSoftware = QQuickWindow::sceneGraphBackend() == u"software" ||
+                            (shownIn && shownIn->rendererInterface() &&
+                             shownIn->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    if (isSoftware) {
+        Lum::Warn("QuickWebView.CreateView", "The web engine needs OpenGL, and the app draws without it");
         return false;
     }
     QQmlEngine* engine = qmlEngine(this);

@@ -1,23 +1,56 @@
 #include "devtools/menu/RunningGamePause.h"
 
+#include "games/framework/GameBase.h"
+#include "messages/shared/ActivityEnums.h"
 #include "platform/core/Runtime.h"
+#include "robot/HubWorldBase.h"
 
-namespace Quor::Tumbo::RunningGamePause {
+namespace Quor::Tumbo {
+namespace {
 
-bool PauseIfRunning() {
-    IRunningGamePause* game = Runtime::Find<IRunningGamePause>();
-    if (!game || !game->HasGame() || game->IsPaused())
+/// The game or activity that runs in the hub, looked up at each call, for it may end while the menu is open.
+class HubGamePause final : public IRunningGamePause {
+public:
+    bool HasGame() const override { return Game(); }
+    bool IsPaused() const override { return Game() && Game()->Paused(); }
+    void Pause() override {
+        if (GameBase* game = Game())
+            game->PauseStateMachine(State::PauseReason::DEBUG_INPUT, ReactionTrigger::NoneTrigger);
+    }
+    void Resume() override {
+        if (GameBase* game = Game())
+            game->ResumeStateMachine(State::PauseReason::DEBUG_INPUT, ReactionTrigger::NoneTrigger);
+    }
+
+private:
+    static GameBase* Game() {
+        const HubWorldBase* hub = HubWorldBase::Instance();
+        return hub ? hub->GetChallengeInstance() : nullptr;
+    }
+};
+
+IRunningGamePause& Game() {
+    if (IRunningGamePause* installed = Runtime::Find<IRunningGamePause>())
+        return *installed;
+    return Runtime::Service<HubGamePause>();
+}
+
+} // namespace
+
+bool RunningGamePause::PauseIfRunning() {
+    IRunningGamePause& game = Game();
+    if (!game.HasGame() || game.IsPaused())
         return false;
-    game->Pause();
+    game.Pause();
     return true;
 }
 
-bool ResumeIfPaused() {
-    IRunningGamePause* game = Runtime::Find<IRunningGamePause>();
-    if (!game || !game->HasGame() || !game->IsPaused())
+bool RunningGamePause::ResumeIfPaused() {
+    IRunningGamePause& game = Game();
+    if (!game.HasGame() || !game.IsPaused())
         return false;
-    game->Resume();
+    game.Resume();
     return true;
 }
 
-} // namespace Quor::Tumbo::RunningGamePause
+} // namespace Quor::Tumbo

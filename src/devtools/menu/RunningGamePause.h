@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-
 namespace Quor::Tumbo {
 
-/// How the developer tools hold the running game still while they are in use, with the pause reason of debug input
-/// and no reaction trigger. The games framework installs it with `Runtime::Install`; without it nothing is paused.
+/// How the developer tools hold the running game still while they are in use. The hub's game is held with the pause
+/// reason of debug input and no reaction trigger; a test may install another with `Runtime::Install`.
 class IRunningGamePause {
 public:
     virtual ~IRunningGamePause() = default;

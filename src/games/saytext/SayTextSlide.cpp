@@ -33,6 +33,10 @@ std::pair<AnimationTrigger, AnimationTrigger> SayTextSlide::SetGetInOutTriggers(
     return {AnimationTrigger::TumboSaysSpeakGetInShort, AnimationTrigger::TumboSaysSpeakGetOutShort};
 }
 
+void SayTextSlide::Initialize(TumboSaysGame* game) {
+    _tumboSaysGame = game;
+}
+
 void SayTextSlide::Awake() {
     _robot = RobotEngineManager::Instance()->CurrentRobot();
     _sayTextButton->Initialize({this, &SayTextSlide::HandleSayTextButton}, "say_text_button", "say_text_slide");

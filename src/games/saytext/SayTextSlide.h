@@ -44,7 +44,7 @@ public:
     /// The get-in and get-out animations for a sentence of so many characters, in a field that holds `maxLength`.
     static std::pair<AnimationTrigger, AnimationTrigger> SetGetInOutTriggers(int textLength, int maxLength);
 
-    void Initialize(TumboSaysGame* game) { _tumboSaysGame = game; }
+    void Initialize(TumboSaysGame* game);
     /// The keyboard waits until the child taps the field.
     void RegisterInputFocus() {}
     void RegisterInputFocusInternal();

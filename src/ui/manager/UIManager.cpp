@@ -1,5 +1,7 @@
 #include "ui/manager/UIManager.h"
 
+#include "platform/scene/Scene.h"
+
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/phone/Phone.h"
@@ -68,6 +70,12 @@ void UIManager::TryStartOpenView(ViewRequest request) {
     // A view that has finished closing is still the current one while its own listeners run.
     if (_currentView && _currentView->IsFullyClosed())
         _currentView = nullptr;
+    // A view whose opener has gone would open over whatever that opener's end has led to: this one takes its place.
+    if (_queuedView && _queuedView->creationSuccessCallback.IsSet() &&
+        Scene::IsDestroyed(_queuedView->creationSuccessCallback.Owner())) {
+        _queuedView = std::move(request);
+        return;
+    }
     if (!_queuedView && !IsClosingCurrentView())
         _modals->CloseAllModals(false);
 

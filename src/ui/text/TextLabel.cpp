@@ -6,7 +6,6 @@
 #include <QCache>
 #include <QScopedValueRollback>
 
-#include <private/qquickitem_p.h>
 #include <private/qquicktext_p.h>
 
 #include <numbers>
@@ -114,23 +113,11 @@ void TextLabel::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 // Layouts around a label may size it many times over before they settle; each fit lays the whole text out several
-// times, so it waits for the polish, which comes after them. A nested layout misses a new implicit height that it has
-// caused itself, unless its own size changes with it. So it is told again, once the layouts around it have settled.
+// times, so it waits for the polish, which comes after them. The layouts then hear of its new implicit height as of any
+// other change, outside their own arranging.
 void TextLabel::updatePolish() {
-    if (!std::exchange(_isFitStale, false) || size() == _fittedSize)
-        return;
-    const qreal heightNeeded = implicitHeight();
-    Fit();
-    if (implicitHeight() == heightNeeded)
-        return;
-    QQuickItem* outermost = this;
-    while (outermost->parentItem() && outermost->parentItem()->inherits("QQuickLayout"))
-        outermost = outermost->parentItem();
-    if (outermost == this || outermost == parentItem())
-        return;
-    outermost->ensurePolished();
-    if (height() != implicitHeight())
-        QQuickItemPrivate::get(this)->implicitHeightChanged();
+    if (std::exchange(_isFitStale, false) && size() != _fittedSize)
+        Fit();
 }
 
 void TextLabel::Rebuild() {
