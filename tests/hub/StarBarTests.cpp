@@ -259,5 +259,31 @@ TEST_F(StarBarTest, TheEarnedCrateLastsForTheDayOfTheEngineSaysSo) {
     EXPECT_FALSE(crate->isVisible());
 }
 
+// The play-token pop-up
+
+TEST_F(StarBarTest, ThePlayTokenPopUpBurstsAgainUntilThePlayerGoesOn) {
+    const QString effect = TemplateFrom("Item { objectName: 'token_effect' }").File().toString();
+    const QString again = TemplateFrom("Item { objectName: 'token_effect_again' }").File().toString();
+    OpenModal(TemplateFrom("import Tumbo.Hub; PlayTokenRewardModal { lumEventDialogName: 'play_token'; continueButton: "
+                           "button; playTokenEffectAnchor: anchor; "
+                           "playTokenAwardedEffectPrefab: '" +
+                           effect + "'; playTokenAwardedEffectNoIconPrefab: '" + again +
+                           "'; burstEffectLoopTime: 3; Item { id: anchor; objectName: 'token_anchor' } "
+                           "PrimaryButton { id: button; text: 'Go on' } }"));
+    const auto placed = [] {
+        QStringList names;
+        for (QQuickItem* item : Named<QQuickItem>("token_anchor")->childItems())
+            names << item->objectName().remove("(Clone)");
+        return names;
+    };
+    EXPECT_EQ(placed(), QStringList{"token_effect"});
+    Wait(6.5);
+    EXPECT_EQ(placed(), (QStringList{"token_effect", "token_effect_again", "token_effect_again"}));
+
+    Tap("play_token_reward_continue_button");
+    Settle();
+    EXPECT_EQ(Ui().CurrentModal(), nullptr);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing
