@@ -239,6 +239,26 @@ TEST_F(StarBarTest, ACrateWithNothingInItClosesAfterItsBurst) {
     EXPECT_EQ(Bar().CurrentState(), IDLE);
 }
 
+TEST_F(StarBarTest, TheTutorialsCrateWaitsForItsAnimationAndClosesEmptyAfterTheBurst) {
+    OnboardingProgress& progress = OnboardingProgress::Instance();
+    progress.SkipOnBoarding();
+    QList<int> counts(int(OnboardingPhases::FeedRepair_2018) + 1, 0);
+    counts[int(OnboardingPhases::RewardBox_2018)] = 1;
+    progress.SetNumOnboardingStages(counts);
+    progress.SetCurrStageInPhase(0, OnboardingPhases::RewardBox_2018);
+    log.AllowError("PrefabPhasesMismatch"); // the phase has no stage of its own here
+    OpenHub();
+    WaitUntil([] { return Bar().CurrentState() == ONBOARDING_WAIT_FOR_FILL; });
+    EXPECT_TRUE(Named<QQuickItem>("star_bar_crate")->isVisible());
+
+    StarBar::OnboardingSequenceComplete = true;
+    EXPECT_THAT(TapThroughCrate(), IsEmpty());
+    EXPECT_EQ(Screen::WhyUntappable("settings_button"), "");
+    // Its stage did not move the tutorial on, so the bar waits for the next one.
+    EXPECT_EQ(Bar().CurrentState(), ONBOARDING_WAIT_FOR_FILL);
+    EXPECT_FALSE(StarBar::OnboardingSequenceComplete);
+}
+
 // The crate beside the bar
 
 TEST_F(StarBarTest, TheEarnedCrateLastsForTheDayOfTheEngineSaysSo) {
