@@ -2,6 +2,7 @@
 #include "data/records/DeviceProfile.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "hub/rewards/NeedsRewardModal.h"
 #include "hub/rewards/NeedsRewardModal_2018.h"
 #include "hub/rewards/StarBar.h"
 #include "messages/commands/NeedsCommands.h"
@@ -277,6 +278,35 @@ TEST_F(StarBarTest, TheEarnedCrateLastsForTheDayOfTheEngineSaysSo) {
     Time::SetWallClock(Time::UtcNow().addDays(1));
     Wait(0.2);
     EXPECT_FALSE(crate->isVisible());
+}
+
+// The modals that no screen opens
+
+TEST_F(StarBarTest, TheOlderCrateBurstsByItselfAndBringsItsButtonInUnderEachReward) {
+    OpenQuietHub();
+    OpenModal<NeedsRewardModal>(Bundled("needs_hub_view", "NeedsRewardModal"), [](NeedsRewardModal* modal) {
+        modal->Init({NeedsReward(NeedsRewardType::Sparks, "5", false),
+                     NeedsReward(NeedsRewardType::Unlock, "RollCube", false)});
+    });
+    QStringList keys;
+    for (int reward = 0; reward < 2; ++reward) {
+        WaitUntil([] { return Screen::FindButton(kContinue) != nullptr; });
+        keys << Named<TumboText>("reward_text")->Key();
+        CheckedScreenshot("older-crate-reward" + QString::number(reward));
+        Tap(kContinue);
+    }
+    WaitUntil([] { return Ui().CurrentModal() == nullptr; });
+    EXPECT_THAT(keys, ElementsAre("needs.RewardsDialog.SparksEarned", "needs.RewardsDialog.TrickUnlocked"));
+}
+
+TEST_F(StarBarTest, TheShippedPlayTokenPopUpOpensAndCloses) {
+    OpenQuietHub();
+    OpenModal(Bundled("needs_hub_view", "PlayTokenRewardModal"));
+    Wait(0.5);
+    CheckedScreenshot("play-token");
+    Tap("play_token_reward_continue_button");
+    Settle();
+    EXPECT_EQ(Ui().CurrentModal(), nullptr);
 }
 
 // The play-token pop-up

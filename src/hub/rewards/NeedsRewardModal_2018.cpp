@@ -1,43 +1,16 @@
 #include "hub/rewards/NeedsRewardModal_2018.h"
 
-#include "data/unlocks/UnlockablesManager.h"
 #include "engine/localization/Localization.h"
-#include "hub/sparks/songs/SongLocMap.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUtil.h"
-#include "platform/core/Lum.h"
-#include "platform/text/Format.h"
 #include "robot/audio/GameAudioClient.h"
 #include "ui/buttons/TumboButton.h"
-#include "ui/dialogs/UIColorPalette.h"
-#include "ui/images/TumboImage.h"
-#include "ui/labels/SparksLabel.h"
 #include "ui/manager/UIManager.h"
-#include "ui/text/TumboText.h"
 
 namespace Quor::Tumbo {
-namespace {
-
-std::optional<UnlockId> ParseUnlock(const NeedsReward& reward, const char* source) {
-    const QString name = QString::fromStdString(reward.data());
-    std::optional<UnlockId> id = ParseEnum<UnlockId>(name);
-    if (!id)
-        Lum::Error(source, Format("Requested value '{0}' was not found in UnlockId.", name));
-    return id;
-}
-
-} // namespace
-
-void NeedsRewardModal_2018::Init(std::vector<NeedsReward> rewards) {
-    _rewardsToDisplay = std::move(rewards);
-    _currentUnlockRewardIndex = 0;
-}
 
 void NeedsRewardModal_2018::Start() {
-    BaseModal::Start();
-    _continueButton->Initialize({this, &NeedsRewardModal_2018::HandleContinuePressed}, "rewards_continue_button",
-                                LumEventDialogName());
-    _continueButton->setVisible(false);
+    RewardPanelsModal::Start();
     _continueButton->SetText(Localization::Get("reward.collect.OpenBonusBox").toUpper());
     AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandleIntroEnded});
 }
@@ -48,29 +21,32 @@ void NeedsRewardModal_2018::HandleIntroEnded(const AnimatorStateInfo&) {
 }
 
 void NeedsRewardModal_2018::HandleContinuePressed() {
-    _continueButton->setVisible(false);
-    if (!_bonusBoxOpened) {
-        _bonusBoxOpened = true;
-        _rewardBoxAnimator->SetTrigger(OpenBoxTrigger);
-        AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandleBurstEnded});
-        GameAudioClient::PostSFXEvent(SfxSound::Nurture_Earn_Bonus_Box);
+    if (_bonusBoxOpened) {
+        AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandlePanelCloseEnded});
+        StepToNextReward();
         return;
     }
-    AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandlePanelCloseEnded});
-    ++_currentUnlockRewardIndex;
-    _rewardBoxAnimator->SetBool(StartOpenParam, _currentUnlockRewardIndex < int(_rewardsToDisplay.size()) - 1);
-    _rewardBoxAnimator->SetBool(StartCloseParam, true);
+    _bonusBoxOpened = true;
+    _continueButton->setVisible(false);
+    _rewardBoxAnimator->SetTrigger(OpenBoxTrigger);
+    AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandleBurstEnded});
+    GameAudioClient::PostSFXEvent(SfxSound::Nurture_Earn_Bonus_Box);
 }
 
 void NeedsRewardModal_2018::HandleBurstEnded(const AnimatorStateInfo&) {
     AnimatorUtil::StopListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandleBurstEnded});
     // The tutorial's path may open the crate before any level has been completed: there is nothing to show.
-    if (_rewardsToDisplay.empty()) {
+    if (!HasRewardToShow()) {
         UIManager::CloseModal(this);
         return;
     }
     _continueButton->SetText(Localization::Get("button.CONTINUE.caps"));
     _backgroundFramingContainer->setVisible(true);
+    ShowReward();
+}
+
+void NeedsRewardModal_2018::ShowReward() {
+    AnimatorUtil::ListenForAnimationStart(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandlePanelOpenStarted});
     UpdateRewardDisplay();
 }
 
@@ -78,8 +54,7 @@ void NeedsRewardModal_2018::HandlePanelOpenStarted(const AnimatorStateInfo&) {
     AnimatorUtil::StopListenForAnimationStart(_rewardBoxAnimator,
                                               {this, &NeedsRewardModal_2018::HandlePanelOpenStarted});
     AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandlePanelOpenEnded});
-    _rewardBoxAnimator->SetBool(StartOpenParam, false);
-    _rewardBoxAnimator->SetBool(StartCloseParam, false);
+    HoldPanel();
 }
 
 void NeedsRewardModal_2018::HandlePanelOpenEnded(const AnimatorStateInfo&) {
@@ -89,84 +64,10 @@ void NeedsRewardModal_2018::HandlePanelOpenEnded(const AnimatorStateInfo&) {
 
 void NeedsRewardModal_2018::HandlePanelCloseEnded(const AnimatorStateInfo&) {
     AnimatorUtil::StopListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandlePanelCloseEnded});
-    if (_currentUnlockRewardIndex < int(_rewardsToDisplay.size()))
-        UpdateRewardDisplay();
+    if (HasRewardToShow())
+        ShowReward();
     else
         UIManager::CloseModal(this);
-}
-
-// Panels
-
-void NeedsRewardModal_2018::UpdateRewardDisplay() {
-    AnimatorUtil::ListenForAnimationStart(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandlePanelOpenStarted});
-    _rewardBoxAnimator->SetBool(StartOpenParam, true);
-    _rewardBoxAnimator->SetBool(StartCloseParam, false);
-    _sparkRewardContainer->setVisible(false);
-    _unlockRewardContainer->setVisible(false);
-    _rewardText->SetColor(UIColorPalette::NeutralTextColor());
-
-    const NeedsReward& reward = _rewardsToDisplay.at(std::size_t(_currentUnlockRewardIndex));
-    switch (reward.rewardType()) {
-    case NeedsRewardType::Sparks:
-        DisplaySparkReward(reward);
-        break;
-    case NeedsRewardType::Unlock:
-        DisplayUnlockReward(reward);
-        break;
-    case NeedsRewardType::Song:
-        DisplaySongReward(reward);
-        break;
-    default:
-        Lum::Error("NeedsRewardModal.UpdateRewardDisplay.RewardTypeNotImplemented",
-                   EnumName(reward.rewardType()) + " not implemented!");
-        break;
-    }
-}
-
-void NeedsRewardModal_2018::DisplaySparkReward(const NeedsReward& reward) {
-    _sparkRewardContainer->setVisible(true);
-    if (reward.inventoryIsFull()) {
-        _rewardText->SetColor(UIColorPalette::WarningTextColor());
-        _rewardText->SetText("#needs.RewardsDialog.SparksInventoryFull");
-    } else {
-        _rewardText->SetText("#needs.RewardsDialog.SparksEarned");
-    }
-    bool isWhole = false;
-    const int amount = QString::fromStdString(reward.data()).toInt(&isWhole);
-    if (isWhole)
-        _sparkRewardAmountText->SetPlainText(Localization::GetNumber(amount));
-    else
-        Lum::Error(
-            "NeedsRewardModal.DisplaySparkReward.InvalidIntAmount",
-            Format("rewardType={0} data={1}", EnumName(reward.rewardType()), QString::fromStdString(reward.data())));
-    SparksLabel::CrateSparksRewardDisplayed();
-}
-
-void NeedsRewardModal_2018::DisplayUnlockReward(const NeedsReward& reward) {
-    constexpr const char* kInvalid = "NeedsRewardModal.DisplayUnlockReward.InvalidUnlock";
-    _unlockRewardContainer->setVisible(true);
-    const std::optional<UnlockId> id = ParseUnlock(reward, kInvalid);
-    if (!id)
-        return;
-    const UnlockablesManager* unlocks = UnlockablesManager::Instance();
-    const UnlockableInfoPtr info = unlocks ? unlocks->GetUnlockableInfo(*id, false) : nullptr;
-    if (!info) {
-        Lum::Error(kInvalid, "There is no unlockable " + EnumName(*id));
-        return;
-    }
-    _unlockRewardIcon->SetSprite(info->UpgradeIcon());
-    _rewardText->SetFormattingArgs({Localization::Get(info->TitleKey)});
-    _rewardText->SetText("#needs.RewardsDialog.TrickUnlocked");
-}
-
-void NeedsRewardModal_2018::DisplaySongReward(const NeedsReward& reward) {
-    _unlockRewardContainer->setVisible(true);
-    const std::optional<UnlockId> id = ParseUnlock(reward, "NeedsRewardModal.DisplaySongReward.InvalidUnlock");
-    if (!id)
-        return;
-    _unlockRewardIcon->SetSprite(SongLocMap::SongIcon());
-    _rewardText->SetFormattingArgs({SongLocMap::GetTitleForSong(*id)});
-    _rewardText->SetText("#needs.RewardsDialog.SongUnlocked");
 }
 
 } // namespace Quor::Tumbo
