@@ -69,7 +69,7 @@ Tabletop {
                 Layout.preferredHeight: tabletop.width - 2 * Look.smallGap
             }
             GridLayout {
-                columns: 4
+                columns: 5
                 rowSpacing: Look.smallGap
                 columnSpacing: Look.smallGap
                 Layout.fillHeight: false
