@@ -73,12 +73,8 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     _RequestToOpenProjectOnWorkspace = RequestToOpenProjectOnWorkspace::DisplayNoProject;
     _ProjectUUIDToOpen.reset();
     Lum::Debug("Loading Webview", "");
-    if (UIManager* ui = UIManager::Instance())
-        ui->ShowTouchCatcher();
-    if (IGameScreen* screen = Screen()) {
+    if (IGameScreen* screen = Screen())
         screen->HideMiddleBackground();
-        screen->HideQuitButton();
-    }
     if (const RobotPtr robot = CurrentRobot())
         robot->SetEnableFreeplayLightStates(true, -1);
     BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage();
@@ -110,7 +106,23 @@ void BlockyardGame::LoadWebView() {
     if (_WebView)
         return;
     CreateWebView();
+    ShowWayOut();
     ChooseFirstPage();
+}
+
+void BlockyardGame::ShowWayOut() {
+    // The page lies over a touch catcher and has a button to leave; without a page, the screen's own quit button is
+    // the way back, and nothing may lie over it.
+    const bool hasPage = _WebView && _WebView->CanShowPages();
+    if (UIManager* ui = hasPage ? UIManager::Instance() : nullptr)
+        ui->ShowTouchCatcher();
+    IGameScreen* screen = Screen();
+    if (!screen)
+        return;
+    if (hasPage)
+        screen->HideQuitButton();
+    else
+        screen->ShowQuitButton();
 }
 
 bool BlockyardGame::IsOnOrVeryNearCharger(const IRobot& robot) const {
@@ -298,7 +310,7 @@ void BlockyardGame::ShowGettingReadyScreen() {
     IGameScreen* screen = Screen();
     if (!screen)
         return;
-    screen->HideQuitButton();
+    ShowWayOut();
     PopulateTitleWidget();
     screen->InitializeColor(UIColorPalette::GameBackgroundColor());
     screen->ShowWideSlideWithText("minigame.label.tumboPrep");

@@ -153,6 +153,7 @@ private:
     QString GetRootPath() const;
     QString GetUrlPath(const QString& path) const;
     void ShowGettingReadyScreen();
+    void ShowWayOut();
     void RequestUnhideWebView(float delaySeconds);
     bool IsOnOrVeryNearCharger(const IRobot& robot) const;
     void OnLoadedOnChargerStep1Complete(bool success);

@@ -23,6 +23,8 @@ public:
     virtual void EvaluateJS(const QString& script) = 0;
     virtual void SetShown(bool shown) = 0;
     virtual bool IsShown() const = 0;
+    /// False where the view has nothing to draw pages with: the activity then leaves the way out open.
+    virtual bool CanShowPages() const { return true; }
 
     Event<const QString&> MessageReceived;
     /// With the address that has loaded.

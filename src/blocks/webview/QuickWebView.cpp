@@ -44,6 +44,15 @@ WebEngineView {
 
 } // namespace
 
+bool QuickWebView::CanShowPages() const {
+    // Under the software renderer the web engine has no graphics to draw with, and it would take the app down.
+    const QQuickWindow* shownIn = window();
+    const bool isSoftware = QQuickWindow::sceneGraphBackend() == u"software" ||
+                            (shownIn && shownIn->rendererInterface() &&
+                             shownIn->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    return !isSoftware;
+}
+
 bool QuickWebView::CreateView() {
     if (_view)
         return true;

@@ -22,6 +22,7 @@ public:
     void EvaluateJS(const QString& script) override;
     void SetShown(bool shown) override;
     bool IsShown() const override { return _isShown; }
+    bool CanShowPages() const override;
 
     /// From the view's QML.
     Q_INVOKABLE void HandlePageMessage(const QString& text) { QueuePageMessage(text); }

@@ -8,6 +8,7 @@
 #include "platform/scene/PhoneScreen.h"
 #include "robot/HubWorldBase.h"
 #include "tests/wire/RandomMessages.h"
+#include "ui/dialogs/TouchCatcher.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -29,9 +30,11 @@ bool IsViewOpen() {
 
 /// Copies of templates and components, but for the current view and whatever lies inside a dialog.
 void AddObjectsBesideTheView(QQuickItem* item, std::multiset<QString>& names) {
-    // The developers' layer outlives every screen by design, and so does whatever it has open.
+    // The developers' layer outlives every screen by design, and so does whatever it has open. The UI manager keeps
+    // its touch catcher, made on first use, for the run; hidden, it is nobody's leftover.
     if (item == CurrentView() || Scene::IsDestroyed(item) ||
-        item->objectName() == DebugMenuManager::kDebugMenuCanvasName)
+        item->objectName() == DebugMenuManager::kDebugMenuCanvasName ||
+        (qobject_cast<TouchCatcher*>(item) && !item->isVisible()))
         return;
     if (item->objectName().endsWith("(Clone)"))
         names.insert(item->objectName());
