@@ -37,6 +37,7 @@ struct Deed {
         SetCameraEncoding,
         AskForGame,
         WithdrawGameRequest,
+        CompleteStarLevel,
     };
 
     Kind kind;

@@ -93,6 +93,8 @@ public:
     /// Only while the app lets the robot ask, and one request at a time.
     void AskForGame(int32_t unlockId) { Act({Deed::Kind::AskForGame, unlockId}); }
     void WithdrawGameRequest() { Act({Deed::Kind::WithdrawGameRequest}); }
+    /// The star level under way is complete at once, with its rewards.
+    void CompleteStarLevel() { Act({Deed::Kind::CompleteStarLevel}); }
     /// The battery then stays at this voltage until the robot is next put on its charger.
     void SetBatteryVoltage(float volts) { Act({Deed::Kind::SetBatteryVoltage, 0, volts}); }
     /// `need` is a `NeedId`. A lower repair level damages parts to match.

@@ -55,6 +55,7 @@ public:
     Q_INVOKABLE void putOnCharger() { _engine->PutOnCharger(); }
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
+    Q_INVOKABLE void completeStarLevel() { _engine->CompleteStarLevel(); }
     Q_INVOKABLE void toggleBackground();
     /// Hands the file's text to the app, as the phone does with a shared project.
     Q_INVOKABLE void importProject(const QUrl& file);

@@ -107,8 +107,14 @@ TEST_F(StandinCare, AStarADayMakesALevelInThree) {
             Send(RegisterNeedsActionCompleted(NeedsActionId::QuickTapWin));
         EXPECT_THAT(FieldOf(&StarUnlocked::currentStars), ElementsAre(day + 1));
     }
-    EXPECT_THAT(Take<StarLevelCompleted>(), SizeIs(1));
-    EXPECT_EQ(Last<RequestSetUnlockResult>().unlockID(), UnlockId::FistBump);
+    const std::vector<StarLevelCompleted> levels = Take<StarLevelCompleted>();
+    ASSERT_THAT(levels, SizeIs(1));
+    std::vector<NeedsRewardType> types;
+    for (const NeedsReward& reward : levels.front().rewards())
+        types.push_back(reward.rewardType());
+    EXPECT_THAT(types, ElementsAre(NeedsRewardType::Sparks, NeedsRewardType::Unlock, NeedsRewardType::Song));
+    EXPECT_EQ(levels.front().rewards()[1].data(), "FistBump");
+    EXPECT_THAT(FieldOf(&RequestSetUnlockResult::unlockID), Contains(UnlockId::FistBump));
 }
 
 TEST_F(StandinCare, LeftToItselfItLeavesTheChargerPlaysAndDoesATrickOnRequest) {

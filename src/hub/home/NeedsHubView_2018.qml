@@ -1,5 +1,6 @@
 import Tumbo.Ui
 import Tumbo.Hub
+import "../rewards" as Rewards
 
 NeedsHubView_2018 {
     lumEventDialogName: "needs_hub_view"
@@ -26,6 +27,7 @@ NeedsHubView_2018 {
     Item {
         anchors { left: meters.left; right: meters.right; top: parent.top; bottom: meters.top }
 
+        Rewards.HubStarBar { anchors.centerIn: parent }
         TumboImage { id: logo; x: Look.smallGap; anchors.verticalCenter: parent.verticalCenter; width: 364; height: 84; sprite: "art/logo.svg" }
         BehaviorLine {
             anchors { left: logo.right; right: topButtons.left; leftMargin: Look.gap; rightMargin: Look.gap; verticalCenter: parent.verticalCenter }

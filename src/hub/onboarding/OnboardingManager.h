@@ -37,7 +37,7 @@ public:
     INeedsHubView* NeedsView() const;
 
     void StartPhase(OnboardingPhases phase) override;
-    void StartAnyPhaseIfNeeded();
+    void StartAnyPhaseIfNeeded() override;
     void GoToNextStage() override;
     void RestartPhaseAtStage(int stage) override;
     /// Does nothing between phases.
@@ -50,7 +50,7 @@ public:
     void CreateUIWrapper(const Template& prefab);
 
     OnboardingPhases GetCurrentPhase() const override { return _currPhase; }
-    bool ShouldStartRewardsOnboardingNow() const;
+    bool ShouldStartRewardsOnboardingNow() const override;
     bool IsOnboardingOverridingNavButtons() const override;
     /// Whether the robot has been through the tutorial before, with anyone.
     bool IsOldRobot() const;

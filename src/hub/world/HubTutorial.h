@@ -26,6 +26,10 @@ public:
     virtual void GoToNextStage() = 0;
     virtual void RestartPhaseAtStage(int stage) = 0;
     virtual bool IsOnboardingOverridingNavButtons() const = 0;
+    /// The reward-box phase may begin: the trick phase is done and the hub screen is bound.
+    virtual bool ShouldStartRewardsOnboardingNow() const = 0;
+    /// Starts the first phase that is due after those of the hub screen.
+    virtual void StartAnyPhaseIfNeeded() = 0;
 
     Event<OnboardingPhases> OnOnboardingPhaseStarted, OnOnboardingPhaseCompleted;
     Event<OnboardingPhases, int> OnOnboardingStageStarted;

@@ -22,7 +22,6 @@ Inventory::Inventory(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
 }
 
 void Inventory::SetSparks(int64_t count) {
-    constexpr int64_t kMostSparks = 999;
     _robot.sparks = static_cast<int32_t>(std::clamp<int64_t>(count, 0, kMostSparks));
     SendStatus();
 }

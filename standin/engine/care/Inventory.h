@@ -10,6 +10,10 @@ class Inventory {
 public:
     Inventory(Bus& bus, RobotMemory& robot);
 
+    static constexpr int32_t kMostSparks = 999;
+
+    int32_t Sparks() const { return _robot.sparks; }
+    /// Whatever does not fit is lost.
     void AddSparks(int32_t count) { SetSparks(int64_t{_robot.sparks} + count); }
 
 private:

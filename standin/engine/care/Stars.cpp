@@ -14,6 +14,7 @@ constexpr int32_t kSparksPerLevel = 30;
 Stars::Stars(Bus& bus, RobotMemory& robot, Needs& needs, Inventory& inventory, Unlocks& unlocks)
     : _bus(bus), _robot(robot), _inventory(inventory), _unlocks(unlocks) {
     needs.onPlayFilled = [this] { Award(); };
+    bus.On(Deed::Kind::CompleteStarLevel, [this](const Deed&) { CompleteLevel(); });
     bus.On<GetStarStatus>([this] {
         const double untilTomorrow = static_cast<double>((Today() + 1) * kDaySeconds) - _bus.UnixNow();
         _bus.Send(StarStatus(static_cast<int32_t>(untilTomorrow), _robot.lastStarDay == Today()));
@@ -36,16 +37,22 @@ void Stars::GiveStar() {
 }
 
 void Stars::CompleteLevel() {
-    const std::vector<UnlockId> locked = _unlocks.Tricks(false);
-    std::vector<NeedsReward> rewards{{NeedsRewardType::Sparks, std::to_string(kSparksPerLevel), false}};
-    if (!locked.empty())
-        rewards.emplace_back(NeedsRewardType::Unlock, Plix::EnumName(locked.front()), false);
+    const std::vector<UnlockId> tricks = _unlocks.Tricks(false);
+    const std::vector<UnlockId> songs = _unlocks.Songs(false);
+    const bool isFull = _inventory.Sparks() + kSparksPerLevel > Inventory::kMostSparks;
+    std::vector<NeedsReward> rewards{{NeedsRewardType::Sparks, std::to_string(kSparksPerLevel), isFull}};
+    if (!tricks.empty())
+        rewards.emplace_back(NeedsRewardType::Unlock, Plix::EnumName(tricks.front()), false);
+    if (!songs.empty())
+        rewards.emplace_back(NeedsRewardType::Song, Plix::EnumName(songs.front()), false);
     _bus.Send(StarLevelCompleted(_robot.starLevel++, kStarsPerLevel, std::move(rewards)));
 
     _robot.stars = 0;
     _inventory.AddSparks(kSparksPerLevel);
-    if (!locked.empty())
-        _unlocks.Set(locked.front(), true);
+    for (const std::vector<UnlockId>* locked : {&tricks, &songs}) {
+        if (!locked->empty())
+            _unlocks.Set(locked->front(), true);
+    }
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -6,18 +6,19 @@
 
 namespace Quor::Tumbo::Standin {
 
-/// Filling the play need earns one star a day. Three stars make a level, which brings sparks and the next trick.
+/// Filling the play need earns one star a day. Three stars make a level, which brings sparks, the next trick and the
+/// next song.
 class Stars {
 public:
     Stars(Bus& bus, RobotMemory& robot, Needs& needs, Inventory& inventory, Unlocks& unlocks);
 
     /// A star now, whatever day the last one came.
     void GiveStar();
+    void CompleteLevel();
 
 private:
     int64_t Today() const;
     void Award();
-    void CompleteLevel();
 
     Bus& _bus;
     RobotMemory& _robot;

@@ -60,6 +60,15 @@ std::vector<UnlockId> Unlocks::Tricks(bool unlocked) const {
     return tricks;
 }
 
+std::vector<UnlockId> Unlocks::Songs(bool unlocked) const {
+    std::vector<UnlockId> songs;
+    for (const auto& [id, name] : EnumEntries(UnlockId{})) {
+        if (name.starts_with("Singing_") && _robot.unlocks.contains(id) == unlocked)
+            songs.push_back(id);
+    }
+    return songs;
+}
+
 void Unlocks::Set(UnlockId id, bool unlocked) {
     if (unlocked)
         _robot.unlocks.insert(id);

@@ -14,6 +14,8 @@ public:
     static std::set<UnlockId> Defaults();
     /// The tricks that are unlocked, or those that are not, in the order in which they are earned.
     std::vector<UnlockId> Tricks(bool unlocked) const;
+    /// The same for the songs, in the order of their ids.
+    std::vector<UnlockId> Songs(bool unlocked) const;
     void Set(UnlockId id, bool unlocked);
 
 private:

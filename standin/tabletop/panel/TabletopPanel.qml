@@ -69,7 +69,7 @@ Tabletop {
                 Layout.preferredHeight: tabletop.width - 2 * Look.smallGap
             }
             GridLayout {
-                columns: 4
+                columns: 5
                 rowSpacing: Look.smallGap
                 columnSpacing: Look.smallGap
                 Layout.fillHeight: false
@@ -112,6 +112,13 @@ Tabletop {
                     text: "#tabletop.dropWifi"
                     color: Look.lilac
                     onClicked: tabletop.dropWifi()
+                }
+                HandButton {
+                    objectName: "tabletop_star_level"
+                    icon: "star-fill"
+                    text: "#tabletop.completeStarLevel"
+                    color: Look.sun
+                    onClicked: tabletop.completeStarLevel()
                 }
                 HandButton {
                     objectName: "tabletop_import"

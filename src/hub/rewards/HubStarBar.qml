@@ -1,0 +1,60 @@
+import Tumbo.Ui
+import Tumbo.Hub
+
+// The hub screen's star bar. While a crate is on its way, the crate comes down in the middle of the screen.
+StarBar {
+    id: bar
+
+    readonly property bool crateShown: currentState === StarBar.CRATE || currentState === StarBar.PRE_BLING
+
+    canTriggerOnboarding: true
+    crateAnchor: earnedCrate
+    rewardsModalPrefab2018: "NeedsRewardModal_2018.qml"
+    implicitWidth: pill.width + Look.smallGap + earnedCrate.width
+    implicitHeight: 104
+
+    Panel {
+        id: pill
+        width: stars.width + 2 * Look.gap
+        height: parent.height
+        radius: Look.round
+        color: Look.shade
+
+        StarRow { id: stars; anchors.centerIn: parent; earned: bar.stars; count: bar.starsForLevel }
+    }
+    TumboImage {
+        id: earnedCrate
+        objectName: "star_bar_crate"
+        x: pill.width + Look.smallGap
+        width: 96
+        height: 96
+        anchors.verticalCenter: parent.verticalCenter
+        sprite: "art/crate.svg"
+    }
+    Item {
+        // Over the whole hub screen, not the bar alone.
+        parent: bar.parent ? bar.parent.parent : bar
+        anchors.fill: parent
+        visible: bar.crateShown
+        z: 10
+
+        Panel { anchors.fill: parent; radius: 0; color: Look.veil }
+        TumboImage {
+            id: bigCrate
+            objectName: "star_bar_big_crate"
+            anchors.centerIn: parent
+            width: 420
+            height: 420
+            sprite: "art/crate.svg"
+            scale: bar.crateShown ? 1 : 0.2
+
+            Behavior on scale { NumberAnimation { duration: 2 * Look.springy; easing.type: Easing.OutBack } }
+            SequentialAnimation on rotation {
+                running: bar.crateShown
+                loops: Animation.Infinite
+                NumberAnimation { to: -6; duration: Look.springy; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 6; duration: Look.springy; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+}

@@ -1,0 +1,1 @@
+PlayTokenBurst { withIcon: false }
