@@ -388,13 +388,18 @@ private:
         return manager->CurrentModal() ? static_cast<const QObject*>(manager->CurrentModal()) : manager->CurrentView();
     }
 
+    /// A tap that comes while the hub still settles may be taken for a drag, so a second one is allowed.
     double TapToOpen(const char* opener) {
-        const QQuickItem* button = AwaitButton(opener);
-        const QObject* before = Shown();
-        const double seconds = SecondsOf([&] { Open(button, before); });
-        if (Shown() == before)
-            throw std::runtime_error(std::string(opener) + " opened nothing");
-        return seconds;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QQuickItem* button = AwaitButton(opener);
+            const QObject* before = Shown();
+            const double seconds = SecondsOf([&] { Open(button, before); });
+            if (Shown() != before)
+                return seconds;
+            std::fprintf(stderr, "%s opened nothing at first\n", opener);
+            Wait(1.5);
+        }
+        throw std::runtime_error(std::string(opener) + " opened nothing");
     }
 
     [[gnu::noinline]] static void Open(const QQuickItem* button, const QObject* before) {
