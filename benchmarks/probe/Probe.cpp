@@ -57,6 +57,8 @@ const Screen kScreens[] = {
     {Place::Hub, {"repair_need_meter_button"}},
     {Place::Hub, {"energy_need_meter_button"}},
     {Place::Hub, {"open_games_button"}},
+    {Place::Hub, {"open_tricks_button"}},
+    {Place::Hub, {"open_free_play_button"}},
     {Place::Hub, {"settings_button", "identify_cubes_button"}},
     {Place::Hub, {"settings_button", "auto_connect_button"}},
     {Place::Hub, {"settings_button", "cube_help_button"}},
@@ -380,18 +382,29 @@ private:
 
     /// The work from the tap until the screen is laid out and its pictures are painted, without drawing it. A window
     /// would polish only before its next drawing, so that is done here.
-    double TapToOpen(const char* opener) {
-        const QQuickItem* button = AwaitButton(opener);
-        const BaseModal* before = UIManager::Instance()->CurrentModal();
-        const double seconds = SecondsOf([&] { Open(button, before); });
-        if (UIManager::Instance()->CurrentModal() == before)
-            throw std::runtime_error(std::string(opener) + " opened nothing");
-        return seconds;
+    /// The modal on top, else the view: a hub page is a view.
+    static const QObject* Shown() {
+        const UIManager* manager = UIManager::Instance();
+        return manager->CurrentModal() ? static_cast<const QObject*>(manager->CurrentModal()) : manager->CurrentView();
     }
 
-    [[gnu::noinline]] static void Open(const QQuickItem* button, const BaseModal* before) {
+    /// A tap that comes while the hub still settles may be taken for a drag, so a second one is allowed.
+    double TapToOpen(const char* opener) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QQuickItem* button = AwaitButton(opener);
+            const QObject* before = Shown();
+            const double seconds = SecondsOf([&] { Open(button, before); });
+            if (Shown() != before)
+                return seconds;
+            std::fprintf(stderr, "%s opened nothing at first\n", opener);
+            Wait(1.5);
+        }
+        throw std::runtime_error(std::string(opener) + " opened nothing");
+    }
+
+    [[gnu::noinline]] static void Open(const QQuickItem* button, const QObject* before) {
         Tap(button);
-        for (int frames = 0; frames < 60 && UIManager::Instance()->CurrentModal() == before; ++frames)
+        for (int frames = 0; frames < 60 && Shown() == before; ++frames)
             FrameLoop::Step();
         FrameLoop::Step();
         QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
@@ -402,6 +415,11 @@ private:
         while (const QPointer<BaseModal> modal = UIManager::Instance()->CurrentModal()) {
             UIManager::CloseModal(modal);
             Await("a closed screen", [&] { return !modal || UIManager::Instance()->CurrentModal() != modal; });
+        }
+        for (int pages = 0; pages < 3 && !FindButton("energy_need_meter_button") && FindButton("back_button");
+             ++pages) {
+            Tap(FindButton("back_button"));
+            Wait(1.5);
         }
         const bool isConnected = FindButton("energy_need_meter_button") != nullptr;
         if (place == Place::Hub && !isConnected)
