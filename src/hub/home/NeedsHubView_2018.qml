@@ -27,7 +27,6 @@ NeedsHubView_2018 {
     Item {
         anchors { left: meters.left; right: meters.right; top: parent.top; bottom: meters.top }
 
-        Rewards.HubStarBar { anchors.centerIn: parent }
         TumboImage { id: logo; x: Look.smallGap; anchors.verticalCenter: parent.verticalCenter; width: 364; height: 84; sprite: "art/logo.svg" }
         BehaviorLine {
             anchors { left: logo.right; right: topButtons.left; leftMargin: Look.gap; rightMargin: Look.gap; verticalCenter: parent.verticalCenter }
@@ -45,6 +44,16 @@ NeedsHubView_2018 {
 
                 IconBadge { id: cubeMissing; x: settings.width - 42; y: -8; size: 56; name: "exclamation-lg"; color: Look.coral; visible: false }
             }
+        }
+    }
+    Item {
+        // Under the play meter, which it fills, and clear of the focused card.
+        anchors { left: meters.left; right: meters.right; top: meters.bottom; bottom: parent.bottom }
+
+        Rewards.HubStarBar {
+            anchors { top: parent.top; topMargin: 8; right: parent.right }
+            scale: 0.8
+            transformOrigin: Item.TopRight
         }
     }
     Panel { id: blockout; anchors.fill: parent; radius: 0; color: Look.veil; visible: false }
