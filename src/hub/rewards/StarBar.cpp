@@ -92,8 +92,9 @@ void StarBar::FollowStars() {
     const NeedsStateManager* needs = NeedsStateManager::Instance();
     if (!needs)
         return;
-    const int stars = needs->GetLatestStarAwardedFromEngine();
-    const int forLevel = needs->GetLatestStarForNextUnlockFromEngine();
+    // The engine's counts are drawn one star each, so a count that no level has stays within the row.
+    const int forLevel = std::clamp(needs->GetLatestStarForNextUnlockFromEngine(), 0, kMostStarsShown);
+    const int stars = std::clamp(needs->GetLatestStarAwardedFromEngine(), 0, kMostStarsShown);
     if (stars == _stars && forLevel == _starsForLevel)
         return;
     _stars = stars;

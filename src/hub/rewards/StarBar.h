@@ -104,6 +104,7 @@ private:
     QPointer<BaseModal> _needsModal;
     bool _holdsSequence = false;
     bool _showsCatcher = false;
+    static constexpr int kMostStarsShown = 10;
     int _stars = 0;
     int _starsForLevel = 0;
 };
