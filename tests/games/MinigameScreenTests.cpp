@@ -273,8 +273,8 @@ TEST_F(MinigameScreen, ShowsTheBatteryByItsLevelAndPlaysClipsThroughItsOnePlayer
     EXPECT_TRUE(log.Mentions("AudioManager is null"));
     const Template player = TemplateFrom("import Tumbo.Games; AudioManager { audioSource: s; AudioSource { id: s } }");
     auto* first = Open<AudioManager>(player);
-    auto* second = Open<AudioManager>(player);
-    EXPECT_TRUE(second->IsDestroyed());
+    const QPointer<AudioManager> second = Open<AudioManager>(player);
+    EXPECT_TRUE(!second || second->IsDestroyed()) << "only one player";
     AudioSource* source = AudioManager::PlayAudioClip(QUrl("clip.ogg"));
     ASSERT_NE(source, nullptr);
     EXPECT_TRUE(source->IsPlaying());

@@ -33,6 +33,9 @@ TEST_F(DebugMenuJourney, ADeveloperTurnsOnDemoModeFromTheHub) {
 }
 
 TEST_F(DebugMenuJourney, AReleaseBuildHidesTheButtonUnlessAsked) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "A debug build always shows it.";
+#endif
     BeReturningUser();
     Boot();
     ASSERT_TRUE(DebugMenuManager::Instance());
