@@ -273,7 +273,8 @@ TEST_F(MinigameScreen, ShowsTheBatteryByItsLevelAndPlaysClipsThroughItsOnePlayer
     EXPECT_TRUE(log.Mentions("AudioManager is null"));
     const Template player = TemplateFrom("import Tumbo.Games; AudioManager { audioSource: s; AudioSource { id: s } }");
     auto* first = Open<AudioManager>(player);
-    const QPointer<AudioManager> second = Open<AudioManager>(player);
+    const QPointer<AudioManager> second = Scene::Instantiate<AudioManager>(player);
+    Step();
     EXPECT_TRUE(!second || second->IsDestroyed()) << "only one player";
     AudioSource* source = AudioManager::PlayAudioClip(QUrl("clip.ogg"));
     ASSERT_NE(source, nullptr);
