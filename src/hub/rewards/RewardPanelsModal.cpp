@@ -69,7 +69,7 @@ void RewardPanelsModal::UpdateRewardDisplay() {
     case NeedsRewardType::Song:
         DisplaySongReward(reward);
         break;
-    default:
+    default: // a reward that has no panel, such as a memory badge: the panels stay hidden and the button comes back
         Lum::Error("NeedsRewardModal.UpdateRewardDisplay.RewardTypeNotImplemented",
                    EnumName(reward.rewardType()) + " not implemented!");
         break;
