@@ -7,6 +7,10 @@
 #include "games/performances/TumboPerformsTumboManager.h"
 #include "games/performances/TumboPerformsUI.h"
 #include "games/screen/SharedMinigameScreen.h"
+#include "messages/actions/ExpressionActions.h"
+#include "messages/actions/MotionActions.h"
+#include "messages/commands/ActionQueueCommands.h"
+#include "messages/commands/NeedsCommands.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
@@ -33,7 +37,9 @@ protected:
     static PlayerProfile& Profile() { return DataPersistenceManager::Instance().Profile(); }
 
     /// Opens the activity; without `walkthrough`, as on a later visit.
+    /// The robot stands on the table, where it can perform.
     TumboPerformsUI& Start(bool walkthrough = false) {
+        engine.PutOnTable(0, 0);
         Profile().TumboPerformsInstructionsSeen = !walkthrough;
         game = Scene::Instantiate<TumboPerformsGame>(Bundled("minigame_data_prefabs", "TumboPerformsGame"));
         game->InitializeChallenge(Challenge(kPerformances));
@@ -57,6 +63,12 @@ protected:
     void WaitForIdle(double seconds = 20) {
         ASSERT_TRUE(WaitUntil([this] { return Screen().GetStatePlay() == Ui::StatePlay::None; }, seconds));
     }
+    /// Scrolls the toolbox to the talent first, as a child would.
+    void TapTalent(TalentType talent) {
+        Screen().ScrollToBoxToRow(Screen().GetTalentRowInToolbox(talent));
+        Wait(0.4);
+        Tap("toolbox_button_" + EnumName(talent));
+    }
     void Add() {
         Tap("add_to_list");
         Wait(1);
@@ -68,6 +80,15 @@ protected:
         return talents;
     }
 
+    /// The values of the analytics events of that name, in order.
+    QStringList Events(const QString& name) const {
+        QStringList values;
+        for (const LumEntry& entry : log.Named(name))
+            values << entry.value;
+        return values;
+    }
+    QStringList PlaylistEvents() const { return Events("tumboperforms.playlist"); }
+
     QPointer<TumboPerformsGame> game;
 };
 
@@ -78,6 +99,159 @@ TEST_F(Performances, OpensWithTheCatalogueAndTheStoredShow) {
     EXPECT_EQ(screen.TalentButtons().size(), 45u);
     EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::dance, TalentType::say}));
     CheckedScreenshot("performances-opened");
+}
+
+TEST_F(Performances, PreviewsATalentAndASecondTapStopsIt) {
+    TumboPerformsUI& screen = Start();
+    ClearSent();
+    TapTalent(TalentType::dance);
+    EXPECT_EQ(screen.GetStatePlay(), Ui::StatePlay::PlayOne);
+    ASSERT_TRUE(WaitUntil([this] { return PlayedAnimations().contains("BlockyardDancingMambo"); }, 2));
+    Tap("toolbox_button_dance");
+    EXPECT_EQ(screen.GetStatePlay(), Ui::StatePlay::None);
+
+    Tap("toolbox_button_dance");
+    TapTalent(TalentType::sad);
+    EXPECT_EQ(screen.PreviewPayload()->Talent(), TalentType::sad) << "another talent takes over";
+    WaitForIdle();
+    EXPECT_TRUE(PlayedAnimations().contains("BlockyardDejected"));
+}
+
+TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
+    Start();
+    TapTalent(TalentType::dance);
+    Add();
+    Write("Hello everybody");
+    Add();
+    TapTalent(TalentType::head_up);
+    Add();
+    WaitForIdle();
+    ASSERT_EQ(Entries(), (QList<TalentType>{TalentType::dance, TalentType::say, TalentType::head_up}));
+    EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 3u) << "every add is saved";
+
+    ClearSent();
+    Tap("playlist_play");
+    EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::PlaylistAll);
+    EXPECT_FALSE(Screen().Playlist().front()->PreviewButton()->IsComponentEnabled());
+    ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 30));
+    EXPECT_EQ(Events("tumboperforms.preview").mid(Events("tumboperforms.preview").size() - 3),
+              (QStringList{"dance", "say", "head_up"}));
+    EXPECT_TRUE(PlayedAnimations().contains("BlockyardDancingMambo"));
+    EXPECT_TRUE(Sent<QueueCompoundAction>().empty()) << "a sentence of the show is said without get-in and get-out";
+    ASSERT_EQ(Queued<SayTextWithIntent>().size(), 1u);
+    EXPECT_EQ(Queued<SayTextWithIntent>().front().intent(), SayTextIntent::Text);
+    EXPECT_EQ(Queued<SetHeadAngle>().size(), 2u) << "to the middle, then up";
+    EXPECT_FALSE(log.Mentions("Hello everybody")) << "the child's words are never logged";
+    Step(2);
+    EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::None);
+
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    Tap("confirm_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    Start();
+    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::dance, TalentType::say, TalentType::head_up}));
+    EXPECT_EQ(Screen().Playlist()[1]->Payload()->Text(), "Hello everybody");
+}
+
+TEST_F(Performances, SixEntriesAtMostAndEditingDeletesAndCloses) {
+    Profile().TumboPerformsPlaylist.assign(8, {TalentType::happy, {}, PayloadOrigin::Toolbox});
+    TumboPerformsUI& screen = Start();
+    ASSERT_EQ(screen.Playlist().size(), 6u) << "the first six of the stored eight";
+    TapTalent(TalentType::dance);
+    EXPECT_FALSE(screen.AddButton()->isVisible());
+    screen.HandleAddToPlaylistButtonPressed();
+    Wait(1);
+    EXPECT_EQ(screen.Playlist().size(), 6u);
+
+    Tap("playlist_edit");
+    EXPECT_EQ(screen.GetStateEdit(), Ui::StateEdit::Editing);
+    Tap("playlist_button_2");
+    Wait(1);
+    ASSERT_EQ(screen.Playlist().size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(screen.Playlist()[std::size_t(i)]->PlaylistIndex(), i) << "the rest close up";
+    EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 5u);
+    EXPECT_FALSE(screen.AddButton()->isVisible()) << "not while editing";
+    Tap("playlist_edit_dismiss");
+    Wait(1);
+    EXPECT_TRUE(screen.AddButton()->isVisible()) << "back at the free place, for the preview";
+    EXPECT_EQ(screen.AddButton()->parentItem(), screen.property("playListAnchors").value<QList<QQuickItem*>>()[5]);
+
+    Tap("playlist_edit");
+    while (!screen.Playlist().empty())
+        screen.HandlePlaylistItemPressed(0), Wait(0.3);
+    Wait(1);
+    EXPECT_EQ(screen.GetStateEdit(), Ui::StateEdit::Off);
+    EXPECT_EQ(screen.GetStatePreview(), Ui::StatePreviewDisplay::Disabled);
+    EXPECT_FALSE(screen.PreviewPayload());
+    EXPECT_EQ(PlaylistEvents().count("cleared_playlist"), 1);
+}
+
+TEST_F(Performances, ASentenceWithABadWordIsRefusedAndTheRobotSaysSo) {
+    TumboPerformsUI& screen = Start();
+    ClearSent();
+    Write("you are shit");
+    EXPECT_EQ(Field().Text(), "");
+    EXPECT_FALSE(screen.PreviewPayload()) << "it is not previewed";
+    ASSERT_TRUE(WaitUntil([this] { return PlayedAnimations().contains("TumboSaysBadWord"); }, 5));
+    EXPECT_FALSE(log.Mentions("shit"));
+
+    Write("  Good night  ");
+    ASSERT_TRUE(screen.PreviewPayload());
+    EXPECT_EQ(screen.PreviewPayload()->Text(), "Good night");
+    EXPECT_EQ(Screen().SayTextInputField()->Text(), "");
+    ASSERT_TRUE(WaitUntil([this] { return !Sent<QueueCompoundAction>().empty(); }, 5));
+    const auto actions = Sent<QueueCompoundAction>().back().actions();
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[1].GetIf<SayTextWithIntent>()->text(), "Good night");
+    EXPECT_EQ(actions[2].GetIf<PlayAnimationTrigger>()->trigger(), AnimationTrigger::TumboSaysSpeakGetOutShort);
+}
+
+TEST_F(Performances, TheRandomButtonsNeverRepeatThemselves) {
+    TumboPerformsUI& screen = Start();
+    log.AllowError("TumboPerforms.InvalidToolboxTalentId");
+    TalentType last = TalentType::None;
+    for (int press = 0; press < 40; ++press) {
+        screen.HandleToolboxButtonPressed(TalentType::random);
+        const TalentType drawn = screen.PreviewPayload()->Talent();
+        EXPECT_GE(int(drawn), int(TalentType::excited));
+        EXPECT_LE(int(drawn), int(TalentType::rattle_snake));
+        EXPECT_NE(drawn, last);
+        EXPECT_EQ(screen.PreviewPayload()->Origin(), PayloadOrigin::ToolboxRandom);
+        last = drawn;
+        screen.SetStatePlay(Ui::StatePlay::None);
+    }
+    QString lastPrompt;
+    for (int press = 1; press < 100; ++press) {
+        Tap("random_text");
+        const QString prompt = screen.PreviewPayload()->Text();
+        EXPECT_NE(prompt, lastPrompt);
+        lastPrompt = prompt;
+    }
+    Tap("random_text");
+    EXPECT_EQ(screen.PreviewPayload()->Text(), "You pressed me one hundred times! You are my biggest fan!");
+}
+
+TEST_F(Performances, LeavingAfterPlayingCountsOnceAndWithoutPlayingNotAtAll) {
+    Start();
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    Tap("confirm_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    const auto performed = [this] {
+        return std::ranges::count(Sent<RegisterNeedsActionCompleted>(), NeedsActionId::TumboPerformsComplete,
+                                  &RegisterNeedsActionCompleted::actionCompleted);
+    };
+    EXPECT_EQ(performed(), 0);
+
+    Start();
+    TapTalent(TalentType::happy);
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    Tap("confirm_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    EXPECT_EQ(performed(), 1);
 }
 
 } // namespace
