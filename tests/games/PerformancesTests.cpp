@@ -254,5 +254,54 @@ TEST_F(Performances, LeavingAfterPlayingCountsOnceAndWithoutPlayingNotAtAll) {
     EXPECT_EQ(performed(), 1);
 }
 
+TEST_F(Performances, LiftingTheRobotEndsTheItemAndTheShowWaitsForIt) {
+    Start();
+    TapTalent(TalentType::dance);
+    Add();
+    TapTalent(TalentType::sneeze);
+    Add();
+    WaitForIdle();
+    ClearSent();
+    Tap("playlist_play");
+    Wait(0.5);
+    engine.LiftRobot();
+    Wait(0.5);
+    EXPECT_EQ(Events("tumboperforms.preview").back(), "sneeze") << "the lifted item is over";
+    Wait(3);
+    EXPECT_FALSE(PlayedAnimations().contains("BlockyardSneeze")) << "the next waits for the robot";
+    engine.PutRobotDown();
+    ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 20));
+    EXPECT_TRUE(PlayedAnimations().contains("BlockyardSneeze"));
+}
+
+TEST_F(Performances, TheTablesEdgeStopsADriveAndTheShowGoesOn) {
+    Start();
+    TapTalent(TalentType::go_forward);
+    Add();
+    TapTalent(TalentType::happy);
+    Add();
+    WaitForIdle();
+    engine.PutOnTable(240, 0);
+    Wait(1);
+    Tap("playlist_play");
+    ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 20))
+        << "the cliff reaction clears the drive that failed";
+    EXPECT_EQ(Events("tumboperforms.preview").mid(Events("tumboperforms.preview").size() - 2),
+              (QStringList{"go_forward", "happy"}));
+}
+
+TEST_F(Performances, TheRobotTurnsBackOnlyAfterTurningFarAndNeverBeforeTheFirstItem) {
+    Start();
+    EXPECT_TRUE(Queued<GotoPose>().empty()) << "opening stops nothing, and has no heading to return to";
+    ClearSent();
+    TapTalent(TalentType::happy);
+    WaitForIdle();
+    EXPECT_TRUE(Queued<GotoPose>().empty()) << "a wiggle ends where it began";
+
+    TapTalent(TalentType::dizzy);
+    WaitForIdle();
+    ASSERT_EQ(Queued<GotoPose>().size(), 1u) << "a spin of a radian ends facing elsewhere";
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing
