@@ -4,6 +4,7 @@
 #include "engine/localization/BadWordsFilterManager.h"
 #include "games/performances/TumboPerformsGame.h"
 #include "games/performances/TumboPerformsPlaylistItem.h"
+#include "games/performances/TumboPerformsTalentButton.h"
 #include "games/performances/TumboPerformsTumboManager.h"
 #include "games/performances/TumboPerformsUI.h"
 #include "games/screen/SharedMinigameScreen.h"
@@ -301,6 +302,80 @@ TEST_F(Performances, TheRobotTurnsBackOnlyAfterTurningFarAndNeverBeforeTheFirstI
     TapTalent(TalentType::dizzy);
     WaitForIdle();
     ASSERT_EQ(Queued<GotoPose>().size(), 1u) << "a spin of a radian ends facing elsewhere";
+}
+
+class PerformancesWalkthrough : public Performances {
+protected:
+    Ui::StateOnboarding Step() const { return Screen().GetStateOnboarding(); }
+    void Continue() {
+        Wait(3.5);
+        Tap("Onboarding.tumbo_performs_onboarding");
+    }
+    void WaitForStep(Ui::StateOnboarding step) {
+        ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, 30)) << EnumName(step).toStdString();
+        Wait(0.5);
+    }
+};
+
+TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndNeverReturns) {
+    using enum Ui::StateOnboarding;
+    Profile().TumboPerformsPlaylist = {{TalentType::dance, {}, PayloadOrigin::Toolbox}};
+    TumboPerformsUI& screen = Start(true);
+    ASSERT_EQ(Step(), InitialText);
+    ASSERT_EQ(Entries(), QList<TalentType>{TalentType::say}) << "the sample sentence, not the stored show";
+    EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 1u);
+    EXPECT_FALSE(Field().Interactable());
+    Continue();
+    EXPECT_EQ(Step(), AskToPickFirstTalent);
+    Wait(0.5);
+    EXPECT_FALSE(screen.TalentButton(TalentType::dance)->Button()->IsComponentEnabled()) << "only the first talent";
+    EXPECT_ANY_THROW(Tap("toolbox_button_dizzy")) << "it is dimmed and switched off";
+
+    Tap("toolbox_button_excited");
+    EXPECT_EQ(Step(), WaitForFirstTalentToPlay);
+    screen.HandleAddToPlaylistButtonPressed();
+    EXPECT_EQ(Entries().size(), 1) << "no add before the talent has played";
+    WaitForStep(AddFirstTalent);
+    Add();
+    EXPECT_EQ(Step(), AskToTapText);
+
+    Wait(0.5);
+    Tap(&Field());
+    EXPECT_EQ(Step(), PromptText);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(Step(), RepeatText) << "an empty sentence";
+    Write("what the fuck");
+    EXPECT_EQ(Step(), RepeatText) << "a bad word";
+    Wait(3);
+    Write("Hi friends");
+    EXPECT_EQ(Step(), WaitForTextToPlay);
+    WaitForStep(AddText);
+    Add();
+    EXPECT_EQ(Step(), AskToPickSecondTalent);
+    EXPECT_FALSE(screen.TalentPreviewTray()->isVisible()) << "the tray waits for the second talent";
+
+    Wait(0.5);
+    Tap("toolbox_button_scared");
+    WaitForStep(AddSecondTalent);
+    Add();
+    EXPECT_EQ(Step(), AskToPlay);
+    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::say, TalentType::excited, TalentType::say, TalentType::scared}));
+
+    Wait(0.5);
+    Tap("playlist_play");
+    EXPECT_EQ(Step(), WaitForPlay);
+    WaitForStep(PromptClear);
+    Wait(1.5);
+    Tap("Onboarding.tumbo_performs_onboarding");
+    EXPECT_EQ(Step(), None);
+    Wait(1);
+    EXPECT_TRUE(Entries().isEmpty());
+    EXPECT_TRUE(Profile().TumboPerformsPlaylist.empty());
+    EXPECT_TRUE(Profile().TumboPerformsInstructionsSeen);
+    EXPECT_TRUE(Field().Interactable());
+    EXPECT_EQ(Events("tumboperforms.onboardingstate").front(), "Loading");
+    EXPECT_EQ(Events("tumboperforms.onboardingstate").back(), "None");
+    EXPECT_FALSE(log.Mentions("Hi friends"));
 }
 
 } // namespace
