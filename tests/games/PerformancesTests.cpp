@@ -378,5 +378,60 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     EXPECT_FALSE(log.Mentions("Hi friends"));
 }
 
+class PerformancesGallery : public PerformancesWalkthrough, public ::testing::WithParamInterface<QString> {
+protected:
+    QString Locale() const override { return GetParam(); }
+    void Shot(const QString& what) {
+        const QSize size = PhoneScreen::Get().CanvasSize().toSize();
+        CheckedScreenshot(QString("performances-%1-%2-%3x%4").arg(GetParam(), what).arg(size.width()).arg(size.height()));
+    }
+};
+
+TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNine) {
+    using enum Ui::StateOnboarding;
+    for (const QSize size : {QSize(1440, 1080), QSize(2400, 1080)}) {
+        PhoneScreen::Get().Resize(size);
+        Start(true);
+        Shot("intro");
+        Continue();
+        Wait(0.6);
+        Shot("first-talent");
+        Tap("toolbox_button_excited");
+        WaitForStep(AddFirstTalent);
+        Shot("add");
+        Add();
+        Wait(0.6);
+        Shot("text");
+        Screen().SetStateOnboarding(FinishOnboarding);
+        Wait(1);
+
+        TapTalent(TalentType::dance);
+        Add();
+        Write("Hello, everybody!");
+        Wait(0.5);
+        Shot("sentence");
+        Add();
+        TapTalent(TalentType::cow);
+        Add();
+        WaitForIdle();
+        Tap("playlist_play");
+        Wait(0.8);
+        Shot("playing");
+        Tap("playlist_play");
+        Wait(0.5);
+        Tap("playlist_edit");
+        Wait(0.6);
+        Shot("editing");
+        Tap("playlist_edit_dismiss");
+        Tap("open_quit_game_confirm_view_button");
+        Settle();
+        Tap("confirm_button");
+        ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PerformancesGallery, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return info.param.left(2).toStdString(); });
+
 } // namespace
 } // namespace Quor::Tumbo::Testing
