@@ -359,7 +359,8 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     WaitForStep(AddSecondTalent);
     Add();
     EXPECT_EQ(Step(), AskToPlay);
-    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::say, TalentType::excited, TalentType::say, TalentType::scared}));
+    EXPECT_EQ(Entries(),
+              (QList<TalentType>{TalentType::say, TalentType::excited, TalentType::say, TalentType::scared}));
 
     Wait(0.5);
     Tap("playlist_play");
@@ -383,7 +384,8 @@ protected:
     QString Locale() const override { return GetParam(); }
     void Shot(const QString& what) {
         const QSize size = PhoneScreen::Get().CanvasSize().toSize();
-        CheckedScreenshot(QString("performances-%1-%2-%3x%4").arg(GetParam(), what).arg(size.width()).arg(size.height()));
+        CheckedScreenshot(
+            QString("performances-%1-%2-%3x%4").arg(GetParam(), what).arg(size.width()).arg(size.height()));
     }
 };
 
