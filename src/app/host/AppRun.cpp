@@ -6,6 +6,7 @@
 #include "engine/native/EngineLibrary.h"
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/framework/ChallengeRunner.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/framework/GameConditions.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
@@ -56,6 +57,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    TumboPerformsGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);
