@@ -21,6 +21,9 @@
 #include "ui/inputs/InputField.h"
 #include "ui/text/TumboText.h"
 
+#include <QCoreApplication>
+#include <QPainter>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -129,6 +132,19 @@ protected:
     }
 
     std::vector<SetFaceToEnroll> Requests() { return Sent<SetFaceToEnroll>(); }
+
+    /// Pictures in rows of two (4:3, then 20:9), one row a language, each 360 pixels high.
+    static void SaveSheet(const QString& name, const std::vector<QImage>& shots) {
+        constexpr int kHeight = 360;
+        QImage sheet(QSize(480 + 800, kHeight * int((shots.size() + 1) / 2)), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (size_t i = 0; i < shots.size(); ++i)
+            painter.drawImage(QPoint(i % 2 ? 480 : 0, int(i / 2) * kHeight),
+                              shots[i].scaledToHeight(kHeight, Qt::SmoothTransformation));
+        painter.end();
+        sheet.save(QCoreApplication::applicationDirPath() + "/screenshots/" + name + ".png");
+    }
 
     QObject owner;
     FakeTutorial tutorial;
@@ -293,6 +309,69 @@ TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstF
     engine.ShowFace(1);
     ASSERT_TRUE(WaitUntil([] { return TopModalName() == "enroll_first_time_finished_alert"; }, 10));
     EXPECT_EQ(tutorial.completed, (QList{InitialSetup, MeetTumbo}));
+}
+
+// Every slide, pop-up and alert of the activity in each language, at 4:3 and at 20:9. Each slide's eight pictures are
+// also drawn on one sheet, to be looked at together.
+TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
+    std::map<QString, std::vector<QImage>> sheets;
+    const QStringList order{"name",    "scanning", "several-faces", "first-time", "list",
+                            "details", "erase",    "wrong-face",    "time-out"};
+    for (const QString& locale : kLocales) {
+        for (const QSize size : {QSize(1440, 1080), QSize(2400, 1080)}) {
+            Restart(locale);
+            OnboardingProgress::Instance().SetDriver(&tutorial);
+            PhoneScreen::Get().Resize(size);
+            CurrentRobot()->EraseAllEnrolledFaces(); // the robot remembers the last pass's
+            Step(5);
+            const auto shoot = [&](const QString& name) {
+                Settle();
+                Wait(0.6);
+                sheets[name].push_back(CheckedScreenshot(
+                    QString("faces-%1-%2-%3x%4").arg(name, locale).arg(size.width()).arg(size.height())));
+            };
+            Start();
+            WaitFor<FaceNameSlideState>();
+            Type("Mia");
+            shoot("name");
+            Tap("enter_name_done");
+            shoot("scanning");
+            engine.ShowFace(1, 1);
+            ASSERT_TRUE(WaitUntil([this] { return Shelf<FaceMultipleFacesErrorShelfContent>() != nullptr; }, 10));
+            shoot("several-faces");
+            engine.ShowFace(1);
+            Tap("retry_button");
+            ASSERT_TRUE(WaitUntil([] { return TopModalName() == "enroll_first_time_finished_alert"; }, 10));
+            shoot("first-time");
+            Tap("continue_button");
+            WaitFor<FaceSlideState>();
+            shoot("list");
+            Tap("face_cell_button");
+            WaitFor<FaceEnrollmentDetailsSlideState>();
+            shoot("details");
+            Tap("erase_face_button");
+            shoot("erase");
+            Tap("cancel_button");
+            Tap("back_button");
+            WaitFor<FaceSlideState>();
+            Tap("add_new_person_button");
+            EnterName("Noa");
+            Deliver(FaceEnrollmentCompleted(FaceEnrollmentResult::SawWrongFace, 0, "Mia"));
+            ASSERT_TRUE(WaitUntil([] { return TopModalName() == "enroll_never_saw_valid_face_alert"; }, 5));
+            shoot("wrong-face");
+            Tap("continue_button");
+            WaitFor<FaceSlideState>();
+            Tap("add_new_person_button");
+            EnterName("Noa");
+            Deliver(FaceEnrollmentCompleted(FaceEnrollmentResult::TimedOut, 0, "Noa"));
+            ASSERT_TRUE(WaitUntil([] { return TopModalName() == "enroll_time_out_alert"; }, 5));
+            shoot("time-out");
+            game->CloseChallengeImmediately();
+            Settle();
+        }
+    }
+    for (const QString& name : order)
+        SaveSheet("faces-sheet-" + name, sheets[name]);
 }
 
 TEST_F(FaceEnrollment, CountsWholeDaysSinceAFaceWasLearntAndTakesAMissingTimeForToday) {

@@ -13,10 +13,10 @@ FaceEnrollmentDetailsSlide {
         Surface.dark: false
 
         RowLayout {
-            anchors { fill: parent; margins: Look.margin }
+            anchors { fill: parent; margins: Look.gap; leftMargin: Look.margin; rightMargin: Look.margin }
             spacing: Look.margin
 
-            TumboImage { sprite: "art/person.svg"; Layout.preferredWidth: 300; Layout.preferredHeight: 300 }
+            TumboImage { sprite: "art/person.svg"; Layout.preferredWidth: 320; Layout.preferredHeight: 320 }
             ColumnLayout {
                 spacing: Look.smallGap
                 Layout.fillWidth: true
@@ -27,7 +27,7 @@ FaceEnrollmentDetailsSlide {
                     Icon { name: "calendar-heart"; size: 48; color: Look.softInk }
                     BodyLabel { id: when; color: Look.softInk; maxLines: 1 }
                 }
-                PrimaryButton { id: scanAgain; icon: "person-bounding-box"; Layout.topMargin: Look.gap; Layout.fillWidth: false }
+                PrimaryButton { id: scanAgain; icon: "person-bounding-box"; Layout.topMargin: Look.smallGap; Layout.fillWidth: false }
             }
         }
     }

@@ -16,6 +16,13 @@ namespace {
 
 using enum OnboardingPhases;
 
+/// The shelf is grown, so that its buttons and text stand clear of the screen's edge.
+QQuickItem* ShowShelfContent(Quor::Tumbo::SharedMinigameView& view, const QUrl& prefab) {
+    Quor::Tumbo::ShelfWidget* shelf = view.ShelfWidget();
+    shelf->GrowShelfBackground();
+    return shelf->SetShelfContent(prefab);
+}
+
 int FaceSlotCount() {
     const UnlockablesManager* unlocks = UnlockablesManager::Instance();
     return unlocks ? unlocks->FaceSlotsSize() : 0;
@@ -137,8 +144,7 @@ void FaceEnrollmentGame::ShowFaceListShelf() {
     Quor::Tumbo::SharedMinigameView* view = SharedMinigameView();
     if (!view)
         return;
-    auto* content =
-        qobject_cast<FaceSlidesShelfContent*>(view->ShelfWidget()->SetShelfContent(_faceEnrollmentShelfContentPrefab));
+    auto* content = qobject_cast<FaceSlidesShelfContent*>(ShowShelfContent(*view, _faceEnrollmentShelfContentPrefab));
     if (!content)
         return;
     content->AddNewPersonPressed += {this, &FaceEnrollmentGame::HandleNewEnrollmentRequested};
@@ -154,8 +160,7 @@ void FaceEnrollmentGame::ShowDetailsShelf(const Callback<void()>& onDeleteCallba
     Quor::Tumbo::SharedMinigameView* view = SharedMinigameView();
     if (!view)
         return;
-    if (auto* content = qobject_cast<FaceDetailsShelfContent*>(
-            view->ShelfWidget()->SetShelfContent(_faceDetailsShelfContentPrefab)))
+    if (auto* content = qobject_cast<FaceDetailsShelfContent*>(ShowShelfContent(*view, _faceDetailsShelfContentPrefab)))
         content->EraseFacePressed += onDeleteCallback;
 }
 
@@ -165,7 +170,7 @@ void FaceEnrollmentGame::ShowMultipleFacesErrorShelf(const QString& nameForFace,
     if (!view)
         return;
     auto* content = qobject_cast<FaceMultipleFacesErrorShelfContent*>(
-        view->ShelfWidget()->SetShelfContent(_faceMultipleFacesErrorShelfContentPrefab));
+        ShowShelfContent(*view, _faceMultipleFacesErrorShelfContentPrefab));
     if (!content)
         return;
     content->OnRetryButton += tryAgainButtonCallback;

@@ -5,15 +5,16 @@ Item {
     anchors.fill: parent
 
     Card {
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Look.margin; topMargin: Look.margin + Look.smallGap }
-        height: 480
+        anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter }
+        width: 1500
+        height: 420
         Surface.dark: false
 
         RowLayout {
             anchors { fill: parent; margins: Look.gap; leftMargin: Look.margin; rightMargin: Look.margin }
             spacing: Look.margin
 
-            TumboImage { sprite: "art/several-faces.svg"; Layout.preferredWidth: 520; Layout.preferredHeight: 400 }
+            TumboImage { sprite: "art/several-faces.svg"; Layout.preferredWidth: 468; Layout.preferredHeight: 360 }
             ColumnLayout {
                 spacing: Look.smallGap
                 Layout.fillWidth: true

@@ -145,6 +145,8 @@ void FaceNameSlideState::Enter() {
     const RobotPtr robot = CurrentRobot();
     if (!view || !robot)
         return;
+    // Nothing waits on the shelf while the child types.
+    view->HideShelf();
     QQuickItem* slide = view->ShowWideGameStateSlide(_FaceEnrollmentGame->EnterNameSlidePrefab(), kSlideName,
                                                      {Life(), [this] { HandleSlideInPlace(); }});
     _EnterNameSlideInstance = SlideOf<EnterNameSlide>(slide);
