@@ -14,6 +14,7 @@
 #include "games/screen/widgets/ShelfWidget.h"
 #include "messages/commands/FaceCommands.h"
 #include "messages/reports/WorldReports.h"
+#include "messages/shared/Faces.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
 #include "support/games/GameTest.h"
@@ -183,6 +184,7 @@ TEST_F(FaceEnrollment, TeachesTheFirstFaceAfterTheSeveralFacesSlideAndListsIt) {
     EXPECT_TRUE(Screen::Shows("#faceEnrollment.condition.allChangesSaved"));
     Tap("game_done_button");
     EXPECT_EQ(game->EndStateIndex(), GameBase::ENDSTATE_QUIT);
+    EXPECT_FALSE(log.Mentions("Mia")) << "the child's name is never logged";
 }
 
 TEST_F(FaceEnrollment, ErasesAFaceOnlyOnceTheRobotHasConfirmedIt) {
@@ -217,6 +219,25 @@ TEST_F(FaceEnrollment, ErasesAFaceOnlyOnceTheRobotHasConfirmedIt) {
     Tap("add_new_person_button");
     WaitFor<FaceNameSlideState>();
     EXPECT_EQ(FindByName("back_button"), nullptr) << "with nobody known, there is no list to go back to";
+}
+
+TEST_F(FaceEnrollment, AFaceThatTheRobotRenamedHasNoTimeAndCountsAsLearntToday) {
+    Deliver(Vision::RobotRenamedEnrolledFace(7, "Zed"));
+    Start();
+    WaitFor<FaceSlideState>();
+    EXPECT_EQ(ListedNames(), QStringList{"Zed"});
+    Tap("face_cell_button");
+    WaitFor<FaceEnrollmentDetailsSlideState>();
+    EXPECT_TRUE(Screen::Shows("#faceEnrollment.label.today"));
+}
+
+TEST_F(FaceEnrollment, StopsListeningToTheTutorialWhenClosedAtOnce) {
+    BeInTutorial(false);
+    Start();
+    EXPECT_EQ(tutorial.OnOnboardingPhaseCompleted.Count(), 1);
+    game->CloseChallengeImmediately();
+    ASSERT_TRUE(game) << "still there until the frame's end";
+    EXPECT_EQ(tutorial.OnOnboardingPhaseCompleted.Count(), 0);
 }
 
 TEST_F(FaceEnrollment, ShowsEveryFailureAndCompletesTheTutorialPhaseWithIt) {
