@@ -5,6 +5,7 @@
 #include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
 #include "games/cubepounce/CubePounceGame.h"
+#include "games/faces/FaceEnrollmentGame.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/performances/TumboPerformsGame.h"
 #include "games/framework/GameConditions.h"
@@ -58,6 +59,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
     TumboPerformsGame::RegisterConfig();
+    FaceEnrollmentGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

@@ -8,6 +8,7 @@
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/performances/TumboPerformsGame.h"
+#include "games/faces/FaceEnrollmentGame.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -32,6 +33,7 @@ void HubTest::SetUpUi(const QString& locale) {
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
     TumboPerformsGame::RegisterConfig();
+    FaceEnrollmentGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
