@@ -29,10 +29,10 @@ class ShowCubeStage : public OnboardingBaseStage {
     Q_PROPERTY(Quor::Tumbo::TumboText* showTumboCubesLabel MEMBER _showTumboCubesLabel REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboText* fullScreenLabel MEMBER _fullScreenLabel REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboText* showShelfTextLabel MEMBER _showShelfTextLabel REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboImage* tumboImageTransform MEMBER _tumboImageTransform REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboImage* tumboCubeRightSideUpTransform MEMBER _tumboCubeRightSideUpTransform REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboImage* tumboMovedErrorTransform MEMBER _tumboMovedErrorTransform REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboImage* imageCubeLights MEMBER _imageCubeLights REQUIRED)
+    Q_PROPERTY(QQuickItem* tumboImageTransform MEMBER _tumboImageTransform REQUIRED)
+    Q_PROPERTY(QQuickItem* tumboCubeRightSideUpTransform MEMBER _tumboCubeRightSideUpTransform REQUIRED)
+    Q_PROPERTY(QQuickItem* tumboMovedErrorTransform MEMBER _tumboMovedErrorTransform REQUIRED)
+    Q_PROPERTY(QQuickItem* imageCubeLights MEMBER _imageCubeLights REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* continueButtonInstance MEMBER _continueButtonInstance REQUIRED)
     /// The engine's step, as `OnboardingStateEnum` names it.
     Q_PROPERTY(QString state READ StateName NOTIFY stateChanged)
@@ -63,10 +63,10 @@ private:
     TumboText* _showTumboCubesLabel = nullptr;
     TumboText* _fullScreenLabel = nullptr;
     TumboText* _showShelfTextLabel = nullptr;
-    TumboImage* _tumboImageTransform = nullptr;
-    TumboImage* _tumboCubeRightSideUpTransform = nullptr;
-    TumboImage* _tumboMovedErrorTransform = nullptr;
-    TumboImage* _imageCubeLights = nullptr;
+    QQuickItem* _tumboImageTransform = nullptr;
+    QQuickItem* _tumboCubeRightSideUpTransform = nullptr;
+    QQuickItem* _tumboMovedErrorTransform = nullptr;
+    QQuickItem* _imageCubeLights = nullptr;
     TumboButton* _continueButtonInstance = nullptr;
 
     int _cubesFoundTimes = 0;
