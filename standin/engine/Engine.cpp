@@ -90,6 +90,7 @@ World Engine::Describe() const {
     world.gamePaused = _parts->appLink.GamePaused();
     world.queuedActions = _parts->actions.Count();
     world.shownPerson = _parts->faces.ShownPerson();
+    world.shownPeople = _parts->faces.ShownPeople();
     world.needLevels = robot.needLevels;
     world.damagedParts = robot.damagedParts;
     world.hiccups = _parts->needs.HasHiccups();

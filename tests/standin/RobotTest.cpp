@@ -195,6 +195,45 @@ TEST_F(StandinRobot, RecognisesAnEnrolledFaceInTheNextRun) {
     EXPECT_EQ(face.timestamp(), Last<RobotProcessedImage>().timestamp());
 }
 
+TEST_F(StandinRobot, LearnsAFaceOnlyFromOnePersonAloneAndSaysWhomElseItSaw) {
+    using enum FaceEnrollmentResult;
+    const auto enroll = [this](const char* name, int32_t saveId = 0) {
+        Send(SetFaceToEnroll(name, 0, saveId, true, true, true));
+        Run(4);
+        const auto results = Take<FaceEnrollmentCompleted>();
+        return results.empty() ? std::optional<FaceEnrollmentCompleted>() : std::optional(results.back());
+    };
+    EXPECT_FALSE(enroll("Mika")) << "it waits for somebody to look at it";
+    engine->ShowFace(1, 1);
+    Run(4);
+    EXPECT_EQ(Last<FaceEnrollmentCompleted>().result(), SawMultipleFaces);
+
+    engine->ShowFace(1);
+    const auto mika = enroll("Mika");
+    ASSERT_TRUE(mika);
+    EXPECT_EQ(mika->result(), Success);
+    EXPECT_NE(mika->faceID(), 0);
+    engine->ShowFace(2);
+    ASSERT_EQ(enroll("Noor")->result(), Success);
+
+    // Asked for Mika, it names the person that it saw.
+    const auto wrong = enroll("Mika", mika->faceID());
+    EXPECT_EQ(wrong->result(), SawWrongFace);
+    EXPECT_EQ(wrong->name(), "Noor");
+
+    Send(SetFaceToEnroll("Ola", 0, 0, true, true, true));
+    Send(CancelFaceEnrollment());
+    Pull();
+    EXPECT_THAT(Take<FaceEnrollmentCompleted>(), IsEmpty()) << "a cancel is answered a little later";
+    Run(0.2);
+    EXPECT_EQ(Last<FaceEnrollmentCompleted>().result(), Cancelled);
+
+    engine->HideFace();
+    Send(SetFaceToEnroll("Ola", 0, 0, true, true, true));
+    Run(21);
+    EXPECT_EQ(Last<FaceEnrollmentCompleted>().result(), TimedOut);
+}
+
 TEST_F(StandinRobot, EveryJpegEncodingShowsTheWallAboveTheTable) {
     using enum ImageEncoding;
     for (ImageEncoding encoding : {JPEGGray, JPEGColor, JPEGColorHalfWidth, JPEGMinimizedGray, JPEGMinimizedColor}) {
