@@ -41,6 +41,12 @@ void HubTest::SetUpUi(const QString& locale) {
     InstallMetadata<SongLocMap>("SongLocMap");
     CubePalette::LoadCubePalette("basic_ui_prefabs");
     DataPersistenceManager::Instance().InitSaveData();
+    if (hasDoneTutorial) {
+        using enum OnboardingPhases;
+        for (const OnboardingPhases phase : {InitialSetup, MeetTumbo, PlayMeter_2018, Trick_2018, RewardBox_2018,
+                                             FeedRepair_2018, NotificationsPermission, End})
+            DataPersistenceManager::Instance().Profile().OnboardingStages[phase] = 99;
+    }
     RequestGameManager::CreateInstance();
 
     Scene::Instantiate(Bundled("basic_ui_prefabs", "PauseService"));
