@@ -9,6 +9,7 @@
 #include "games/framework/GameConditions.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -56,6 +57,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

@@ -10,6 +10,7 @@
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
@@ -30,6 +31,7 @@ void HubTest::SetUpUi(const QString& locale) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
