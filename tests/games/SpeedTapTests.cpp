@@ -398,5 +398,112 @@ TEST_F(SpeedTap, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
+struct Look {
+    const char* locale;
+    const char* shape;
+    QSize size;
+};
+
+/// Every slide of the game, in every language and at both ends of the shapes that a phone has. A round is won with
+/// one point.
+class SpeedTapGallery : public SpeedTap, public ::testing::WithParamInterface<Look> {
+protected:
+    QString Locale() const override { return GetParam().locale; }
+
+    void SetUpUi(const QString& locale) override {
+        SpeedTap::SetUpUi(locale);
+        PhoneScreen::Get().Resize(GetParam().size);
+    }
+
+    void Picture(const QString& name) {
+        Settle();
+        Wait(1);
+        CheckedScreenshot(QString("speedtap-%1-%2-%3").arg(name, Locale(), GetParam().shape));
+    }
+
+    void TapPersonsCube() { engine.TapCube(Person()->CubeID); }
+};
+
+TEST_P(SpeedTapGallery, ShowsEverySlideOfAGameOfTwo) {
+    Start();
+    Tap("cubes_are_ready_continue_button", 30);
+    Wait(2);
+    Picture("difficulty");
+    Tap("selected_difficulty_continue_button", 10);
+    ASSERT_TRUE(Until([this] { return In<SpeedTapSelectNumPlayersState>(); }));
+    Picture("players");
+    Tap("btn_speedtap_multi_player");
+    ASSERT_TRUE(Until([] { return TopModalName() == "speedtap_mp_locked_alert"; }));
+    Picture("players-locked");
+    Tap("text_close_button");
+    Settle();
+    Tap("btn_speedtap_single_player");
+    Step(10);
+    Picture("wait-for-robot");
+    ASSERT_TRUE(Until([this] { return Person() && Person()->HasGoal(); }, 60));
+    Picture("pick-a-cube");
+    engine.TapCube(FreeCube());
+    ASSERT_TRUE(Until([this] { return In<SpeedTapBeginRound>(); }));
+    game->MaxScorePerRound = 1;
+    Picture("round-begins");
+    NextHand(true);
+    Picture("hand");
+    TapPersonsCube();
+    ASSERT_TRUE(Until([this] { return In<SpeedTapReactToRoundEnd>(); }));
+    Picture("round-won");
+    ASSERT_TRUE(Until([this] { return In<SpeedTapCubeSelectionState>() && Person()->HasGoal(); }, 60));
+    Picture("tap-your-cube");
+    TapPersonsCube();
+    game->TumboMistakeChance = 0;
+    NextHand(true);
+    TapPersonsCube();
+    ASSERT_TRUE(Until([this] { return game->ResultsViewReached(); }, 30));
+    Picture("winner");
+    ASSERT_TRUE(Until([] { return Screen::Shows("#button.continue"); }, 10));
+    Picture("rewards");
+}
+
+TEST_P(SpeedTapGallery, ShowsTheSlidesOfAGameOfThreeAndItsAlerts) {
+    DataPersistenceManager::Instance().Profile().HighScores.insert_or_assign("QuickTapGame0", 4);
+    ToPlayerChoice();
+    Tap("btn_speedtap_multi_player");
+    ASSERT_TRUE(Until([this] { return game->SpeedTapPlayer(1) && game->SpeedTapPlayer(1)->HasGoal(); }, 60));
+    Picture("player-one");
+    engine.TapCube(FreeCube());
+    ASSERT_TRUE(Until([this] { return game->SpeedTapPlayer(2) && game->SpeedTapPlayer(2)->HasGoal(); }));
+    Picture("player-two");
+    for (int cube = 1; cube <= 3; ++cube)
+        engine.TapCube(cube);
+    ASSERT_TRUE(Until([this] { return !game->SpeedTapPlayer(2)->HasGoal(); }));
+    Picture("all-chosen");
+    ASSERT_TRUE(Until([this] { return In<SpeedTapHandCubesOff>(); }, 30));
+    Picture("three-boards");
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    ASSERT_TRUE(Until([this] { return !game; }));
+
+    engine.RemoveCube(3);
+    ASSERT_TRUE(Until([] { return GameBase::CurrentRobot()->LightCubes().size() == 2; }));
+    ToPlayerChoice();
+    Tap("btn_speedtap_multi_player");
+    ASSERT_TRUE(Until([] { return TopModalName() == "speedtap_mp_not_enough_cubes_alert"; }));
+    Picture("not-enough-cubes");
+    Tap("text_close_button");
+    Settle();
+    engine.Fail("SearchForNearbyObject", 0, Standin::kAlways);
+    Tap("btn_speedtap_single_player");
+    ASSERT_TRUE(Until([] { return TopModalName() == "speed_tap_cube_lost_alert"; }, 30));
+    Picture("cube-out-of-reach");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery,
+                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
+                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
+                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
+                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
+                         [](const auto& info) {
+                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
+                         });
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

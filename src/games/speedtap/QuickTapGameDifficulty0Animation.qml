@@ -11,6 +11,7 @@ Item {
     ]
 
     anchors.fill: parent
+    clip: true
 
     SequentialAnimation on hand {
         loops: Animation.Infinite
@@ -20,23 +21,26 @@ Item {
         PauseAnimation { duration: 1800 }
     }
 
+    // As tall as the place that the slide leaves it.
+    readonly property real cubeSize: Math.max(0, Math.min(height, 210))
+
     Row {
         anchors.centerIn: parent
         spacing: Look.gap * 2
 
-        PatternCube { width: 200; height: 210; pattern: stage.hands[stage.hand].left }
+        PatternCube { width: stage.cubeSize / 1.05; height: stage.cubeSize; pattern: stage.hands[stage.hand].left }
         Item {
-            width: 120
-            height: 210
+            width: stage.cubeSize * 0.6
+            height: stage.cubeSize
 
             Icon {
                 anchors.centerIn: parent
-                width: 110
-                height: 110
+                width: stage.cubeSize / 2
+                height: stage.cubeSize / 2
                 name: stage.hands[stage.hand].tap ? "hand-index-thumb-fill" : "x-circle-fill"
                 color: stage.hands[stage.hand].tap ? Look.mint : Look.coral
             }
         }
-        PatternCube { width: 200; height: 210; pattern: stage.hands[stage.hand].right }
+        PatternCube { width: stage.cubeSize / 1.05; height: stage.cubeSize; pattern: stage.hands[stage.hand].right }
     }
 }

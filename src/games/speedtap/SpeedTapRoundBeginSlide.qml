@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// A new round: its number, over three cubes that wait in the dark.
+// A new round: its number, beside three cubes that wait in the dark.
 SpeedTapRoundBeginSlide {
     roundHeaderLabel: header
     roundSubtitleLabel: subtitle
@@ -13,14 +13,14 @@ SpeedTapRoundBeginSlide {
 
         Row {
             id: cubes
-            anchors { top: parent.top; topMargin: Look.margin; horizontalCenter: parent.horizontalCenter }
-            spacing: Look.gap
+            anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
+            spacing: Look.smallGap
 
             Repeater {
                 model: 3
                 Cube {
-                    width: 110
-                    height: 115
+                    width: 100
+                    height: 105
                     color: Look.lilac
                     SequentialAnimation on opacity {
                         loops: Animation.Infinite
@@ -33,11 +33,11 @@ SpeedTapRoundBeginSlide {
             }
         }
         Column {
-            anchors { top: cubes.bottom; left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.margin }
+            anchors { left: cubes.right; right: parent.right; margins: Look.margin; verticalCenter: parent.verticalCenter }
             spacing: Look.smallGap
 
-            TitleLabel { id: header; width: parent.width; centered: true; maxLines: 1 }
-            BodyLabel { id: subtitle; width: parent.width; centered: true; maxLines: 2 }
+            TitleLabel { id: header; width: parent.width; maxLines: 1 }
+            BodyLabel { id: subtitle; width: parent.width; maxLines: 2 }
         }
     }
 }

@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// The winner of a round, with the rounds won of those needed.
+// The winner of a round, with the rounds won of those needed. It keeps to the card's top, above the banner.
 SpeedTapRoundEndSlide {
     portraitImage: portrait
     winnerNameTextLabel: winner
@@ -15,9 +15,9 @@ SpeedTapRoundEndSlide {
 
         TumboImage {
             id: portrait
-            anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
-            width: 200
-            height: 200
+            anchors { left: parent.left; leftMargin: Look.margin; top: parent.top; topMargin: Look.gap }
+            width: 150
+            height: 150
 
             IconBadge {
                 name: "star-fill"
@@ -27,12 +27,15 @@ SpeedTapRoundEndSlide {
             }
         }
         Column {
-            anchors { left: portrait.right; right: parent.right; margins: Look.margin; verticalCenter: parent.verticalCenter }
-            spacing: Look.smallGap
+            anchors { left: portrait.right; right: pips.left; margins: Look.gap; top: portrait.top }
+            spacing: 0
 
             TitleLabel { id: winner; width: parent.width; maxLines: 1 }
-            BodyLabel { id: round; width: parent.width; maxLines: 2 }
-            CountPips { id: pips }
+            BodyLabel { id: round; width: parent.width; maxLines: 1 }
+        }
+        CountPips {
+            id: pips
+            anchors { right: parent.right; rightMargin: Look.margin; verticalCenter: portrait.verticalCenter }
         }
     }
 }
