@@ -8,7 +8,7 @@ namespace Quor::Tumbo {
 
 std::unique_ptr<SpeedTapPlayerGoalBaseSelectCube>
 SpeedTapPlayerGoalBaseSelectCube::Factory(const PlayerInfo& playerInfo, int blockID,
-                                          const Callback<void(PlayerInfo*, int)>& completed,
+                                          const Callback<void(PlayerInfo*, int)>& CompleteCallback,
                                           const SelectedCallback& onCubeSelected) {
     std::unique_ptr<SpeedTapPlayerGoalBaseSelectCube> goal;
     switch (playerInfo.playerType) {
@@ -26,7 +26,7 @@ SpeedTapPlayerGoalBaseSelectCube::Factory(const PlayerInfo& playerInfo, int bloc
     }
     goal->OnCubeSelected = onCubeSelected;
     goal->_BlockID = blockID;
-    goal->OnPlayerGoalCompleted = completed;
+    goal->OnPlayerGoalCompleted = CompleteCallback;
     return goal;
 }
 

@@ -15,9 +15,9 @@ public:
     using SelectedCallback = Callback<void(PlayerInfo*, int)>;
 
     /// Null for a kind of player that cannot pick.
-    static std::unique_ptr<SpeedTapPlayerGoalBaseSelectCube> Factory(const PlayerInfo& playerInfo, int blockID,
-                                                                     const Callback<void(PlayerInfo*, int)>& completed,
-                                                                     const SelectedCallback& onCubeSelected);
+    static std::unique_ptr<SpeedTapPlayerGoalBaseSelectCube>
+    Factory(const PlayerInfo& playerInfo, int blockID, const Callback<void(PlayerInfo*, int)>& CompleteCallback,
+            const SelectedCallback& onCubeSelected);
 
     SelectedCallback OnCubeSelected;
 
