@@ -113,6 +113,24 @@ public:
             throw std::runtime_error("No hand came.");
     }
 
+    void QuitGame() {
+        Tap("open_quit_game_confirm_view_button");
+        Tap("confirm_button");
+        if (!Until([this] { return !game; }))
+            throw std::runtime_error("The game did not end.");
+    }
+
+    /// With one of the three cubes gone, to the alert that asks for it.
+    void ToMissingCubeAlert() {
+        engine.RemoveCube(3);
+        if (!Until([] { return GameBase::CurrentRobot()->LightCubes().size() == 2; }))
+            throw std::runtime_error("The cube did not go.");
+        ToPlayerChoice();
+        Tap("btn_speedtap_multi_player");
+        if (!Until([] { return TopModalName() == "speedtap_mp_not_enough_cubes_alert"; }))
+            throw std::runtime_error("No cube was asked for.");
+    }
+
     bool PointScored() {
         return Until([this] { return In<SpeedTapHandReactToPoint>() || In<SpeedTapReactToRoundEnd>(); }, 10);
     }
@@ -302,9 +320,7 @@ TEST_F(SpeedTap, AGameOfThreeOpensAfterAFinishedGameAndNeedsThreeCubes) {
     ASSERT_TRUE(Until([] { return TopModalName() == "speedtap_mp_locked_alert"; }));
     Tap("text_close_button");
     Settle();
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
-    ASSERT_TRUE(Until([this] { return !game; }));
+    QuitGame();
 
     DataPersistenceManager::Instance().Profile().HighScores.insert_or_assign("QuickTapGame0", 4);
     ToPlayerChoice();
@@ -312,15 +328,8 @@ TEST_F(SpeedTap, AGameOfThreeOpensAfterAFinishedGameAndNeedsThreeCubes) {
     ASSERT_TRUE(Until([this] { return In<SpeedTapCubeSelectionState>(); }));
     EXPECT_EQ(game->GetPlayerCount(), 3);
     EXPECT_FALSE(SkillSystem::Instance().LevelingEnabled());
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
-    ASSERT_TRUE(Until([this] { return !game; }));
-
-    engine.RemoveCube(3);
-    ASSERT_TRUE(Until([] { return GameBase::CurrentRobot()->LightCubes().size() == 2; }));
-    ToPlayerChoice();
-    Tap("btn_speedtap_multi_player");
-    ASSERT_TRUE(Until([] { return TopModalName() == "speedtap_mp_not_enough_cubes_alert"; }));
+    QuitGame();
+    ToMissingCubeAlert();
     EXPECT_TRUE(In<SpeedTapSelectNumPlayersState>());
 }
 
@@ -387,9 +396,7 @@ TEST_F(SpeedTap, AQuitFromEveryStateEndsTheGameCleanly) {
         ASSERT_TRUE(game);
         EXPECT_EQ(game->Machine().GetCurrState()->Name(), name);
         ClearSent();
-        Tap("open_quit_game_confirm_view_button");
-        Tap("confirm_button");
-        ASSERT_TRUE(Until([this] { return !game; }));
+        QuitGame();
         const size_t actionsAfterQuit = Sent<QueueSingleAction>().size();
         Step(120);
         EXPECT_EQ(Sent<QueueSingleAction>().size(), actionsAfterQuit) << "nothing is retried after the quit";
@@ -398,15 +405,9 @@ TEST_F(SpeedTap, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
-struct Look {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
-
 /// Every slide of the game, in every language and at both ends of the shapes that a phone has. A round is won with
 /// one point.
-class SpeedTapGallery : public SpeedTap, public ::testing::WithParamInterface<Look> {
+class SpeedTapGallery : public SpeedTap, public ::testing::WithParamInterface<GalleryLook> {
 protected:
     QString Locale() const override { return GetParam().locale; }
 
@@ -478,15 +479,8 @@ TEST_P(SpeedTapGallery, ShowsTheSlidesOfAGameOfThreeAndItsAlerts) {
     Picture("all-chosen");
     ASSERT_TRUE(Until([this] { return In<SpeedTapHandCubesOff>(); }, 30));
     Picture("three-boards");
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
-    ASSERT_TRUE(Until([this] { return !game; }));
-
-    engine.RemoveCube(3);
-    ASSERT_TRUE(Until([] { return GameBase::CurrentRobot()->LightCubes().size() == 2; }));
-    ToPlayerChoice();
-    Tap("btn_speedtap_multi_player");
-    ASSERT_TRUE(Until([] { return TopModalName() == "speedtap_mp_not_enough_cubes_alert"; }));
+    QuitGame();
+    ToMissingCubeAlert();
     Picture("not-enough-cubes");
     Tap("text_close_button");
     Settle();
@@ -496,14 +490,7 @@ TEST_P(SpeedTapGallery, ShowsTheSlidesOfAGameOfThreeAndItsAlerts) {
     Picture("cube-out-of-reach");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery,
-                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
-                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
-                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& info) {
-                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery, ::testing::ValuesIn(GalleryLooks()), GalleryLookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

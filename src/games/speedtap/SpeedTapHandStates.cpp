@@ -20,14 +20,6 @@
 namespace Quor::Tumbo {
 namespace {
 
-void CancelCallbacks(std::initializer_list<const RobotCallback*> callbacks) {
-    const RobotPtr robot = GameBase::CurrentRobot();
-    if (!robot)
-        return;
-    for (const RobotCallback* callback : callbacks)
-        robot->CancelCallback(*callback);
-}
-
 LightCubePtr CubeOf(const PlayerInfo* player) {
     const RobotPtr robot = GameBase::CurrentRobot();
     return robot && player ? robot->LightCubes().value(static_cast<const SpeedTapPlayerInfo*>(player)->CubeID)
