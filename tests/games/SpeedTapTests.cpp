@@ -2,6 +2,7 @@
 #include "data/challenges/ChallengeDataList.h"
 #include "data/metadata/GameMetadata.h"
 #include "data/save/DataPersistenceManager.h"
+#include "data/skills/GameSkillConfig.h"
 #include "data/skills/SkillSystem.h"
 #include "engine/console/DebugConsoleData.h"
 #include "games/cubepounce/CubePounceGame.h"
@@ -142,6 +143,28 @@ public:
 private:
     int _startsBefore = 0;
 };
+
+TEST_F(SpeedTap, TheShippedRulesPlayOddRoundsFromPalettesWithoutRedAndTheRobotPlaysByItsSkill) {
+    ToPlayerChoice();
+    const SpeedTapGameConfig& config = game->GameConfig();
+    EXPECT_EQ(config.Rounds % 2, 1) << "an even count could end level";
+    for (const DifficultySelectOptionData& option : game->DifficultyOptions()) {
+        const auto settings =
+            std::ranges::find(config.DifficultySettings, option.DifficultyId, &SpeedTapDifficultyData::DifficultyID);
+        ASSERT_NE(settings, config.DifficultySettings.end()) << option.DifficultyId;
+        EXPECT_FALSE(settings->SpeedTapRoundSettings.empty());
+        if (!settings->Colors.empty()) {
+            EXPECT_GE(settings->Colors.size(), 3u) << "three players each need a first colour of their own";
+        }
+        EXPECT_EQ(std::ranges::count(settings->Colors, Color::Red()), 0);
+    }
+    const GameSkillLevelConfig* level = SkillSystem::Instance().GetSkillLevelConfig();
+    ASSERT_NE(level, nullptr);
+    EXPECT_FLOAT_EQ(game->TumboMistakeChance, level->SkillMap.at(SpeedTapGame::_kWrongTapChance));
+    EXPECT_FLOAT_EQ(game->MinTapDelay_percent, level->SkillMap.at(SpeedTapGame::_kTapDelayMin));
+    EXPECT_FLOAT_EQ(game->MaxTapDelay_percent, level->SkillMap.at(SpeedTapGame::_kTapDelayMax));
+    EXPECT_GT(game->TumboMistakeChance, 0);
+}
 
 TEST_F(SpeedTap, TheRobotDrivesToTheFirstCubeAndThePersonTakesAnyOther) {
     ToPersonsPick();
