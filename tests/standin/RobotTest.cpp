@@ -11,6 +11,7 @@
 #include "messages/commands/ImageCommands.h"
 #include "messages/commands/LightCommands.h"
 #include "messages/reports/ActionReports.h"
+#include "messages/reports/AnimationReports.h"
 #include "messages/reports/BehaviorReports.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/reports/CubeReports.h"
@@ -257,6 +258,25 @@ TEST_F(StandinRobot, EveryJpegEncodingShowsTheWallAboveTheTable) {
         EXPECT_NEAR(qGray(image.pixel(5, 5)), 247, 8);
         EXPECT_NEAR(qGray(image.pixel(150, 230)), 163, 8);
     }
+}
+
+TEST_F(StandinRobot, ItsQuickTapTapsACubeOnTheCubesClockAndItsFeintTellsNothing) {
+    engine->TapCube(1);
+    Run(1);
+    const uint32_t before = Last<ObjectTapped>().timestamp();
+    Queue(1, PlayAnimationTrigger(1, AnimationTrigger::OnSpeedtapFakeout, true, false, false, false));
+    Run(3);
+    EXPECT_TRUE(Take<ExternalInterface::AnimationEvent>().empty());
+    Queue(2, PlayAnimationTrigger(1, AnimationTrigger::OnSpeedtapTap, true, false, false, false));
+    Run(3);
+    engine->TapCube(1);
+    Run(1);
+    const std::vector<ExternalInterface::AnimationEvent> taps = Take<ExternalInterface::AnimationEvent>();
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps.front().event_id(), AnimEvent::TAPPED_BLOCK);
+    EXPECT_GT(taps.front().timestamp(), before);
+    EXPECT_LT(taps.front().timestamp(), Last<ObjectTapped>().timestamp());
+    EXPECT_EQ(Completed(), (Completions{{1, kDone}, {2, kDone}}));
 }
 
 } // namespace

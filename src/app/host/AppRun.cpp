@@ -11,6 +11,7 @@
 #include "games/framework/GameConditions.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -60,6 +61,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     CubePounceGame::RegisterConfig();
     TumboPerformsGame::RegisterConfig();
     FaceEnrollmentGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

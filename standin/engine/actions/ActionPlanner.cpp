@@ -7,6 +7,7 @@
 #include "messages/actions/WaitingActions.h"
 #include "messages/reports/DebugReports.h"
 #include "standin/engine/actions/Animations.h"
+#include "standin/engine/actions/SpeedTapAnimations.h"
 
 namespace Quor::Tumbo::Standin {
 namespace {
@@ -120,7 +121,8 @@ void ActionPlanner::AddExpressions() {
     Add<PlayAnimationTrigger>(PLAY_ANIMATION, [this](const PlayAnimationTrigger& play) {
         const std::string trigger = Plix::EnumName(play.trigger());
         return InTurn({Do([=, this] { _bus.Send(DebugAnimationString(trigger)); }),
-                       WithFault(trigger, Animate(_moves, _demeanor, trigger, play.numLoops()))});
+                       WithFault(trigger, WithSpeedTapEvents(_bus, _moves, trigger,
+                                                             Animate(_moves, _demeanor, trigger, play.numLoops())))});
     });
     Add<PlayAnimation>(PLAY_ANIMATION, [this](const auto& play) {
         return Animate(_moves, _demeanor, play.animationName(), play.numLoops());

@@ -12,6 +12,7 @@
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
@@ -34,6 +35,7 @@ void HubTest::SetUpUi(const QString& locale) {
     CubePounceGame::RegisterConfig();
     TumboPerformsGame::RegisterConfig();
     FaceEnrollmentGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
