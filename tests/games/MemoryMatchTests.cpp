@@ -424,5 +424,104 @@ TEST_F(MemoryMatch, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
+struct Look {
+    const char* locale;
+    const char* shape;
+    QSize size;
+};
+
+/// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has: the
+/// cube row, its error, the choice, the robot getting ready, the turns and the end.
+class MemoryMatchGallery : public MemoryMatch, public ::testing::WithParamInterface<Look> {
+protected:
+    QString Locale() const override { return GetParam().locale; }
+
+    void SetUpUi(const QString& locale) override {
+        MemoryMatch::SetUpUi(locale);
+        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
+        PhoneScreen::Get().Resize(GetParam().size);
+    }
+
+    void Picture(const QString& name) {
+        Settle();
+        Wait(0.5);
+        CheckedScreenshot(FileName(name));
+    }
+
+    /// While the banner sweeps across the screen, whose edges cut its moving label.
+    void PictureWithBanner(const QString& name) {
+        Wait(0.9);
+        Screenshot(FileName(name));
+    }
+
+    QString FileName(const QString& name) const {
+        return QString("memorymatch-%1-%2-%3").arg(name, Locale(), GetParam().shape);
+    }
+};
+
+TEST_P(MemoryMatchGallery, ShowsTheRowTheErrorTheChoiceTheTurnsAndTheEnd) {
+    // Two cubes first, which the robot finds without a sweep; the third comes too close.
+    engine.RemoveCube(3);
+    game = Scene::Instantiate<MemoryMatchGame>(Bundled("minigame_data_prefabs", "MemoryMatchGame"));
+    game->InitializeChallenge(Challenge(Record()));
+    WaitForStart();
+    PlaceRow(40);
+    ASSERT_TRUE(WaitUntil([this] { return InPhase(Phase::WaitForContinue); }, 20));
+    Wait(2);
+    Picture("row");
+    Tap("cubes_are_ready_continue_button");
+    engine.ReturnCube(3);
+    PlaceRow(40);
+    ASSERT_TRUE(WaitUntil([this] { return InPhase(Phase::Error); }, 30));
+    Picture("error");
+    PlaceRow(90);
+    Wait(1);
+    Tap("cubes_are_ready_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return In<SelectDifficultyState>(); }, 40));
+    Picture("choice");
+    Tap("selected_difficulty_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return In<TumboMoveCloserToCubesState>(); }, 10));
+    Picture("ready");
+    ASSERT_TRUE(WaitUntil([this] { return In<WaitForNextRoundMemoryMatchState>(); }, 30));
+    Picture("turn");
+    Tap("MemoryMatch.PlayPattern");
+    ASSERT_TRUE(WaitUntil([this] { return In<SetSequenceMemoryMatchState>(); }, 10));
+    Wait(2.5);
+    Picture("listen");
+    WaitForTurn();
+    Picture("repeat");
+    Repeat(true);
+    PictureWithBanner("right");
+    ASSERT_TRUE(TurnJudged());
+    ASSERT_TRUE(WaitUntil([this] { return In<WaitForPlayerGuessMemoryMatchState>(); }, 30));
+    for (int miss = 0; miss < 3; ++miss) {
+        if (miss > 0) {
+            ASSERT_TRUE(WaitUntil([this] { return In<WaitForNextRoundMemoryMatchState>(); }, 30));
+            Tap("MemoryMatch.PlayPattern");
+            WaitForTurn();
+        }
+        Repeat(false);
+        if (miss == 0)
+            PictureWithBanner("wrong");
+        ASSERT_TRUE(TurnJudged());
+    }
+    // The robot's last turn, once the banner of the last miss has gone.
+    ASSERT_TRUE(WaitUntil([this] { return In<TumboBlinkLightsMemoryMatchState>(); }, 30));
+    Wait(1.6);
+    ASSERT_TRUE(WaitUntil([this] { return In<TumboBlinkLightsMemoryMatchState>(); }, 5));
+    Picture("robot");
+    ASSERT_TRUE(WaitUntil([this] { return game->ResultsViewReached(); }, 60));
+    Picture("end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, MemoryMatchGallery,
+                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
+                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
+                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
+                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
+                         [](const auto& info) {
+                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
+                         });
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -6,6 +6,7 @@ Item {
 
     Row {
         anchors.centerIn: parent
+        scale: Math.min(1, parent.height / implicitHeight, parent.width / implicitWidth)
         spacing: Look.gap
 
         IconBadge { name: "person-fill"; color: Look.sky; iconColor: Look.ink; size: 150; anchors.verticalCenter: parent.verticalCenter }

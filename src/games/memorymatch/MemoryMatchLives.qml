@@ -9,8 +9,8 @@ MemoryMatchLivesWidget {
 
     livesCountBar: hearts
     portraitImage: face
-    width: 460
-    height: 300
+    width: 500
+    height: 330
     scale: myTurn ? 1 : 0.7
     opacity: myTurn ? 1 : 0.5
 
@@ -41,7 +41,7 @@ MemoryMatchLivesWidget {
         }
         CountPips {
             id: hearts
-            size: 64
+            size: 76
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.gap }
             onImageSkinComponentId: "MemoryMatch_Life_On"
             offImageSkinComponentId: "MemoryMatch_Life_Off"

@@ -31,6 +31,16 @@ MemoryMatchTurnSlide {
         anchors { left: player.right; right: tumbo.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40; margins: Look.gap }
         spacing: Look.gap
 
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Look.smallGap
+            visible: !slide.centerImageShown
+
+            Repeater {
+                model: [Look.sky, Look.sun, Look.coral]
+                Cube { width: 140; height: 147; color: modelData }
+            }
+        }
         Panel {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 240
