@@ -486,7 +486,7 @@ TEST_P(MemoryMatchGallery, ShowsTheRowTheErrorTheChoiceTheTurnsAndTheEnd) {
     Picture("turn");
     Tap("MemoryMatch.PlayPattern");
     ASSERT_TRUE(WaitUntil([this] { return In<SetSequenceMemoryMatchState>(); }, 10));
-    Wait(2.5);
+    Wait(1.9);
     Picture("listen");
     WaitForTurn();
     Picture("repeat");

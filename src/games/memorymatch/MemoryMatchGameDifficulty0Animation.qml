@@ -2,15 +2,18 @@ import Tumbo.Ui
 
 // Against the robot: both repeat the pattern in turn.
 Item {
+    id: stage
+
+    readonly property real size: Math.min(height * 0.8, width / 6)
+
     anchors.fill: parent
 
     Row {
         anchors.centerIn: parent
-        scale: Math.min(1, parent.height / implicitHeight, parent.width / implicitWidth)
-        spacing: Look.gap
+        spacing: stage.size / 3
 
-        IconBadge { name: "person-fill"; color: Look.sky; iconColor: Look.ink; size: 150; anchors.verticalCenter: parent.verticalCenter }
-        PatternExample { anchors.verticalCenter: parent.verticalCenter }
-        Robot { mood: "happy"; alive: true; width: 150; height: 180; anchors.verticalCenter: parent.verticalCenter }
+        IconBadge { name: "person-fill"; color: Look.sky; iconColor: Look.ink; size: stage.size; anchors.verticalCenter: parent.verticalCenter }
+        PatternExample { cubeSize: stage.size; anchors.verticalCenter: parent.verticalCenter }
+        Robot { mood: "happy"; alive: true; width: stage.size; height: stage.size * 1.2; anchors.verticalCenter: parent.verticalCenter }
     }
 }

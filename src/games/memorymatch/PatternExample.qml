@@ -1,43 +1,39 @@
 import Tumbo.Ui
 
-// The cubes blink a pattern one after another, and a hand taps it back, over and over.
-Item {
+// The cubes blink a pattern one after another, and then light again as a hand taps it back, over and over.
+Row {
     id: example
 
     property var pattern: [1, 0, 2]
+    property real cubeSize: 170
     property int lit: -1
     property int tapped: -1
     readonly property var colors: [Look.sky, Look.sun, Look.coral]
 
-    implicitWidth: 720
-    implicitHeight: 300
+    spacing: cubeSize / 5
 
-    Row {
-        id: row
-        anchors.centerIn: parent
-        spacing: Look.gap
+    Repeater {
+        model: 3
+        Item {
+            required property int index
+            width: example.cubeSize
+            height: example.cubeSize * 1.05
 
-        Repeater {
-            model: 3
             Cube {
-                required property int index
-                width: 170
-                height: 178
-                color: example.lit === index || example.tapped === index ? example.colors[index] : Look.stone
-                scale: example.tapped === index ? 0.92 : 1
+                anchors.fill: parent
+                color: example.lit === parent.index || example.tapped === parent.index ? example.colors[parent.index] : Look.stone
+                scale: example.tapped === parent.index ? 0.9 : 1
 
                 Behavior on scale { NumberAnimation { duration: Look.quick } }
             }
+            Icon {
+                name: "hand-index-thumb-fill"
+                size: example.cubeSize / 2
+                color: Look.ink
+                visible: example.tapped === parent.index
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+            }
         }
-    }
-    Icon {
-        id: hand
-        name: "hand-index-thumb-fill"
-        size: 96
-        color: Look.ink
-        visible: example.tapped >= 0
-        x: row.x + Math.max(0, example.tapped) * (170 + Look.gap) + 85 - size / 2
-        y: row.y + 120
     }
     SequentialAnimation {
         running: example.visible
