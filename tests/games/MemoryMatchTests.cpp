@@ -1,4 +1,6 @@
+#include "data/save/DataPersistenceManager.h"
 #include "engine/link/EngineLink.h"
+#include "engine/localization/Localization.h"
 #include "games/framework/SelectDifficultyState.h"
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "games/memorymatch/MemoryMatchRoundStates.h"
@@ -21,8 +23,9 @@ using Standin::TablePose;
 using Phase = ScanForInitialCubeState::ScanPhase;
 using Setup = ScanForInitialCubeState::ScannedSetupCubeState;
 
-/// Versus first, then alone; the robot never errs at skill 0 in these tests unless the curve says so.
-QString Record(const QString& accuracy = R"([{"time": 0, "value": 1}])") {
+/// Versus first, then alone. The robot never errs unless the accuracy curves say so; `skill` is the index of the curve
+/// that its level names.
+QString Record(const QString& accuracy = R"([{"time": 0, "value": 1}])", int skill = 0) {
     return QString(R"({"_ChallengeID": "MemoryMatchGame", "GetInAnimTrigger": {"Value": "GameSetupGetIn"},
         "DifficultyOptions": [
             {"DifficultyId": 0, "DifficultyName": {"Key": "memoryMatchGame.difficulty.vs"},
@@ -35,8 +38,10 @@ QString Record(const QString& accuracy = R"([{"time": 0, "value": 1}])") {
                                       "_AssetDataName": "MemoryMatchGameDifficulty1Animation"}}],
         "ChallengeConfig": {"$type": "Quor.Tumbo.MemoryMatchGameConfig",
             "TimeBetweenBeat_Sec": [{"time": 1, "value": 0.6}],
-            "TumboGuessCubeCorrectPercentagePerSkill": [%1]}})")
-        .arg(accuracy);
+            "TumboGuessCubeCorrectPercentagePerSkill": [%1],
+            "_SkillConfig": {"_Levels": [{"SkillsArray": [{"name": "skillCurveIndex", "val": %2}]}]}}})")
+        .arg(accuracy)
+        .arg(skill);
 }
 
 /// Writes down what the game shows on its own part of the screen.
@@ -101,8 +106,11 @@ public:
         game = Scene::Instantiate<MemoryMatchGame>(Bundled("minigame_data_prefabs", "MemoryMatchGame"));
         screen = new RecordingMemoryMatchScreen(shown);
         game->UseMemoryMatchScreen(std::unique_ptr<IMemoryMatchScreen>(screen));
+        const int startsBefore = log.Count("game.start");
         game->InitializeChallenge(Challenge(record));
-        WaitForStart();
+        if (!WaitUntil([&] { return log.Count("game.start") > startsBefore; }, 20))
+            throw std::runtime_error("The game did not start.");
+        Step();
     }
 
     /// The three cubes in a row across the robot's way, 150 mm ahead, `spacing` apart; the third, if given, is
@@ -335,6 +343,108 @@ TEST_F(MemoryMatch, PatternsOfUpToThreeCubesNeverRepeatOneAndLongerOnesNeverThri
     EXPECT_EQ(game->GetColorForBlock(99), Color::White());
     EXPECT_EQ(game->GetAudioForBlock(99), AudioEventParameter::UIEvent(UiSound::Tumbo_Connect));
     EXPECT_NE(game->GetColorForBlock(1), game->GetColorForBlock(2));
+}
+
+TEST_F(MemoryMatch, ARowWithOneCubeTooNearItsNeighbourIsAnError) {
+    struct Row {
+        float left, right; ///< of the middle cube
+        bool ready;
+    };
+    for (const Row& row : {Row{59, 59, false}, Row{60, 60, true}, Row{90, 40, false}}) {
+        SCOPED_TRACE(row.left);
+        Start();
+        const TablePose robot = engine.ReadWorld().pose;
+        const TablePose ahead = Standin::Ahead(robot, 150);
+        for (const auto& [cube, side] : {std::pair{1, -row.right}, {2, 0.0f}, {3, row.left}})
+            engine.MoveCube(cube, ahead.x - side * std::sin(robot.angle), ahead.y + side * std::cos(robot.angle));
+        if (row.ready) {
+            PassScan();
+        } else {
+            ASSERT_TRUE(WaitUntil([this] { return InPhase(Phase::Error); }, 20));
+            EXPECT_EQ(Scan()->SetupStateOf(2), Setup::TooClose);
+        }
+        GameScreen().ConfirmQuit();
+        ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+        // Behind the robot, so that the next game does not see the old row.
+        const TablePose behind = Standin::Ahead(engine.ReadWorld().pose, -150);
+        for (int cube = 1; cube <= 3; ++cube)
+            engine.MoveCube(cube, behind.x + float(cube - 2) * 60, behind.y);
+        Wait(1);
+    }
+}
+
+TEST_F(MemoryMatch, TheSkillLevelChoosesTheAccuracyCurveWithinTheListOfThem) {
+    for (const auto& [skill, accuracy] : {std::pair{5, 0.0f}, {-3, 1.0f}}) {
+        SCOPED_TRACE(skill);
+        Start(Record(R"([{"time": 0, "value": 1}], [{"time": 0, "value": 0}])", skill));
+        EXPECT_FLOAT_EQ(game->TumboWinPercentage().Evaluate(0), accuracy);
+        GameScreen().ConfirmQuit();
+        ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+        Step(5);
+    }
+}
+
+TEST_F(MemoryMatch, TheRobotErrsFromItsThirdTurnAndItsFirstErrorEndsItsAttempt) {
+    Begin(0, Record(R"([{"time": 0, "value": 0}])"));
+    for (int pattern = 1; pattern <= 3; ++pattern) {
+        SCOPED_TRACE(pattern);
+        if (pattern == 1)
+            PlayPattern();
+        else
+            WaitForTurn();
+        ClearSent();
+        Repeat(true);
+        ASSERT_TRUE(TurnJudged());
+        ASSERT_TRUE(
+            WaitUntil([this] { return In<TumboGuessMemoryMatchState>() || game->Machine().GetParentState(); }, 30));
+        ASSERT_TRUE(WaitUntil([this] { return In<WaitForNextRoundMemoryMatchState>(); }, 60));
+        EXPECT_EQ(PlayedAnimations().filter("MemoryMatchPoint").size(), pattern < 3 ? pattern : 1);
+    }
+    EXPECT_EQ(game->GetLivesRemaining(PlayerType::Tumbo), 2);
+    EXPECT_EQ(game->TumboScore(), 2);
+    EXPECT_TRUE(PlayedAnimations().contains("MemoryMatchTumboLoseHand"));
+    // The robot tries the same pattern again.
+    ASSERT_TRUE(WaitUntil([this] { return In<TumboBlinkLightsMemoryMatchState>(); }, 30));
+    EXPECT_EQ(game->GetCurrentSequenceLength(), 3);
+}
+
+TEST_F(MemoryMatch, VersusWithEqualLivesIsATie) {
+    Begin();
+    for (int miss = 0; miss < 3; ++miss) {
+        game->DecrementLivesRemaining(PlayerType::Human);
+        game->DecrementLivesRemaining(PlayerType::Tumbo);
+    }
+    ClearSent();
+    game->FinalLifeComplete();
+    EXPECT_EQ(game->EndStateIndex(), GameBase::ENDSTATE_TIE);
+    Step(2);
+    EXPECT_TRUE(PlayedAnimations().contains("MemoryMatchPlayerWinGame"));
+}
+
+TEST_F(MemoryMatch, AloneThePlayerGoesOnUntilOutOfLivesAndTheEndTellsTheLengthReached) {
+    DataPersistenceManager::Instance().Profile().GameDifficulty.insert_or_assign("MemoryMatchGame", 1);
+    Begin(1);
+    EXPECT_TRUE(game->IsSoloMode());
+    EXPECT_FALSE(shown.contains("Tumbo: 3/3"));
+    PlayPattern();
+    Repeat(true);
+    ASSERT_TRUE(TurnJudged());
+    // No robot turn: the next, longer pattern starts by itself, and the robot squares up while the player taps.
+    WaitForTurn();
+    EXPECT_EQ(game->GetCurrentSequenceLength(), 2);
+    EXPECT_TRUE(game->GetFirstPlayerByType(PlayerType::Tumbo)->HasGoal());
+    for (int miss = 1; miss <= 3; ++miss) {
+        if (miss > 1)
+            PlayPattern();
+        Repeat(false);
+        ASSERT_TRUE(TurnJudged());
+    }
+    ASSERT_TRUE(WaitUntil([this] { return game->ResultsViewReached(); }, 30));
+    const QStringList winner = GameScreen().calls.filter("WinnerSlide: player");
+    ASSERT_EQ(winner.size(), 1);
+    EXPECT_TRUE(winner.front().contains(Localization::Get("memoryMatchGame.solo.NewHighScore")));
+    EXPECT_TRUE(winner.front().endsWith(Localization::GetWithArgs("memoryMatchGame.text.patternLength", {2})));
+    EXPECT_TRUE(PlayedAnimations().contains("MemoryMatchSoloGameOver"));
 }
 
 TEST(MemoryMatchPointing, TheRobotPointsAsFarAsThePatternMoves) {
