@@ -49,6 +49,8 @@ protected:
         return completions;
     }
 
+    int cueCount = 0;
+
     /// The cubes that connected, by their numbers; those that disconnected are negative.
     std::vector<int> CubeChanges() {
         std::vector<int> changes;
@@ -99,6 +101,32 @@ TEST_F(StandinRobot, EndlessAndSwallowedActionsEndOnlyWhenCancelled) {
     Connect();
     Run(101);
     EXPECT_THAT(Completed(), IsEmpty()) << "a tag of the last connection may be in use again";
+}
+
+TEST_F(StandinRobot, APointingAnimationCuesItsSoundOnceBeforeItEnds) {
+    using enum AnimationTrigger;
+    const std::pair<AnimationTrigger, int> cases[] = {
+        {MemoryMatchPointCenterFast, 1},         {MemoryMatchPointLeftBigFast, 1},
+        {MemoryMatchPointLeftSmallFast, 1},      {MemoryMatchPointRightBigFast, 1},
+        {MemoryMatchPointRightSmallFast, 1},     {MemoryMatchPlayerWinHand, 0},
+        {MemoryMatchTumboFollowTapsSoundOnly, 0}};
+    uint32_t tag = 0;
+    for (const auto& [trigger, cues] : cases) {
+        SCOPED_TRACE(Plix::EnumName(trigger));
+        Queue(++tag, PlayAnimationTrigger(1, trigger, true, false, false, false));
+        int before = -1;
+        for (int step = 0; step < 50 && before < 0; ++step) {
+            Run(0.1);
+            const std::vector<AnimationEvent> events = Take<AnimationEvent>();
+            for (const AnimationEvent& event : events)
+                EXPECT_EQ(event.event_id(), AnimEvent::DEVICE_AUDIO_TRIGGER);
+            cueCount += int(events.size());
+            if (!Completed().empty())
+                before = cueCount;
+        }
+        EXPECT_EQ(before, cues);
+        cueCount = 0;
+    }
 }
 
 TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {

@@ -7,8 +7,9 @@
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/faces/FaceEnrollmentGame.h"
 #include "games/framework/ChallengeRunner.h"
-#include "games/performances/TumboPerformsGame.h"
 #include "games/framework/GameConditions.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "games/speedtap/SpeedTapGame.h"
@@ -62,6 +63,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     TumboPerformsGame::RegisterConfig();
     FaceEnrollmentGame::RegisterConfig();
     SpeedTapGame::RegisterConfig();
+    MemoryMatchGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

@@ -7,8 +7,9 @@
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "games/cubepounce/CubePounceGame.h"
-#include "games/performances/TumboPerformsGame.h"
 #include "games/faces/FaceEnrollmentGame.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -36,6 +37,7 @@ void HubTest::SetUpUi(const QString& locale) {
     TumboPerformsGame::RegisterConfig();
     FaceEnrollmentGame::RegisterConfig();
     SpeedTapGame::RegisterConfig();
+    MemoryMatchGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
