@@ -39,7 +39,7 @@ enum class Caption : uint8_t {
     Greeting,
     Cheering,
     Sulking,
-    Performing,
+    Performing, ///< `World::speech` names the act: a title key after a "#", or plain words
     FeelingBroken,
     BeingRepaired,
     Hungry,
@@ -51,6 +51,7 @@ enum class Caption : uint8_t {
     Updating,
     Singing,  ///< `World::speech` has the song's title key, after a "#"
     Guarding, ///< the cubes, which lie upside down
+    AtTheEdge,
 };
 
 struct TablePose {

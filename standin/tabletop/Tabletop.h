@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/shared/UnlockEnums.h"
 #include "standin/control/EngineControl.h"
 
 #include <QPointer>
@@ -61,6 +62,8 @@ public:
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
     Q_INVOKABLE void completeStarLevel() { _engine->CompleteStarLevel(); }
     Q_INVOKABLE void toggleBackground();
+    /// The robot asks to play quick tap, if the app lets it ask now.
+    Q_INVOKABLE void askForGame() { _engine->AskForGame(int32_t(UnlockId::QuickTapGame)); }
     /// Hands the file's text to the app, as the phone does with a shared project.
     Q_INVOKABLE void importProject(const QUrl& file);
 

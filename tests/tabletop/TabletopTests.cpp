@@ -103,4 +103,28 @@ TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
     EXPECT_FALSE(FindByName("tabletop_face_picture", &Panel())->isVisible()) << "it shows for its 30 seconds";
 }
 
+TEST_F(OnTheTabletop, ItNamesTheActThatTheRobotPerformsAndWarnsOfTheTablesEdge) {
+    OpenPanel();
+    const auto caption = [this] {
+        return qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()))->DisplayText();
+    };
+    engine.PutOnTable(0, 0);
+    Wait(1);
+    const std::pair<AnimationTrigger, QString> acts[] = {{AnimationTrigger::BlockyardDancingMambo, "Dancing Mambo"},
+                                                         {AnimationTrigger::BlockyardRattleSnake, "Rattle Snake"}};
+    for (const auto& [trigger, name] : acts) {
+        robot()->SendAnimationTrigger(trigger);
+        Wait(0.5);
+        EXPECT_EQ(caption(), "Tumbo is doing a trick: " + name);
+        Wait(1.5);
+    }
+    engine.PutOnTable(240, 0);
+    Wait(0.5);
+    robot()->DriveStraightAction(50, 100, false);
+    Wait(1);
+    EXPECT_EQ(caption(), "Whoa! Tumbo is at the edge of the table.");
+    EXPECT_EQ(robot()->CurrentReactionTrigger(), ReactionTrigger::CliffDetected);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
+}
+
 } // namespace Quor::Tumbo::Testing

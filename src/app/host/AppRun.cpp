@@ -8,8 +8,11 @@
 #include "games/faces/FaceEnrollmentGame.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -57,7 +60,10 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    TumboPerformsGame::RegisterConfig();
     FaceEnrollmentGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
+    MemoryMatchGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

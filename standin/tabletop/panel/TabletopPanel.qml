@@ -140,6 +140,13 @@ Tabletop {
                     color: tabletop.appInBackground ? Look.coral : Look.lilac
                     onClicked: tabletop.toggleBackground()
                 }
+                HandButton {
+                    objectName: "tabletop_ask_game"
+                    icon: "controller"
+                    text: "#tabletop.askForGame"
+                    color: Look.mint
+                    onClicked: tabletop.askForGame()
+                }
             }
         }
     }
