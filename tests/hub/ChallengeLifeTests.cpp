@@ -175,5 +175,21 @@ TEST_F(ChallengeLife, GoingToTheBackgroundClosesItAndTheHubComesBackOnReturn) {
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
 }
 
+TEST_F(ChallengeLife, GoingToTheBackgroundWhileItsBundleLoadsBringsTheHubBackOnReturn) {
+    OpenHub();
+    TapSayTextCard();
+    ASSERT_TRUE(
+        WaitUntil([] { return !Screen::Shows("#unlockable.TumboSays.Title") && Ui().CurrentView() == nullptr; }, 10))
+        << "the hub screen has closed for the game, which is not made yet";
+    EXPECT_EQ(Game(), nullptr);
+    FrameLoop::SetPaused(true);
+    Wait(1);
+    FrameLoop::SetPaused(false);
+    Step();
+    WaitForHubScreen();
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameBundleReferences(), 0);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing
