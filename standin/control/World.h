@@ -105,6 +105,7 @@ struct World {
     std::array<Accessory, kCubeCount> cubes{};
     Accessory charger;
     int32_t shownPerson = 0; ///< 0 for nobody
+    int32_t shownPeople = 0; ///< that person and the strangers beside
 
     std::array<float, 3> needLevels{};  ///< repair, energy, play
     std::array<bool, 3> damagedParts{}; ///< head, lift, treads

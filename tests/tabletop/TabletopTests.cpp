@@ -48,6 +48,10 @@ TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
     EXPECT_TRUE(engine.ReadWorld().Cube(2).moving);
     Tap(At("lift"));
     EXPECT_TRUE(engine.ReadWorld().lifted);
+    Tap(At("faces"));
+    EXPECT_EQ(engine.ReadWorld().shownPeople, 2);
+    Tap(At("faces"));
+    EXPECT_EQ(engine.ReadWorld().shownPeople, 0);
     Tap(At("background"));
     EXPECT_TRUE(FrameLoop::IsPaused());
     Tap(At("background"));

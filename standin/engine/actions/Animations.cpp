@@ -52,6 +52,12 @@ const std::vector<Animation>& Animations() {
              return InTurn({m.Drive(-20), m.Drive(20)});
          }},
         {{"PouncePounce"}, {Surprised, Caption::Performing}, 1.8f, [](Moves& m) { return m.Pounce(); }},
+        // Pointing at a cube: the body turns towards it and back, a little for a neighbour and more for the far one.
+        {{"MemoryMatchPointLeftBig"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0.35f); }},
+        {{"MemoryMatchPointLeftSmall"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0.2f); }},
+        {{"MemoryMatchPointRightBig"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(-0.35f); }},
+        {{"MemoryMatchPointRightSmall"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(-0.2f); }},
+        {{"MemoryMatchPointCenter"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0); }},
         {{"Fail", "Lose", "Sad", "Unhappy", "Frustrated", "Deny", "Upset"}, {Sad, Caption::Sulking}, 1.2f},
         {{"Repaired", "RoundReact", "Win", "Success", "Happy", "Celebrat", "Victory"},
          {Happy, Caption::Cheering},
