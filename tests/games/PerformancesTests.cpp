@@ -404,7 +404,27 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
         Add();
         Wait(0.6);
         Shot("text");
-        Screen().SetStateOnboarding(FinishOnboarding);
+        Tap(&Field());
+        Wait(0.6);
+        Shot("write");
+        PressKey(Qt::Key_Return);
+        Wait(0.6);
+        Shot("retry");
+        Write("Hi");
+        WaitForStep(AddText);
+        Add();
+        Wait(0.6);
+        Shot("second-talent");
+        Tap("toolbox_button_scared");
+        WaitForStep(AddSecondTalent);
+        Add();
+        Wait(0.6);
+        Shot("play");
+        Tap("playlist_play");
+        WaitForStep(PromptClear);
+        Wait(1.5);
+        Shot("finish");
+        Tap("Onboarding.tumbo_performs_onboarding");
         Wait(1);
 
         TapTalent(TalentType::dance);
