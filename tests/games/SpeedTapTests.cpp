@@ -5,10 +5,9 @@
 #include "data/skills/GameSkillConfig.h"
 #include "data/skills/SkillSystem.h"
 #include "engine/console/DebugConsoleData.h"
-#include "games/cubepounce/CubePounceGame.h"
+#include "games/ShippedGames.h"
 #include "games/framework/InitialCubesState.h"
 #include "games/framework/SelectDifficultyState.h"
-#include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "games/speedtap/SpeedTapGame.h"
 #include "games/speedtap/SpeedTapHandStates.h"
@@ -33,10 +32,8 @@ class SpeedTap : public GameTest {
 public:
     void SetUpUi(const QString& locale) override {
         // The shipped list names every game's configuration.
-        TumboSaysGame::RegisterConfig();
+        RegisterShippedGameConfigs();
         BlockyardGame::RegisterConfig();
-        CubePounceGame::RegisterConfig();
-        SpeedTapGame::RegisterConfig();
         GameTest::SetUpUi(locale);
         Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
         ChallengeDataList::SetInstance(

@@ -6,14 +6,9 @@
 #include "data/rewards/GenericRewardsConfig.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
-#include "games/cubepounce/CubePounceGame.h"
-#include "games/faces/FaceEnrollmentGame.h"
-#include "games/memorymatch/MemoryMatchGame.h"
-#include "games/performances/TumboPerformsGame.h"
+#include "games/ShippedGames.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
-#include "games/saytext/TumboSaysGame.h"
-#include "games/speedtap/SpeedTapGame.h"
 #include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
@@ -31,13 +26,8 @@ void InstallMetadata(const QString& assetName) {
 
 void HubTest::SetUpUi(const QString& locale) {
     UiTest::SetUpUi(locale);
-    TumboSaysGame::RegisterConfig();
+    RegisterShippedGameConfigs();
     BlockyardGame::RegisterConfig();
-    CubePounceGame::RegisterConfig();
-    TumboPerformsGame::RegisterConfig();
-    FaceEnrollmentGame::RegisterConfig();
-    SpeedTapGame::RegisterConfig();
-    MemoryMatchGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
