@@ -173,5 +173,19 @@ TEST_F(ChallengeLife, GoingToTheBackgroundClosesItAndTheHubComesBackOnReturn) {
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
 }
 
+TEST_F(ChallengeLife, GoingToTheBackgroundWhileItLoadsCallsItOffAndTheHubComesBackOnReturn) {
+    OpenHub();
+    TapSayTextCard();
+    ASSERT_TRUE(WaitUntil([this] { return !Ui().CurrentView() || Game(); }, 20));
+    ASSERT_EQ(Game(), nullptr) << "the game is still being loaded";
+    FrameLoop::SetPaused(true);
+    Wait(1);
+    FrameLoop::SetPaused(false);
+    Step();
+    WaitForHubScreen();
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameBundleReferences(), 0);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

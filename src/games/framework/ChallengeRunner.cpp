@@ -17,8 +17,16 @@ void ChallengeRunner::Load(std::shared_ptr<const ChallengeData> challenge, const
     _bundleName = bundleName;
     _manager = &manager;
     _load = std::make_unique<QObject>();
+    const int load = ++_loads;
+    // Owned by the runner, not the load: a bundle that arrives after the load was called off still holds a
+    // reference, which is given back here.
     AssetBundleManager::Instance()->LoadAssetBundleAsync(
-        bundleName, {_load.get(), [this](bool success) { HandleBundleLoaded(success); }});
+        bundleName, {this, [this, load, bundleName](bool success) {
+                         if (_load && load == _loads)
+                             HandleBundleLoaded(success);
+                         else if (success)
+                             AssetBundleManager::Instance()->UnloadAssetBundle(bundleName);
+                     }});
 }
 
 void ChallengeRunner::HandleBundleLoaded(bool success) {
@@ -91,7 +99,8 @@ bool ChallengeRunner::CloseImmediately() {
         game->CloseChallengeImmediately();
     if (wasLoading || game)
         UnloadBundle();
-    return game != nullptr;
+    // A load called off counts as a close, so that the hub comes back when the app does.
+    return wasLoading || game;
 }
 
 void ChallengeRunner::ForgetScreen() {
