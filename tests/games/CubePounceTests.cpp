@@ -1,15 +1,14 @@
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/cubepounce/CubePounceStates.h"
 #include "games/framework/InitialCubesState.h"
-#include "games/screen/SharedMinigameScreen.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/AnimationCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/PhoneScreen.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
+#include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -301,28 +300,13 @@ TEST_F(CubePounce, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
-struct Look {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
-
-/// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has. One
-/// point wins the game.
-class CubePounceGallery : public CubePounce, public ::testing::WithParamInterface<Look> {
+/// The game on the shared minigame screen. One point wins the game.
+class CubePounceGallery : public GameGallery<CubePounce> {
 protected:
-    QString Locale() const override { return GetParam().locale; }
-
-    void SetUpUi(const QString& locale) override {
-        CubePounce::SetUpUi(locale);
-        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
-        PhoneScreen::Get().Resize(GetParam().size);
-    }
-
     void Picture(const QString& name) {
         Settle();
         Wait(1);
-        CheckedScreenshot(QString("cubepounce-%1-%2-%3").arg(name, Locale(), GetParam().shape));
+        CheckedScreenshot(ShotName("cubepounce", name));
     }
 };
 
@@ -343,14 +327,7 @@ TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
     Picture("winner");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery,
-                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
-                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
-                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& info) {
-                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing
