@@ -273,8 +273,11 @@ TEST_F(MemoryMatch, TwoPatternsRightThreeMissesAndTheRobotsLastTurnEndWithTheWin
         Repeat(true);
         ASSERT_TRUE(TurnJudged());
         EXPECT_TRUE(shown.contains("Banner: " + Localization::Get("memoryMatchGame.label.correct")));
-        // The robot repeats the same pattern, pointing once a beat.
+        // The robot repeats the same pattern, pointing once a beat; the cube blinks at the animation's cue.
         ClearSent();
+        ASSERT_TRUE(WaitUntil([this] { return In<TumboBlinkLightsMemoryMatchState>(); }, 30));
+        const int first = game->CurrentSequence().front();
+        EXPECT_TRUE(WaitUntil([&] { return game->IsBlinking(first); }, 2));
         ASSERT_TRUE(WaitUntil(
             [this] {
                 return In<WaitForPlayerGuessMemoryMatchState>() || bool(screen->playPattern) ||
