@@ -17,8 +17,15 @@ void ChallengeRunner::Load(std::shared_ptr<const ChallengeData> challenge, const
     _bundleName = bundleName;
     _manager = &manager;
     _load = std::make_unique<QObject>();
+    const int number = ++_loadNumber;
+    // The bundle counts a reference once it has loaded, whether or not its load is still wanted.
     AssetBundleManager::Instance()->LoadAssetBundleAsync(
-        bundleName, {_load.get(), [this](bool success) { HandleBundleLoaded(success); }});
+        bundleName, {this, [this, number, bundleName](bool success) {
+                         if (number == _loadNumber && _load)
+                             HandleBundleLoaded(success);
+                         else if (success)
+                             AssetBundleManager::Instance()->UnloadAssetBundle(bundleName);
+                     }});
 }
 
 void ChallengeRunner::HandleBundleLoaded(bool success) {
@@ -91,7 +98,8 @@ bool ChallengeRunner::CloseImmediately() {
         game->CloseChallengeImmediately();
     if (wasLoading || game)
         UnloadBundle();
-    return game != nullptr;
+    // A game cut off while it loads has closed as well: whoever closed it brings the hub back.
+    return game != nullptr || wasLoading;
 }
 
 void ChallengeRunner::ForgetScreen() {

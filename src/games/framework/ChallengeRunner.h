@@ -40,6 +40,8 @@ private:
     IGameScreen* _screen = nullptr;
     /// Owns the callbacks of one load, so that a load that was given up on does nothing when it arrives.
     std::unique_ptr<QObject> _load;
+    /// Counts the loads begun, so that a bundle that arrives for a load that was given up is let go again.
+    int _loadNumber = 0;
     bool _bundleLoaded = false;
 };
 
