@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/hub/HubTest.h"
+#include "ui/pause/PauseManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -129,6 +130,19 @@ TEST_F(ChallengeLife, ClosingAtOnceDuringTheGetInUnloadsOnceAndReleasesTheNeeds)
     EXPECT_EQ(GameBundleReferences(), 0);
     EXPECT_EQ(log.Count("game.start"), 0);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
+}
+
+TEST_F(ChallengeLife, GoingToTheBackgroundWhileTheGameLoadsBringsTheHubBack) {
+    OpenHub();
+    TapSayTextCard();
+    ASSERT_TRUE(WaitUntil([this] { return !Ui().CurrentView(); }, 10)) << "the hub screen stays";
+    ASSERT_EQ(Game(), nullptr) << "the game has loaded already";
+    PauseManager::Instance()->HandleApplicationPause(true);
+    Step(5);
+    PauseManager::Instance()->HandleApplicationPause(false);
+    WaitForHubScreen();
+    EXPECT_EQ(Game(), nullptr);
+    EXPECT_EQ(GameBundleReferences(), 0);
 }
 
 TEST_F(ChallengeLife, GameConditionsReadTheRunningGameAndFailWithoutOne) {
