@@ -5,6 +5,7 @@
 #include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
 #include "games/cubepounce/CubePounceGame.h"
+#include "games/drone/DroneModeGame.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -56,6 +57,7 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    DroneModeGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

@@ -7,6 +7,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "games/cubepounce/CubePounceGame.h"
+#include "games/drone/DroneModeGame.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -30,6 +31,7 @@ void HubTest::SetUpUi(const QString& locale) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    DroneModeGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
