@@ -64,6 +64,8 @@ TEST_F(DroneJourney, APlayerLearnsTheControlsDrivesLiftsACubeAndQuitsWhileTurnin
     Wait(8);
     TapExplorerCard();
     Tap("drone_mode_instructions_continue_button", 30);
+    WaitForText("#droneMode.howToPlay.steer");
+    Wait(1);
     Screenshot("drone-journey-how-to-play");
     for (int slide = 0; slide < 3; ++slide)
         Tap("drone_mode_how_to_play_next_slide_button", 15);
