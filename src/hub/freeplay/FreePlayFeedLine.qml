@@ -3,7 +3,7 @@ import Tumbo.Ui
 // One line of the feed: what the robot does, with its icon. The view places it; its pivot is its middle.
 Item {
     width: parent ? parent.width : 800
-    height: parent ? parent.height / 5 : 160
+    height: 160 // the view gives it the height of a slot
     visible: false
 
     TumboImage {
@@ -15,7 +15,7 @@ Item {
     }
     TumboText {
         anchors { left: icon.right; right: parent.right; leftMargin: Look.gap; rightMargin: Look.gap; verticalCenter: parent.verticalCenter }
-        height: parent.height - Look.smallGap
+        height: parent.height - 2 * Look.smallGap
         fontSize: Look.captionSize
         color: Look.ink
         maxLines: 2

@@ -93,6 +93,8 @@ void FreePlayView::InitializeFreePlayView() {
 Routine FreePlayView::LayoutCameraFeed() {
     co_await EndOfFrame();
     _feedLineTrayHeight = float(_feedContentTray->height()) / kMaxFeedLines;
+    // A desktop window can change its shape, and the lines then take their places in the new slots.
+    connect(_feedContentTray, &QQuickItem::heightChanged, this, &FreePlayView::FitLinesToTray, Qt::UniqueConnection);
     _cameraFeed->Initialize(CurrentRobot());
     _cameraFeed->SetCameraFeedColor(*_daytimeColors, true);
 }
@@ -212,12 +214,27 @@ void FreePlayView::SlideLinesDown(Callback<void()> newestArrived) {
     }
 }
 
+void FreePlayView::FitLinesToTray() {
+    _feedLineTrayHeight = float(_feedContentTray->height()) / kMaxFeedLines;
+    const float slot = _feedLineTrayHeight;
+    for (std::size_t index = 0; index < _feedLines.size(); ++index) {
+        QQuickItem* line = _feedLines[index]->LineTransform();
+        if (!line)
+            continue;
+        line->setHeight(slot);
+        SetLocalPosition(line, {LocalPosition(line).x(), -slot / 2 - slot * float(index)});
+        if (QQuickItem* rule = _feedLines[index]->RuleImage())
+            SetLocalPosition(rule, {LocalPosition(rule).x(), slot / 2});
+    }
+}
+
 void FreePlayView::CreateLine() {
     auto* lineItem = UIManager::CreateUIElement(_feedTextLineAsset, _feedContentTray);
     auto* ruleItem = UIManager::CreateUIElement(_feedRuleAsset, _feedContentTray);
     if (!lineItem || !ruleItem)
         return;
     const float slot = _feedLineTrayHeight;
+    lineItem->setHeight(slot);
     lineItem->setVisible(true);
     SetLocalPosition(lineItem, {LocalPosition(lineItem).x(), -slot / 2});
     ruleItem->setParentItem(lineItem);

@@ -100,6 +100,7 @@ private:
     void TryNextLine();
     void SlideLinesDown(Callback<void()> newestArrived);
     void CreateLine();
+    void FitLinesToTray();
     void TakeNextQueuedLine(FreePlayFeedLine& line, bool refresh);
     void ShowWhenDone(const std::optional<Tween>& tween, FreePlayFeedLine* line);
     QUrl IconFor(BehaviorClass behaviorClass) const;
