@@ -47,18 +47,24 @@ std::vector<ImageChunk> Frame(std::uint32_t imageId) {
     return chunks;
 }
 
+/// Hands the receiver a frame's chunks but the last, untimed, and returns that one.
+ImageChunk AllButTheLastChunk(benchmark::State& state, ImageReceiver& receiver, std::uint32_t imageId) {
+    state.PauseTiming();
+    const std::vector<ImageChunk> chunks = Frame(imageId);
+    for (std::size_t chunk = 0; chunk + 1 < chunks.size(); ++chunk)
+        receiver.ProcessImageChunk(chunks[chunk]);
+    state.ResumeTiming();
+    return chunks.back();
+}
+
 /// The last chunk's arrival: the receiver joins and decodes the picture into its texture.
 void DecodeCameraFrame(benchmark::State& state) {
     const Runtime runtime;
     ImageReceiver receiver("DroneModeCameraFeedImageProcessor");
     std::uint32_t imageId = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const std::vector<ImageChunk> chunks = Frame(imageId++);
-        for (std::size_t chunk = 0; chunk + 1 < chunks.size(); ++chunk)
-            receiver.ProcessImageChunk(chunks[chunk]);
-        state.ResumeTiming();
-        receiver.ProcessImageChunk(chunks.back());
+        const ImageChunk last = AllButTheLastChunk(state, receiver, imageId++);
+        receiver.ProcessImageChunk(last);
     }
 }
 BENCHMARK(DecodeCameraFrame)->MinTime(0.2)->Repetitions(3)->Unit(benchmark::kMillisecond);
@@ -77,12 +83,8 @@ void ShowCameraFrame(benchmark::State& state) {
     QImage target(320, 240, QImage::Format_ARGB32_Premultiplied);
     std::uint32_t imageId = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const std::vector<ImageChunk> chunks = Frame(imageId++);
-        for (std::size_t chunk = 0; chunk + 1 < chunks.size(); ++chunk)
-            receiver.ProcessImageChunk(chunks[chunk]);
-        state.ResumeTiming();
-        receiver.ProcessImageChunk(chunks.back());
+        const ImageChunk last = AllButTheLastChunk(state, receiver, imageId++);
+        receiver.ProcessImageChunk(last);
         view.SetTexture(receiver.Image().get());
         QPainter painter(&target);
         view.paint(&painter);

@@ -148,17 +148,24 @@ QPointF DroneModeCameraFeed::MapVizCoordToLocalCoord(float x, float y) const {
 
 void DroneModeCameraFeed::HandleVizRectChanged(const IVisibleInCamera& object, QRectF rect) {
     Shown* shown = Find(object);
-    if (!shown || !shown->reticle)
-        return;
-    std::deque<QRectF>& recent = shown->recentRects;
+    if (shown && shown->reticle)
+        PositionReticle(*shown->reticle, CalculateAverageVizRect(*shown, rect));
+}
+
+QRectF DroneModeCameraFeed::CalculateAverageVizRect(Shown& shown, const QRectF& rect) {
+    std::deque<QRectF>& recent = shown.recentRects;
     recent.push_back(rect);
     if (recent.size() > kReticleSmoothingCount)
         recent.pop_front();
-    QRectF mean(0, 0, 0, 0);
-    for (const QRectF& each : recent)
-        mean = {mean.x() + each.x(), mean.y() + each.y(), mean.width() + each.width(), mean.height() + each.height()};
-    const qreal count = qreal(recent.size());
-    PositionReticle(*shown->reticle, {mean.x() / count, mean.y() / count, mean.width() / count, mean.height() / count});
+    qreal x = 0, y = 0, width = 0, height = 0;
+    for (const QRectF& each : recent) {
+        x += each.x();
+        y += each.y();
+        width += each.width();
+        height += each.height();
+    }
+    const auto count = qreal(recent.size());
+    return {x / count, y / count, width / count, height / count};
 }
 
 void DroneModeCameraFeed::RemoveReticle(const IVisibleInCamera& object) {

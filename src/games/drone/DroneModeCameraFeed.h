@@ -100,6 +100,8 @@ private:
     void RemoveAllReticles();
     void PositionReticle(DroneModeCameraReticle& reticle, const QRectF& rect) const;
     void HandleVizRectChanged(const IVisibleInCamera& object, QRectF rect);
+    /// The mean of the object's last few rectangles, this one included, which damps the jitter of single sightings.
+    static QRectF CalculateAverageVizRect(Shown& shown, const QRectF& rect);
     void ColorReticle(const IVisibleInCamera& object, DroneModeCameraReticle& reticle) const;
 
     void HandleFaceAdded(const FacePtr& face) { CreateFaceReticle(face); }
