@@ -6,10 +6,14 @@
 #include "engine/native/EngineLibrary.h"
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/drone/DroneModeGame.h"
+#include "games/faces/FaceEnrollmentGame.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -57,6 +61,10 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    TumboPerformsGame::RegisterConfig();
+    FaceEnrollmentGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
+    MemoryMatchGame::RegisterConfig();
     DroneModeGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());

@@ -8,9 +8,13 @@
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/drone/DroneModeGame.h"
+#include "games/faces/FaceEnrollmentGame.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
 #include "games/saytext/TumboSaysGame.h"
+#include "games/speedtap/SpeedTapGame.h"
 #include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
@@ -31,6 +35,10 @@ void HubTest::SetUpUi(const QString& locale) {
     TumboSaysGame::RegisterConfig();
     BlockyardGame::RegisterConfig();
     CubePounceGame::RegisterConfig();
+    TumboPerformsGame::RegisterConfig();
+    FaceEnrollmentGame::RegisterConfig();
+    SpeedTapGame::RegisterConfig();
+    MemoryMatchGame::RegisterConfig();
     DroneModeGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
@@ -39,6 +47,12 @@ void HubTest::SetUpUi(const QString& locale) {
     InstallMetadata<SongLocMap>("SongLocMap");
     CubePalette::LoadCubePalette("basic_ui_prefabs");
     DataPersistenceManager::Instance().InitSaveData();
+    if (hasDoneTutorial) {
+        using enum OnboardingPhases;
+        for (const OnboardingPhases phase : {InitialSetup, MeetTumbo, PlayMeter_2018, Trick_2018, RewardBox_2018,
+                                             FeedRepair_2018, NotificationsPermission, End})
+            DataPersistenceManager::Instance().Profile().OnboardingStages[phase] = 99;
+    }
     RequestGameManager::CreateInstance();
 
     Scene::Instantiate(Bundled("basic_ui_prefabs", "PauseService"));
