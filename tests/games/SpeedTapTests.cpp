@@ -6,6 +6,7 @@
 #include "data/skills/SkillSystem.h"
 #include "engine/console/DebugConsoleData.h"
 #include "games/cubepounce/CubePounceGame.h"
+#include "games/drone/DroneModeGame.h"
 #include "games/framework/InitialCubesState.h"
 #include "games/framework/SelectDifficultyState.h"
 #include "games/saytext/TumboSaysGame.h"
@@ -37,6 +38,7 @@ public:
         BlockyardGame::RegisterConfig();
         CubePounceGame::RegisterConfig();
         SpeedTapGame::RegisterConfig();
+        DroneModeGame::RegisterConfig();
         GameTest::SetUpUi(locale);
         Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
         ChallengeDataList::SetInstance(
