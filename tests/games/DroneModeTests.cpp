@@ -17,7 +17,9 @@
 #include "platform/scene/PhoneScreen.h"
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
+#include "ui/images/RawImage.h"
 #include "ui/inputs/TumboStickySlider.h"
+#include "ui/text/QuorTextLegacy.h"
 
 #include <QtMath>
 
@@ -319,6 +321,20 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
 
     Tap("night_vision_toggle_button");
     ASSERT_TRUE(WaitUntil([&] { return camera.ReticleCount() > 0 && camera.CurrentlyFocusedObject(); }, 5));
+}
+
+TEST_F(DroneMode, TheDeveloperInformationShowsTheTextsAndTheCamerasOwnPicture) {
+    DataPersistenceManager::Instance().Data().DebugPrefs.ShowDroneModeDebugInfo = true;
+    Start();
+    WaitUntilDriving();
+    Wait(1);
+    // The camera view's own picture is the first; the developer's is the other.
+    const auto pictures = FindAllInChildren<RawImage>(&Panel());
+    ASSERT_EQ(pictures.size(), 2u);
+    const RawImage* picture = pictures.back();
+    EXPECT_TRUE(picture->GetTexture()) << "the camera's picture";
+    EXPECT_TRUE(Panel().TiltText()->isVisible());
+    EXPECT_FALSE(Panel().DebugText()->Text().isEmpty()) << "the robot's animations";
 }
 
 class DroneModeGallery : public DroneMode, public ::testing::WithParamInterface<QString> {

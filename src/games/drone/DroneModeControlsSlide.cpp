@@ -11,11 +11,13 @@
 #include "platform/scene/Scene.h"
 #include "robot/IRobot.h"
 #include "robot/audio/GameAudioClient.h"
+#include "robot/camera/ImageReceiver.h"
 #include "robot/faces/Face.h"
 #include "robot/faces/PetFace.h"
 #include "robot/world/LightCube.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/buttons/TumboToggleButton.h"
+#include "ui/images/RawImage.h"
 #include "ui/images/TumboImage.h"
 #include "ui/inputs/TumboStickySlider.h"
 #include "ui/manager/UIManager.h"
@@ -401,9 +403,21 @@ void DroneModeControlsSlide::EnableDebugInformation() {
     _debugText->setVisible(_showDebugInformation);
     _cameraFeed->DebugTextField()->setVisible(_showDebugInformation);
     if (_showDebugInformation && !_droneModeRobotCameraInstance && !_droneModeRobotCameraPrefab.isEmpty())
-        _droneModeRobotCameraInstance = UIManager::CreateUIElement(_droneModeRobotCameraPrefab, this);
+        ShowRobotCamera();
     else if (!_showDebugInformation && _droneModeRobotCameraInstance)
         Destroy(_droneModeRobotCameraInstance.data());
+}
+
+void DroneModeControlsSlide::ShowRobotCamera() {
+    _droneModeRobotCameraInstance = UIManager::CreateUIElement(_droneModeRobotCameraPrefab, this);
+    auto* picture = _droneModeRobotCameraInstance ? FindInChildren<RawImage>(_droneModeRobotCameraInstance) : nullptr;
+    ImageReceiver* receiver = _cameraFeed->Receiver();
+    if (!picture || !receiver)
+        return;
+    // The camera's own picture, untinted, also before the first image has come and while night vision is on.
+    picture->SetTexture(receiver->Image().get());
+    receiver->OnImageReceived +=
+        {picture, [picture](const std::shared_ptr<Texture>& image) { picture->SetTexture(image.get()); }};
 }
 
 void DroneModeControlsSlide::OnDestroy() {

@@ -133,6 +133,7 @@ private:
     void HandleHowToPlayModalClosed();
     void HandleDebugConsoleVarUpdated(const QString& name);
     void EnableDebugInformation();
+    void ShowRobotCamera();
     void ApplyIPhoneXPositions();
 
     QQuickItem* GetContainerBasedOnActionType(ActionContextType type) const;
