@@ -91,7 +91,8 @@ bool ChallengeRunner::CloseImmediately() {
         game->CloseChallengeImmediately();
     if (wasLoading || game)
         UnloadBundle();
-    return game != nullptr;
+    // A challenge that was still loading has closed the hub's screens already, so its end too needs them back.
+    return wasLoading || game;
 }
 
 void ChallengeRunner::ForgetScreen() {
