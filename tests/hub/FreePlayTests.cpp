@@ -109,6 +109,16 @@ TEST_F(FreePlay, ComingBackFromTheBackgroundReturnsToTheHub) {
     EXPECT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 10));
 }
 
+TEST_F(FreePlay, AStarvingRobotsAlertLeadsBackToTheHubAndItsFeeding) {
+    Open();
+    SetNeed(NeedId::Energy, 0);
+    ASSERT_TRUE(WaitUntil([] { return Screen::WhyUntappable("severe_okay_button").isEmpty(); }, 10));
+    Tap("severe_okay_button");
+    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 10));
+    EXPECT_TRUE(WaitUntil(
+        [] { return Ui().CurrentModal() && Ui().CurrentModal()->inherits("Quor::Tumbo::NeedsEnergyModal"); }, 10));
+}
+
 class FreePlayGallery : public FreePlay, public ::testing::WithParamInterface<QString> {
 protected:
     QString Locale() const override { return GetParam(); }
