@@ -10,6 +10,7 @@
 #include "games/screen/SharedMinigameScreen.h"
 #include "messages/commands/ActionQueueCommands.h"
 #include "messages/commands/FaceCommands.h"
+#include "messages/commands/ImageCommands.h"
 #include "messages/commands/LightCommands.h"
 #include "messages/commands/ModeCommands.h"
 #include "messages/commands/MotorCommands.h"
@@ -261,6 +262,7 @@ TEST_F(DroneMode, QuittingWhileTurningLeavesMotorsHeadlightAndLocksOff) {
     ClearSent();
 
     Quit();
+    EXPECT_EQ(LastSent<ImageRequest>().mode(), ImageSendMode::Off) << "the camera's stream ends";
     EXPECT_FALSE(Sent<StopAllMotors>().empty());
     EXPECT_FALSE(LastSent<EnableDroneMode>().isStarted());
     EXPECT_FALSE(LastSent<SetHeadlight>().enable());
