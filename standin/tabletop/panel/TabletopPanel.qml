@@ -73,6 +73,12 @@ Tabletop {
                         }
                     }
                 }
+                TiltPad {
+                    table: tabletop
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 150
+                    Layout.preferredHeight: 150
+                }
             }
             TableFromAbove {
                 table: tabletop
@@ -144,7 +150,6 @@ Tabletop {
                     color: Look.sun
                     onClicked: importDialog.open()
                 }
-                TiltPad { table: tabletop }
                 HandButton {
                     objectName: "tabletop_background"
                     icon: tabletop.appInBackground ? "play-fill" : "house-fill"

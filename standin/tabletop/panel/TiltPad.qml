@@ -6,9 +6,8 @@ MouseArea {
 
     required property Item table
 
+    implicitWidth: 150
     implicitHeight: 150
-    Layout.fillWidth: true
-    Layout.preferredWidth: 1
     objectName: "tabletop_tilt_pad"
 
     function hold(mouse) {
