@@ -7,8 +7,10 @@
 #include "app/host/Desktop.h"
 #include "app/host/FramePacer.h"
 #include "app/startup/StartupManager.h"
+#include "data/save/DataPersistenceManager.h"
 #include "engine/native/EngineLibrary.h"
 #include "hub/settings/TabPanel.h"
+#include "hub/world/NeedsHub_2018.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/shared/NeedsEnums.h"
 #include "messages/streams/MessageEngineToGame.h"
@@ -17,6 +19,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Template.h"
 #include "standin/control/EngineControl.h"
+#include "standin/phone/StandinPhone.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/inputs/Slider.h"
@@ -226,6 +229,25 @@ public:
         EngineLibrary::Install(EngineTime::real);
         Viz::VizManager::SetEnabled(false);
         ReportOpenings(MeasureOpenings());
+        Report("droneFrameMilliseconds", 1000 * DroneFrameSeconds());
+    }
+
+    /// Drone mode with the camera on, while the phone is tilted and the robot turns: the app's own work in a frame.
+    /// The stand-in paints and encodes the camera's pictures inside the pull, which is the engine's work.
+    double DroneFrameSeconds() {
+        GoTo(Place::Hub);
+        DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = true;
+        NeedsHub_2018::Instance()->ForceStartChallenge("DroneModeGame");
+        Tap(AwaitButton("drone_mode_instructions_continue_button"));
+        AwaitButton("night_vision_toggle_button");
+        Wait(3);
+        dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(QPointF(0.5, 0));
+        Wait(1);
+        EngineTime::Install();
+        const double seconds = SlowFrameSeconds(true);
+        EngineLibrary::Install(EngineTime::real);
+        dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(std::nullopt);
+        return seconds;
     }
 
     void MeasureCycles() {

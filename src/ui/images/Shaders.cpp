@@ -31,6 +31,14 @@ void VerticalGradient(const Job& job) {
     });
 }
 
+/// Multiplies by "_TopColor" at the top, blending down to "_BottomColor" at the bottom: a picture's tint by day or by
+/// night.
+void TwoColorTint(const Job& job) {
+    const Color top = job.material.GetColor("_TopColor");
+    const Color bottom = job.material.GetColor("_BottomColor");
+    ImagePainting::MultiplyRows(job.picture, [&](float height) { return bottom + (top - bottom) * height; });
+}
+
 void Grayscale(const Job& job) {
     auto* pixels = reinterpret_cast<QRgb*>(job.picture.bits());
     for (QRgb& pixel : std::span(pixels, job.picture.sizeInBytes() / sizeof(QRgb))) {
@@ -129,6 +137,7 @@ void MeterParticles(const Job& job) {
 
 constexpr std::pair<QStringView, void (*)(const Job&)> kShaders[] = {
     {u"VerticalGradient", VerticalGradient},
+    {u"TwoColorTint", TwoColorTint},
     {u"Grayscale", Grayscale},
     {u"AnimatedGlint", AnimatedGlint},
     {u"GradientAlphaClipping", ClipOwnEdges},

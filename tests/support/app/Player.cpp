@@ -93,7 +93,7 @@ int& Player::TimesTried(const QString& button) {
 
 bool Player::LeadsOn(const QString& button) {
     static const QRegularExpression towardsTheRobot("^(connect|start|retry|play_sound|sounds_good)_|continue|okay");
-    static const QRegularExpression awayFromAPopUp("close|cancel|okay|^(ok|back|done|disable)_");
+    static const QRegularExpression awayFromAPopUp("close|cancel|okay|next_|^(ok|back|done|disable)_");
     return button.contains(HubWorldBase::Instance() ? awayFromAPopUp : towardsTheRobot) &&
            TimesTried(button) < kTriesOfTheObvious;
 }
