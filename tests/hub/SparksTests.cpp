@@ -9,6 +9,8 @@
 #include "hub/sparks/detail/SparksDetailModal.h"
 #include "hub/sparks/games/GamesCard_2018.h"
 #include "hub/sparks/games/GamesView.h"
+#include "hub/sparks/games/SparksView.h"
+#include "hub/sparks/tricks/SparksListModal.h"
 #include "hub/sparks/tricks/TrickUnlockLevels.h"
 #include "hub/sparks/tricks/TricksView.h"
 #include "hub/world/NeedsHub_2018.h"
@@ -18,6 +20,7 @@
 #include "robot/IRobot.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
+#include "ui/buttons/ButtonBase.h"
 #include "ui/dialogs/UIColorPalette.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/pause/PauseManager.h"
@@ -268,6 +271,38 @@ TEST_F(Sparks, TheUpgradePopUpsFollowTheEngine) {
     Deliver(GuardDogStart());
     Wait(1);
     EXPECT_EQ(TopModalName(), "") << "only while it plays freely";
+}
+
+TEST_F(Sparks, TheOlderPageShowsEveryCardAndItsListOfGamesAndTricks) {
+    InstallTestChallenges();
+    Connect();
+    Wait(1);
+    ChallengeManager challenges(AssetBundleNames::minigame_data_prefabs);
+    auto* view = OpenView<SparksView>(Bundled("sparks_view", "SparksView"),
+                                      [&](SparksView* page) { page->InitializeSparkView(challenges.GetMinigames()); });
+    ASSERT_TRUE(WaitUntil([&] { return view->Cards().size() == 4; }));
+    EXPECT_TRUE(Screen::Shows("#sparksView.featuredGames.title"));
+    EXPECT_TRUE(Screen::Shows("#sparksView.tricksAndGames.title"));
+    SetSparks(0);
+    EXPECT_FALSE(Screen::FindButton("ask_for_trick")->Interactable()) << "it cannot be paid for";
+    SetSparks(10);
+    EXPECT_TRUE(Screen::FindButton("ask_for_trick")->Interactable());
+    CheckedScreenshot("sparks-older-page");
+
+    view->findChild<ScrollRect*>()->SetHorizontalNormalizedPosition(1);
+    Wait(0.3);
+    Tap("unlockable_tricks_and_games");
+    Settle();
+    auto* list = qobject_cast<SparksListModal*>(Ui().CurrentModal());
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->Cells().empty());
+    EXPECT_EQ(list->Cells().front()->UnlockInfo()->Id.Value(), UnlockId::TumboSings);
+    for (const ChallengeManager::ChallengeStatePacket& game : challenges.GetMinigames())
+        EXPECT_TRUE(Screen::FindButton(game.Data->ChallengeID())) << "a cell for each minigame";
+    CheckedScreenshot("sparks-older-list");
+    Tap("back_button");
+    Settle();
+    EXPECT_EQ(Ui().CurrentModal(), nullptr);
 }
 
 } // namespace
