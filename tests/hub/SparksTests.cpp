@@ -1,6 +1,7 @@
 #include "data/challenges/ChallengeDataList.h"
 #include "data/inventory/Inventory.h"
 #include "data/links/PendingLinks.h"
+#include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "hub/sparks/cells/GameCell.h"
@@ -275,6 +276,9 @@ TEST_F(Sparks, TheUpgradePopUpsFollowTheEngine) {
 
 TEST_F(Sparks, TheOlderPageShowsEveryCardAndItsListOfGamesAndTricks) {
     InstallTestChallenges();
+    QList<int> stages(int(OnboardingPhases::End) + 1, 0);
+    stages[int(OnboardingPhases::PlayIntro)] = 1;
+    OnboardingProgress::Instance().SetNumOnboardingStages(stages); // the play tutorial is yet to come
     Connect();
     Wait(1);
     ChallengeManager challenges(AssetBundleNames::minigame_data_prefabs);
@@ -283,19 +287,29 @@ TEST_F(Sparks, TheOlderPageShowsEveryCardAndItsListOfGamesAndTricks) {
     ASSERT_TRUE(WaitUntil([&] { return view->Cards().size() == 4; }));
     EXPECT_TRUE(Screen::Shows("#sparksView.featuredGames.title"));
     EXPECT_TRUE(Screen::Shows("#sparksView.tricksAndGames.title"));
+    EXPECT_FALSE(Screen::FindButton("back_button")) << "not during the tutorial";
     SetSparks(0);
     EXPECT_FALSE(Screen::FindButton("ask_for_trick")->Interactable()) << "it cannot be paid for";
     SetSparks(10);
     EXPECT_TRUE(Screen::FindButton("ask_for_trick")->Interactable());
     CheckedScreenshot("sparks-older-page");
 
-    view->findChild<ScrollRect*>()->SetHorizontalNormalizedPosition(1);
-    Wait(0.3);
-    Tap("unlockable_tricks_and_games");
+    const auto openList = [&] {
+        view->findChild<ScrollRect*>()->SetHorizontalNormalizedPosition(1);
+        Wait(0.3);
+        Tap("unlockable_tricks_and_games");
+        Settle();
+        return qobject_cast<SparksListModal*>(Ui().CurrentModal());
+    };
+    SparksListModal* list = openList();
+    ASSERT_TRUE(list && !list->Cells().empty());
+    EXPECT_EQ(list->Cells().front()->UnlockInfo()->Id.Value(), UnlockId::RollCube) << "the trick that it teaches";
+    list->CloseDialogImmediately();
     Settle();
-    auto* list = qobject_cast<SparksListModal*>(Ui().CurrentModal());
-    ASSERT_TRUE(list);
-    ASSERT_FALSE(list->Cells().empty());
+
+    OnboardingProgress::Instance().SetCurrStageInPhase(1, OnboardingPhases::PlayIntro);
+    list = openList();
+    ASSERT_TRUE(list && !list->Cells().empty());
     EXPECT_EQ(list->Cells().front()->UnlockInfo()->Id.Value(), UnlockId::TumboSings);
     for (const ChallengeManager::ChallengeStatePacket& game : challenges.GetMinigames())
         EXPECT_TRUE(Screen::FindButton(game.Data->ChallengeID())) << "a cell for each minigame";

@@ -19,7 +19,6 @@
 #include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
-#include "ui/alerts/controllers/NeedSevereAlertController.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/context/ContextManager.h"
 #include "ui/inputs/ScrollRect.h"
@@ -31,8 +30,6 @@
 namespace Quor::Tumbo {
 namespace {
 
-constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
-                                                HighPriorityModalAction::Stack};
 constexpr float kScrollHomeSeconds = 0.2f;
 constexpr float kScrollHomeInterval = 0.25f;
 constexpr float kCardHighlightMaxSize = 1.075f;
@@ -70,14 +67,9 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
                        if (itemId == RewardedActionManager::SparkID())
                            _updateButtonEvent();
                    }};
-    _actions =
-        std::make_unique<PlayCardActions>(_DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }});
-    _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
-    _needSevereAlertController->SetAllowAlert(true);
-    _needSevereAlertController->OnNeedSevereAlertClosed += {this, [this](NeedId need) { OnBackButtonPressed(need); }};
-    SparksDetailModal::OnSparkTrickStarted += {this, [this] { _needSevereAlertController->SetAllowAlert(false); }};
-    for (Event<>* event : {&SparksDetailModal::OnSparkTrickEnded, &SparksDetailModal::OnSparkTrickQuit})
-        *event += {this, [this] { _needSevereAlertController->SetAllowAlert(true); }};
+    _actions = std::make_unique<PlayCardActions>(
+        _DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }},
+        Callback<void(NeedId)>{this, [this](NeedId need) { OnBackButtonPressed(need); }});
 
     if (AreMinigamesLocked()) {
         CreateClassicCards();
@@ -245,14 +237,6 @@ void GamesView::CleanUp() {
     HubPageView::CleanUp();
     for (Inventory::ValueChanged* event : InventoryEvents())
         event->RemoveAll(this);
-    for (Event<>* event : {&SparksDetailModal::OnSparkTrickStarted, &SparksDetailModal::OnSparkTrickEnded,
-                           &SparksDetailModal::OnSparkTrickQuit})
-        event->RemoveAll(this);
-    if (_needSevereAlertController) {
-        _needSevereAlertController->OnNeedSevereAlertClosed.RemoveAll(this);
-        _needSevereAlertController->CleanUp();
-        _needSevereAlertController.reset();
-    }
     for (GamesCard_2018* card : _gamesCards)
         _updateButtonEvent.RemoveAll(card);
     Timers::CancelAll(this);

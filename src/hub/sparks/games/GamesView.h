@@ -11,7 +11,6 @@ Q_MOC_INCLUDE("ui/inputs/ScrollRect.h")
 namespace Quor::Tumbo {
 
 class GamesCard_2018;
-class NeedSevereAlertController;
 class PlayCardActions;
 class ScrollRect;
 class ToastModal;
@@ -78,7 +77,6 @@ private:
     QPointer<ToastModal> _toastModalInstance;
     bool _isTweeningToHighlightLockedGames = false;
     std::unique_ptr<PlayCardActions> _actions;
-    std::unique_ptr<NeedSevereAlertController> _needSevereAlertController;
     Event<> _updateButtonEvent;
     std::vector<GamesCard_2018*> _gamesCards, _mainGameCards;
 };

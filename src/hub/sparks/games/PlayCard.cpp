@@ -1,5 +1,7 @@
 #include "hub/sparks/games/PlayCard.h"
 
+#include "hub/sparks/games/PlayCardColors.h"
+
 #include "data/rewards/RewardedActionManager.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/AssetBundleManager.h"
@@ -21,30 +23,6 @@ namespace {
 constexpr float kFlashDelay = 5;
 constexpr float kFlashSeconds = 1;
 constexpr float kFlashDistance = 4500;
-
-void SetColor(TumboImage* image, const QString& color) {
-    if (color.isEmpty())
-        return;
-    if (const std::optional<Color> parsed = Color::FromHtml(color))
-        image->SetColor(*parsed);
-    else
-        Lum::Error("PlayCard._SetAssetColor.ColorParseError", "Couldn't parse color: " + color);
-}
-
-void SetGradient(TumboImageGradient* gradient, const QString& top, const QString& bottom) {
-    if (top.isEmpty() && bottom.isEmpty())
-        return;
-    const auto apply = [](const QString& text, const char* failure, auto set) {
-        if (text.isEmpty())
-            return;
-        if (const std::optional<Color> parsed = Color::FromHtml(text))
-            set(*parsed);
-        else
-            Lum::Error("PlayCard._SetGradientMaterial.ColorParseError", failure + text);
-    };
-    apply(top, "Couldn't parse top color: ", [&](Color color) { gradient->SetTopColor(color); });
-    apply(bottom, "Couldn't parse bottom color: ", [&](Color color) { gradient->SetBottomColor(color); });
-}
 
 void SetText(TumboText* text, const QString& key, bool toUpper = false) {
     text->setEnabled(!key.isEmpty());
@@ -102,17 +80,17 @@ void PlayCard::SetIcon(const PlayCardData& data) {
 }
 
 void PlayCard::SetColors(const PlayCardInfo& info) {
-    SetColor(_outline, info.OutlineColor);
-    SetGradient(_background, info.data.BackgroundColorTop.value_or(QString()),
-                info.data.BackgroundColorBottom.value_or(QString()));
+    PlayCardColors::SetAssetColor(_outline, info.OutlineColor);
+    PlayCardColors::SetGradientColors(_background, info.data.BackgroundColorTop.value_or(QString()),
+                                      info.data.BackgroundColorBottom.value_or(QString()));
     if (const std::optional<Color> titleColor = Color::FromHtml(info.TitleTextColor))
         _title->SetColor(*titleColor);
     if (!info.ShowBottomBadge)
         return;
     if (const std::optional<Color> textColor = Color::FromHtml(info.BottomBadgeTextColor))
         _bottomBadgeText->SetColor(*textColor);
-    SetColor(_bottomBadgeOutline, info.BottomBadgeOutlineColor);
-    SetGradient(_bottomBadgeBackground, info.BottomBadgeColorTop, info.BottomBadgeColorBottom);
+    PlayCardColors::SetAssetColor(_bottomBadgeOutline, info.BottomBadgeOutlineColor);
+    PlayCardColors::SetGradientColors(_bottomBadgeBackground, info.BottomBadgeColorTop, info.BottomBadgeColorBottom);
 }
 
 void PlayCard::RunFlash() {

@@ -10,6 +10,7 @@
 #include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
+#include "ui/alerts/controllers/NeedSevereAlertController.h"
 #include "ui/context/ContextManager.h"
 #include "ui/manager/UIManager.h"
 
@@ -19,19 +20,34 @@ namespace {
 using enum ChallengeEdgeCases;
 using Self = PlayCardActions;
 
+constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
+                                                HighPriorityModalAction::Stack};
+
 } // namespace
 
-PlayCardActions::PlayCardActions(QString disableTouchKey, Callback<void()> beginBlockyardGame)
+PlayCardActions::PlayCardActions(QString disableTouchKey, Callback<void()> beginBlockyardGame,
+                                 Callback<void(NeedId)> backToHub)
     : _disableTouchKey(std::move(disableTouchKey)), _beginBlockyardGame(std::move(beginBlockyardGame)),
+      _needSevereAlertController(std::make_unique<NeedSevereAlertController>(kNeedSeverePriority)),
       _edgeCaseAlertController({}, CheckForDriveOffCharger | CheckForDizzy | CheckForOnTreads | CheckForHiccups),
       _blockyardEdgeCaseAlertController({}, CheckForDriveOffCharger | CheckForDizzy | CheckForOnTreads | CheckForOS) {
     RequestGameManager::Instance().OnRequestGameAlertCreated += {this, &Self::ReenableTouches};
-    SparksDetailModal::OnSparkTrickStarted += {this, &Self::ReenableTouches};
+    _needSevereAlertController->SetAllowAlert(true);
+    _needSevereAlertController->OnNeedSevereAlertClosed += backToHub;
+    SparksDetailModal::OnSparkTrickStarted += {this, [this] {
+                                                   _needSevereAlertController->SetAllowAlert(false);
+                                                   ReenableTouches();
+                                               }};
+    for (Event<>* event : {&SparksDetailModal::OnSparkTrickEnded, &SparksDetailModal::OnSparkTrickQuit})
+        *event += {this, [this] { _needSevereAlertController->SetAllowAlert(true); }};
 }
 
 PlayCardActions::~PlayCardActions() {
     RequestGameManager::Instance().OnRequestGameAlertCreated.RemoveAll(this);
-    SparksDetailModal::OnSparkTrickStarted.RemoveAll(this);
+    for (Event<>* event : {&SparksDetailModal::OnSparkTrickStarted, &SparksDetailModal::OnSparkTrickEnded,
+                           &SparksDetailModal::OnSparkTrickQuit})
+        event->RemoveAll(this);
+    _needSevereAlertController->CleanUp();
     Timers::CancelAll(this);
     ReenableTouches();
 }

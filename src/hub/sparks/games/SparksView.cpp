@@ -12,7 +12,6 @@
 #include "hub/sparks/tricks/SparksListModal.h"
 #include "hub/world/HubTutorial.h"
 #include "platform/core/Runtime.h"
-#include "ui/alerts/controllers/NeedSevereAlertController.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
@@ -25,8 +24,6 @@ namespace {
 
 using Self = SparksView;
 
-constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
-                                                HighPriorityModalAction::Stack};
 constexpr int kFeaturedCardIndex = 1;
 
 /// The page's own copy of the document, read once in a run.
@@ -78,14 +75,9 @@ void SparksView::InitializeSparkView(const ChallengeManager::Packets& minigameDa
                            _updateButtonEvent();
                    }};
 
-    _actions =
-        std::make_unique<PlayCardActions>(_DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }});
-    _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
-    _needSevereAlertController->SetAllowAlert(true);
-    _needSevereAlertController->OnNeedSevereAlertClosed += {this, [this](NeedId need) { OnBackButtonPressed(need); }};
-    SparksDetailModal::OnSparkTrickStarted += {this, [this] { _needSevereAlertController->SetAllowAlert(false); }};
-    for (Event<>* event : {&SparksDetailModal::OnSparkTrickEnded, &SparksDetailModal::OnSparkTrickQuit})
-        *event += {this, [this] { _needSevereAlertController->SetAllowAlert(true); }};
+    _actions = std::make_unique<PlayCardActions>(
+        _DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }},
+        Callback<void(NeedId)>{this, [this](NeedId need) { OnBackButtonPressed(need); }});
 
     std::vector<PlayCardData>& cards = LoadPlayCardData();
     if (const IFeaturedProjects* featured = Runtime::Find<IFeaturedProjects>())
@@ -162,16 +154,8 @@ void SparksView::CleanUp() {
     HubPageView::CleanUp();
     for (Inventory::ValueChanged* event : InventoryEvents())
         event->RemoveAll(this);
-    for (Event<>* event : {&SparksDetailModal::OnSparkTrickStarted, &SparksDetailModal::OnSparkTrickEnded,
-                           &SparksDetailModal::OnSparkTrickQuit})
-        event->RemoveAll(this);
     if (HubTutorial* tutorial = HubTutorial::Instance())
         tutorial->OnOnboardingPhaseCompleted.RemoveAll(this);
-    if (_needSevereAlertController) {
-        _needSevereAlertController->OnNeedSevereAlertClosed.RemoveAll(this);
-        _needSevereAlertController->CleanUp();
-        _needSevereAlertController.reset();
-    }
     for (PlayCard* card : _playCards)
         _updateButtonEvent.RemoveAll(card);
     _actions.reset();

@@ -10,7 +10,6 @@ Q_MOC_INCLUDE("ui/inputs/ScrollRect.h")
 
 namespace Quor::Tumbo {
 
-class NeedSevereAlertController;
 class PlayCard;
 class PlayCardActions;
 class ScrollRect;
@@ -71,7 +70,6 @@ private:
 
     ChallengeManager::Packets _minigameData;
     std::unique_ptr<PlayCardActions> _actions;
-    std::unique_ptr<NeedSevereAlertController> _needSevereAlertController;
     Event<> _updateButtonEvent;
     std::vector<PlayCard*> _playCards;
 };
