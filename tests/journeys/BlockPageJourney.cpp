@@ -197,8 +197,32 @@ protected:
             .arg(hat);
     }
 
+    bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
+
+    /// Something of the tabletop, where a person at the table touches it.
+    void TapOnTable(const QString& name) {
+        Tap(CenterOf(FindByName(name, PhoneScreen::Get().Window()->contentItem())));
+        Pass(100);
+    }
+
+    /// Opens a project from a tab of the projects page and waits for its workspace.
+    void OpenFromProjects(const QString& tab, const QString& tile) {
+        TapInPage("#tab-" + tab);
+        TapInPage("#" + tile);
+        WaitForPage("the project's workspace", [&] {
+            return PageHas(".blocklySvg") && View()->IsShown() &&
+                   Evaluate("Blockly.getMainWorkspace().getTopBlocks().length > 0").toBool();
+        });
+    }
+
+    void BackToProjects() {
+        TapInPage("#projects");
+        WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });
+    }
+
     /// From the hub's games page to the block page's projects.
     void OpenProjectsPage() {
+        options.showsTabletop = true;
         // Somebody who has played a game, for whom the games page offers the block activity.
         WriteDataFile("SaveData.json", R"({"DefaultProfile": {
             "FirstTimeUserFlow": false, "ProfileCreated": true, "TotalGamesPlayed": {"KeepawayGame": 1},
@@ -221,7 +245,6 @@ protected:
 };
 
 TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) {
-    options.showsTabletop = true;
     OpenProjectsPage();
     TapInPage("#tab-featured");
     WaitForPage("the featured projects", [&] { return PageHas("#featured-project-1"); });
@@ -271,6 +294,65 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     WaitForPage("the program to stop",
                 [&] { return !Evaluate("document.body.classList.contains('running')").toBool(); });
     Screenshot("block-workspace-stopped");
+}
+
+TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
+    using ExternalInterface::DisplayFaceImage;
+    using ExternalInterface::SayTextWithIntent;
+    OpenProjectsPage();
+
+    OpenFromProjects("horizontal", "sample-project-0"); // say hello
+    Screenshot("block-sample-sayhello");
+    TapInPage("#run");
+    WaitForPage("the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
+    BackToProjects();
+
+    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: a tap hat, which listens until stopped
+    TapInPage("#run");
+    Pass(1000);
+    ClearSent();
+    TapOnTable("tabletop_cube1");
+    WaitForPage("the dance", [&] { return !QueuedAnimations().empty(); });
+    TapInPage("#stop");
+    WaitForPage("the stop", [&] { return !IsRunning(); });
+    BackToProjects();
+
+    OpenFromProjects("vertical", "sample-project-0"); // face finder: it waits for a face
+    Screenshot("block-sample-facefinder");
+    TapInPage("#run");
+    Pass(1500);
+    TapOnTable("tabletop_face");
+    WaitForPage(
+        "the end of the program", [&] { return !IsRunning(); }, 40);
+    TapOnTable("tabletop_face");
+    BackToProjects();
+
+    OpenFromProjects("vertical", "sample-project-1"); // patrol: a loop, and a condition on a cube being seen
+    Screenshot("block-sample-patrol");
+    ClearSent();
+    TapInPage("#run");
+    WaitForPage(
+        "the end of the patrol", [&] { return !IsRunning(); }, 60);
+    EXPECT_EQ(Queued<DisplayFaceImage>().size(), 4u); // one drawing each time round
+    EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
+    BackToProjects();
+
+    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra
+    Screenshot("block-featured-orchestra");
+    TapInPage("#run");
+    WaitForPage(
+        "the end of the song", [&] { return !IsRunning(); }, 40);
+    BackToProjects();
+
+    OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
+    TapInPage("#run");
+    Pass(1000);
+    ClearSent();
+    TapOnTable("tabletop_cube1");
+    WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
+    Screenshot("block-featured-lightshow");
+    TapInPage("#stop");
+    WaitForPage("the stop", [&] { return !IsRunning(); });
 }
 
 } // namespace
