@@ -134,11 +134,19 @@ protected:
 
     void TapInPage(const QString& selector) {
         WaitForPage(selector, [&] { return PageHas(selector); });
+        // Where it lies below the fold, the child scrolls to it first.
+        Evaluate(QString("document.querySelector(%1).scrollIntoView({block: 'nearest'})").arg(Quoted(selector)));
         Press(MiddleOf(selector));
         Pass(30);
         Release();
         Pass(60);
     }
+    /// The page draws in its own process, a little after the frame: the screenshot waits for it.
+    void ShotOfPage(const QString& name) {
+        Pass(500);
+        Screenshot(name);
+    }
+
     /// Drags a block of this type out of the palette so that it snaps onto the socket of the block `onto`.
     void DragBlockOnto(const QString& type, const QString& onto) {
         const QString grab = QString(R"((() => {
@@ -221,8 +229,8 @@ protected:
     }
 
     /// From the hub's games page to the block page's projects.
-    void OpenProjectsPage() {
-        options.showsTabletop = true;
+    void OpenProjectsPage(bool withTabletop = true) {
+        options.showsTabletop = withTabletop;
         // Somebody who has played a game, for whom the games page offers the block activity.
         WriteDataFile("SaveData.json", R"({"DefaultProfile": {
             "FirstTimeUserFlow": false, "ProfileCreated": true, "TotalGamesPlayed": {"KeepawayGame": 1},
@@ -353,6 +361,44 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     Screenshot("block-featured-lightshow");
     TapInPage("#stop");
     WaitForPage("the stop", [&] { return !IsRunning(); });
+}
+
+TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
+    takesScreenshots = true;
+    for (const char* locale : {"en-US", "de-DE", "fr-FR", "ja-JP"}) {
+        for (const auto& [shape, size] : {std::pair{"4x3", QSize(1024, 768)}, std::pair{"20x9", QSize(1600, 720)}}) {
+            const QString name = QString("block-%1-%2-").arg(locale, shape);
+            Quit();
+            options.locale = locale;
+            options.size = size;
+            OpenProjectsPage(false);
+            TapInPage("#tab-horizontal");
+            WaitForPage("the samples", [&] { return PageHas("#sample-project-0"); });
+            ShotOfPage(name + "projects");
+            TapInPage("#tab-featured");
+            WaitForPage("the featured projects", [&] { return PageHas("#featured-project-0"); });
+            ShotOfPage(name + "featured");
+
+            TapInPage("#tab-horizontal");
+            TapInPage("#new-project");
+            WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+            ShotOfPage(name + "tutorial");
+            TapInPage("#cards-close");
+            TapInPage("#more");
+            ShotOfPage(name + "menu");
+            TapInPage("#more");
+            BackToProjects();
+
+            OpenFromProjects("horizontal", "sample-project-0");
+            ShotOfPage(name + "horizontal");
+            BackToProjects();
+            OpenFromProjects("vertical", "sample-project-1");
+            TapInPage(".blocklyToolboxCategory");
+            Pass(300);
+            ShotOfPage(name + "vertical");
+            BackToProjects();
+        }
+    }
 }
 
 } // namespace
