@@ -4,12 +4,15 @@
 
 #include "blocks/game/BlockyardGame.h"
 #include "blocks/webview/QuickWebView.h"
+#include "engine/localization/Localization.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "platform/scene/PhoneScreen.h"
+#include "standin/tabletop/Tabletop.h"
 #include "support/app/Journey.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -229,14 +232,10 @@ protected:
     }
 
     /// From the hub's games page to the block page's projects.
-    void OpenProjectsPage(bool withTabletop = true) {
+    void OpenProjectsPage(bool withTabletop = true, bool isFirstRun = true) {
         options.showsTabletop = withTabletop;
-        // Somebody who has played a game, for whom the games page offers the block activity.
-        WriteDataFile("SaveData.json", R"({"DefaultProfile": {
-            "FirstTimeUserFlow": false, "ProfileCreated": true, "TotalGamesPlayed": {"KeepawayGame": 1},
-            "OnboardingStages": {"InitialSetup": 99, "MeetTumbo": 99, "PlayMeter_2018": 99, "Trick_2018": 99,
-                                 "RewardBox_2018": 99, "FeedRepair_2018": 99, "NotificationsPermission": 99,
-                                 "GameRequests": 99, "End": 1}}})");
+        if (isFirstRun)
+            BeSomebodyWhoHasPlayed();
         ConnectToHub();
         Wait(8); // until the robot has driven off its charger
         Tap("open_games_button");
@@ -249,6 +248,15 @@ protected:
         Tap("more_games", 30);
         WaitFor("the block activity", [] { return Game() != nullptr; });
         WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });
+    }
+
+    void BeSomebodyWhoHasPlayed() {
+        // Somebody who has played a game, for whom the games page offers the block activity.
+        WriteDataFile("SaveData.json", R"({"DefaultProfile": {
+            "FirstTimeUserFlow": false, "ProfileCreated": true, "TotalGamesPlayed": {"KeepawayGame": 1},
+            "OnboardingStages": {"InitialSetup": 99, "MeetTumbo": 99, "PlayMeter_2018": 99, "Trick_2018": 99,
+                                 "RewardBox_2018": 99, "FeedRepair_2018": 99, "NotificationsPermission": 99,
+                                 "GameRequests": 99, "End": 1}}})");
     }
 };
 
@@ -399,6 +407,79 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             BackToProjects();
         }
     }
+}
+
+TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAllOutlivesARestart) {
+    OpenProjectsPage();
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    DragBlockOnto("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"));
+    // Saved at once, under a name of the app's.
+    WaitForPage("the first save", [&] {
+        return Evaluate("document.getElementById('project-name').textContent").toString() ==
+               Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"});
+    });
+
+    // A name with an apostrophe, which every script that carries it must escape.
+    TapInPage("#more");
+    TapInPage("#rename");
+    Evaluate("document.getElementById('ask-field').select()");
+    Type("Zoe's zoom!");
+    TapInPage("#ask-ok");
+    WaitForPage("the new name", [&] {
+        return Evaluate("document.getElementById('project-name').textContent").toString() == "Zoe's zoom!";
+    });
+    ShotOfPage("block-workspace-renamed");
+
+    TapInPage("#more");
+    TapInPage("#export");
+    WaitFor("the shared file", [&] { return !QDir(Folder() + "/Exports").entryList(QDir::Files).isEmpty(); });
+    const QString exported = QDir(Folder() + "/Exports").entryInfoList(QDir::Files).front().absoluteFilePath();
+
+    TapInPage("#more");
+    TapInPage("#remix");
+    WaitForPage("the copy", [&] {
+        return Evaluate("document.getElementById('project-name').textContent").toString().startsWith("Zoe's zoom! ");
+    });
+    TapInPage("#more");
+    TapInPage("#delete");
+    TapInPage("#confirm-ok");
+    WaitForPage("the projects page", [&] { return PageHas(".tab.chosen") && PageHas("#user-project-0"); });
+    EXPECT_FALSE(PageHas("#user-project-1")) << "the copy is gone";
+
+    // The person at the table imports the shared file.
+    TapOnTable("tabletop_import");
+    QObject* dialog = nullptr;
+    for (QObject* found : PhoneScreen::Get().Window()->contentItem()->findChildren<QObject*>()) {
+        if (QString(found->metaObject()->className()) == u"QQuickFileDialog")
+            dialog = found;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    // The dialog's list of files is the system's own; what it hands the tabletop is the file that was picked.
+    QMetaObject::invokeMethod(dialog, "reject");
+    auto* table = FindAllInChildren<Standin::Tabletop>(PhoneScreen::Get().Window()->contentItem()).front();
+    table->importProject(QUrl::fromLocalFile(exported));
+    Pass(300);
+
+    // After a restart: the renamed project and the imported one, and not the deleted copy.
+    Quit();
+    OpenProjectsPage(true, false);
+    TapInPage("#tab-horizontal");
+    WaitForPage("the child's projects", [&] { return PageHas("#user-project-1"); });
+    EXPECT_FALSE(PageHas("#user-project-2"));
+    EXPECT_EQ(
+        Evaluate("[...document.querySelectorAll('[id^=user-project] .label')].map((l) => l.textContent).join('|')")
+            .toString(),
+        "Zoe's zoom!|Zoe's zoom!");
+    ShotOfPage("block-projects-after-restart");
+    TapInPage("#user-project-0");
+    WaitForPage("its blocks", [&] {
+        return PageHas(".blocklySvg") && View()->IsShown() &&
+               Evaluate("Blockly.getMainWorkspace().getAllBlocks().length").toInt() == 2;
+    });
 }
 
 } // namespace
