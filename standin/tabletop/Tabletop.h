@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/shared/UnlockEnums.h"
 #include "standin/control/EngineControl.h"
 
 #include <QPointer>
@@ -31,6 +32,7 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
     Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
     Q_PROPERTY(bool faceShown READ IsFaceShown NOTIFY changed)
+    Q_PROPERTY(bool severalFacesShown READ AreSeveralFacesShown NOTIFY changed)
     Q_PROPERTY(bool appInBackground MEMBER _isAppInBackground NOTIFY changed)
 
 public:
@@ -43,6 +45,7 @@ public:
     /// From 0, down, to 1.
     float LiftShare() const;
     bool IsFaceShown() const { return _world.shownPerson != 0; }
+    bool AreSeveralFacesShown() const { return _world.shownPeople > 1; }
     bool IsSpeaking() const;
 
     /// Cubes count from 1. The one handled last is the one that is shaken.
@@ -54,9 +57,13 @@ public:
     Q_INVOKABLE void toggleLifted();
     Q_INVOKABLE void putOnCharger() { _engine->PutOnCharger(); }
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
+    /// A stranger stands beside the first person.
+    Q_INVOKABLE void toggleSeveralFaces() { _engine->ShowFace(AreSeveralFacesShown() ? 0 : 1, 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
     Q_INVOKABLE void completeStarLevel() { _engine->CompleteStarLevel(); }
     Q_INVOKABLE void toggleBackground();
+    /// The robot asks to play quick tap, if the app lets it ask now.
+    Q_INVOKABLE void askForGame() { _engine->AskForGame(int32_t(UnlockId::QuickTapGame)); }
     /// Hands the file's text to the app, as the phone does with a shared project.
     Q_INVOKABLE void importProject(const QUrl& file);
 

@@ -100,6 +100,23 @@ TEST_F(GamePanes, OlderFirmwareIsListedFromItsFoldersAndAFolderWithoutAVersionIs
         << TextOf("firmware_output").toStdString();
 }
 
+TEST_F(GamePanes, TheFirmwareButtonsTellAnalyticsTheirViews) {
+    OpenPane("Firmware");
+    QStringList views;
+    const QObject listener;
+    Lum::Logged +=
+        {&listener, [&](const LumEntry& entry) {
+             if (entry.level == LumLevel::Event && entry.name == "ui.button")
+                 views << entry.value + " " + (entry.keyValues.empty() ? QString() : entry.keyValues[0].second);
+         }};
+    TapControl("debug_upgrade_firmware_button");
+    TapControl("debug_disable_reactionary_behavior_button");
+    EXPECT_EQ(views,
+              (QStringList{"debug_upgrade_firmware_button debug_firmware_view",
+                           "debug_disable_reactionary_behavior_button debug_disable_reactionary_behavior_view"}));
+    EXPECT_EQ(LastSent<UpdateFirmware>().fwType(), FirmwareType::Current);
+}
+
 TEST_F(GamePanes, NeedsFillFromTheFirstStateAndTheButtonsCallTheEnginesFunctions) {
     std::vector<int> stars;
     const QObject listener;

@@ -301,15 +301,9 @@ TEST_F(CubePounce, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
-struct Look {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
-
 /// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has. One
 /// point wins the game.
-class CubePounceGallery : public CubePounce, public ::testing::WithParamInterface<Look> {
+class CubePounceGallery : public CubePounce, public ::testing::WithParamInterface<GalleryLook> {
 protected:
     QString Locale() const override { return GetParam().locale; }
 
@@ -343,14 +337,7 @@ TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
     Picture("winner");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery,
-                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
-                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
-                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& info) {
-                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery, ::testing::ValuesIn(GalleryLooks()), GalleryLookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

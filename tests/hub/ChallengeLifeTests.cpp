@@ -71,7 +71,9 @@ TEST_F(ChallengeLife, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWi
         if (challenge->HasPrefabData() && challenge->PrefabDataAssetBundle() == "minigame_data_prefabs")
             playable << challenge->ChallengeID();
     }
-    EXPECT_THAT(playable, ::testing::ElementsAre("KeepawayGame", "TumboSaysGame", "BlockyardGame"));
+    EXPECT_THAT(playable,
+                ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "FaceEnrollmentTest",
+                                       "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     EXPECT_THAT(ids, ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
                                             "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     const auto prefab =

@@ -19,15 +19,20 @@ QString FirmwarePane::GetFirmwareDir() {
 }
 
 void FirmwarePane::Awake() {
-    PlainButton upgrade(_upgradeButton);
-    upgrade.OnClick({this, [] {
+    PlainButton(_upgradeButton)
+        .Initialize({this,
+                     [] {
                          if (auto* link = RobotEngineManager::Instance())
                              link->UpdateFirmware(FirmwareType::Current, 0);
-                     }});
-    PlainButton(_prepareButton).OnClick({this, [] {
-                                             if (auto* link = RobotEngineManager::Instance())
-                                                 link->TurnOffReactionaryBehavior();
-                                         }});
+                     }},
+                    "debug_upgrade_firmware_button", "debug_firmware_view");
+    PlainButton(_prepareButton)
+        .Initialize({this,
+                     [] {
+                         if (auto* link = RobotEngineManager::Instance())
+                             link->TurnOffReactionaryBehavior();
+                     }},
+                    "debug_disable_reactionary_behavior_button", "debug_disable_reactionary_behavior_view");
     PlainDropdown(_firmwareDropdown).OnValueChanged({this, &FirmwarePane::HandleDropdownChanged});
     if (auto* link = RobotEngineManager::Instance()) {
         link->AddCallback<FirmwareUpdateProgress>({this, &FirmwarePane::HandleProgress});

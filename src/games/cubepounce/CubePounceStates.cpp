@@ -26,14 +26,6 @@ void ShowCubeColor(const LightCubePtr& cube, const CubePalette::CubeColor& (Cube
         cube->SetLEDs((palette->*color)().lightColor);
 }
 
-void CancelCallbacks(std::initializer_list<const RobotCallback*> callbacks) {
-    const RobotPtr robot = GameBase::CurrentRobot();
-    if (!robot)
-        return;
-    for (const RobotCallback* callback : callbacks)
-        robot->CancelCallback(*callback);
-}
-
 void ReplaceIdle(IRobot& robot, AnimationTrigger idle, const QString& lockName) {
     robot.RemoveIdleAnimation(lockName);
     robot.PushIdleAnimation(idle, lockName);

@@ -76,6 +76,10 @@ public:
 
 protected:
     virtual void OnDifficultySet(int /*difficulty*/) {}
+    /// For a game whose players carry more than `PlayerInfo`.
+    PlayerInfo* AppendPlayer(std::unique_ptr<PlayerInfo> player) {
+        return _playerInfo.emplace_back(std::move(player)).get();
+    }
     /// The six values with which the events of a point, a round and an end begin.
     GameEventArgs ScoreEventArgs(bool humanFlag) const;
 

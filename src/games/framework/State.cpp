@@ -2,6 +2,7 @@
 
 #include "games/framework/GameBase.h"
 #include "platform/core/Lum.h"
+#include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 
 #include <cxxabi.h>
@@ -34,6 +35,14 @@ GameBase* State::Game() const {
 
 IGameScreen* State::Screen() const {
     return Game() ? Game()->Screen() : nullptr;
+}
+
+void State::CancelCallbacks(std::initializer_list<const RobotCallback*> callbacks) {
+    const RobotPtr robot = CurrentRobot();
+    if (!robot)
+        return;
+    for (const RobotCallback* callback : callbacks)
+        robot->CancelCallback(*callback);
 }
 
 void State::ShowDontMoveTumboView() {

@@ -4,6 +4,7 @@
 #include "robot/model/RobotTypes.h"
 
 #include <QObject>
+#include <initializer_list>
 #include <memory>
 
 namespace Quor::Tumbo {
@@ -53,6 +54,8 @@ protected:
     IGameScreen* Screen() const;
     /// The alert that tells the user not to move the robot, which ends the game.
     void ShowDontMoveTumboView();
+    /// The robot forgets these completions, so that a late one reaches nobody. Nothing without a robot.
+    static void CancelCallbacks(std::initializer_list<const RobotCallback*> callbacks);
 
 private:
     friend class StateMachine;

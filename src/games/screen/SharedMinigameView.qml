@@ -81,7 +81,8 @@ SharedMinigameView {
     }
     Layer { id: fullSlides }
     // Slides stand between the title and a grown shelf.
-    Item { id: wideSlides; anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter } width: 1500; height: 420 }
+    // On a wide phone the tall shelf of 600 would cover the lower part of a wide slide.
+    Item { id: wideSlides; anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter } width: 1500; height: Math.min(420, parent.height - 170 - 600 - Look.smallGap) }
     Item { id: narrowSlides; anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter } width: 760; height: 420 }
     Item {
         id: infoArea

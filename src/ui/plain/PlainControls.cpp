@@ -1,6 +1,8 @@
 #include "ui/plain/PlainControls.h"
 
 #include "platform/core/Guard.h"
+#include "platform/core/Lum.h"
+#include "platform/text/LumUtil.h"
 #include "ui/plain/SignalRelay.h"
 
 #include <QIntValidator>
@@ -46,6 +48,18 @@ SignalRelay* PlainControl::Listen(const char* signal, Callback<void()> callback)
 
 void PlainButton::OnClick(Callback<void()> callback) const {
     Listen(SIGNAL(clicked()), std::move(callback));
+}
+
+void PlainButton::Initialize(Callback<void()> clickCallback, const QString& lumEventButtonName,
+                             const QString& lumEventViewController) const {
+    if (!_control)
+        return;
+    _control->setObjectName(lumEventButtonName);
+    Listen(SIGNAL(clicked()), {clickCallback.Owner(), [=] {
+                                   Lum::Event("ui.button", lumEventButtonName,
+                                              LumUtil::FormatExtraData(lumEventViewController));
+                                   clickCallback();
+                               }});
 }
 
 void PlainButton::OnPress(Callback<void()> callback) const {

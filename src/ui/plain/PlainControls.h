@@ -36,6 +36,10 @@ class PlainButton : public PlainControl {
 public:
     using PlainControl::PlainControl;
     void OnClick(Callback<void()> callback) const;
+    /// As the app's buttons do: the button's name becomes its automation id, and each click is an analytics event
+    /// "ui.button" with both names before the callback runs.
+    void Initialize(Callback<void()> clickCallback, const QString& lumEventButtonName,
+                    const QString& lumEventViewController) const;
     void OnPress(Callback<void()> callback) const;
     void OnRelease(Callback<void()> callback) const;
     QString Text() const;

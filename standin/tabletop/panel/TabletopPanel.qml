@@ -107,6 +107,12 @@ Tabletop {
                     onClicked: tabletop.toggleFace()
                 }
                 HandButton {
+                    objectName: "tabletop_faces"
+                    icon: tabletop.severalFacesShown ? "eye-slash-fill" : "people-fill"
+                    text: tabletop.severalFacesShown ? "#tabletop.hideFaces" : "#tabletop.showTwoFaces"
+                    onClicked: tabletop.toggleSeveralFaces()
+                }
+                HandButton {
                     objectName: "tabletop_wifi"
                     icon: "wifi-off"
                     text: "#tabletop.dropWifi"
@@ -133,6 +139,13 @@ Tabletop {
                     text: tabletop.appInBackground ? "#tabletop.returnToApp" : "#tabletop.leaveApp"
                     color: tabletop.appInBackground ? Look.coral : Look.lilac
                     onClicked: tabletop.toggleBackground()
+                }
+                HandButton {
+                    objectName: "tabletop_ask_game"
+                    icon: "controller"
+                    text: "#tabletop.askForGame"
+                    color: Look.mint
+                    onClicked: tabletop.askForGame()
                 }
             }
         }

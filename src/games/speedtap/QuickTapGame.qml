@@ -1,0 +1,11 @@
+import Tumbo.Games
+
+// Speed tap: its states draw on the shared minigame screen, with these six slides of its own.
+SpeedTapGame {
+    playerTapSlidePrefab: "SpeedTapPlayerTapConfirmSlide.qml"
+    playerTapRoundBeginSlidePrefab: "PlayerTapNewRoundSlide.qml"
+    waitForTumboSlidePrefab: "SpeedTapWaitForTumboSlide.qml"
+    numPlayersSelectSlidePrefab: "SpeedTapNumPlayerTypeSelectSlide.qml"
+    speedTapRoundBeginSlidePrefab: "SpeedTapRoundBeginSlide.qml"
+    speedTapRoundEndSlidePrefab: "SpeedTapRoundEndSlide.qml"
+}

@@ -1,0 +1,22 @@
+import Tumbo.Ui
+
+// While the robot drives to its cube.
+Card {
+    anchors.fill: parent
+    Surface.dark: false
+
+    Robot {
+        id: robot
+        anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
+        width: 190
+        height: 228
+        mood: "curious"
+        alive: true
+    }
+    HeadingLabel {
+        anchors { left: robot.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: Look.margin }
+        verticalAlignment: Text.AlignVCenter
+        text: "#speedTap.waitForTumbo"
+        maxLines: 3
+    }
+}
