@@ -1,5 +1,5 @@
 // The app as the program runs it, driven and measured from inside.
-// usage: tumbo_probe launch|hub|cycles DATA_FOLDER
+// usage: tumbo_probe launch|hub|blocks|cycles DATA_FOLDER
 // TUMBO_PROBE_SCREENS=REGEX opens only the screens whose names match, for a profiler to look at.
 
 #include "Figures.h"
@@ -7,6 +7,7 @@
 #include "app/host/Desktop.h"
 #include "app/host/FramePacer.h"
 #include "app/startup/StartupManager.h"
+#include "blocks/webview/QuickWebView.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/native/EngineLibrary.h"
 #include "hub/settings/TabPanel.h"
@@ -27,10 +28,12 @@
 #include "viz/manager/VizManager.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QThreadPool>
+#include <QTimer>
 #include <private/qhooks_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -248,6 +251,60 @@ public:
         EngineLibrary::Install(EngineTime::real);
         dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(std::nullopt);
         return seconds;
+    }
+
+    /// From the games page's card to a block page that a child can use, and what the page costs in memory.
+    void MeasureBlocks() {
+        ConnectToHub();
+        Wait(3);
+        Tap(AwaitButton("open_games_button"));
+        QQuickItem* card = AwaitButton("more_games");
+        if (auto* row = FindInParents<ScrollRect>(card)) {
+            row->SetHorizontalNormalizedPosition(1);
+            Wait(1);
+        }
+        const double before = Megabytes("VmRSS:") + ChildMegabytes();
+        const auto isPageUp = [] {
+            const auto* view = qobject_cast<QuickWebView*>(FindByName("WebView", Scene::Root()));
+            return view && view->IsPageLoaded();
+        };
+        _pacer.reset();
+        const double tappedAt = SecondsNow();
+        Tap(card);
+        double slowest = 0;
+        std::optional<double> viewAt;
+        for (int frame = 0; !isPageUp(); ++frame) {
+            if (!viewAt && FindByName("WebView", Scene::Root()))
+                viewAt = SecondsNow();
+            if (SecondsNow() - tappedAt > kPatienceSeconds)
+                throw std::runtime_error("The block page never loaded");
+            // The web engine does its part of the work in Qt's event loop, between the frames.
+            QEventLoop between;
+            QTimer::singleShot(int(1000 * FrameLoop::kFixedStepSeconds), &between, &QEventLoop::quit);
+            between.exec();
+            slowest = std::max(slowest, SecondsOf([] { FrameLoop::Step(); }));
+        }
+        Report("pageSeconds", SecondsNow() - tappedAt);
+        Report("activitySeconds", viewAt.value_or(0) - tappedAt);
+        Report("slowestFrameMilliseconds", 1000 * slowest);
+        _pacer.emplace(false);
+        Wait(3);
+        Report("pageMegabytes", Megabytes("VmRSS:") + ChildMegabytes() - before, "app+engine-processes");
+    }
+
+    /// What the web engine's processes hold, which the app starts.
+    static double ChildMegabytes() {
+        double megabytes = 0;
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile status("/proc/" + pid + "/status");
+            if (!status.open(QFile::ReadOnly))
+                continue;
+            const QString text = QString::fromLatin1(status.readAll());
+            if (QRegularExpression("PPid:\\s+" + self + "\\b").match(text).hasMatch())
+                megabytes += QRegularExpression("VmRSS:\\s+(\\d+)").match(text).captured(1).toDouble() / 1024;
+        }
+        return megabytes;
     }
 
     void MeasureCycles() {
@@ -508,6 +565,8 @@ void Run(const QString& mode, const QString& dataFolder) {
         probe.MeasureLaunch();
     else if (mode == "hub")
         probe.MeasureHub();
+    else if (mode == "blocks")
+        probe.MeasureBlocks();
     else
         probe.MeasureCycles();
 }
@@ -518,7 +577,7 @@ void Run(const QString& mode, const QString& dataFolder) {
 int main(int argc, char** argv) try {
     using namespace Quor::Tumbo;
     if (argc != 3)
-        throw std::runtime_error("usage: tumbo_probe launch|hub|cycles DATA_FOLDER");
+        throw std::runtime_error("usage: tumbo_probe launch|hub|blocks|cycles DATA_FOLDER");
     if (argv[1] == std::string_view("cycles"))
         Testing::CountObjects();
     Desktop::ChooseDisplay();
