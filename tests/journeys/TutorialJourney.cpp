@@ -2,16 +2,23 @@
 #include "data/save/DataPersistenceManager.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/StorageCommands.h"
+#include "messages/shared/ObjectEnums.h"
 #include "robot/HubWorldBase.h"
+#include "robot/RobotEngineManager.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/app/Journey.h"
+#include "ui/buttons/ButtonPressedDimmer.h"
 #include "ui/pickers/EndlessWheel.h"
+#include "ui/walkthrough/OnboardingScriptedStageAsset.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
 using enum OnboardingPhases;
 using ::testing::Contains;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// A new child meets the robot: from the first launch through every step of the tutorial to a hub that is free.
 class TutorialJourney : public Journey {
@@ -143,6 +150,86 @@ TEST_F(TutorialJourney, AFirstTimeUserIsLedFromTheLaunchToAFreeHub) {
          {InitialSetup, MeetTumbo, PlayMeter_2018, Trick_2018, RewardBox_2018, FeedRepair_2018})
         EXPECT_THAT(reported, Contains(int(phase))) << EnumName(phase).toStdString();
     EXPECT_FALSE(Screen::FindButton("yes_notifications_button")); // a new profile is not asked
+}
+
+TEST_F(TutorialJourney, EachStageSaysHowToPutTheRobotOrItsCubeRightAndGoesOnOnceItIs) {
+    PassFirstLaunch();
+    WaitForText("#onboarding.TumboNeedsCharge.title");
+    engine.PutOnTable(0, 0);
+    WaitForText("#onboarding.TumboNeedsCharge.PutBackOnCharger");
+    Picture("off-charger");
+    Wait(200); // time off the charger does not count
+    EXPECT_FALSE(Screen::FindButton("Onboarding.ChargeTumboStage(Clone)"));
+    engine.PutOnCharger();
+    WaitForText("#onboarding.TumboNeedsCharge.KeepOnCharger");
+    Wait(181);
+    Tap("Onboarding.ChargeTumboStage(Clone)");
+    Tap("Onboarding.SkipOrContinueStage(Clone)");
+    Tap("Onboarding.OnboardingInstructionsView(Clone)");
+    WaitForText("#onboarding.GreatPlaySpace2Header");
+    Tap("Onboarding.OnboardingInstructionsView(Clone)");
+
+    WaitForText("#onboarding.Phase3.Header1");
+    engine.LiftRobot();
+    WaitForText("#onboarding.Phase3.ErrorTumbo");
+    Picture("show-cube-lifted");
+    engine.PutRobotDown();
+    Tap("Onboarding.ShowCubeStage(Clone)");
+    WaitForText("#onboarding.Phase3.Header1");
+    engine.TurnCube(1, UpAxis::ZNegative);
+    PutCubeAhead();
+    WaitForText("#onboarding.Phase3.ErrorCubeRightSideUp");
+    Picture("show-cube-upside-down");
+    engine.TurnCube(1, UpAxis::ZPositive);
+    WaitForText("#onboarding.Phase3.Body2");
+    Tap("Onboarding.ShowCubeStage(Clone)");
+    WaitForText("#onboarding.Phase3.Body3");
+    PassMeetTumbo();
+
+    ReadBalloon("Onboarding.PlayMeter_2018", "play-meter");
+    ReadBalloon("Onboarding.PlayMeter_2018", "games-and-tricks");
+    Tap("open_tricks_button");
+    ReadBalloon("Onboarding.Trick_2018", "trick");
+    engine.LiftRobot();
+    Wait(0.5);
+    Tap("spark_cell_onboarding");
+    WaitForText("#challengeDetails.tumboNotOnTreads.description");
+    Picture("trick-lifted");
+    engine.PutRobotDown();
+    Tap("text_close_button");
+    WaitFor(
+        "the trick", [] { return !IsRequired(Trick_2018); }, 60);
+}
+
+TEST_F(TutorialJourney, ARobotThatGoesAwayDuringThePlayMeterStartsItAgainWithNothingLeftOver) {
+    BeFreshInstall();
+    WriteDataFile("SaveData.json", R"({"DefaultProfile": {"FirstTimeUserFlow": false, "ProfileCreated": true,
+        "OnboardingStages": {"InitialSetup": 99, "MeetTumbo": 99}}})");
+    ConnectToHub();
+    ReadBalloon("Onboarding.PlayMeter_2018", "before-the-drop");
+    WaitForText("#onboarding.playNeed2018.games_tricks_fills_meter");
+
+    engine.DropLink();
+    WaitForButton("connect_button");
+    EXPECT_TRUE(IsRequired(PlayMeter_2018));
+    EXPECT_TRUE(FindAllInChildren<OnboardingScriptedStageAsset>(UIManager::GetUICanvas()).empty() ||
+                std::ranges::all_of(FindAllInChildren<OnboardingScriptedStageAsset>(UIManager::GetUICanvas()),
+                                    &Scene::IsDestroyed));
+    EXPECT_FALSE(ButtonPressedDimmer::OnboardingControlsDimmer());
+
+    ConnectToHub();
+    WaitForText("#onboarding.playNeed2018.this_is_play_meter");
+    EXPECT_FALSE(Screen::Shows("#onboarding.playNeed2018.games_tricks_fills_meter"));
+    auto kits = FindAllInChildren<OnboardingScriptedStageAsset>(UIManager::GetUICanvas());
+    std::erase_if(kits, &Scene::IsDestroyed);
+    EXPECT_EQ(kits.size(), 1u);
+    const std::vector<std::string> locks = engine.HeldLocks();
+    EXPECT_EQ(std::ranges::count_if(locks, [](const std::string& lock) { return lock.find("onboarding") == 0; }), 1)
+        << ::testing::PrintToString(locks);
+    ReadBalloon("Onboarding.PlayMeter_2018", "after-the-drop");
+    ReadBalloon("Onboarding.PlayMeter_2018", "after-the-drop-tricks");
+    Tap("open_tricks_button");
+    WaitForButton("Onboarding.Trick_2018");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void ShowingCube::Begin() {
     _active = true;
     _errors = 0;
     _inspected = nullptr;
-    _wasLifted = !_body.OnTreads();
+    _wasLifted = false; // a robot that is in the air already is told to come down
     Enter(State::WaitForShowCube);
 }
 

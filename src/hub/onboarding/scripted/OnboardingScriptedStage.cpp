@@ -43,6 +43,8 @@ void OnboardingScriptedStage::Update() {
 void OnboardingScriptedStage::OnDestroy() {
     if (_timer)
         _timer->StopAll(false);
+    if (StageForceClosed) // the hub screen goes with the robot, but the dimmers' switch would outlast it
+        ButtonPressedDimmer::SetOnboardingControlsDimmer(false);
     Destroy(_onboardingAssetInstance.data());
     OnboardingBaseStage::OnDestroy();
 }
