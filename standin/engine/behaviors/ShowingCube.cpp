@@ -28,7 +28,6 @@ ShowingCube::ShowingCube(Bus& bus, Behaviors& behaviors, Body& body, Cubes& cube
         else
             _active = false;
     });
-    bus.On<ActivateHighLevelActivity>([this] { _active = false; });
     bus.On<TransitionToNextOnboardingState>([this] { Continue(); });
     bus.On<RegisterOnboardingComplete>([this](const auto& done) {
         // The tutorial's trick fills the play meter far enough for its first crate.
