@@ -95,6 +95,17 @@ protected:
         engine.HideFace();
     }
 
+    /// The trick is paid for when it ends, which an interruption may see: from the tap on its card, the journey spends.
+    void StartTheTrick() {
+        keepsProgress = false;
+        Tap("spark_cell_onboarding");
+    }
+    void WatchTheTrick() {
+        WaitFor(
+            "the trick", [] { return !IsRequired(Trick_2018); }, 60);
+        keepsProgress = true;
+    }
+
     /// Taps a balloon's continue button once it has popped up. The next balloon's button has the same id, so the
     /// next wait begins when this one has gone.
     void ReadBalloon(const QString& button, const QString& picture) {
@@ -115,11 +126,10 @@ protected:
         ReadBalloon("Onboarding.Trick_2018", "trick");
         Wait(1);
         Picture("tap-the-trick");
-        Tap("spark_cell_onboarding");
+        StartTheTrick();
         Wait(1);
         Picture("doing-the-trick");
-        WaitFor(
-            "the trick", [] { return !IsRequired(Trick_2018); }, 60);
+        WatchTheTrick();
 
         ReadBalloon("Onboarding.RewardBox_2018", "reward-box");
         for (int tap = 0; tap < 4; ++tap) // the crate, then each of its three rewards
@@ -192,13 +202,12 @@ TEST_F(TutorialJourney, EachStageSaysHowToPutTheRobotOrItsCubeRightAndGoesOnOnce
     ReadBalloon("Onboarding.Trick_2018", "trick");
     engine.LiftRobot();
     Wait(0.5);
-    Tap("spark_cell_onboarding");
+    StartTheTrick();
     WaitForText("#challengeDetails.tumboNotOnTreads.description");
     Picture("trick-lifted");
     engine.PutRobotDown();
     Tap("text_close_button");
-    WaitFor(
-        "the trick", [] { return !IsRequired(Trick_2018); }, 60);
+    WatchTheTrick();
 }
 
 TEST_F(TutorialJourney, ARobotThatGoesAwayDuringThePlayMeterStartsItAgainWithNothingLeftOver) {
