@@ -67,6 +67,10 @@ const Screen kScreens[] = {
     {Place::Hub, {"open_games_button"}},
     {Place::Hub, {"open_tricks_button"}},
     {Place::Hub, {"open_free_play_button"}},
+    {Place::Hub, {"open_games_button", "KeepawayGame"}},
+    {Place::Hub, {"open_games_button", "QuickTapGame"}},
+    {Place::Hub, {"open_games_button", "MemoryMatchGame"}},
+    {Place::Hub, {"open_tricks_button", "spark_cell_RollCube"}},
     {Place::Hub, {"settings_button", "identify_cubes_button"}},
     {Place::Hub, {"settings_button", "auto_connect_button"}},
     {Place::Hub, {"settings_button", "cube_help_button"}},
@@ -459,6 +463,8 @@ private:
     }
 
     static void ReportOpenings(const std::vector<Opening>& openings) {
+        if (openings.empty())
+            return; // TUMBO_PROBE_SCREENS chose none
         const auto slowest = [&](double Opening::*seconds) { return *std::ranges::max_element(openings, {}, seconds); };
         const Opening first = slowest(&Opening::first);
         const Opening again = slowest(&Opening::again);
