@@ -19,11 +19,11 @@ protected:
         return game ? dynamic_cast<DroneModeDriveTumboState*>(game->Machine().GetCurrState()) : nullptr;
     }
 
-    /// Its card is at the end of the carousel.
+    /// Its card is the first of the carousel.
     void TapExplorerCard() {
         const QString card = "large_start_activity_buttonunlockable.Explorer.Title";
         for (int drags = 0; drags < 5 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
-            Drag(QPointF(1100, 700), QPointF(800, 700));
+            Drag(QPointF(800, 700), QPointF(1100, 700));
             Wait(1.5);
         }
         Tap(card);
