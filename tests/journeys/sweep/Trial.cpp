@@ -2,6 +2,7 @@
 
 #include "devtools/menu/DebugMenuManager.h"
 #include "engine/console/DevFlags.h"
+#include "hub/onboarding/OnboardingUIWrapper.h"
 #include "journeys/sweep/Progress.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/FrameLoop.h"
@@ -36,9 +37,11 @@ void AddObjectsBesideTheView(QQuickItem* item, std::multiset<QString>& names) {
         item->objectName() == DebugMenuManager::kDebugMenuCanvasName ||
         (qobject_cast<TouchCatcher*>(item) && !item->isVisible()))
         return;
-    if (item->objectName().endsWith("(Clone)"))
+    // The tutorial's frame stays until the tutorial is done, whatever screen is open; a stage in it is a leftover.
+    const bool isTutorialsFrame = qobject_cast<OnboardingUIWrapper*>(item) != nullptr;
+    if (!isTutorialsFrame && item->objectName().endsWith("(Clone)"))
         names.insert(item->objectName());
-    else if (qobject_cast<SceneObject*>(item))
+    else if (!isTutorialsFrame && qobject_cast<SceneObject*>(item))
         names.insert(ClassName(*item->metaObject()));
     if (!qobject_cast<BaseDialog*>(item)) {
         for (QQuickItem* child : item->childItems())
