@@ -108,6 +108,8 @@ const Limit kLimits[] = {
      CounterOf("EmptyWindow", "peakMegabytes")},
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
     {"the same with the visualization open", 1000.0 / 60 / 16, CounterOf("AppHub", "vizFrameMilliseconds")},
+    {"the same in drone mode, turning with the camera on", 1000.0 / 60 / 16,
+     CounterOf("AppHub", "droneFrameMilliseconds")},
     {"milliseconds of the slowest frame of a drag of the volume slider", 1000.0 / 60 / 16,
      CounterOf("AppHub", "dragMilliseconds")},
     {"frames to open the slowest screen, the first time", 2, CounterOf("AppHub", "firstOpeningFrames")},

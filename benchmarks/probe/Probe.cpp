@@ -8,8 +8,10 @@
 #include "app/host/FramePacer.h"
 #include "app/startup/StartupManager.h"
 #include "blocks/webview/QuickWebView.h"
+#include "data/save/DataPersistenceManager.h"
 #include "engine/native/EngineLibrary.h"
 #include "hub/settings/TabPanel.h"
+#include "hub/world/NeedsHub_2018.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/shared/NeedsEnums.h"
 #include "messages/streams/MessageEngineToGame.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Template.h"
 #include "standin/control/EngineControl.h"
+#include "standin/phone/StandinPhone.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/inputs/Slider.h"
@@ -64,6 +67,10 @@ const Screen kScreens[] = {
     {Place::Hub, {"open_games_button"}},
     {Place::Hub, {"open_tricks_button"}},
     {Place::Hub, {"open_free_play_button"}},
+    {Place::Hub, {"open_games_button", "KeepawayGame"}},
+    {Place::Hub, {"open_games_button", "QuickTapGame"}},
+    {Place::Hub, {"open_games_button", "MemoryMatchGame"}},
+    {Place::Hub, {"open_tricks_button", "spark_cell_RollCube"}},
     {Place::Hub, {"settings_button", "identify_cubes_button"}},
     {Place::Hub, {"settings_button", "auto_connect_button"}},
     {Place::Hub, {"settings_button", "cube_help_button"}},
@@ -229,6 +236,25 @@ public:
         EngineLibrary::Install(EngineTime::real);
         Viz::VizManager::SetEnabled(false);
         ReportOpenings(MeasureOpenings());
+        Report("droneFrameMilliseconds", 1000 * DroneFrameSeconds());
+    }
+
+    /// Drone mode with the camera on, while the phone is tilted and the robot turns: the app's own work in a frame.
+    /// The stand-in paints and encodes the camera's pictures inside the pull, which is the engine's work.
+    double DroneFrameSeconds() {
+        GoTo(Place::Hub);
+        DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = true;
+        NeedsHub_2018::Instance()->ForceStartChallenge("DroneModeGame");
+        Tap(AwaitButton("drone_mode_instructions_continue_button"));
+        AwaitButton("night_vision_toggle_button");
+        Wait(3);
+        dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(QPointF(0.5, 0));
+        Wait(1);
+        EngineTime::Install();
+        const double seconds = SlowFrameSeconds(true);
+        EngineLibrary::Install(EngineTime::real);
+        dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(std::nullopt);
+        return seconds;
     }
 
     /// From the games page's card to a block page that a child can use, and what the page costs in memory.
@@ -437,6 +463,8 @@ private:
     }
 
     static void ReportOpenings(const std::vector<Opening>& openings) {
+        if (openings.empty())
+            return; // TUMBO_PROBE_SCREENS chose none
         const auto slowest = [&](double Opening::*seconds) { return *std::ranges::max_element(openings, {}, seconds); };
         const Opening first = slowest(&Opening::first);
         const Opening again = slowest(&Opening::again);
