@@ -81,13 +81,13 @@ void ForEachItem(QQuickItem* root, const Visit& visit) {
         ForEachItem(child, visit);
 }
 
-/// `root` and its descendants of type `T`, hidden ones too, parents first. It asks Qt's meta-objects rather than
-/// C++'s type information, which the web engine's own items are built without.
+/// `root` and its descendants of type `T`, hidden ones too, parents first. Qt's meta-objects are asked first, since
+/// the web engine's own items are built without C++'s type information; `T` may lack a meta-object of its own.
 template <class T>
 std::vector<T*> FindAllInChildren(QQuickItem* root) {
     std::vector<T*> found;
     ForEachItem(root, [&](QQuickItem* item) {
-        if (T* match = qobject_cast<T*>(item))
+        if (T* match = qobject_cast<T*>(item) ? dynamic_cast<T*>(item) : nullptr)
             found.push_back(match);
     });
     return found;
