@@ -20,7 +20,7 @@ SpeedTapNumPlayerTypeSelectSlide {
         TumboImage {
             id: art
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Look.gap }
-            width: Math.min(height * 1.6, parent.width * 0.55)
+            width: Math.min(height * 1.6, parent.width * 0.42)
             preserveAspect: true
         }
         HeadingLabel {
