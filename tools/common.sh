@@ -9,6 +9,9 @@ install_missing_packages() {
     for package in $(sed 's/#.*//' packages.txt); do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
+    # The block page's editor comes from npm. A Node.js from elsewhere brings its own npm, which Debian's would
+    # conflict with, so Debian's two come only where there is none.
+    command -v npm >/dev/null || missing+=(nodejs npm)
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}" >&2

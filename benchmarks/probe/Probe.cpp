@@ -10,6 +10,7 @@
 #include "engine/native/EngineLibrary.h"
 #include "hub/settings/TabPanel.h"
 #include "messages/reports/ConnectionReports.h"
+#include "messages/shared/NeedsEnums.h"
 #include "messages/streams/MessageEngineToGame.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,7 @@
 #include "ui/manager/UIManager.h"
 #include "viz/manager/VizManager.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -260,7 +262,26 @@ private:
         });
         if (ScrollIntoView(FindButton(id)))
             Wait(0.5);
+        for (int swipe = 0; swipe < 6 && SwipeTowards(FindButton(id)); ++swipe)
+            Wait(1);
         return FindButton(id);
+    }
+
+    /// Swipes the carousel once towards a card that lies beside the screen, as a finger would. False when it is on it.
+    static bool SwipeTowards(const QQuickItem* button) {
+        const QQuickItem* canvas = PhoneScreen::Get().Canvas();
+        const QPointF middle = button->mapToItem(canvas, button->boundingRect().center());
+        if (middle.x() >= 0 && middle.x() <= canvas->width())
+            return false;
+        const qreal direction = middle.x() < 0 ? 1 : -1;
+        const QPointF from(canvas->width() / 2 - direction * 200, middle.y());
+        Input::SendPointer(QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 10; ++step) {
+            Input::SendPointer(QEvent::MouseMove, from + QPointF(direction * 40 * step, 0));
+            FrameLoop::Step();
+        }
+        Input::SendPointer(QEvent::MouseButtonRelease, from + QPointF(direction * 400, 0));
+        return true;
     }
 
     /// Scrolls the settings until the panel with this button is in the middle. False when there was nothing to scroll.
@@ -399,7 +420,9 @@ private:
             std::fprintf(stderr, "%s opened nothing at first\n", opener);
             Wait(1.5);
         }
-        throw std::runtime_error(std::string(opener) + " opened nothing");
+        const QString picture = QDir::temp().filePath(QString("probe-%1.png").arg(opener));
+        PhoneScreen::Get().Window()->grabWindow().save(picture);
+        throw std::runtime_error(std::string(opener) + " opened nothing; the screen is in " + picture.toStdString());
     }
 
     [[gnu::noinline]] static void Open(const QQuickItem* button, const QObject* before) {
@@ -424,6 +447,11 @@ private:
         const bool isConnected = FindButton("energy_need_meter_button") != nullptr;
         if (place == Place::Hub && !isConnected)
             ConnectToHub();
+        // The needs fall as the minutes of the probe pass, and a hungry robot's cards open nothing.
+        if (place == Place::Hub) {
+            for (const NeedId need : {NeedId::Repair, NeedId::Energy, NeedId::Play})
+                _engine->SetNeedLevel(need, 1);
+        }
         if (place == Place::StartScreen && isConnected) {
             _engine->DropLink();
             AwaitButton("connect_button");

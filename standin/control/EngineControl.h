@@ -82,8 +82,9 @@ public:
     void PutOnCharger() { Act({Deed::Kind::PutOnCharger}); }
     void PutOnTable(float x, float y) { Act({Deed::Kind::PutOnTable, 0, x, y}); }
 
-    /// People are numbered from 1, and the robot recognises an enrolled one by that number.
-    void ShowFace(int person = 1) { Act({Deed::Kind::ShowFace, person}); }
+    /// People are numbered from 1, and the robot recognises an enrolled one by that number. `others` strangers may
+    /// stand beside that person, which spoils the learning of a face.
+    void ShowFace(int person = 1, int others = 0) { Act({Deed::Kind::ShowFace, person, float(others)}); }
     void HideFace() { ShowFace(0); }
     void ShowPet(bool shown) { Act({Deed::Kind::ShowPet, shown}); }
 

@@ -39,7 +39,7 @@ enum class Caption : uint8_t {
     Greeting,
     Cheering,
     Sulking,
-    Performing,
+    Performing, ///< `World::speech` names the act: a title key after a "#", or plain words
     FeelingBroken,
     BeingRepaired,
     Hungry,
@@ -51,6 +51,7 @@ enum class Caption : uint8_t {
     Updating,
     Singing,  ///< `World::speech` has the song's title key, after a "#"
     Guarding, ///< the cubes, which lie upside down
+    AtTheEdge,
 };
 
 struct TablePose {
@@ -104,6 +105,7 @@ struct World {
     std::array<Accessory, kCubeCount> cubes{};
     Accessory charger;
     int32_t shownPerson = 0; ///< 0 for nobody
+    int32_t shownPeople = 0; ///< that person and the strangers beside
 
     std::array<float, 3> needLevels{};  ///< repair, energy, play
     std::array<bool, 3> damagedParts{}; ///< head, lift, treads

@@ -7,6 +7,7 @@
 #include "standin/engine/behaviors/GameRequests.h"
 #include "standin/engine/behaviors/Guarding.h"
 #include "standin/engine/behaviors/Reactions.h"
+#include "standin/engine/behaviors/ShowingCube.h"
 #include "standin/engine/behaviors/Tricks.h"
 #include "standin/engine/care/Stars.h"
 #include "standin/engine/link/AppLink.h"
@@ -63,6 +64,7 @@ struct Engine::Parts {
     GameRequests gameRequests{bus};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
     Guarding guarding{bus, behaviors, moves, cubes};
+    ShowingCube showingCube{bus, behaviors, body, cubes, stars};
     VizStream viz{bus, body, sight, behaviors};
 };
 
@@ -88,6 +90,7 @@ World Engine::Describe() const {
     world.gamePaused = _parts->appLink.GamePaused();
     world.queuedActions = _parts->actions.Count();
     world.shownPerson = _parts->faces.ShownPerson();
+    world.shownPeople = _parts->faces.ShownPeople();
     world.needLevels = robot.needLevels;
     world.damagedParts = robot.damagedParts;
     world.hiccups = _parts->needs.HasHiccups();

@@ -20,7 +20,7 @@ namespace Quor::Tumbo::Standin {
 TUMBO_ENUM_NAMES(Expression, Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy)
 TUMBO_ENUM_NAMES(Caption, Sleeping, WakingUp, Resting, Charging, Driving, LookingAround, HandlingCube, Speaking,
                  Greeting, Cheering, Sulking, Performing, FeelingBroken, BeingRepaired, Hungry, Eating, Hiccuping,
-                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding)
+                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding, AtTheEdge)
 
 namespace {
 
@@ -39,11 +39,12 @@ QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
             {"lights", colors}};
 }
 
-/// A song's title is a localization key after a "#". What the robot is asked to say is someone's own words, and shown
-/// as they are.
+/// A song's or a trick's title is a localization key after a "#". What the robot is asked to say is someone's own
+/// words, and shown as they are.
 QString CaptionText(const World& world) {
     const QString speech = QString::fromUtf8(world.speech.data());
-    const bool isKey = world.caption == Caption::Singing && speech.startsWith('#');
+    const bool hasTitle = world.caption == Caption::Singing || world.caption == Caption::Performing;
+    const bool isKey = hasTitle && speech.startsWith('#');
     const QString words = isKey ? Localization::Get(speech.mid(1)) : speech;
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }

@@ -32,6 +32,7 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
     Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
     Q_PROPERTY(bool faceShown READ IsFaceShown NOTIFY changed)
+    Q_PROPERTY(bool severalFacesShown READ AreSeveralFacesShown NOTIFY changed)
     Q_PROPERTY(bool appInBackground MEMBER _isAppInBackground NOTIFY changed)
 
 public:
@@ -44,6 +45,7 @@ public:
     /// From 0, down, to 1.
     float LiftShare() const;
     bool IsFaceShown() const { return _world.shownPerson != 0; }
+    bool AreSeveralFacesShown() const { return _world.shownPeople > 1; }
     bool IsSpeaking() const;
 
     /// Cubes count from 1. The one handled last is the one that is shaken.
@@ -55,6 +57,8 @@ public:
     Q_INVOKABLE void toggleLifted();
     Q_INVOKABLE void putOnCharger() { _engine->PutOnCharger(); }
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
+    /// A stranger stands beside the first person.
+    Q_INVOKABLE void toggleSeveralFaces() { _engine->ShowFace(AreSeveralFacesShown() ? 0 : 1, 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }
     Q_INVOKABLE void completeStarLevel() { _engine->CompleteStarLevel(); }
     Q_INVOKABLE void toggleBackground();

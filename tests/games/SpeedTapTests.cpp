@@ -5,10 +5,9 @@
 #include "data/skills/GameSkillConfig.h"
 #include "data/skills/SkillSystem.h"
 #include "engine/console/DebugConsoleData.h"
-#include "games/cubepounce/CubePounceGame.h"
+#include "games/ShippedGames.h"
 #include "games/framework/InitialCubesState.h"
 #include "games/framework/SelectDifficultyState.h"
-#include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "games/speedtap/SpeedTapGame.h"
 #include "games/speedtap/SpeedTapHandStates.h"
@@ -21,6 +20,7 @@
 #include "robot/IRobot.h"
 #include "robot/world/LightCube.h"
 #include "standin/control/ControlApi.h"
+#include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -33,10 +33,8 @@ class SpeedTap : public GameTest {
 public:
     void SetUpUi(const QString& locale) override {
         // The shipped list names every game's configuration.
-        TumboSaysGame::RegisterConfig();
+        RegisterShippedGameConfigs();
         BlockyardGame::RegisterConfig();
-        CubePounceGame::RegisterConfig();
-        SpeedTapGame::RegisterConfig();
         GameTest::SetUpUi(locale);
         Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
         ChallengeDataList::SetInstance(
@@ -430,15 +428,8 @@ TEST_F(SpeedTap, AQuitFromEveryStateEndsTheGameCleanly) {
 
 /// Every slide of the game, in every language and at both ends of the shapes that a phone has. A round is won with
 /// one point.
-class SpeedTapGallery : public SpeedTap, public ::testing::WithParamInterface<GalleryLook> {
+class SpeedTapGallery : public GameGallery<SpeedTap> {
 protected:
-    QString Locale() const override { return GetParam().locale; }
-
-    void SetUpUi(const QString& locale) override {
-        SpeedTap::SetUpUi(locale);
-        PhoneScreen::Get().Resize(GetParam().size);
-    }
-
     void Picture(const QString& name) {
         Settle();
         Wait(1);
@@ -513,7 +504,7 @@ TEST_P(SpeedTapGallery, ShowsTheSlidesOfAGameOfThreeAndItsAlerts) {
     Picture("cube-out-of-reach");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery, ::testing::ValuesIn(GalleryLooks()), GalleryLookName);
+INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

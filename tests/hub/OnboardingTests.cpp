@@ -27,6 +27,8 @@ using ::testing::ElementsAre;
 
 class Onboarding : public HubTest {
 protected:
+    Onboarding() { hasDoneTutorial = false; }
+
     static OnboardingManager& Tutorial() { return *OnboardingManager::Instance(); }
     static OnboardingProgress& Progress() { return OnboardingProgress::Instance(); }
     static PlayerProfile& Profile() { return DataPersistenceManager::Instance().Profile(); }
@@ -71,10 +73,14 @@ protected:
     QStringList shown;
 };
 
-TEST_F(Onboarding, TheShippedTutorialAsksNothingAndAgreesWithItsWrapper) {
-    OpenHub();
-    EXPECT_TRUE(Progress().AreRequiredPhasesComplete());
-    EXPECT_FALSE(Tutorial().PreloadOnboarding());
+TEST_F(Onboarding, TheShippedTutorialAgreesWithItsWrapperAndEndsOnlyItsOwnPhases) {
+    for (const OnboardingPhases phase : {InitialSetup, MeetTumbo, PlayIntro, GameRequests, NotificationsPermission,
+                                         PlayMeter_2018, Trick_2018, RewardBox_2018, FeedRepair_2018, End})
+        EXPECT_TRUE(Progress().IsOnboardingRequired(phase)) << EnumName(phase).toStdString();
+    for (const OnboardingPhases phase : {NurtureIntro, FeedIntro, RewardBox, DiscoverIntro})
+        EXPECT_FALSE(Progress().IsOnboardingRequired(phase))
+            << EnumName(phase).toStdString(); // or they would stay due for ever
+    EXPECT_TRUE(Progress().IsAnyOnboardingRequired());
 
     Tutorial().CreateUIWrapper(Bundled("onboarding_ui_prefabs", "OnboardingUIWrapper"));
     for (const OnboardingPhases phase : EnumValues<OnboardingPhases>())

@@ -247,17 +247,21 @@ TEST_F(StarBarTest, TheTutorialsCrateWaitsForItsAnimationAndClosesEmptyAfterTheB
     counts[int(OnboardingPhases::RewardBox_2018)] = 1;
     progress.SetNumOnboardingStages(counts);
     progress.SetCurrStageInPhase(0, OnboardingPhases::RewardBox_2018);
-    log.AllowError("PrefabPhasesMismatch"); // the phase has no stage of its own here
+    log.AllowError("PrefabPhasesMismatch"); // the other phases have stages in the shipped tutorial
     OpenHub();
     WaitUntil([] { return Bar().CurrentState() == ONBOARDING_WAIT_FOR_FILL; });
     EXPECT_TRUE(Named<QQuickItem>("star_bar_crate")->isVisible());
 
-    StarBar::OnboardingSequenceComplete = true;
+    Wait(3);
+    EXPECT_EQ(Bar().CurrentState(), ONBOARDING_WAIT_FOR_FILL); // until the stage's balloon has been read
+    Tap("Onboarding.RewardBox_2018");
+    EXPECT_TRUE(StarBar::OnboardingSequenceComplete);
+    EXPECT_TRUE(progress.IsOnboardingRequired(OnboardingPhases::RewardBox_2018)); // the stage does not move on
     EXPECT_THAT(TapThroughCrate(), IsEmpty());
     EXPECT_EQ(Screen::WhyUntappable("settings_button"), "");
-    // Its stage did not move the tutorial on, so the bar waits for the next one.
-    EXPECT_EQ(Bar().CurrentState(), ONBOARDING_WAIT_FOR_FILL);
-    EXPECT_FALSE(StarBar::OnboardingSequenceComplete);
+    // The bar moves the tutorial on once its pop-up has closed.
+    WaitUntil([&] { return !progress.IsOnboardingRequired(OnboardingPhases::RewardBox_2018); });
+    EXPECT_EQ(Bar().CurrentState(), IDLE);
 }
 
 // The crate beside the bar

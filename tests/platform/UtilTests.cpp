@@ -1,4 +1,5 @@
 #include "platform/graphics/ColorGradient.h"
+#include "platform/json/CurveJson.h"
 #include "platform/json/Json.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Rotations.h"
@@ -75,6 +76,36 @@ TEST(MathTest, EulerAnglesTurnAboutZThenXThenY) {
     const QQuaternion unobserved(0, 0, 0, 0);
     EXPECT_EQ(Rotations::EulerAngles(unobserved), QVector3D());
     EXPECT_EQ(Rotations::Rotate(unobserved, {1, 2, 3}), QVector3D(1, 2, 3));
+}
+
+TEST(MathTest, AHeadingIsATurnAboutZAndBack) {
+    for (const float heading : {0.0f, 0.5f, -2.0f, 3.0f}) {
+        const QQuaternion turn = Rotations::AboutZ(heading);
+        EXPECT_NEAR(Rotations::Yaw_rad(turn), heading, 1e-5f);
+        EXPECT_NEAR(Rotations::EulerAngles(turn).z(), Math::Repeat(heading * Math::kRadToDeg, 360), 0.01f);
+        EXPECT_LT((Rotations::Rotate(turn, {1, 0, 0}) - QVector3D(std::cos(heading), std::sin(heading), 0)).length(),
+                  1e-5f);
+    }
+    EXPECT_NEAR(Rotations::Yaw_rad(Rotations::FromEuler(20, 0, 90)), std::numbers::pi_v<float> / 2, 1e-5f);
+    EXPECT_EQ(Rotations::Yaw_rad(QQuaternion(0, 0, 0, 0)), 0);
+}
+
+TEST(CurveTest, AnAuthoredCurveFollowsItsTangentsBetweenKeysAndIsLevelOutside) {
+    Curve curve;
+    ReadJson(JsonValue::Parse(R"([{"time": 0, "value": 1, "outTangent": -0.06},
+                                   {"time": 5, "value": 0.7, "inTangent": -0.06}])"),
+             curve);
+    EXPECT_FLOAT_EQ(curve.Evaluate(-3), 1);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0), 1);
+    EXPECT_FLOAT_EQ(curve.Evaluate(5), 0.7f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(40), 0.7f);
+    // With both tangents equal to the chord's slope the curve is the straight line between the keys.
+    EXPECT_NEAR(curve.Evaluate(2.5f), 0.85f, 1e-6f);
+
+    Curve steep{{0, 0, 0, 0}, {1, 1, 3, 0}};
+    EXPECT_NEAR(steep.Evaluate(0.5f), 0.5f - 3 * 0.125f, 1e-6f);
+    EXPECT_EQ(FromJson<Curve>(ToJson(steep)), steep);
+    EXPECT_THROW(ReadJson(JsonValue::Parse(R"([{"time": 1}])"), curve), JsonError);
 }
 
 TEST_F(UtilTest, ComparesPositionsAndHeadings) {

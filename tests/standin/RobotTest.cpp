@@ -49,6 +49,8 @@ protected:
         return completions;
     }
 
+    int cueCount = 0;
+
     /// The cubes that connected, by their numbers; those that disconnected are negative.
     std::vector<int> CubeChanges() {
         std::vector<int> changes;
@@ -99,6 +101,32 @@ TEST_F(StandinRobot, EndlessAndSwallowedActionsEndOnlyWhenCancelled) {
     Connect();
     Run(101);
     EXPECT_THAT(Completed(), IsEmpty()) << "a tag of the last connection may be in use again";
+}
+
+TEST_F(StandinRobot, APointingAnimationCuesItsSoundOnceBeforeItEnds) {
+    using enum AnimationTrigger;
+    const std::pair<AnimationTrigger, int> cases[] = {
+        {MemoryMatchPointCenterFast, 1},         {MemoryMatchPointLeftBigFast, 1},
+        {MemoryMatchPointLeftSmallFast, 1},      {MemoryMatchPointRightBigFast, 1},
+        {MemoryMatchPointRightSmallFast, 1},     {MemoryMatchPlayerWinHand, 0},
+        {MemoryMatchTumboFollowTapsSoundOnly, 0}};
+    uint32_t tag = 0;
+    for (const auto& [trigger, cues] : cases) {
+        SCOPED_TRACE(Plix::EnumName(trigger));
+        Queue(++tag, PlayAnimationTrigger(1, trigger, true, false, false, false));
+        int before = -1;
+        for (int step = 0; step < 50 && before < 0; ++step) {
+            Run(0.1);
+            const std::vector<AnimationEvent> events = Take<AnimationEvent>();
+            for (const AnimationEvent& event : events)
+                EXPECT_EQ(event.event_id(), AnimEvent::DEVICE_AUDIO_TRIGGER);
+            cueCount += int(events.size());
+            if (!Completed().empty())
+                before = cueCount;
+        }
+        EXPECT_EQ(before, cues);
+        cueCount = 0;
+    }
 }
 
 TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
@@ -194,6 +222,45 @@ TEST_F(StandinRobot, RecognisesAnEnrolledFaceInTheNextRun) {
     const auto face = Last<RobotObservedFace>();
     EXPECT_EQ(face.name(), "Mika");
     EXPECT_EQ(face.timestamp(), Last<RobotProcessedImage>().timestamp());
+}
+
+TEST_F(StandinRobot, LearnsAFaceOnlyFromOnePersonAloneAndSaysWhomElseItSaw) {
+    using enum FaceEnrollmentResult;
+    const auto enroll = [this](const char* name, int32_t saveId = 0) {
+        Send(SetFaceToEnroll(name, 0, saveId, true, true, true));
+        Run(4);
+        const auto results = Take<FaceEnrollmentCompleted>();
+        return results.empty() ? std::optional<FaceEnrollmentCompleted>() : std::optional(results.back());
+    };
+    EXPECT_FALSE(enroll("Mika")) << "it waits for somebody to look at it";
+    engine->ShowFace(1, 1);
+    Run(4);
+    EXPECT_EQ(Last<FaceEnrollmentCompleted>().result(), SawMultipleFaces);
+
+    engine->ShowFace(1);
+    const auto mika = enroll("Mika");
+    ASSERT_TRUE(mika);
+    EXPECT_EQ(mika->result(), Success);
+    EXPECT_NE(mika->faceID(), 0);
+    engine->ShowFace(2);
+    ASSERT_EQ(enroll("Noor")->result(), Success);
+
+    // Asked for Mika, it names the person that it saw.
+    const auto wrong = enroll("Mika", mika->faceID());
+    EXPECT_EQ(wrong->result(), SawWrongFace);
+    EXPECT_EQ(wrong->name(), "Noor");
+
+    Send(SetFaceToEnroll("Ola", 0, 0, true, true, true));
+    Send(CancelFaceEnrollment());
+    Pull();
+    EXPECT_THAT(Take<FaceEnrollmentCompleted>(), IsEmpty()) << "a cancel is answered a little later";
+    Run(0.2);
+    EXPECT_EQ(Last<FaceEnrollmentCompleted>().result(), Cancelled);
+
+    engine->HideFace();
+    Send(SetFaceToEnroll("Ola", 0, 0, true, true, true));
+    Run(21);
+    EXPECT_EQ(Last<FaceEnrollmentCompleted>().result(), TimedOut);
 }
 
 TEST_F(StandinRobot, EveryJpegEncodingShowsTheWallAboveTheTable) {

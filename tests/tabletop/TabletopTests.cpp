@@ -48,6 +48,10 @@ TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
     EXPECT_TRUE(engine.ReadWorld().Cube(2).moving);
     Tap(At("lift"));
     EXPECT_TRUE(engine.ReadWorld().lifted);
+    Tap(At("faces"));
+    EXPECT_EQ(engine.ReadWorld().shownPeople, 2);
+    Tap(At("faces"));
+    EXPECT_EQ(engine.ReadWorld().shownPeople, 0);
     Tap(At("background"));
     EXPECT_TRUE(FrameLoop::IsPaused());
     Tap(At("background"));
@@ -97,6 +101,30 @@ TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-face-picture");
     Wait(31);
     EXPECT_FALSE(FindByName("tabletop_face_picture", &Panel())->isVisible()) << "it shows for its 30 seconds";
+}
+
+TEST_F(OnTheTabletop, ItNamesTheActThatTheRobotPerformsAndWarnsOfTheTablesEdge) {
+    OpenPanel();
+    const auto caption = [this] {
+        return qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()))->DisplayText();
+    };
+    engine.PutOnTable(0, 0);
+    Wait(1);
+    const std::pair<AnimationTrigger, QString> acts[] = {{AnimationTrigger::BlockyardDancingMambo, "Dancing Mambo"},
+                                                         {AnimationTrigger::BlockyardRattleSnake, "Rattle Snake"}};
+    for (const auto& [trigger, name] : acts) {
+        robot()->SendAnimationTrigger(trigger);
+        Wait(0.5);
+        EXPECT_EQ(caption(), "Tumbo is doing a trick: " + name);
+        Wait(1.5);
+    }
+    engine.PutOnTable(240, 0);
+    Wait(0.5);
+    robot()->DriveStraightAction(50, 100, false);
+    Wait(1);
+    EXPECT_EQ(caption(), "Whoa! Tumbo is at the edge of the table.");
+    EXPECT_EQ(robot()->CurrentReactionTrigger(), ReactionTrigger::CliffDetected);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
 }
 
 } // namespace Quor::Tumbo::Testing

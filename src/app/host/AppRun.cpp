@@ -4,12 +4,10 @@
 #include "blocks/game/BlockyardGame.h"
 #include "engine/console/DevFlags.h"
 #include "engine/native/EngineLibrary.h"
-#include "games/cubepounce/CubePounceGame.h"
+#include "games/ShippedGames.h"
 #include "games/framework/ChallengeRunner.h"
 #include "games/framework/GameConditions.h"
-#include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
-#include "games/speedtap/SpeedTapGame.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/Network.h"
@@ -54,10 +52,8 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
         Standin::Tabletop::Open(standin);
     RegisterRobotConditions();
     RegisterGameConditions();
-    TumboSaysGame::RegisterConfig();
+    RegisterShippedGameConfigs();
     BlockyardGame::RegisterConfig();
-    CubePounceGame::RegisterConfig();
-    SpeedTapGame::RegisterConfig();
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
     DevFlags::Instance().SetShowsDebugMenu(options.showsDebugMenu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/onboarding/OnboardingPhases.h"
+#include "platform/core/Event.h"
 
 #include <optional>
 
@@ -17,6 +18,9 @@ public:
     virtual std::optional<int> LoadedStageCount(OnboardingPhases phase) const = 0;
     /// Ends the running phase, as if its last stage had passed.
     virtual void CompleteRunningPhase(bool canStartNewPhase) = 0;
+
+    /// A phase has ended, whoever ended it. The activities below the hub hear it here.
+    Event<OnboardingPhases> OnOnboardingPhaseCompleted;
 };
 
 } // namespace Quor::Tumbo

@@ -17,12 +17,10 @@ void ChallengeRunner::Load(std::shared_ptr<const ChallengeData> challenge, const
     _bundleName = bundleName;
     _manager = &manager;
     _load = std::make_unique<QObject>();
-    const int load = ++_loads;
-    // Owned by the runner, not the load: a bundle that arrives after the load was called off still holds a
-    // reference, which is given back here.
+    // The bundle counts this reference once it is in, even when the load has been given up meanwhile.
     AssetBundleManager::Instance()->LoadAssetBundleAsync(
-        bundleName, {this, [this, load, bundleName](bool success) {
-                         if (_load && load == _loads)
+        bundleName, {this, [this, load = QPointer<QObject>(_load.get()), bundleName](bool success) {
+                         if (load)
                              HandleBundleLoaded(success);
                          else if (success)
                              AssetBundleManager::Instance()->UnloadAssetBundle(bundleName);
@@ -99,8 +97,8 @@ bool ChallengeRunner::CloseImmediately() {
         game->CloseChallengeImmediately();
     if (wasLoading || game)
         UnloadBundle();
-    // A load called off counts as a close, so that the hub comes back when the app does.
-    return wasLoading || game;
+    // The hub has closed its screens for a game that is still loading: it must come back as after a game.
+    return game != nullptr || wasLoading;
 }
 
 void ChallengeRunner::ForgetScreen() {

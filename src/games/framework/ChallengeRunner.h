@@ -40,8 +40,6 @@ private:
     IGameScreen* _screen = nullptr;
     /// Owns the callbacks of one load, so that a load that was given up on does nothing when it arrives.
     std::unique_ptr<QObject> _load;
-    /// Counts the loads, so that a bundle knows whether its load is still the one under way.
-    int _loads = 0;
     bool _bundleLoaded = false;
 };
 

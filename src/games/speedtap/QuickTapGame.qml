@@ -4,7 +4,7 @@ import Tumbo.Games
 SpeedTapGame {
     playerTapSlidePrefab: "SpeedTapPlayerTapConfirmSlide.qml"
     playerTapRoundBeginSlidePrefab: "PlayerTapNewRoundSlide.qml"
-    waitForTumboSlidePrefab: "WaitForTumboSlide.qml"
+    waitForTumboSlidePrefab: "SpeedTapWaitForTumboSlide.qml"
     numPlayersSelectSlidePrefab: "SpeedTapNumPlayerTypeSelectSlide.qml"
     speedTapRoundBeginSlidePrefab: "SpeedTapRoundBeginSlide.qml"
     speedTapRoundEndSlidePrefab: "SpeedTapRoundEndSlide.qml"

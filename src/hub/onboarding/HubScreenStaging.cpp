@@ -36,6 +36,20 @@ bool UpdateButtonState(TumboButton* button, ButtonState state) {
 
 } // namespace
 
+void DimHubNavigation(INeedsHubView& parts, bool dim) {
+    if (TumboImage* blockout = parts.OnboardingBlockoutImage())
+        blockout->setVisible(dim);
+    Reskin(parts.NavBackgroundImage(), dim ? "NavHub_Container_BG_Dimmed" : kNormalStyle);
+    if (!dim)
+        return;
+    for (TumboButton* button : {parts.DiscoverButton(), parts.RepairButton(), parts.FeedButton(), parts.PlayButton()}) {
+        if (!button)
+            continue;
+        Reskin(FindInChildren<TumboImage>(button), "NavHub_Button_Dimmed");
+        button->SetInteractable(false);
+    }
+}
+
 void StageHubScreen(BaseView& screen, INeedsHubView& parts, const OnboardingBaseStage::HubSettings& settings) {
     screen.setVisible(settings.activeMenuContent);
     if (TumboImage* blockout = parts.OnboardingBlockoutImage())

@@ -49,7 +49,15 @@ OnboardingBaseStage::HubSettings OnboardingBaseStage::Settings() const {
 }
 
 void OnboardingBaseStage::SkipPressed() {
-    OnboardingManager::Instance()->GoToNextStage();
+    GoToNextStage();
+}
+
+void OnboardingBaseStage::GoToNextStage() {
+    if (HasEnded())
+        return;
+    _hasAdvanced = true;
+    if (OnboardingManager* manager = OnboardingManager::Instance())
+        manager->GoToNextStage();
 }
 
 void OnboardingBaseStage::OnEnable() {

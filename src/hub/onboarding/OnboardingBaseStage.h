@@ -61,6 +61,11 @@ public:
 
 protected:
     virtual void Init();
+    /// Asks for the next stage once. An ended stage asks nothing more, even from a handler that was called in the
+    /// frame in which it ended.
+    void GoToNextStage();
+    /// From the moment that the manager has let it go.
+    bool HasEnded() const { return IsDestroyed() || _hasAdvanced; }
 
     void OnEnable() override;
     void Start() override;
@@ -95,6 +100,7 @@ private:
     OnboardingButtonStates _buttonStatePlay = OnboardingButtonStates::Active;
 
     bool _holdsReactionLock = false;
+    bool _hasAdvanced = false;
 };
 
 } // namespace Quor::Tumbo

@@ -31,7 +31,7 @@ public:
     /// Starts the first phase that is due after those of the hub screen.
     virtual void StartAnyPhaseIfNeeded() = 0;
 
-    Event<OnboardingPhases> OnOnboardingPhaseStarted, OnOnboardingPhaseCompleted;
+    Event<OnboardingPhases> OnOnboardingPhaseStarted;
     Event<OnboardingPhases, int> OnOnboardingStageStarted;
     /// A stage's text for the hub's behaviour label; nothing gives the label back.
     Event<const std::optional<QString>&> OnOverrideTickerString;

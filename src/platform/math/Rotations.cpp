@@ -39,4 +39,15 @@ QVector3D Rotate(const QQuaternion& rotation, const QVector3D& vector) {
     return rotation.isNull() ? vector : rotation.rotatedVector(vector);
 }
 
+QQuaternion AboutZ(float angle_rad) {
+    return QQuaternion(std::cos(angle_rad / 2), 0, 0, std::sin(angle_rad / 2));
+}
+
+float Yaw_rad(const QQuaternion& rotation) {
+    const double w = rotation.scalar(), x = rotation.x(), y = rotation.y(), z = rotation.z();
+    if (w * w + x * x + y * y + z * z == 0)
+        return 0;
+    return static_cast<float>(std::atan2(2 * (x * y + w * z), w * w + x * x - y * y - z * z));
+}
+
 } // namespace Quor::Tumbo::Rotations

@@ -15,4 +15,9 @@ QVector3D EulerAngles(const QQuaternion& rotation);
 
 QVector3D Rotate(const QQuaternion& rotation, const QVector3D& vector);
 
+/// A turn about the vertical axis, as a heading on the ground is.
+QQuaternion AboutZ(float angle_rad);
+/// The heading of a rotation: its angle about z, in radians in (-π, π].
+float Yaw_rad(const QQuaternion& rotation);
+
 } // namespace Quor::Tumbo::Rotations

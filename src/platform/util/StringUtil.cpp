@@ -121,4 +121,10 @@ QString GenerateNextUniqueName(const QString& text) {
     return number.hasMatch() ? text.left(number.capturedStart()) + Incremented(number.captured()) : text + "_2";
 }
 
+QString JoinStringPath(const QStringList& parts) {
+    QStringList kept = parts;
+    kept.removeAll(QString());
+    return kept.join(u'.');
+}
+
 } // namespace Quor::Tumbo::StringUtil

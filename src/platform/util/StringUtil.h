@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// Tells what kind of text a text is, and reshapes identifiers.
 namespace Quor::Tumbo::StringUtil {
@@ -24,5 +25,8 @@ QString ToLowerUnderscore(const QString& text);
 
 /// "name" gives "name_2", and "name_2" gives "name_3".
 QString GenerateNextUniqueName(const QString& text);
+
+/// The parts of a dotted key, joined by dots; empty parts are left out.
+QString JoinStringPath(const QStringList& parts);
 
 } // namespace Quor::Tumbo::StringUtil

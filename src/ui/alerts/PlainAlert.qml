@@ -18,6 +18,9 @@ AlertModal {
         "sleep_tumbo_from_settings_alert": "robot/tired",
         "sleep_tumbo_on_charger_alert": "robot-on-charger",
         "tumbo_going_to_sleep_alert": "robot/asleep",
+        "enroll_first_time_finished_alert": "robot/love",
+        "enroll_time_out_alert": "robot/sad",
+        "delete_enrolled_face_alert": "robot/sad",
     })
 
     lumEventDialogName: "plain_alert"

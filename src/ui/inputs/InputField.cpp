@@ -113,13 +113,23 @@ void InputField::componentComplete() {
         connect(&Edit(), signal, this, [this, &event] { Guard([&] { event(Text()); }); });
     };
     connect(edit, &QQuickTextInput::textChanged, this, [this, reported = Text()]() mutable {
-        if (std::exchange(reported, Text()) != Text()) // Qt also signals an edit that was refused
-            Guard([this] { onValueChanged(Text()); });
+        if (std::exchange(reported, Text()) == Text()) // Qt also signals an edit that was refused
+            return;
+        if (!_isSettingText)
+            _hasEndedEdit = false;
+        Guard([this] { onValueChanged(Text()); });
     });
     raise(&QQuickTextInput::accepted, onSubmit);
-    raise(&QQuickTextInput::editingFinished, onEndEdit);
-    connect(edit, &QQuickItem::activeFocusChanged, this,
-            [this](bool hasFocus) { Guard([&] { hasFocus ? onSelect() : onDeselect(); }); });
+    // Qt ends an edit on the return key and again when the focus goes.
+    connect(edit, &QQuickTextInput::editingFinished, this, [this] {
+        if (!std::exchange(_hasEndedEdit, true))
+            Guard([this] { onEndEdit(Text()); });
+    });
+    connect(edit, &QQuickItem::activeFocusChanged, this, [this](bool hasFocus) {
+        if (hasFocus)
+            _hasEndedEdit = false;
+        Guard([&] { hasFocus ? onSelect() : onDeselect(); });
+    });
 }
 
 } // namespace Quor::Tumbo

@@ -45,7 +45,7 @@ public:
     Event<const QString&> onValueChanged;
     /// The return key was pressed.
     Event<const QString&> onSubmit;
-    /// The same, or the focus has gone.
+    /// The same, or the focus has gone: once for each time that the field is selected or changed.
     Event<const QString&> onEndEdit;
     Event<> onSelect, onDeselect;
 
@@ -59,6 +59,7 @@ private:
 
     QQuickItem* _textInput = nullptr;
     bool _isSettingText = false;
+    bool _hasEndedEdit = false;
 };
 
 } // namespace Quor::Tumbo

@@ -6,6 +6,7 @@
 #include "messages/actions/TurningActions.h"
 #include "messages/actions/WaitingActions.h"
 #include "messages/reports/DebugReports.h"
+#include "standin/engine/actions/AnimationCues.h"
 #include "standin/engine/actions/Animations.h"
 #include "standin/engine/actions/SpeedTapAnimations.h"
 
@@ -120,9 +121,11 @@ void ActionPlanner::AddHandling() {
 void ActionPlanner::AddExpressions() {
     Add<PlayAnimationTrigger>(PLAY_ANIMATION, [this](const PlayAnimationTrigger& play) {
         const std::string trigger = Plix::EnumName(play.trigger());
-        return InTurn({Do([=, this] { _bus.Send(DebugAnimationString(trigger)); }),
-                       WithFault(trigger, WithSpeedTapEvents(_bus, _moves, trigger,
-                                                             Animate(_moves, _demeanor, trigger, play.numLoops())))});
+        Task animation = WithAnimationCues(
+            _bus, trigger,
+            WithSpeedTapEvents(_bus, _moves, trigger, Animate(_moves, _demeanor, trigger, play.numLoops())));
+        return InTurn(
+            {Do([=, this] { _bus.Send(DebugAnimationString(trigger)); }), WithFault(trigger, std::move(animation))});
     });
     Add<PlayAnimation>(PLAY_ANIMATION, [this](const auto& play) {
         return Animate(_moves, _demeanor, play.animationName(), play.numLoops());

@@ -1,5 +1,7 @@
 #include "standin/engine/actions/Animations.h"
 
+#include <cctype>
+
 namespace Quor::Tumbo::Standin {
 namespace {
 
@@ -50,6 +52,12 @@ const std::vector<Animation>& Animations() {
              return InTurn({m.Drive(-20), m.Drive(20)});
          }},
         {{"PouncePounce"}, {Surprised, Caption::Performing}, 1.8f, [](Moves& m) { return m.Pounce(); }},
+        // Pointing at a cube: the body turns towards it and back, a little for a neighbour and more for the far one.
+        {{"MemoryMatchPointLeftBig"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0.35f); }},
+        {{"MemoryMatchPointLeftSmall"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0.2f); }},
+        {{"MemoryMatchPointRightBig"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(-0.35f); }},
+        {{"MemoryMatchPointRightSmall"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(-0.2f); }},
+        {{"MemoryMatchPointCenter"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0); }},
         {{"Fail", "Lose", "Sad", "Unhappy", "Frustrated", "Deny", "Upset"}, {Sad, Caption::Sulking}, 1.2f},
         {{"Repaired", "RoundReact", "Win", "Success", "Happy", "Celebrat", "Victory"},
          {Happy, Caption::Cheering},
@@ -58,12 +66,30 @@ const std::vector<Animation>& Animations() {
         {{"Repair"}, tuning, 0.7f},
         {{"Hello", "Greeting", "Face"}, {Happy, Caption::Greeting}, 1.5f},
         {{"Cube", "Block"}, {Curious, Caption::LookingAround}, 1.5f},
-        {{"Dizzy"}, {Dizzy, Caption::Dizzy}, 2},
+        // It spins, and ends up facing elsewhere.
+        {{"Dizzy"}, {Dizzy, Caption::Dizzy}, 2, [](Moves& m) { return m.Turn(1); }},
         {{"Hiccup"}, {Surprised, Caption::Hiccuping}, 1},
         {{"GetIn", "GetOut", "Idle"}, {Neutral, Caption::Resting}, 0.7f},
         {{""}, {Happy, Caption::Performing}, 1.5f},
     };
     return animations;
+}
+
+/// "DancingMambo" gives "Dancing Mambo", and "anim_explorer_huh_01" gives "explorer huh": what the tabletop shows.
+std::string ActName(std::string_view animation) {
+    if (constexpr std::string_view kNamed = "anim_"; animation.starts_with(kNamed))
+        animation.remove_prefix(kNamed.size());
+    std::string name;
+    for (const char c : animation) {
+        const bool startsWord = std::isupper(static_cast<unsigned char>(c)) && !name.empty() && name.back() != ' ';
+        if (c == '_' || startsWord)
+            name += ' ';
+        if (c != '_' && !std::isdigit(static_cast<unsigned char>(c)))
+            name += c;
+    }
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
 }
 
 } // namespace
@@ -76,12 +102,15 @@ Task Animate(Moves& moves, Demeanor& demeanor, std::string_view trigger, uint32_
     const Animation& animation = *std::ranges::find_if(
         Animations(), [&](const Animation& candidate) { return std::ranges::any_of(candidate.words, inName); });
 
-    const bool sleeps = animation.look.expression == Expression::Asleep;
+    Look look = animation.look;
+    if (look.caption == Caption::Performing && look.speech.empty())
+        look.speech = ActName(trigger);
+    const bool sleeps = look.expression == Expression::Asleep;
     std::vector<Task> parts{Do([&demeanor, sleeps] { demeanor.SetAsleep(sleeps); }),
                             Idle(loops == 0 ? kForever : animation.seconds * loops)};
     if (animation.gesture)
         parts.push_back(Regardless(animation.gesture(moves)));
-    return moves.Showing(animation.look, Together(std::move(parts)));
+    return moves.Showing(std::move(look), Together(std::move(parts)));
 }
 
 } // namespace Quor::Tumbo::Standin

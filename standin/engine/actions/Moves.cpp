@@ -80,6 +80,10 @@ Task Moves::Wiggle() {
     return InTurn({Turn(0.3f), Turn(-0.6f), Turn(0.6f), Turn(-0.3f)});
 }
 
+Task Moves::Point(float angle) {
+    return InTurn({Turn(angle), HeadTo(-0.2f), HeadTo(0.2f), Turn(-angle)});
+}
+
 Task Moves::Pounce() {
     // The lift lands on a cube whose middle lies about one reach ahead, within a quarter turn of straight on.
     constexpr float kLandingSlack = 25;

@@ -24,6 +24,8 @@ public:
     Task Drive(float distance, float speed = 0);
     Task DriveTo(TablePose target, float stopShort = 0);
     Task Wiggle();
+    /// Turns that far towards something and back, with a nod.
+    Task Point(float angle);
     /// Slams the lift down; a cube within its reach tips the robot forward until the lift rises again.
     Task Pounce();
 

@@ -23,7 +23,11 @@ constexpr Reaction kReactions[] = {
      BehaviorClass::ReactToRobotShaken},
     {ReactionTrigger::PlacedOnCharger, &AllTriggersConsidered::placedOnCharger, BehaviorID::ReactToOnCharger,
      BehaviorClass::ReactToOnCharger},
+    {ReactionTrigger::CliffDetected, &AllTriggersConsidered::cliffDetected, BehaviorID::ReactToCliff,
+     BehaviorClass::ReactToCliff},
 };
+
+constexpr float kCliffSeconds = 1.5f;
 
 } // namespace
 
@@ -39,6 +43,11 @@ Reactions::Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body)
         _treads = _body.Treads();
         if (React(ReactionTrigger::PlacedOnCharger, {Expression::Sleepy, Caption::Charging}, Idle(3)))
             _bus.Send(GoingToSleep(false));
+    });
+    // The robot backs off from the table's edge with a start.
+    bus.OnStep([this](float) {
+        if (_body.TakeEdge())
+            React(ReactionTrigger::CliffDetected, {Expression::Surprised, Caption::AtTheEdge}, Idle(kCliffSeconds));
     });
     bus.OnDisconnected([this] {
         _locks.clear();

@@ -5,7 +5,8 @@
 
 namespace Quor::Tumbo::Standin {
 
-/// How the robot takes being lifted, shaken or put on its charger, and the locks with which the app forbids that.
+/// How the robot takes being lifted, shaken, put on its charger or driven to the table's edge, and the locks with
+/// which the app forbids that.
 class Reactions {
 public:
     Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body);

@@ -85,7 +85,9 @@ bool Body::Move(float distance, float turn) {
     }
     const TablePose wanted = Ahead({_pose.x, _pose.y, _pose.angle + turn}, distance);
     _pose = OnTable(wanted);
-    return _pose.x == wanted.x && _pose.y == wanted.y;
+    const bool moved = _pose.x == wanted.x && _pose.y == wanted.y;
+    _metEdge = _metEdge || !moved;
+    return moved;
 }
 
 void Body::Steer(float left, float right) {

@@ -35,6 +35,8 @@ public:
 
     /// Drives and turns within the present step. False when the table's edge is in the way.
     bool Move(float distance, float turn);
+    /// Whether a move has met the table's edge since the last call.
+    bool TakeEdge() { return std::exchange(_metEdge, false); }
     void SetHeadAngle(float angle) { _headAngle = Limited(angle, kLowestHead, kHighestHead); }
     void SetLiftHeight(float height) { _liftHeight = Limited(height, kLowestLift, kHighestLift); }
     void SetCarriedObject(int32_t objectId) { _carriedObject = objectId; }
@@ -78,6 +80,7 @@ private:
     int32_t _trackedObject = -1;
     std::optional<TablePose> _course;
     bool _handling = false;
+    bool _metEdge = false;
 
     Wheels _steering; ///< the speeds that the app asked for
     Wheels _wheels;   ///< the speeds that there are

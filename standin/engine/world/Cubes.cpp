@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kShakeSeconds = 2;
 constexpr double kNudgeSeconds = 0.3;
+/// How near the middle of one cube must be to another's to lie on it.
+constexpr float kOnTopOf = kCubeSize / 2;
 
 Item MakeItem(int32_t objectId, ObjectType type, uint32_t factoryId, TablePose pose, int8_t rssi) {
     return {{.objectId = objectId,
@@ -40,8 +42,9 @@ Cubes::Cubes(Bus& bus, Body& body)
     OnCubeDeed(MoveCube, [this](Item& cube, const Deed& deed) {
         if (_carried == &cube)
             Carry(nullptr);
+        LetFallWhatLiesOn(cube);
         cube.pose = OnTable({deed.x, deed.y, cube.pose.angle});
-        cube.height = 0;
+        cube.height = HeightWhenDroppedAt(cube);
         Jostle(cube, kNudgeSeconds);
     });
     OnCubeDeed(SetCubePresent, [this](Item& cube, const Deed& deed) {
@@ -74,6 +77,23 @@ Item* Cubes::Find(int64_t objectId) {
 Item* Cubes::FindByFactoryId(uint32_t factoryId) {
     const auto found = std::ranges::find(_items, factoryId, &Item::factoryId);
     return found == _items.end() ? nullptr : &*found;
+}
+
+void Cubes::LetFallWhatLiesOn(const Item& cube) {
+    for (Item& other : _items) {
+        if (&other != &cube && other.height > cube.height && Distance(other.pose, cube.pose) < kOnTopOf)
+            other.height = 0;
+    }
+}
+
+float Cubes::HeightWhenDroppedAt(const Item& cube) const {
+    // A cube let go right over one on the table lands on top of it.
+    for (const Item& other : _items) {
+        if (&other != &cube && other.IsCube() && other.present && other.height == 0 &&
+            Distance(other.pose, cube.pose) < kOnTopOf)
+            return kCubeSize;
+    }
+    return 0;
 }
 
 void Cubes::Carry(Item* cube) {

@@ -40,6 +40,8 @@ public:
 private:
     void OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler);
     void Jostle(Item& cube, double seconds);
+    void LetFallWhatLiesOn(const Item& cube);
+    float HeightWhenDroppedAt(const Item& cube) const;
     void Step();
 
     template <class Message>

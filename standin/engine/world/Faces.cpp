@@ -8,16 +8,16 @@
 namespace Quor::Tumbo::Standin {
 namespace {
 
-constexpr double kEnrollSeconds = 3;
 /// A stranger's face id is this and the person's number.
 constexpr int32_t kStrangers = 1'000'000;
 
 } // namespace
 
 Faces::Faces(Bus& bus, RobotMemory& robot, Demeanor& demeanor) : _bus(bus), _robot(robot) {
-    bus.On(Deed::Kind::ShowFace, [this](const Deed& deed) { Show(std::clamp(deed.subject, 0, kStrangers)); });
+    bus.On(Deed::Kind::ShowFace,
+           [this](const Deed& deed) { Show(std::clamp(deed.subject, 0, kStrangers), std::max(0, int32_t(deed.x))); });
     bus.On(this, &Faces::StartEnrolling);
-    bus.On<CancelFaceEnrollment>([this] { EndEnrolling(FaceEnrollmentResult::Cancelled); });
+    bus.On<CancelFaceEnrollment>([this] { CancelEnrolling(); });
     bus.On(this, &Faces::Rename);
     bus.On<EraseEnrolledFaceByID>([this](const auto& face) { Erase(face.faceID()); });
     bus.On<EraseAllEnrolledFaces>([this] {
@@ -27,6 +27,7 @@ Faces::Faces(Bus& bus, RobotMemory& robot, Demeanor& demeanor) : _bus(bus), _rob
     bus.OnConnected([this] { SendKnownFaces(); });
     bus.OnDisconnected([this] {
         _enrolling.reset();
+        _cancelling = false;
         _enrollAlarm.Cancel();
     });
     bus.OnStep([this, &demeanor](float) {
@@ -45,16 +46,37 @@ std::string Faces::NameOf(int32_t faceId) const {
     return known == _robot.faces.end() ? "" : known->second.name;
 }
 
-void Faces::Show(int32_t person) {
+void Faces::Show(int32_t person, int32_t others) {
     const int32_t before = std::exchange(_shownPerson, person);
+    _shownOthers = person == 0 ? 0 : others;
     if (before != 0 && before != person && !Knows(before))
         _bus.SendIfConnected(RobotDeletedFace(FaceIdOf(before)));
+    LookForFace();
 }
 
 void Faces::StartEnrolling(const SetFaceToEnroll& request) {
     EndEnrolling(FaceEnrollmentResult::Cancelled);
     _enrolling = request;
-    _enrollAlarm.Set(kEnrollSeconds, [this] { FinishEnrolling(); });
+    _enrollingSince = _bus.Now();
+    _cancelling = false;
+    LookForFace();
+}
+
+void Faces::CancelEnrolling() {
+    if (!_enrolling || _cancelling)
+        return;
+    _cancelling = true;
+    _enrollAlarm.Set(kCancelSeconds, [this] { EndEnrolling(FaceEnrollmentResult::Cancelled); });
+}
+
+void Faces::LookForFace() {
+    if (!_enrolling || _cancelling)
+        return;
+    // Whoever steps up is looked at for a moment before the robot decides.
+    if (_shownPerson != 0)
+        return _enrollAlarm.Set(kEnrollSeconds, [this] { FinishEnrolling(); });
+    const double left = std::max(0.0, _enrollingSince + kGiveUpSeconds - _bus.Now());
+    _enrollAlarm.Set(left, [this] { EndEnrolling(FaceEnrollmentResult::TimedOut); });
 }
 
 void Faces::FinishEnrolling() {
@@ -62,9 +84,17 @@ void Faces::FinishEnrolling() {
     if (const auto failure = _bus.faults.Failure("SetFaceToEnroll", TimedOut))
         return EndEnrolling(*failure);
 
+    if (_shownOthers > 0)
+        return EndEnrolling(SawMultipleFaces);
     if (const auto known = _robot.faces.find(_enrolling->saveID()); known != _robot.faces.end()) {
-        if (_shownPerson != 0 && _shownPerson != known->second.person)
-            return EndEnrolling(SawWrongFace);
+        // Another person whom it knows: it says whom it saw. A stranger it keeps looking past.
+        if (_shownPerson != known->second.person) {
+            if (Knows(_shownPerson))
+                return EndEnrolling(SawWrongFace, 0, NameOf(FaceIdOf(_shownPerson)));
+            if (_bus.Now() >= _enrollingSince + kGiveUpSeconds)
+                return EndEnrolling(TimedOut);
+            return LookForFace();
+        }
         known->second = {known->second.person, _enrolling->name(), _bus.UnixNow()};
         return EndEnrolling(Success, known->first);
     }
@@ -82,10 +112,11 @@ void Faces::FinishEnrolling() {
     EndEnrolling(Success, faceId);
 }
 
-void Faces::EndEnrolling(FaceEnrollmentResult result, int32_t faceId) {
+void Faces::EndEnrolling(FaceEnrollmentResult result, int32_t faceId, std::optional<std::string> name) {
     _enrollAlarm.Cancel();
+    _cancelling = false;
     if (const auto request = std::exchange(_enrolling, std::nullopt))
-        _bus.Send(FaceEnrollmentCompleted(result, faceId, request->name()));
+        _bus.Send(FaceEnrollmentCompleted(result, faceId, name.value_or(request->name())));
 }
 
 void Faces::Rename(const UpdateEnrolledFaceByID& request) {

@@ -107,6 +107,12 @@ Tabletop {
                     onClicked: tabletop.toggleFace()
                 }
                 HandButton {
+                    objectName: "tabletop_faces"
+                    icon: tabletop.severalFacesShown ? "eye-slash-fill" : "people-fill"
+                    text: tabletop.severalFacesShown ? "#tabletop.hideFaces" : "#tabletop.showTwoFaces"
+                    onClicked: tabletop.toggleSeveralFaces()
+                }
+                HandButton {
                     objectName: "tabletop_wifi"
                     icon: "wifi-off"
                     text: "#tabletop.dropWifi"

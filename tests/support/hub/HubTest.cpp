@@ -6,11 +6,9 @@
 #include "data/rewards/GenericRewardsConfig.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
-#include "games/cubepounce/CubePounceGame.h"
+#include "games/ShippedGames.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
-#include "games/saytext/TumboSaysGame.h"
-#include "games/speedtap/SpeedTapGame.h"
 #include "hub/sparks/songs/SongLocMap.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/audio/AudioMultiplexer.h"
@@ -28,10 +26,8 @@ void InstallMetadata(const QString& assetName) {
 
 void HubTest::SetUpUi(const QString& locale) {
     UiTest::SetUpUi(locale);
-    TumboSaysGame::RegisterConfig();
+    RegisterShippedGameConfigs();
     BlockyardGame::RegisterConfig();
-    CubePounceGame::RegisterConfig();
-    SpeedTapGame::RegisterConfig();
     InstallMetadata<ChallengeDataList>("ChallengeList");
     InstallMetadata<GenericRewardsConfig>("GenericRewardsConfig");
     InstallMetadata<DefaultSettingsValuesConfig>("DefaultSettingsValuesConfig");
@@ -39,6 +35,12 @@ void HubTest::SetUpUi(const QString& locale) {
     InstallMetadata<SongLocMap>("SongLocMap");
     CubePalette::LoadCubePalette("basic_ui_prefabs");
     DataPersistenceManager::Instance().InitSaveData();
+    if (hasDoneTutorial) {
+        using enum OnboardingPhases;
+        for (const OnboardingPhases phase : {InitialSetup, MeetTumbo, PlayMeter_2018, Trick_2018, RewardBox_2018,
+                                             FeedRepair_2018, NotificationsPermission, End})
+            DataPersistenceManager::Instance().Profile().OnboardingStages[phase] = 99;
+    }
     RequestGameManager::CreateInstance();
 
     Scene::Instantiate(Bundled("basic_ui_prefabs", "PauseService"));

@@ -32,6 +32,9 @@ protected:
     void SetNeed(NeedId need, float level);
     /// The ids of the sounds that were posted since `ClearSent`.
     std::vector<std::uint32_t> PostedSounds();
+
+    /// Off, the player is new and the tutorial is still to come; a fixture that tests it says so in its constructor.
+    bool hasDoneTutorial = true;
 };
 
 } // namespace Quor::Tumbo::Testing

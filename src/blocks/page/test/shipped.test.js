@@ -1,0 +1,35 @@
+// The samples and featured projects that ship with the app open whole and run on a pretend app.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {Blockly, page, runnerFor} = require('./fixture.js');
+
+const shipped = path.join(__dirname, '../../projects/shipped');
+const samples = JSON.parse(fs.readFileSync(path.join(shipped, 'sample-projects.json')));
+const featured = JSON.parse(fs.readFileSync(path.join(shipped, 'featured-projects.json'))).map((entry) => ({
+    ProjectName: entry.ProjectName, IsVertical: true,
+    ProjectJSON: JSON.parse(fs.readFileSync(path.join(shipped, 'encodedFeaturedProjects',
+        `${entry.ProjectJSONFile.toLowerCase()}_en-us.json`))).ProjectJSON}));
+
+test('every shipped project opens whole and runs, each block once the app answers', async () => {
+    for (const entry of [...samples, ...featured]) {
+        const project = JSON.parse(entry.ProjectJSON);
+        const blocks = project.targets[0].blocks;
+        assert.equal(page.project.toEditorState(Blockly, project).skipped, 0, entry.ProjectName);
+        assert.equal(entry.ProjectJSON.split('"opcode":').length - 1, Object.keys(blocks).length);
+
+        const grammar = entry.IsVertical ? 'v' : 'h';
+        const {app, runner, answerAll, passTime} = runnerFor(grammar, blocks);
+        runner.greenFlag();
+        for (let i = 0; i < 3; ++i) {
+            await answerAll();
+            await passTime();
+        }
+        const hasHats = Object.values(blocks).some((b) => /tumbo_event_on_|tumbo_when_cube_tapped/.test(b.opcode));
+        assert.equal(app.commands().includes('tumboScriptStopped'), !hasHats, entry.ProjectName);
+        assert.ok(app.requests.length > 3, entry.ProjectName);
+    }
+});

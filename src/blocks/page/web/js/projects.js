@@ -1,0 +1,120 @@
+// The projects page: the child's own projects and the samples of one grammar, or the featured projects. Names that
+// the app sends as keys are looked up here; the child's own names are shown as they are, as text.
+(function (page) {
+    'use strict';
+
+    const query = new URLSearchParams(location.search);
+    page.strings.setLocale(query.get('locale') || 'en-US');
+    document.documentElement.lang = page.strings.locale;
+    const t = (key, ...args) => page.strings.get(key, ...args);
+    const bridge = new page.Bridge(window.tumbo || {postMessage: (text) => console.log('no app:', text)});
+    window.resolveCommands = bridge.answerTable();
+    window.TumboCallbacks = bridge.callbackTable();
+    window.addEventListener('error', (event) => bridge.send('tumboLumError',
+        {argString: 'BlockPage.Error', argString2: String(event.message).slice(0, 500)}));
+
+    for (const element of document.querySelectorAll('[data-text]'))
+        element.textContent = t(element.dataset.text);
+    for (const element of document.querySelectorAll('[data-label]'))
+        element.setAttribute('aria-label', t(element.dataset.label));
+
+    const list = document.getElementById('projects');
+    const kTabs = ['horizontal', 'vertical', 'featured'];
+    let tab = kTabs.includes(query.get('projects')) ? query.get('projects') : 'horizontal';
+
+    function element(tag, className, text) {
+        const made = document.createElement(tag);
+        if (className)
+            made.className = className;
+        if (text !== undefined)
+            made.textContent = text;
+        return made;
+    }
+    const nameOf = (name) => page.strings.has(name) ? t(name) : String(name || '');
+    // Pictures are the page's own files; a name that is none of them gets the robot.
+    const pictureOf = (name) => /^[a-z0-9_]+$/.test(String(name)) ? `../img/${name}.svg` : '../img/robot.svg';
+
+    function tile(id, name, picture, onTap, className = '') {
+        const button = element('button', 'tile ' + className);
+        button.id = id;
+        const img = element('img');
+        img.src = picture;
+        img.alt = '';
+        img.onerror = () => {
+            img.onerror = null;
+            img.src = '../img/robot.svg';
+        };
+        button.append(img, element('span', 'label', name));
+        button.addEventListener('click', onTap);
+        return button;
+    }
+
+    function showLists(usersText, samplesText) {
+        const vertical = tab === 'vertical';
+        const users = JSON.parse(usersText);
+        const samples = JSON.parse(samplesText);
+        list.replaceChildren();
+        list.append(element('p', 'section', t('projects.mine')));
+        const mine = element('div', 'tiles');
+        mine.append(tile('new-project', t('projects.new'), '../img/new_project.svg',
+            () => bridge.send('tumboRequestToCreateProject', {argBool: vertical}), 'new'));
+        users.forEach((project, i) => mine.append(tile(`user-project-${i}`, nameOf(project.ProjectName),
+            vertical ? '../img/user_vertical.svg' : '../img/user_horizontal.svg',
+            () => bridge.send('tumboRequestToOpenUserProject', {argString: String(project.ProjectUUID),
+                argBool: vertical}))));
+        list.append(mine);
+        if (!users.length)
+            list.append(element('p', 'hint', t('projects.none')));
+        if (samples.length) {
+            list.append(element('p', 'section', t('projects.samples')));
+            const shipped = element('div', 'tiles');
+            samples.forEach((sample, i) => shipped.append(tile(`sample-project-${i}`, nameOf(sample.ProjectName),
+                pictureOf(sample.ProjectIconName), () => bridge.send('tumboRequestToOpenSampleProject',
+                    {argString: String(sample.ProjectUUID), argBool: vertical}))));
+            list.append(shipped);
+        }
+    }
+
+    function showFeatured(featuredText) {
+        const featured = JSON.parse(featuredText);
+        list.replaceChildren();
+        list.append(element('p', 'section', t('projects.tab.featured')),
+            element('p', 'hint', t('projects.featuredHint')));
+        const tiles = element('div', 'tiles');
+        featured.forEach((project, i) => {
+            const made = tile(`featured-project-${i}`, nameOf(project.ProjectName),
+                pictureOf(project.FeaturedProjectImageName), () => bridge.send('tumboRequestToOpenFeaturedProject',
+                    {argString: String(project.ProjectUUID)}), 'featured');
+            const colour = /^#[0-9a-f]{6}$/i;
+            if (colour.test(project.FeaturedProjectBackgroundColor))
+                made.style.background = project.FeaturedProjectBackgroundColor;
+            if (colour.test(project.FeaturedProjectTitleTextColor))
+                made.style.color = project.FeaturedProjectTitleTextColor;
+            made.append(element('span', 'about', nameOf(project.FeaturedProjectDescription)));
+            tiles.append(made);
+        });
+        list.append(tiles);
+    }
+
+    function show(chosen) {
+        tab = chosen;
+        for (const name of kTabs)
+            document.getElementById('tab-' + name).classList.toggle('chosen', name === tab);
+        if (tab === 'featured')
+            bridge.send('getTumboFeaturedProjectList', {argString: bridge.callback('featured', showFeatured)});
+        else
+            bridge.send('getTumboUserAndSampleProjectLists', {argString: bridge.callback('lists', showLists),
+                argBool: tab === 'vertical'});
+    }
+
+    for (const name of kTabs) {
+        document.getElementById('tab-' + name).addEventListener('click', () => {
+            if (name === tab)
+                return;
+            bridge.send('tumboSwitchProjectTab', {argString: name});
+            show(name);
+        });
+    }
+    document.getElementById('close').addEventListener('click', () => bridge.send('tumboCloseBlockyard'));
+    show(tab);
+})(window.TumboPage);

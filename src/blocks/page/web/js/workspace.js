@@ -1,0 +1,259 @@
+// The workspace page of either grammar: the editor, its bar, the program's run and stop, the project's menu, and the
+// functions that the app calls. Everything that a child typed or a project holds is shown as text, never as markup.
+(function (page) {
+    'use strict';
+
+    const query = new URLSearchParams(location.search);
+    const grammar = document.body.dataset.grammar; // "h" or "v"
+    page.strings.setLocale(query.get('locale') || 'en-US');
+    const t = (key, ...args) => page.strings.get(key, ...args);
+
+    const bridge = new page.Bridge(window.tumbo || {postMessage: (text) => console.log('no app:', text)});
+    window.resolveCommands = bridge.answerTable();
+    window.TumboCallbacks = bridge.callbackTable();
+
+    const reportError = (message) => {
+        try {
+            bridge.send('tumboLumError', {argString: 'BlockPage.Error', argString2: String(message).slice(0, 500)});
+        } catch (_) {
+            // Nothing more can be said.
+        }
+    };
+    window.addEventListener('error', (event) => reportError(event.message));
+    window.addEventListener('unhandledrejection', (event) => reportError(event.reason && event.reason.stack ||
+        event.reason));
+
+    // The editor, its blocks at least 120 of the app's units high.
+    page.catalog.defineBlocks(Blockly);
+    const unit = Math.min(window.innerWidth / 1920, window.innerHeight / 1080);
+    const theme = Blockly.Theme.defineTheme('tumbo', {
+        base: Blockly.Themes.Classic,
+        fontStyle: {family: 'Quicksand, MotoyaLMaru, sans-serif', weight: 'bold', size: 14},
+        componentStyles: {workspaceBackgroundColour: '#FFF6E8', toolboxBackgroundColour: '#2B2A66',
+            toolboxForegroundColour: '#FFFFFF', flyoutBackgroundColour: '#3D3A85', flyoutOpacity: 0.96,
+            scrollbarColour: '#9C8CFF', scrollbarOpacity: 0.6, insertionMarkerColour: '#23204A'},
+    });
+    const workspace = Blockly.inject('workspace', {
+        toolbox: toolbox(), renderer: 'zelos', theme, sounds: false, trashcan: false, media: 'lib/blockly/media/',
+        horizontalLayout: grammar === 'h', toolboxPosition: grammar === 'h' ? 'end' : 'start',
+        move: {scrollbars: true, drag: true, wheel: true},
+        zoom: {controls: false, wheel: false, startScale: Math.max(1, (120 * unit) / 44)},
+    });
+
+    function toolbox() {
+        const blocks = page.catalog.blocksOf(grammar).filter((type) => !page.catalog.blocks[type].hidden);
+        if (grammar === 'h')
+            return {kind: 'flyoutToolbox', contents: blocks.map((type) => ({kind: 'block', type}))};
+        const families = ['events', 'motion', 'looks', 'sound', 'lights', 'face', 'control', 'sensing', 'operators'];
+        const familyOf = (type) => page.catalog.blocks[type].family ||
+            (type.startsWith('logic') || type.startsWith('math') ? 'operators' : 'control');
+        return {kind: 'categoryToolbox', contents: families.map((family) => ({
+            kind: 'category', name: t('category.' + family), colour: page.catalog.colours[family],
+            contents: blocks.filter((type) => familyOf(type) === family).map((type) => ({kind: 'block', type})),
+        }))};
+    }
+
+    // The bar.
+    const $ = (id) => document.getElementById(id);
+    const nameLabel = $('project-name');
+    const showName = (name) => {
+        nameLabel.textContent = page.strings.has(name) ? t(name) : name;
+    };
+    for (const element of document.querySelectorAll('[data-text]'))
+        element.textContent = t(element.dataset.text);
+
+    const runner = new page.Runner(workspace, bridge, grammar, {
+        onBlock: (id, isRunning) => workspace.highlightBlock(isRunning ? id : null),
+        onRunningChanged: (isRunning) => document.body.classList.toggle('running', isRunning),
+    });
+    const projectJson = () => JSON.stringify(page.project.fromWorkspace(Blockly, workspace,
+        grammar === 'h' ? 'horizontal' : 'vertical'));
+    const keeper = new page.Keeper(bridge, projectJson, {onNameChanged: showName,
+        remixName: (name) => t('workspace.remixName', page.strings.has(name) ? t(name) : name)});
+
+    let loaded = false;
+    workspace.addChangeListener((event) => {
+        if (!event.isUiEvent && event.type !== Blockly.Events.FINISHED_LOADING && loaded)
+            keeper.changed();
+    });
+
+    $('run').addEventListener('click', () => {
+        keeper.save();
+        runner.greenFlag();
+    });
+    $('stop').addEventListener('click', () => runner.stop());
+    $('projects').addEventListener('click', () => leave(() => bridge.send('tumboLoadProjectPage')));
+    $('quit').addEventListener('click', () => leave(() => bridge.send('tumboSaveOnQuitCompleted')));
+
+    function leave(then) {
+        if (runner.isRunning)
+            runner.stop();
+        keeper.whenSaved(then);
+    }
+
+    // The project's menu.
+    const menu = $('menu');
+    $('more').addEventListener('click', () => menu.classList.toggle('open'));
+    const onMenu = (id, fn) => $(id).addEventListener('click', () => {
+        menu.classList.remove('open');
+        fn();
+    });
+    onMenu('rename', () => ask(t('workspace.renameTitle'), nameLabel.textContent, (name) => keeper.whenStored(() => {
+        if (keeper.isShipped)
+            return keeper.remix(name);
+        bridge.send('tumboRequestToRenameProject', {argString: bridge.callback('renamed', (done) => keeper.renamed(done)),
+            argString2: name, argUUID: keeper.uuid});
+    })));
+    onMenu('remix', () => keeper.whenStored(() => keeper.remix(t('workspace.remixName', nameLabel.textContent))));
+    onMenu('export', () => keeper.whenSaved(() => {
+        bridge.send('tumboExportProject', {argString: keeper.source, argUUID: keeper.uuid,
+            argString2: projectJson()});
+        toast(t('workspace.shared'));
+    }));
+    onMenu('delete', () => confirmThen(t('workspace.deleteAsk'), () => keeper.whenSaved(() => {
+        runner.abandon();
+        if (keeper.uuid && !keeper.isShipped)
+            bridge.send('tumboDeleteUserProject', {argString: keeper.uuid});
+        bridge.send('tumboLoadProjectPage');
+    })));
+
+    // Small dialogs, all text.
+    function ask(title, value, done) {
+        const dialog = $('ask');
+        $('ask-title').textContent = title;
+        const field = $('ask-field');
+        field.value = value;
+        dialog.classList.add('open');
+        field.focus();
+        $('ask-ok').onclick = () => {
+            dialog.classList.remove('open');
+            if (field.value.trim())
+                done(field.value.trim());
+        };
+        $('ask-cancel').onclick = () => dialog.classList.remove('open');
+    }
+    function confirmThen(question, done) {
+        const dialog = $('confirm');
+        $('confirm-text').textContent = question;
+        dialog.classList.add('open');
+        $('confirm-ok').onclick = () => {
+            dialog.classList.remove('open');
+            done();
+        };
+        $('confirm-cancel').onclick = () => dialog.classList.remove('open');
+    }
+    let toastTimer = 0;
+    function toast(text) {
+        const note = $('toast');
+        note.textContent = text;
+        note.classList.add('open');
+        clearTimeout(toastTimer);
+        toastTimer = setTimeout(() => note.classList.remove('open'), 2500);
+    }
+
+    // Cards that step through slides: the tutorial of the picture grammar and its challenges.
+    function cards(kind, count, onOpen, onClose, onSlide) {
+        const card = $('cards');
+        let slide = 1;
+        const show = () => {
+            $('cards-text').textContent = t(`${kind}.${slide}`);
+            $('cards-count').textContent = `${slide} / ${count}`;
+            $('cards-back').disabled = slide === 1;
+            $('cards-next').textContent = slide === count ? t('workspace.ok') : t('workspace.next');
+        };
+        const close = () => {
+            card.classList.remove('open');
+            onClose();
+        };
+        $('cards-back').onclick = () => {
+            slide = Math.max(1, slide - 1);
+            onSlide(slide);
+            show();
+        };
+        $('cards-next').onclick = () => {
+            if (slide === count)
+                return close();
+            slide++;
+            onSlide(slide);
+            show();
+        };
+        $('cards-close').onclick = close;
+        onOpen((at) => {
+            slide = Math.min(count, Math.max(1, Number(at) || 1));
+            show();
+        });
+        show();
+        card.classList.add('open');
+    }
+    const openTutorial = () => cards('tutorial', 3, () => bridge.send('tumboTutorialOpen'),
+        () => bridge.send('tumboTutorialClose'), () => {});
+    const openChallenges = () => cards('challenge', 3, (goTo) => {
+        bridge.send('tumboChallengesOpen');
+        bridge.send('tumboGetChallengeBookmark', {argString: bridge.callback('bookmark', goTo)});
+    }, () => bridge.send('tumboChallengesClose'), (slide) => bridge.send('tumboSetChallengeBookmark',
+        {argUInt: slide}));
+    if ($('help'))
+        $('help').addEventListener('click', openTutorial);
+    if ($('challenges'))
+        $('challenges').addEventListener('click', openChallenges);
+
+    function put(project, opened) {
+        runner.abandon();
+        loaded = false;
+        const skipped = page.project.load(Blockly, workspace, project);
+        if (skipped)
+            bridge.send('tumboLumWarn', {argString: 'BlockPage.Load', argString2: `${skipped} blocks left out`});
+        keeper.open(opened);
+        showName(opened.name);
+        workspace.scrollCenter();
+        loaded = true;
+        bridge.send('tumboWorkspaceLoaded');
+        if (grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
+            openTutorial();
+    }
+
+    // What the app calls.
+    window.ensureGreenFlagIsOnWorkspaceRequest = () => {
+        const hat = grammar === 'h' ? 'tumbo_when_green_flag' : 'tumbo_vert_when_green_flag';
+        put({targets: [{blocks: {flag: {opcode: hat, topLevel: true, x: 40, y: 40}}}]},
+            {uuid: '', name: t('projects.new'), source: 'user'});
+        keeper.name = '';
+    };
+    window.openTumboProjectJSON = (request) => {
+        const source = request.isSampleStr === 'true' ? (query.get('isFeaturedProject') === 'true' ? 'featured' :
+            'sample') : 'user';
+        put(request.projectJSON, {uuid: String(request.projectUUID || ''), name: String(request.projectName || ''),
+            source});
+    };
+    window.openTumboProjectXML = (uuid, name, version, xml, isSample) => {
+        // Projects of the oldest kind; one that does not read is shown empty and never saved over.
+        let canSave = true;
+        runner.abandon();
+        loaded = false;
+        try {
+            workspace.clear();
+            Blockly.Xml.domToWorkspace(Blockly.utils.xml.textToDom(String(xml)), workspace);
+        } catch (error) {
+            canSave = false;
+            toast(t('workspace.unreadable'));
+            bridge.send('tumboLumWarn', {argString: 'BlockPage.OpenXML', argString2: String(error.message)});
+        }
+        keeper.open({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user',
+            canSave});
+        showName(String(name));
+        loaded = true;
+        bridge.send('tumboWorkspaceLoaded');
+    };
+    window.newProjectCreated = (uuid, name) => keeper.newProjectCreated(uuid, name);
+    window.saveProjectCompleted = () => keeper.saveProjectCompleted();
+    window.onRemixedProject = (uuid, name) => {
+        keeper.remixed(uuid, name);
+        toast(t('workspace.copied'));
+    };
+    window.setTumboState = (text) => {
+        runner.state = JSON.parse(text);
+    };
+    window.Scratch = {vm: {runtime: {startHats: (event, argument) => runner.startHats(event, argument)}}};
+    window.TumboPage.workspace = workspace;
+    window.TumboPage.runner = runner;
+})(window.TumboPage);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace Quor::Tumbo {
+
+/// What memory match shows beyond the common game screen: the turn slide with both sides' lives, the banner, the
+/// slides of the robot getting ready and of a wrong cube layout, and the robot's picture on the cube slide. The app's
+/// is the shared minigame screen; a test plays the game against one that records.
+class IMemoryMatchScreen {
+public:
+    virtual ~IMemoryMatchScreen() = default;
+
+    /// Makes the turn slide unless there is one already; true when it was made now.
+    virtual bool ShowTurnSlide() = 0;
+    /// Each marks its side as the one whose turn it is.
+    virtual void ShowHumanLives(int lives, int maxLives) = 0;
+    virtual void ShowTumboLives(int lives, int maxLives) = 0;
+    /// Empty hides the line.
+    virtual void ShowStatusText(const QString& text) = 0;
+    virtual void ShowCenterText(const QString& text) = 0;
+    virtual void ShowCenterImage(bool enabled, bool showCorrect) = 0;
+    /// Replaces an earlier button and its handler.
+    virtual void ShowPlayPatternButton(const Callback<void()>& clicked) = 0;
+    virtual void HidePlayPatternButton() = 0;
+
+    /// No colour is the palette's banner colour.
+    virtual void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) = 0;
+    virtual void ShowWaitForTumboSlide() = 0;
+    virtual void ShowSetupErrorSlide() = 0;
+    virtual void HideInstructionsVideoButton() = 0;
+
+    // The cube slide that the common screen shows for the cube set-up.
+    /// Shows it, or keeps the one that is shown, and holds it.
+    virtual void HoldCubeSlide(int numCubes, bool showTransparentCube) = 0;
+    virtual bool HoldsCubeSlide() const = 0;
+    virtual void ForgetCubeSlide() = 0;
+    virtual void SetCubeSlideLabel(const QString& text) = 0;
+    virtual void SetCubeSlideSpacing(float spacing) = 0;
+    /// The icons of these places are lit, the others not.
+    virtual void LightUpCubeIcons(const std::vector<int>& indices) = 0;
+    virtual void RotateCubeSlideRobot(float degrees, float seconds) = 0;
+};
+
+} // namespace Quor::Tumbo

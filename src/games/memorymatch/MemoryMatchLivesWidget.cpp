@@ -1,0 +1,24 @@
+#include "games/memorymatch/MemoryMatchLivesWidget.h"
+
+#include "ui/images/TumboImage.h"
+#include "ui/meters/SegmentedBar.h"
+
+namespace Quor::Tumbo {
+
+void MemoryMatchLivesWidget::UpdateStatus(int lives, int maxLives) {
+    _livesCountBar->SetMaximumSegments(maxLives);
+    _livesCountBar->SetCurrentNumSegments(lives);
+    if (std::exchange(_lives, lives) != lives)
+        emit livesChanged();
+}
+
+void MemoryMatchLivesWidget::SetTurn(bool isMyTurn) {
+    if (std::exchange(_myTurn, isMyTurn) != isMyTurn)
+        emit turnChanged();
+}
+
+void MemoryMatchLivesWidget::SetPortrait(const QUrl& portrait) {
+    _portraitImage->SetSprite(portrait);
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,80 @@
+#include "games/memorymatch/MemoryMatchTurnSlide.h"
+
+#include "games/memorymatch/MemoryMatchLivesWidget.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/context/ContextManager.h"
+#include "ui/images/TumboImage.h"
+#include "ui/text/TumboText.h"
+
+namespace Quor::Tumbo {
+
+void MemoryMatchTurnSlide::Awake() {
+    SceneObject::Awake();
+    ShowStatusText({});
+}
+
+void MemoryMatchTurnSlide::Show(bool& part, bool shown) {
+    if (std::exchange(part, shown) != shown)
+        emit shownChanged();
+}
+
+void MemoryMatchTurnSlide::ShowHumanLives(int lives, int maxLives) {
+    _playerWidget->UpdateStatus(lives, maxLives);
+    Show(_playerShown, true);
+    _playerWidget->SetTurn(true);
+    _tumboWidget->SetTurn(false);
+}
+
+void MemoryMatchTurnSlide::ShowTumboLives(int lives, int maxLives) {
+    _tumboWidget->UpdateStatus(lives, maxLives);
+    Show(_tumboShown, true);
+    _tumboWidget->SetTurn(true);
+    _playerWidget->SetTurn(false);
+}
+
+void MemoryMatchTurnSlide::ShowStatusText(const QString& text) {
+    _statusTextLabel->SetText(text);
+    Show(_statusShown, !text.isEmpty());
+}
+
+void MemoryMatchTurnSlide::ShowCenterText(const QString& text) {
+    _centerTextLabel->SetText(text);
+}
+
+void MemoryMatchTurnSlide::ShowCenterImage(bool enabled, bool showCorrect) {
+    Show(_centerImageShown, enabled);
+    _centerImage->SetLinkedComponentId(showCorrect ? _correctSpriteId : _wrongSpriteId);
+    _centerImage->UpdateSkinnableElements();
+}
+
+void MemoryMatchTurnSlide::ShowPlayPatternButton(const Callback<void()>& clickHandler) {
+    if (ContextManager* context = ContextManager::Instance())
+        context->AppFlash(true);
+    HidePlayPatternButton();
+    _clickHandler = clickHandler;
+    Show(_playPatternShown, true);
+    _buttonPlayPattern->Initialize(_clickHandler, "MemoryMatch.PlayPattern", "next_round_of_play_continue_button");
+}
+
+void MemoryMatchTurnSlide::HidePlayPatternButton() {
+    Show(_playPatternShown, false);
+    if (_clickHandler)
+        _buttonPlayPattern->onClick -= _clickHandler;
+    _clickHandler = {};
+}
+
+void MemoryMatchTurnSlide::SetPortraits(const QUrl& player, const QUrl& tumbo) {
+    _playerWidget->SetPortrait(player);
+    _tumboWidget->SetPortrait(tumbo);
+}
+
+void MemoryMatchTurnSlide::ShowEndGame(const QUrl& portrait) {
+    Show(_playerShown, false);
+    Show(_tumboShown, false);
+    Show(_centerImageShown, !portrait.isEmpty());
+    if (!portrait.isEmpty())
+        _centerImage->SetSprite(portrait);
+    ShowStatusText({});
+}
+
+} // namespace Quor::Tumbo

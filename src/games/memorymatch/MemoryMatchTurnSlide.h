@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/Callback.h"
+#include "platform/scene/SceneObject.h"
+
+Q_MOC_INCLUDE("games/memorymatch/MemoryMatchLivesWidget.h")
+Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
+Q_MOC_INCLUDE("ui/images/TumboImage.h")
+Q_MOC_INCLUDE("ui/text/TumboText.h")
+
+namespace Quor::Tumbo {
+
+class MemoryMatchLivesWidget;
+class TumboButton;
+class TumboImage;
+class TumboText;
+
+/// The screen of a memory-match turn: both sides' lives with the side whose turn it is marked, the pattern's length,
+/// what to do now, the picture of a right or wrong answer, and the button that starts the next pattern.
+class MemoryMatchTurnSlide : public SceneObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Quor::Tumbo::TumboImage* centerImage MEMBER _centerImage REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboText* statusTextLabel MEMBER _statusTextLabel REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboText* centerTextLabel MEMBER _centerTextLabel REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::MemoryMatchLivesWidget* playerWidget MEMBER _playerWidget REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::MemoryMatchLivesWidget* tumboWidget MEMBER _tumboWidget REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* buttonPlayPattern MEMBER _buttonPlayPattern REQUIRED)
+    Q_PROPERTY(QString correctSpriteId MEMBER _correctSpriteId)
+    Q_PROPERTY(QString wrongSpriteId MEMBER _wrongSpriteId)
+    Q_PROPERTY(bool playerShown READ PlayerShown NOTIFY shownChanged)
+    Q_PROPERTY(bool tumboShown READ TumboShown NOTIFY shownChanged)
+    Q_PROPERTY(bool centerImageShown READ CenterImageShown NOTIFY shownChanged)
+    Q_PROPERTY(bool statusShown READ StatusShown NOTIFY shownChanged)
+    Q_PROPERTY(bool playPatternShown READ PlayPatternShown NOTIFY shownChanged)
+
+public:
+    void ShowHumanLives(int lives, int maxLives);
+    void ShowTumboLives(int lives, int maxLives);
+    void ShowStatusText(const QString& text);
+    void ShowCenterText(const QString& text);
+    void ShowCenterImage(bool enabled, bool showCorrect);
+    void ShowPlayPatternButton(const Callback<void()>& clickHandler);
+    void HidePlayPatternButton();
+    void ShowEndGame(const QUrl& portrait);
+    void SetPortraits(const QUrl& player, const QUrl& tumbo);
+
+    bool PlayerShown() const { return _playerShown; }
+    bool TumboShown() const { return _tumboShown; }
+    bool CenterImageShown() const { return _centerImageShown; }
+    bool StatusShown() const { return _statusShown; }
+    bool PlayPatternShown() const { return _playPatternShown; }
+
+signals:
+    void shownChanged();
+
+protected:
+    void Awake() override;
+
+private:
+    void Show(bool& part, bool shown);
+
+    TumboImage* _centerImage = nullptr;
+    TumboText* _statusTextLabel = nullptr;
+    TumboText* _centerTextLabel = nullptr;
+    MemoryMatchLivesWidget* _playerWidget = nullptr;
+    MemoryMatchLivesWidget* _tumboWidget = nullptr;
+    TumboButton* _buttonPlayPattern = nullptr;
+    QString _correctSpriteId = "MemoryMatch_Result_Correct";
+    QString _wrongSpriteId = "MemoryMatch_Result_Wrong";
+    Callback<void()> _clickHandler;
+    bool _playerShown = false;
+    bool _tumboShown = false;
+    bool _centerImageShown = false;
+    bool _statusShown = false;
+    bool _playPatternShown = false;
+};
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,73 @@
+import Tumbo.Ui
+import Tumbo.Games
+import QtQuick.Layouts
+
+// A turn: both sides' lives at the sides, what to do now in the middle, the pattern's length below it, and the
+// button that plays the next pattern.
+MemoryMatchTurnSlide {
+    id: slide
+
+    centerImage: result
+    statusTextLabel: status
+    centerTextLabel: center
+    playerWidget: player
+    tumboWidget: tumbo
+    buttonPlayPattern: play
+    anchors.fill: parent
+
+    MemoryMatchLives {
+        id: player
+        accentColor: Look.sky
+        visible: slide.playerShown
+        anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40 }
+    }
+    MemoryMatchLives {
+        id: tumbo
+        accentColor: Look.mint
+        visible: slide.tumboShown
+        anchors { right: parent.right; rightMargin: Look.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40 }
+    }
+    ColumnLayout {
+        anchors { left: player.right; right: tumbo.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: -40; margins: Look.gap }
+        spacing: Look.gap
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Look.smallGap
+            visible: !slide.centerImageShown
+
+            Repeater {
+                model: [Look.sky, Look.sun, Look.coral]
+                Cube { width: 140; height: 147; color: modelData }
+            }
+        }
+        Panel {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 240
+            Layout.preferredHeight: 240
+            radius: Look.round
+            color: Look.cream
+            visible: slide.centerImageShown
+
+            TumboImage { id: result; anchors.fill: parent; anchors.margins: Look.smallGap }
+        }
+        TitleLabel { id: center; Layout.fillWidth: true; centered: true; maxLines: 2; color: Look.cream }
+        Panel {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: status.implicitWidth + 2 * Look.gap
+            Layout.preferredHeight: status.implicitHeight + Look.gap
+            radius: Look.round
+            color: Look.shade
+            visible: slide.statusShown
+
+            BodyLabel { id: status; anchors.centerIn: parent; maxLines: 1; color: Look.cream }
+        }
+    }
+    PrimaryButton {
+        id: play
+        text: "#memoryMatchGame.button.playPattern"
+        icon: "play-fill"
+        visible: slide.playPatternShown
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 190 }
+    }
+}

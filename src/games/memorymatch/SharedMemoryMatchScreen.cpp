@@ -1,0 +1,115 @@
+#include "games/memorymatch/SharedMemoryMatchScreen.h"
+
+#include "games/memorymatch/MemoryMatchTurnSlide.h"
+#include "games/screen/SharedMinigameView.h"
+#include "games/screen/slides/ShowTumboCubeSlide.h"
+
+namespace Quor::Tumbo {
+
+SharedMemoryMatchScreen::SharedMemoryMatchScreen(SharedMinigameView* view, Prefabs prefabs)
+    : _view(view), _prefabs(std::move(prefabs)) {}
+
+bool SharedMemoryMatchScreen::ShowTurnSlide() {
+    if (_turnSlide || !_view)
+        return false;
+    _turnSlide = qobject_cast<MemoryMatchTurnSlide*>(
+        _view->ShowFullScreenGameStateSlide(_prefabs.turnSlide, "MemoryMatch_turn_slide"));
+    if (_turnSlide)
+        _turnSlide->SetPortraits(_view->PlayerPortrait(), _view->TumboPortrait());
+    return _turnSlide;
+}
+
+void SharedMemoryMatchScreen::ShowHumanLives(int lives, int maxLives) {
+    if (_turnSlide)
+        _turnSlide->ShowHumanLives(lives, maxLives);
+}
+
+void SharedMemoryMatchScreen::ShowTumboLives(int lives, int maxLives) {
+    if (_turnSlide)
+        _turnSlide->ShowTumboLives(lives, maxLives);
+}
+
+void SharedMemoryMatchScreen::ShowStatusText(const QString& text) {
+    if (_turnSlide)
+        _turnSlide->ShowStatusText(text);
+}
+
+void SharedMemoryMatchScreen::ShowCenterText(const QString& text) {
+    if (_turnSlide)
+        _turnSlide->ShowCenterText(text);
+}
+
+void SharedMemoryMatchScreen::ShowCenterImage(bool enabled, bool showCorrect) {
+    if (_turnSlide)
+        _turnSlide->ShowCenterImage(enabled, showCorrect);
+}
+
+void SharedMemoryMatchScreen::ShowPlayPatternButton(const Callback<void()>& clicked) {
+    if (_turnSlide)
+        _turnSlide->ShowPlayPatternButton(clicked);
+}
+
+void SharedMemoryMatchScreen::HidePlayPatternButton() {
+    if (_turnSlide)
+        _turnSlide->HidePlayPatternButton();
+}
+
+void SharedMemoryMatchScreen::PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds,
+                                         bool playSound) {
+    if (!_view)
+        return;
+    if (color)
+        _view->PlayBannerAnimation(text, *color, {}, holdSeconds, playSound);
+    else
+        _view->PlayBannerAnimation(text, {}, holdSeconds, playSound);
+}
+
+void SharedMemoryMatchScreen::ShowWaitForTumboSlide() {
+    if (_view)
+        _view->ShowWideGameStateSlide(_prefabs.waitForTumboSlide, "WaitForTumboSlide");
+}
+
+void SharedMemoryMatchScreen::ShowSetupErrorSlide() {
+    if (_view)
+        _view->ShowWideGameStateSlide(_prefabs.setupErrorSlide, "MemoryMatch_error_slide");
+}
+
+void SharedMemoryMatchScreen::HideInstructionsVideoButton() {
+    if (_view)
+        _view->HideInstructionsVideoButton();
+}
+
+void SharedMemoryMatchScreen::HoldCubeSlide(int numCubes, bool showTransparentCube) {
+    if (_view)
+        _cubeSlide = _view->ShowTumboCubesSlide(numCubes, showTransparentCube);
+}
+
+bool SharedMemoryMatchScreen::HoldsCubeSlide() const {
+    return !_cubeSlide.isNull();
+}
+
+void SharedMemoryMatchScreen::ForgetCubeSlide() {
+    _cubeSlide = nullptr;
+}
+
+void SharedMemoryMatchScreen::SetCubeSlideLabel(const QString& text) {
+    if (_cubeSlide)
+        _cubeSlide->SetLabelText(text);
+}
+
+void SharedMemoryMatchScreen::SetCubeSlideSpacing(float spacing) {
+    if (_cubeSlide)
+        _cubeSlide->SetCubeSpacing(spacing);
+}
+
+void SharedMemoryMatchScreen::LightUpCubeIcons(const std::vector<int>& indices) {
+    if (_cubeSlide)
+        _cubeSlide->LightUpCubes(indices);
+}
+
+void SharedMemoryMatchScreen::RotateCubeSlideRobot(float degrees, float seconds) {
+    if (_cubeSlide)
+        _cubeSlide->RotateTumboImageTo(degrees, seconds);
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "games/memorymatch/IMemoryMatchScreen.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace Quor::Tumbo {
+
+class MemoryMatchTurnSlide;
+class SharedMinigameView;
+class ShowTumboCubeSlide;
+
+/// Memory match's part of the shared minigame screen. It does nothing once the screen has gone.
+class SharedMemoryMatchScreen : public IMemoryMatchScreen {
+public:
+    /// The game's own slides.
+    struct Prefabs {
+        QUrl turnSlide;
+        QUrl waitForTumboSlide;
+        QUrl setupErrorSlide;
+    };
+
+    SharedMemoryMatchScreen(SharedMinigameView* view, Prefabs prefabs);
+
+    bool ShowTurnSlide() override;
+    void ShowHumanLives(int lives, int maxLives) override;
+    void ShowTumboLives(int lives, int maxLives) override;
+    void ShowStatusText(const QString& text) override;
+    void ShowCenterText(const QString& text) override;
+    void ShowCenterImage(bool enabled, bool showCorrect) override;
+    void ShowPlayPatternButton(const Callback<void()>& clicked) override;
+    void HidePlayPatternButton() override;
+    void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) override;
+    void ShowWaitForTumboSlide() override;
+    void ShowSetupErrorSlide() override;
+    void HideInstructionsVideoButton() override;
+    void HoldCubeSlide(int numCubes, bool showTransparentCube) override;
+    bool HoldsCubeSlide() const override;
+    void ForgetCubeSlide() override;
+    void SetCubeSlideLabel(const QString& text) override;
+    void SetCubeSlideSpacing(float spacing) override;
+    void LightUpCubeIcons(const std::vector<int>& indices) override;
+    void RotateCubeSlideRobot(float degrees, float seconds) override;
+
+private:
+    QPointer<SharedMinigameView> _view;
+    Prefabs _prefabs;
+    QPointer<MemoryMatchTurnSlide> _turnSlide;
+    QPointer<ShowTumboCubeSlide> _cubeSlide;
+};
+
+} // namespace Quor::Tumbo

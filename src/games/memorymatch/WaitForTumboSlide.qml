@@ -1,0 +1,24 @@
+import Tumbo.Ui
+import Tumbo.Games
+
+// While the robot drives up to the cubes: the robot before its three cubes, and what is happening.
+Card {
+    anchors.fill: parent
+    Surface.dark: false
+
+    Robot { id: robot; mood: "curious"; alive: true; anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter } width: 280; height: 336 }
+    Column {
+        anchors { left: robot.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: Look.margin }
+        spacing: Look.gap
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Look.gap
+            Repeater {
+                model: ["#45B3FF", "#FFC53D", "#FF6B5E"]
+                Cube { width: 130; height: 136; color: modelData }
+            }
+        }
+        HeadingLabel { width: parent.width; centered: true; maxLines: 2; text: "#memoryMatchGame.label.waitForTumbo" }
+    }
+}

@@ -1,0 +1,90 @@
+#include "hub/onboarding/scripted/OnboardingScriptedStage.h"
+
+#include "data/onboarding/OnboardingProgress.h"
+#include "hub/home/carousel/TumboCarouselButtonManager.h"
+#include "hub/onboarding/OnboardingManager.h"
+#include "hub/world/INeedsHubView.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/Tween.h"
+#include "ui/buttons/ButtonPressedDimmer.h"
+#include "ui/manager/UIManager.h"
+#include "ui/walkthrough/OnboardingScriptedStageAsset.h"
+
+namespace Quor::Tumbo {
+
+void OnboardingScriptedStage::Start() {
+    OnboardingBaseStage::Start();
+    _onboardingAssetInstance =
+        UIManager::CreateUIElement<OnboardingScriptedStageAsset>(Template(_onboardingAssetPrefab), this);
+    _timer = std::make_unique<TimerUtil>();
+    if (_onboardingAssetInstance)
+        _onboardingAssetInstance->Initialize({this, [this] { HandleContinueClicked(); }}, EnumName(StageId()));
+    MoveToFront(this);
+    if (!OnboardingProgress::Instance().EduMode() && _onboardingAssetInstance)
+        Initialize();
+}
+
+void OnboardingScriptedStage::Update() {
+    if (_timer)
+        _timer->Update(Time::Delta());
+}
+
+void OnboardingScriptedStage::OnDestroy() {
+    if (_timer)
+        _timer->StopAll(false);
+    Destroy(_onboardingAssetInstance.data());
+    OnboardingBaseStage::OnDestroy();
+}
+
+BaseView* OnboardingScriptedStage::NeedsHubViewBaseView() const {
+    const OnboardingManager* manager = OnboardingManager::Instance();
+    return manager ? manager->NeedsHubViewBaseView() : nullptr;
+}
+
+INeedsHubView* OnboardingScriptedStage::NeedsHubView() const {
+    const OnboardingManager* manager = OnboardingManager::Instance();
+    return manager ? manager->NeedsView() : nullptr;
+}
+
+OnboardingScriptedStageAsset* OnboardingScriptedStage::Kit() const {
+    return _onboardingAssetInstance;
+}
+
+void OnboardingScriptedStage::After(float seconds, Callback<void()> step) {
+    if (_timer)
+        _timer->Start(seconds, std::move(step));
+}
+
+Tween OnboardingScriptedStage::PointAt(const QQuickItem* anchor, float offsetX, float offsetY,
+                                       const QString& key) const {
+    return anchor ? Kit()->ShowBalloonAtAnchor(anchor, offsetX, offsetY, key) : Kit()->ShowCenteredBalloon(key);
+}
+
+void OnboardingScriptedStage::ThenShowContinueButton(const Tween& balloonShown) {
+    balloonShown.OnComplete({this, [this] { After(2, Kit()->ShowContinueButtonAction()); }});
+}
+
+void OnboardingScriptedStage::LockCarousel(bool isLocked) {
+    INeedsHubView* view = NeedsHubView();
+    TumboCarouselButtonManager* carousel = view ? view->CarouselScroll() : nullptr;
+    if (!carousel)
+        return;
+    carousel->ScrollRect->SetScrollingEnabled(!isLocked);
+    carousel->IsSnapAllowed = !isLocked;
+}
+
+void OnboardingScriptedStage::DimCarousel() {
+    INeedsHubView* view = NeedsHubView();
+    TumboCarouselButtonManager* carousel = view ? view->CarouselScroll() : nullptr;
+    if (!carousel)
+        return;
+    ButtonPressedDimmer::SetOnboardingControlsDimmer(true);
+    for (ButtonPressedDimmer* dimmer : carousel->ButtonDimmers()) {
+        dimmer->SetOnboardingDimmerState(true);
+        if (TumboButton* button = dimmer->Button())
+            button->SetComponentEnabled(false);
+    }
+}
+
+} // namespace Quor::Tumbo

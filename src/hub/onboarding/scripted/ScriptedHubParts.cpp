@@ -1,0 +1,40 @@
+#include "hub/onboarding/scripted/ScriptedHubParts.h"
+
+#include "hub/care/NeedsMetersWidget.h"
+#include "hub/home/cards/AnimatedCardBase.h"
+#include "hub/home/carousel/TumboCarouselButtonManager.h"
+#include "hub/world/INeedsHubView.h"
+#include "platform/scene/Scene.h"
+#include "ui/buttons/ButtonPressedDimmer.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/meters/NeedsMeter.h"
+
+namespace Quor::Tumbo::ScriptedHubParts {
+
+TumboCarouselButtonManager* Carousel(const INeedsHubView* view) {
+    return view ? view->CarouselScroll() : nullptr;
+}
+
+NeedsMetersWidget* Meters(const INeedsHubView* view) {
+    return view ? view->MetersWidget() : nullptr;
+}
+
+const QQuickItem* PlayMeter(const INeedsHubView* view) {
+    const NeedsMetersWidget* meters = Meters(view);
+    return meters ? meters->Meter(NeedId::Play) : nullptr;
+}
+
+AnimatedCardBase* TricksCard(const INeedsHubView* view) {
+    TumboButton* tricks = view ? view->TricksButton() : nullptr;
+    return tricks ? FindInChildren<AnimatedCardBase>(tricks) : nullptr;
+}
+
+ButtonPressedDimmer* Dimmer(const INeedsHubView* view, int index) {
+    const TumboCarouselButtonManager* carousel = Carousel(view);
+    if (!carousel)
+        return nullptr;
+    const std::vector<ButtonPressedDimmer*> dimmers = carousel->ButtonDimmers();
+    return index >= 0 && index < int(dimmers.size()) ? dimmers[std::size_t(index)] : nullptr;
+}
+
+} // namespace Quor::Tumbo::ScriptedHubParts

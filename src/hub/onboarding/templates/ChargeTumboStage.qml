@@ -1,0 +1,46 @@
+import Tumbo.Ui
+import Tumbo.Hub
+
+// The robot charges before the first play. The continue button is in the part that shows when the time is up.
+ChargeTumboStage {
+    anchors.fill: parent
+    counterLabel: counter
+    keepOnChargerText: keep
+    chargingProgressContainer: progress
+    chargingCompleteContainer: complete
+    continueButtonInstance: goOn
+    slideElements: [tip1, tip2, tip3]
+    finalChargeSlide: ready
+
+    NightBackdrop {}
+    DialogCard {
+        picture: "robot-on-charger"
+        haloColor: Look.sun
+        title: "#onboarding.TumboNeedsCharge.title"
+
+        ColumnLayout {
+            id: progress
+            Layout.fillWidth: true
+            spacing: Look.smallGap
+
+            RowLayout {
+                spacing: Look.smallGap
+                BusySpinner { Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
+                TitleLabel { id: counter; Layout.fillWidth: false; fontSize: Look.hugeSize; color: Look.dusk; text: "180" }
+                BodyLabel { text: "#onboarding.TumboNeedsCharge.seconds" }
+            }
+            HeadingLabel { id: keep; Layout.fillWidth: true; fontSize: Look.bodySize; text: "#onboarding.TumboNeedsCharge.PutBackOnCharger" }
+            BodyLabel { id: tip1; Layout.fillWidth: true; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip1" }
+            BodyLabel { id: tip2; Layout.fillWidth: true; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip2" }
+            BodyLabel { id: tip3; Layout.fillWidth: true; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip3" }
+        }
+        ColumnLayout {
+            id: complete
+            Layout.fillWidth: true
+            spacing: Look.gap
+
+            BodyLabel { id: ready; Layout.fillWidth: true; text: "#onboarding.TumboNeedsCharge.ready" }
+            PrimaryButton { id: goOn; Layout.alignment: Qt.AlignRight; text: "#button.continue" }
+        }
+    }
+}

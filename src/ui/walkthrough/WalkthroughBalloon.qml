@@ -1,0 +1,61 @@
+import Tumbo.Ui
+
+// A speech balloon of the walkthrough. The item is the point that the caret touches; the balloon hangs below it, sits
+// above it or stands to its right, as `caretEdge` says, and slides along to stay on the screen.
+OnboardingBalloon {
+    id: balloon
+
+    readonly property real reach: 48 // from the point to the balloon
+    readonly property real border: 6
+    readonly property alias bubbleRect: bubble.rect
+    property real bubbleWidth: 820
+
+    function within(value, low, high) {
+        return Math.max(low, Math.min(value, high))
+    }
+
+    width: 0
+    height: 0
+    visible: false
+    textField: label
+    Surface.dark: false
+
+    Item {
+        id: bubble
+
+        readonly property rect rect: Qt.rect(x, y, width, height)
+        readonly property int edge: balloon.caretEdge
+        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.None ? -width / 2 : -120
+        readonly property real wantedY: edge === OnboardingBalloon.Top ? balloon.reach : edge === OnboardingBalloon.Bottom ? -balloon.reach - height : edge === OnboardingBalloon.Left ? -120 : -height / 2
+
+        x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
+        y: balloon.within(wantedY, balloon.room.top + Look.margin, balloon.room.bottom - Look.margin - height)
+        width: balloon.bubbleWidth
+        height: row.height + 2 * Look.gap
+
+        Rectangle {
+            id: caret
+            visible: bubble.edge !== OnboardingBalloon.None
+            x: (bubble.edge === OnboardingBalloon.Left ? balloon.border : balloon.within(-bubble.x, 70, bubble.width - 70)) - width / 2
+            y: (bubble.edge === OnboardingBalloon.Top ? balloon.border : bubble.edge === OnboardingBalloon.Bottom ? bubble.height - balloon.border : balloon.within(-bubble.y, 70, bubble.height - 70)) - height / 2
+            width: 64
+            height: width
+            radius: 10
+            rotation: 45
+            color: Look.sun
+        }
+        Rectangle { anchors.fill: parent; radius: Look.radius; color: Look.cream; border { width: balloon.border; color: Look.sun } }
+        Rectangle { anchors { fill: caret; margins: balloon.border } radius: 5; rotation: 45; color: Look.cream }
+
+        RowLayout {
+            id: row
+            x: Look.gap
+            y: Look.gap
+            width: parent.width - 2 * Look.gap
+            spacing: Look.gap
+
+            Robot { Layout.preferredWidth: 130; Layout.preferredHeight: 156; mood: "happy" }
+            BodyLabel { id: label; Layout.fillWidth: true; fontSize: Look.bodySize; color: Look.ink }
+        }
+    }
+}

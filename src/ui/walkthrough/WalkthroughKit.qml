@@ -1,0 +1,93 @@
+import Tumbo.Ui
+
+// The walkthrough's pieces over a whole screen: the balloons and their continue buttons, two arrows that point down at
+// the middle of the screen, and a dimmer that keeps taps away. Everything starts hidden.
+OnboardingScriptedStageAsset {
+    id: kit
+
+    anchors.fill: parent
+    onboardingBalloon: balloon
+    onboardingBalloonCentered: centered
+    onboardingBalloonBottom: bottom
+    continueButtonInstance: goOn
+    continueButtonCenteredInstance: goOnCentered
+    arrowContainer: arrows
+    clickBlocker: blocker
+
+    TumboImage {
+        id: blocker
+        anchors.fill: parent
+        visible: false
+        solid: true
+        color: Look.ink
+        opacity: 0.72
+
+        PointerArea { anchors.fill: parent }
+    }
+
+    Item {
+        id: arrows
+        anchors.fill: parent
+        visible: false
+
+        component Arrow: Rectangle {
+            id: arrow
+            property int side: 1
+            x: parent.width / 2 + side * 300 - width / 2
+            y: parent.height * 0.36
+            width: 150
+            height: width
+            radius: width / 2
+            color: Look.sun
+            rotation: -side * 20
+            transform: Translate {
+                SequentialAnimation on y {
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 0; to: 24; duration: 420; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 24; to: 0; duration: 420; easing.type: Easing.InOutSine }
+                }
+            }
+
+            Rectangle { x: (arrow.width - width) / 2; y: 30; width: 22; height: 84; radius: 11; color: Look.ink }
+            Repeater {
+                model: [-1, 1]
+                Rectangle {
+                    required property int modelData
+                    x: arrow.width / 2 - width / 2 + modelData * 18
+                    y: 78
+                    width: 22
+                    height: 56
+                    radius: 11
+                    rotation: modelData * 45
+                    color: Look.ink
+                }
+            }
+        }
+        Arrow { side: -1 }
+        Arrow { side: 1 }
+    }
+
+    Item {
+        id: room
+        anchors.fill: parent
+
+        WalkthroughBalloon { id: balloon; anchors.centerIn: parent }
+        WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None }
+        WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }
+
+        PrimaryButton {
+            id: goOn
+            visible: false
+            x: balloon.tip.x + balloon.bubbleRect.x + balloon.bubbleRect.width - width - Look.gap
+            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + Look.smallGap
+            text: "#button.continue"
+        }
+        PrimaryButton {
+            id: goOnCentered
+            visible: false
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: centered.tip.y + centered.bubbleRect.y + centered.bubbleRect.height + Look.gap
+            text: "#button.continue"
+        }
+    }
+}

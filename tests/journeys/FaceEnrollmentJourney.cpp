@@ -1,0 +1,99 @@
+#include "games/faces/FaceEnrollmentGame.h"
+#include "games/faces/FaceEnrollmentListSlide.h"
+#include "games/faces/FaceEnrollmentStates.h"
+#include "games/screen/SharedMinigameView.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "platform/scene/PhoneScreen.h"
+#include "robot/IRobot.h"
+#include "support/app/Journey.h"
+
+#include <QQuickItem>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+class FaceEnrollmentJourney : public Journey {
+protected:
+    static FaceEnrollmentGame* Game() {
+        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
+        return hub ? qobject_cast<FaceEnrollmentGame*>(hub->GetChallengeInstance()) : nullptr;
+    }
+
+    template <class S>
+    static bool In() {
+        FaceEnrollmentGame* game = Game();
+        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
+    }
+
+    static FaceEnrollmentListSlide* List() {
+        FaceEnrollmentGame* game = Game();
+        return game && In<FaceSlideState>()
+                   ? qobject_cast<FaceEnrollmentListSlide*>(game->SharedMinigameView()->CurrentSlide())
+                   : nullptr;
+    }
+
+    /// A hand on the tabletop, beside the phone.
+    void TapOnTabletop(const QString& name) {
+        QQuickItem* item = FindByName("tabletop_" + name, PhoneScreen::Get().Window()->contentItem());
+        if (!item)
+            Fail("The tabletop is not shown.");
+        Tap(item);
+    }
+
+    /// The face card lies left of the tricks, where the carousel starts.
+    void OpenFaceCard() {
+        const QString card = "large_start_activity_buttonunlockable.MeetTumbo.Title";
+        for (int drags = 0; drags < 4 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
+            Drag(QPointF(700, 700), QPointF(1100, 700));
+            Wait(1.5);
+        }
+        Tap(card);
+    }
+};
+
+TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThenHasItForgotten) {
+    options.showsTabletop = true;
+    BeFreshInstall();
+    BeReturningUser();
+    ConnectToHub();
+    Wait(8);
+    OpenFaceCard();
+    WaitForText("#faceEnrollment.enterName.title");
+    Wait(1);
+    Type("Mia");
+    Tap("enter_name_done");
+    WaitForText("#faceEnrollment.instructions.title");
+    Wait(1);
+    Screenshot("faces-journey-scanning");
+
+    // A friend stands beside her: the robot cannot tell whom to learn.
+    TapOnTabletop("faces");
+    WaitForText("#faceEnrollment.multipleFaces.title");
+    Wait(1);
+    Screenshot("faces-journey-several");
+    TapOnTabletop("faces");
+    TapOnTabletop("face");
+    Tap("retry_button");
+    WaitForText("#faceEnrollment.firstTimeCompleteAlert.title");
+    Tap("continue_button");
+    WaitFor("the list", [] { return List() && List()->FaceCells().size() == 1; });
+    Wait(1);
+    Screenshot("faces-journey-list");
+    TapOnTabletop("face");
+
+    Tap("face_cell_button");
+    WaitForText("#faceEnrollment.label.today");
+    Wait(1);
+    Tap("erase_face_button");
+    WaitForText(Localization::GetWithArgs("faceEnrollment.faceEnrollmentList.deleteConfirmTitle", {"Mia"}));
+    Tap("confirm_delete_button");
+    WaitFor("the empty list", [] { return List() && List()->FaceCells().empty(); });
+    EXPECT_TRUE(CurrentRobot()->EnrolledFaces().empty());
+    Wait(1);
+    Screenshot("faces-journey-empty");
+    Tap("game_done_button");
+    WaitForHub();
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

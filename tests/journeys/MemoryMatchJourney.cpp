@@ -1,0 +1,176 @@
+#include "engine/localization/Localization.h"
+#include "games/framework/SelectDifficultyState.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/memorymatch/MemoryMatchRoundStates.h"
+#include "games/memorymatch/ScanForInitialCubeState.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "platform/scene/PhoneScreen.h"
+#include "standin/engine/robot/Geometry.h"
+#include "support/app/Journey.h"
+
+#include <QQuickItem>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using Phase = ScanForInitialCubeState::ScanPhase;
+
+class MemoryMatchJourney : public Journey {
+protected:
+    static MemoryMatchGame* Game() {
+        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
+        return hub ? qobject_cast<MemoryMatchGame*>(hub->GetChallengeInstance()) : nullptr;
+    }
+
+    template <class S>
+    static bool In() {
+        MemoryMatchGame* game = Game();
+        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
+    }
+
+    static bool InPhase(Phase phase) {
+        MemoryMatchGame* game = Game();
+        const auto* scan = game ? dynamic_cast<ScanForInitialCubeState*>(game->Machine().GetCurrState()) : nullptr;
+        return scan && scan->Phase() == phase;
+    }
+
+    static QQuickItem* OnTabletop(const QString& name) {
+        QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
+        if (!item)
+            throw std::runtime_error("The tabletop is not shown.");
+        return item;
+    }
+
+    static QQuickItem* CubeOnTabletop(int cube) { return OnTabletop(QString("tabletop_cube%1").arg(cube)); }
+
+    /// Where a point of the table, in millimetres from its middle, lies on the tabletop panel.
+    QPointF OnPanel(Standin::TablePose at) {
+        constexpr float kShownHalfSize = Standin::kTableHalfWidth + Standin::kCubeSize;
+        QQuickItem* view = CubeOnTabletop(1)->parentItem();
+        const QPointF share(0.5 + at.x / (2 * kShownHalfSize), 0.5 - at.y / (2 * kShownHalfSize));
+        return view->mapToItem(PhoneScreen::Get().Canvas(),
+                               QPointF(share.x() * view->width(), share.y() * view->height()));
+    }
+
+    /// Where a cube stands across the robot's way, 150 mm ahead: `side_mm` to its left, or to its right when negative.
+    static Standin::TablePose InRow(const Standin::TablePose& robot, float side_mm) {
+        const Standin::TablePose ahead = Standin::Ahead(robot, 150);
+        return {ahead.x - side_mm * std::sin(robot.angle), ahead.y + side_mm * std::cos(robot.angle), 0};
+    }
+
+    /// Drags a cube, which lies on top wherever cubes overlap on the panel.
+    void DragCube(int cube, const Standin::TablePose& to) {
+        Drag(CenterOf(CubeOnTabletop(cube)), OnPanel(to));
+        Wait(0.5);
+    }
+
+    /// The cubes go to the table's corners farthest from the robot, out of its way.
+    void ParkCubes() {
+        const Standin::TablePose robot = engine.ReadWorld().pose;
+        std::vector<Standin::TablePose> corners{{-220, -220, 0}, {-220, 220, 0}, {220, -220, 0}, {220, 220, 0}};
+        std::ranges::sort(corners, std::greater{},
+                          [&](const auto& corner) { return Standin::Distance(robot, corner); });
+        for (int cube = 1; cube <= 3; ++cube)
+            DragCube(cube, corners[std::size_t(cube - 1)]);
+    }
+
+    /// The robot looks at the cubes: at once when it sees all three, or else in a sweep that the player starts.
+    void SeeCubes() {
+        Wait(1);
+        WaitFor("the cubes seen", [] { return !InPhase(Phase::NoCubesSeen); });
+        Wait(3);
+        if (InPhase(Phase::WaitForContinue))
+            Tap("cubes_are_ready_continue_button", 30);
+        WaitFor(
+            "the cubes checked", [] { return !InPhase(Phase::WaitForContinue) && !InPhase(Phase::NoCubesSeen); }, 60);
+    }
+
+    /// Clicks the cubes of the pattern on the tabletop, or a wrong one for its first beat.
+    void TapPattern(bool right) {
+        for (const int id : Game()->CurrentSequence()) {
+            Tap(CubeOnTabletop(right ? id : id % 3 + 1));
+            Wait(0.5);
+            if (!right)
+                return;
+        }
+    }
+
+    void WaitForPlayersTurn() {
+        WaitFor("the player's turn", [] {
+            MemoryMatchGame* game = Game();
+            const auto* guess =
+                game ? dynamic_cast<WaitForPlayerGuessMemoryMatchState*>(game->Machine().GetCurrState()) : nullptr;
+            return guess && guess->CurrentSubState() == WaitForPlayerGuessMemoryMatchState::SubState::WaitForInput;
+        });
+    }
+};
+
+TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTimesAndWatchesTheRobotWin) {
+    options.showsTabletop = true;
+    BeFreshInstall();
+    BeReturningUser();
+    ConnectToHub();
+    Wait(8);
+    Tap("open_games_button");
+    WaitForText("#sparks.games.title");
+    Tap("MemoryMatchGame");
+    WaitForText("#sparks.SparkTumbo");
+    ParkCubes();
+    Tap("spark_specific_game_button");
+    WaitFor(
+        "the game", [] { return Game() != nullptr; }, 30);
+    WaitFor("the cube slide", [] { return InPhase(Phase::NoCubesSeen) || InPhase(Phase::WaitForContinue); });
+    Wait(2);
+
+    // A cube on another is not a row.
+    const Standin::TablePose robot = engine.ReadWorld().pose;
+    DragCube(2, InRow(robot, 0));
+    DragCube(3, InRow(robot, 0));
+    DragCube(1, InRow(robot, -90));
+    SeeCubes();
+    WaitFor("the layout error", [] { return InPhase(Phase::Error); });
+    WaitForText("#memoryMatchGame.error.title");
+    Screenshot("memory-match-layout-error");
+
+    // Side by side, they are too close.
+    DragCube(3, InRow(robot, 40));
+    Tap("cubes_are_ready_continue_button");
+    SeeCubes();
+    WaitFor("the layout error again", [] { return InPhase(Phase::Error); });
+
+    // Spread out, they pass.
+    DragCube(3, InRow(robot, 90));
+    Tap("cubes_are_ready_continue_button");
+    SeeCubes();
+    WaitFor(
+        "the difficulties", [] { return In<SelectDifficultyState>(); }, 60);
+    Tap("selected_difficulty_continue_button");
+
+    // Two patterns right; the robot repeats each.
+    Tap("MemoryMatch.PlayPattern", 60);
+    for (int pattern = 1; pattern <= 2; ++pattern) {
+        WaitForPlayersTurn();
+        TapPattern(true);
+        WaitFor("the robot's turn", [] { return In<TumboBlinkLightsMemoryMatchState>(); });
+        Screenshot(QString("memory-match-robot-%1").arg(pattern));
+    }
+
+    // Three misses of the third pattern, then the robot's last turn.
+    for (int miss = 1; miss <= 3; ++miss) {
+        if (miss > 1)
+            Tap("MemoryMatch.PlayPattern", 30);
+        WaitForPlayersTurn();
+        TapPattern(false);
+        WaitFor("the miss", [] { return !In<WaitForPlayerGuessMemoryMatchState>(); });
+    }
+    WaitFor("the robot's last turn", [] { return In<TumboBlinkLightsMemoryMatchState>(); });
+    WaitFor(
+        "the end", [] { return Game() && Game()->ResultsViewReached(); }, 60);
+    WaitForText(Localization::GetWithArgs("memoryMatchGame.text.patternLength", {3}));
+    EXPECT_EQ(Game()->GetLivesRemaining(PlayerType::Human), 0);
+    Wait(3);
+    Screenshot("memory-match-winner");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,112 @@
+#include "games/performances/TumboPerformsGame.h"
+#include "games/performances/TumboPerformsPlaylistItem.h"
+#include "games/performances/TumboPerformsUI.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "support/app/Journey.h"
+#include "ui/inputs/InputField.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using Ui = TumboPerformsUI;
+constexpr const char* kCardButton = "large_start_activity_buttonunlockable.TumboPerforms.Title";
+constexpr const char* kContinue = "Onboarding.tumbo_performs_onboarding";
+
+class PerformancesJourney : public Journey {
+protected:
+    static TumboPerformsUI* Screen() {
+        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
+        auto* game = hub ? qobject_cast<TumboPerformsGame*>(hub->GetChallengeInstance()) : nullptr;
+        return game ? game->Screen() : nullptr;
+    }
+    static bool At(Ui::StateOnboarding step) { return Screen() && Screen()->GetStateOnboarding() == step; }
+    static QList<TalentType> Entries() {
+        QList<TalentType> talents;
+        if (Screen())
+            for (const auto& entry : Screen()->Playlist())
+                talents << entry->Payload()->Talent();
+        return talents;
+    }
+    QStringList Events(const QString& name) const {
+        QStringList values;
+        for (const LumEntry& entry : log.Named(name))
+            values << entry.value;
+        return values;
+    }
+
+    /// Swipes the carousel to its last card, and opens it.
+    void OpenPerformances() {
+        for (int swipe = 0; swipe < 8 && !Screen::WhyUntappable(kCardButton).isEmpty(); ++swipe) {
+            Drag({1500, 700}, {500, 700}, 0.6);
+            Wait(1);
+        }
+        Tap(kCardButton, 20);
+        WaitFor(
+            "the toolbox", [] { return Screen() && Screen()->HasToolbox(); }, 60);
+        Wait(1.5);
+    }
+    void Say(const QString& text) {
+        Tap(Screen()->SayTextInputField());
+        Type(text);
+        PressKey(Qt::Key_Return);
+    }
+    void AddWhenOffered() {
+        WaitForButton("add_to_list", 30);
+        Tap("add_to_list");
+        Wait(1);
+    }
+};
+
+TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTime) {
+    options.showsTabletop = true;
+    BeFreshInstall();
+    BeReturningUser();
+    ConnectToHub();
+    Wait(8);
+    OpenPerformances();
+    WaitFor("the walkthrough", [] { return At(Ui::StateOnboarding::InitialText); });
+    Screenshot("performances-walkthrough");
+
+    Tap(kContinue, 10);
+    Tap("toolbox_button_excited");
+    AddWhenOffered();
+    Wait(0.5);
+    Say("Hello friends");
+    AddWhenOffered();
+    Tap("toolbox_button_scared");
+    AddWhenOffered();
+    Tap("playlist_play");
+    WaitFor(
+        "the end of the first show", [] { return At(Ui::StateOnboarding::PromptClear); }, 60);
+    Tap(kContinue, 10);
+    WaitFor("an empty show", [] { return At(Ui::StateOnboarding::None) && Entries().isEmpty(); });
+
+    // The child's own show.
+    Tap("toolbox_button_scared");
+    AddWhenOffered();
+    Say("Ta da");
+    AddWhenOffered();
+    Tap("toolbox_button_surprised");
+    AddWhenOffered();
+    WaitFor("the last preview", [] { return Screen()->GetStatePlay() == Ui::StatePlay::None; });
+    const qsizetype previews = Events("tumboperforms.preview").size();
+    const qsizetype shows = Events("tumboperforms.playlist").count("finish_playlist");
+    Tap("playlist_play");
+    Wait(1);
+    Screenshot("performances-show");
+    WaitFor(
+        "the end of the show", [&] { return Events("tumboperforms.playlist").count("finish_playlist") > shows; }, 60);
+    EXPECT_EQ(Events("tumboperforms.preview").mid(previews), (QStringList{"scared", "say", "surprised"}));
+
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    WaitForHub();
+    Wait(3);
+    OpenPerformances();
+    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::say, TalentType::surprised}));
+    EXPECT_EQ(Screen()->GetStateOnboarding(), Ui::StateOnboarding::None);
+    Screenshot("performances-again");
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
