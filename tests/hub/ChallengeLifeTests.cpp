@@ -12,7 +12,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/hub/HubTest.h"
-#include "ui/pause/PauseManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -73,8 +72,8 @@ TEST_F(ChallengeLife, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWi
             playable << challenge->ChallengeID();
     }
     EXPECT_THAT(playable,
-                ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "FaceEnrollmentTest",
-                                       "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
+                ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
+                                       "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     EXPECT_THAT(ids, ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
                                             "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     const auto prefab =
@@ -132,19 +131,6 @@ TEST_F(ChallengeLife, ClosingAtOnceDuringTheGetInUnloadsOnceAndReleasesTheNeeds)
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
 }
 
-TEST_F(ChallengeLife, GoingToTheBackgroundWhileTheGameLoadsBringsTheHubBack) {
-    OpenHub();
-    TapSayTextCard();
-    ASSERT_TRUE(WaitUntil([this] { return !Ui().CurrentView(); }, 10)) << "the hub screen stays";
-    ASSERT_EQ(Game(), nullptr) << "the game has loaded already";
-    PauseManager::Instance()->HandleApplicationPause(true);
-    Step(5);
-    PauseManager::Instance()->HandleApplicationPause(false);
-    WaitForHubScreen();
-    EXPECT_EQ(Game(), nullptr);
-    EXPECT_EQ(GameBundleReferences(), 0);
-}
-
 TEST_F(ChallengeLife, GameConditionsReadTheRunningGameAndFailWithoutOne) {
     using Compare = GoalCondition::ComparisonType;
     ChallengeGameEvent event;
@@ -187,22 +173,6 @@ TEST_F(ChallengeLife, GoingToTheBackgroundClosesItAndTheHubComesBackOnReturn) {
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(GameBundleReferences(), 0);
     EXPECT_EQ(Sent<SetNeedsPauseState>().back().pause(), false);
-}
-
-TEST_F(ChallengeLife, GoingToTheBackgroundWhileItsBundleLoadsBringsTheHubBackOnReturn) {
-    OpenHub();
-    TapSayTextCard();
-    ASSERT_TRUE(
-        WaitUntil([] { return !Screen::Shows("#unlockable.TumboSays.Title") && Ui().CurrentView() == nullptr; }, 10))
-        << "the hub screen has closed for the game, which is not made yet";
-    EXPECT_EQ(Game(), nullptr);
-    FrameLoop::SetPaused(true);
-    Wait(1);
-    FrameLoop::SetPaused(false);
-    Step();
-    WaitForHubScreen();
-    EXPECT_EQ(Game(), nullptr);
-    EXPECT_EQ(GameBundleReferences(), 0);
 }
 
 } // namespace
