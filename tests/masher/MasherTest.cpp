@@ -1,6 +1,8 @@
 // A child mashes the screen while somebody else plays with the robot. Nothing may crash or log an error, and wherever
 // it leaves the app there is a way to the hub. TUMBO_SEED=<number> plays another game, or a failed one again.
 
+#include "data/challenges/ChallengeDataList.h"
+#include "data/save/DataPersistenceManager.h"
 #include "messages/shared/NeedsEnums.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/app/Player.h"
@@ -27,6 +29,13 @@ protected:
             phone().State().wifi.currentSsid = Standin::WifiState::kHomeSsid;
         }
         Boot();
+        // A video plays in wall time, which the stepped minutes here outrun: these players have seen how to play.
+        DataPersistenceManager& data = DataPersistenceManager::Instance();
+        for (const auto& challenge : ChallengeDataList::Instance()->ChallengeData) {
+            if (!challenge->InstructionVideoPath.isEmpty())
+                data.Profile().GameInstructionalVideoPlayed.insert_or_assign(challenge->ChallengeID(), true);
+        }
+        data.Save();
     }
 
     void Mash(double seconds) {

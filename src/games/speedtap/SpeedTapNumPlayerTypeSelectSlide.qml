@@ -16,16 +16,18 @@ SpeedTapNumPlayerTypeSelectSlide {
         width: (slide.width - 3 * Look.gap) / 2
         height: slide.height - 2 * Look.gap
 
+        // The picture beside its name, so that a short slide keeps both large.
         TumboImage {
             id: art
-            anchors { top: parent.top; left: parent.left; right: parent.right; bottom: title.top; margins: Look.gap }
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Look.gap }
+            width: Math.min(height * 1.6, parent.width * 0.42)
             preserveAspect: true
         }
         HeadingLabel {
             id: title
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.gap }
-            centered: true
-            maxLines: 2
+            // Clear of the lock that a locked card wears in its corner.
+            anchors { left: art.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: Look.gap; rightMargin: 100 }
+            maxLines: 3
         }
     }
 
@@ -39,14 +41,6 @@ SpeedTapNumPlayerTypeSelectSlide {
             picture: "art/versus-two.svg"
             label: "#speedTap.numPlayers.multi"
             locked: slide.multiPlayerLocked
-
-            IconBadge {
-                visible: slide.multiPlayerLocked
-                name: "lock-fill"
-                color: Look.lilac
-                iconColor: Look.white
-                anchors { right: parent.right; top: parent.top; margins: Look.gap }
-            }
         }
     }
 }
