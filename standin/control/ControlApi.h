@@ -38,6 +38,7 @@ struct Deed {
         AskForGame,
         WithdrawGameRequest,
         CompleteStarLevel,
+        Unlock,
     };
 
     Kind kind;

@@ -96,6 +96,8 @@ public:
     void WithdrawGameRequest() { Act({Deed::Kind::WithdrawGameRequest}); }
     /// The star level under way is complete at once, with its rewards.
     void CompleteStarLevel() { Act({Deed::Kind::CompleteStarLevel}); }
+    /// As though the robot had earned it; the app hears at once when it is connected.
+    void Unlock(int32_t unlockId) { Act({Deed::Kind::Unlock, unlockId}); }
     /// The battery then stays at this voltage until the robot is next put on its charger.
     void SetBatteryVoltage(float volts) { Act({Deed::Kind::SetBatteryVoltage, 0, volts}); }
     /// `need` is a `NeedId`. A lower repair level damages parts to match.

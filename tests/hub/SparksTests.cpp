@@ -1,6 +1,7 @@
 #include "data/challenges/ChallengeDataList.h"
 #include "data/inventory/Inventory.h"
 #include "data/links/PendingLinks.h"
+#include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "hub/sparks/cells/GameCell.h"
@@ -9,6 +10,8 @@
 #include "hub/sparks/detail/SparksDetailModal.h"
 #include "hub/sparks/games/GamesCard_2018.h"
 #include "hub/sparks/games/GamesView.h"
+#include "hub/sparks/games/SparksView.h"
+#include "hub/sparks/tricks/SparksListModal.h"
 #include "hub/sparks/tricks/TrickUnlockLevels.h"
 #include "hub/sparks/tricks/TricksView.h"
 #include "hub/world/NeedsHub_2018.h"
@@ -18,6 +21,7 @@
 #include "robot/IRobot.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
+#include "ui/buttons/ButtonBase.h"
 #include "ui/dialogs/UIColorPalette.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/pause/PauseManager.h"
@@ -268,6 +272,51 @@ TEST_F(Sparks, TheUpgradePopUpsFollowTheEngine) {
     Deliver(GuardDogStart());
     Wait(1);
     EXPECT_EQ(TopModalName(), "") << "only while it plays freely";
+}
+
+TEST_F(Sparks, TheOlderPageShowsEveryCardAndItsListOfGamesAndTricks) {
+    InstallTestChallenges();
+    QList<int> stages(int(OnboardingPhases::End) + 1, 0);
+    stages[int(OnboardingPhases::PlayIntro)] = 1;
+    OnboardingProgress::Instance().SetNumOnboardingStages(stages); // the play tutorial is yet to come
+    Connect();
+    Wait(1);
+    ChallengeManager challenges(AssetBundleNames::minigame_data_prefabs);
+    auto* view = OpenView<SparksView>(Bundled("sparks_view", "SparksView"),
+                                      [&](SparksView* page) { page->InitializeSparkView(challenges.GetMinigames()); });
+    ASSERT_TRUE(WaitUntil([&] { return view->Cards().size() == 4; }));
+    EXPECT_TRUE(Screen::Shows("#sparksView.featuredGames.title"));
+    EXPECT_TRUE(Screen::Shows("#sparksView.tricksAndGames.title"));
+    EXPECT_FALSE(Screen::FindButton("back_button")) << "not during the tutorial";
+    SetSparks(0);
+    EXPECT_FALSE(Screen::FindButton("ask_for_trick")->Interactable()) << "it cannot be paid for";
+    SetSparks(10);
+    EXPECT_TRUE(Screen::FindButton("ask_for_trick")->Interactable());
+    CheckedScreenshot("sparks-older-page");
+
+    const auto openList = [&] {
+        view->findChild<ScrollRect*>()->SetHorizontalNormalizedPosition(1);
+        Wait(0.3);
+        Tap("unlockable_tricks_and_games");
+        Settle();
+        return qobject_cast<SparksListModal*>(Ui().CurrentModal());
+    };
+    SparksListModal* list = openList();
+    ASSERT_TRUE(list && !list->Cells().empty());
+    EXPECT_EQ(list->Cells().front()->UnlockInfo()->Id.Value(), UnlockId::RollCube) << "the trick that it teaches";
+    list->CloseDialogImmediately();
+    Settle();
+
+    OnboardingProgress::Instance().SetCurrStageInPhase(1, OnboardingPhases::PlayIntro);
+    list = openList();
+    ASSERT_TRUE(list && !list->Cells().empty());
+    EXPECT_EQ(list->Cells().front()->UnlockInfo()->Id.Value(), UnlockId::TumboSings);
+    for (const ChallengeManager::ChallengeStatePacket& game : challenges.GetMinigames())
+        EXPECT_TRUE(Screen::FindButton(game.Data->ChallengeID())) << "a cell for each minigame";
+    CheckedScreenshot("sparks-older-list");
+    Tap("back_button");
+    Settle();
+    EXPECT_EQ(Ui().CurrentModal(), nullptr);
 }
 
 } // namespace

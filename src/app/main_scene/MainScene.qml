@@ -20,6 +20,32 @@ Item {
     PauseService {}
     Tutorial {}
 
+    WhatsNewModalManager {
+        whatsNewDataFile { assetBundle: "minigame_metadata"; assetDataName: "WhatsNewData" }
+        whatsNewModalPrefabDatas: [
+            WhatsNewModalPrefabData {
+                type: WhatsNewModalPrefabData.BlockyardFeature
+                prefabData { assetBundle: "whats_new_prefabs"; assetDataName: "BlockyardWhatsNewModal" }
+            },
+            WhatsNewModalPrefabData {
+                type: WhatsNewModalPrefabData.TextOnly
+                prefabData { assetBundle: "whats_new_prefabs"; assetDataName: "WhatsNewTextOnlyModal" }
+            },
+            WhatsNewModalPrefabData {
+                type: WhatsNewModalPrefabData.Promotional
+                prefabData { assetBundle: "whats_new_prefabs"; assetDataName: "PromotionalWhatsNewModal" }
+            },
+            WhatsNewModalPrefabData {
+                type: WhatsNewModalPrefabData.Video
+                prefabData { assetBundle: "whats_new_prefabs"; assetDataName: "VideoWhatsNewModal" }
+            },
+            WhatsNewModalPrefabData {
+                type: WhatsNewModalPrefabData.EmailCollection
+                prefabData { assetBundle: "whats_new_prefabs"; assetDataName: "EmailCollectionWhatsNewModal" }
+            }
+        ]
+    }
+
     NeedsConnectionManager {
         needsUnconnectViewPrefabData { assetBundle: "home_view_prefabs"; assetDataName: "NeedsUnconnectedView" }
         connectionFlowPrefabData { assetBundle: "needs_hub_connection"; assetDataName: "ConnectionFlow" }

@@ -4,6 +4,7 @@
 #include "engine/link/EngineLink.h"
 #include "games/requests/RequestGameManager.h"
 #include "hub/settings/SettingsModal.h"
+#include "hub/whatsnew/WhatsNewModalManager.h"
 #include "messages/commands/ConnectionCommands.h"
 #include "platform/scene/Timers.h"
 #include "ui/buttons/TumboButton.h"
@@ -29,6 +30,7 @@ void NeedsUnconnectedView::Start() {
     if (!DataPersistenceManager::Instance().Profile().DataCollectionEnabled)
         EngineLink::Instance()->Send(ExternalInterface::RequestDataCollectionOption(false));
     RequestGameManager::Instance().CancelMiniGameRequest();
+    WhatsNewModalManager::OnWhatsNewMainButtonPressed += {this, &Self::HandleForceConnect};
 }
 
 void NeedsUnconnectedView::HandleForceConnect() {

@@ -29,6 +29,7 @@ enum Name {
     wifi_instructions_prefabs,
     promotion_icon_sprites,
     free_play_view,
+    whats_new_prefabs,
 };
 Q_ENUM_NS(Name)
 

@@ -61,6 +61,13 @@ public:
         }
     }
 
+    /// Adds another event's handlers as they are now, in their order; later changes to it are not followed.
+    void AddHandlersOf(const Event& other) {
+        if (const auto snapshot = other.Snapshot())
+            for (const UntypedCallback& handler : *snapshot)
+                Add(handler);
+    }
+
     bool Contains(const Handler& handler) const { return UntypedEvent::Contains(handler); }
     using UntypedEvent::Count;
     using UntypedEvent::IsEmpty;

@@ -57,6 +57,10 @@ bool IsURL(const QString& text) {
     return kUrl.match(text).hasMatch();
 }
 
+QString WithWebScheme(const QString& url) {
+    return url.contains(u"://") ? url : "https://" + url;
+}
+
 bool IsGUID(const QString& text) {
     static const QRegularExpression kGuid = WholeText(R"(\{?[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}\}?)");
     return kGuid.match(text).hasMatch();

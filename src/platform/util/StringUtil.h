@@ -8,6 +8,8 @@ namespace Quor::Tumbo::StringUtil {
 
 /// A web address in lower case; the scheme is optional.
 bool IsURL(const QString& text);
+/// The address with "https://" in front, unless it names its scheme: what a browser needs of what `IsURL` accepts.
+QString WithWebScheme(const QString& url);
 /// Hexadecimal groups of 8-4-4-4-12 digits; each of the braces around them is optional.
 bool IsGUID(const QString& text);
 bool IsEmailAddress(const QString& text);

@@ -89,6 +89,28 @@ void MultiplyRows(QImage& picture, const std::function<Color(float)>& colorAt) {
         MultiplyRow(picture, y, colorAt(last > 0 ? float(last - y) / float(last) : 0));
 }
 
+void MultiplyColumns(QImage& picture, const std::function<Color(float)>& colorAt) {
+    struct Factors {
+        uint red, green, blue, alpha;
+    };
+    const int last = picture.width() - 1;
+    std::vector<Factors> columns;
+    columns.reserve(static_cast<std::size_t>(picture.width()));
+    for (int x = 0; x <= last; ++x) {
+        const Color color = colorAt(last > 0 ? float(x) / float(last) : 0).Clamped();
+        const auto factor = [&](float channel) { return uint(channel * color.a * 256 + 0.5f); };
+        columns.push_back({factor(color.r), factor(color.g), factor(color.b), factor(1)});
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (const Factors& f : columns) {
+            *pixel = qRgba(qRed(*pixel) * f.red >> 8, qGreen(*pixel) * f.green >> 8, qBlue(*pixel) * f.blue >> 8,
+                           qAlpha(*pixel) * f.alpha >> 8);
+            ++pixel;
+        }
+    }
+}
+
 void RoundCorners(QImage& picture, qreal radiusInPixels) {
     const qreal radius = std::min({radiusInPixels, picture.width() / 2.0, picture.height() / 2.0});
     if (radius <= 0)

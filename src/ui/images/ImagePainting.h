@@ -12,5 +12,7 @@ void CutToFill(QImage& picture, float amount, SpriteImage::FillMethod method, in
 
 /// Multiplies each row by its own colour, which is asked for with 0 at the bottom and 1 at the top.
 void MultiplyRows(QImage& picture, const std::function<Color(float)>& colorAt);
+/// Multiplies each column by its own colour, which is asked for with 0 at the left and 1 at the right.
+void MultiplyColumns(QImage& picture, const std::function<Color(float)>& colorAt);
 
 } // namespace Quor::Tumbo::ImagePainting

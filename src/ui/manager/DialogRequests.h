@@ -16,6 +16,8 @@ enum class CreationCancelledReason { CancelledSelf, QueueCleared };
 /// What few openers of a modal need to say: `{.overrideCloseOnTouchOutside = false}`.
 struct ModalOptions {
     Callback<void(CreationCancelledReason)> creationCancelledCallback;
+    /// The request was ignored, because a modal of the same name is open or waiting.
+    Callback<void()> ignoredCallback;
     std::optional<bool> overrideBackgroundDim;
     std::optional<bool> overrideCloseOnTouchOutside;
 };

@@ -33,7 +33,7 @@ BaseModal* ModalStack::CurrentModal() const {
 
 void ModalStack::Request(ModalQueueData request) {
     if (ModalOpenOrInQueue(request))
-        return;
+        return request.options.ignoredCallback();
     if (_isForceCloseAndOpenInProgress) {
         Lum::Warn("UIManager.OpenModalInternal.ForceCloseInProgress",
                   "Queueing Modal because a force close and open open is in progress " + NameOf(request));

@@ -41,6 +41,7 @@ std::set<UnlockId> Everything() {
 Unlocks::Unlocks(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
     bus.On(this, &Unlocks::Handle);
     bus.On<RequestUnlockDataFromBackup>([this] { SendStatus(true); });
+    bus.On(Deed::Kind::Unlock, [this](const Deed& deed) { Set(static_cast<UnlockId>(deed.subject), true); });
     bus.OnConnected([this] {
         SendStatus(false);
         if (const std::set<UnlockId> defaults = Defaults(); _robot.isNew)

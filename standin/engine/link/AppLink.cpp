@@ -8,11 +8,21 @@
 #include "messages/reports/EngineReports.h"
 #include "messages/reports/NotificationReports.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Quor::Tumbo::Standin {
 namespace {
 
 constexpr int kLoadingSteps = 5;
 constexpr double kLoadingStepSeconds = 0.1;
+
+/// The engine speaks of its locale in lower case, with "_": "en_us".
+std::string EngineLocale(std::string locale) {
+    std::ranges::replace(locale, '-', '_');
+    std::ranges::transform(locale, locale.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return locale;
+}
 constexpr std::string_view kBuildVersion = TUMBO_ENGINE_VERSION;
 /// The keys of what a local notification may say, and of its titles.
 const std::vector<std::string> kNotificationTexts{"notification.missesYou", "notification.hungry",
@@ -37,7 +47,7 @@ AppLink::AppLink(Bus& bus, Memory& memory, std::string runId)
     bus.On<RequestDeviceData>([this] { SendDeviceData(); });
     bus.On<RequestNotificationTextKeys>(
         [this] { _bus.Send(NotificationTextKeys(kNotificationTexts, kNotificationTitles)); });
-    bus.On<RequestLocale>([this] { _bus.Send(ResponseLocale(_locale)); });
+    bus.On<RequestLocale>([this] { _bus.Send(ResponseLocale(EngineLocale(_locale))); });
     bus.On<SetGameBeingPaused>([this](const auto& game) { _gamePaused = game.isPaused(); });
     bus.On<Ping>([this](const Ping& ping) {
         if (!ping.isResponse())

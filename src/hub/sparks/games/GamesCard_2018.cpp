@@ -1,4 +1,5 @@
 #include "hub/sparks/games/GamesCard_2018.h"
+#include "hub/sparks/games/PlayCardColors.h"
 
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/AssetBundleManager.h"
@@ -91,30 +92,13 @@ void GamesCard_2018::SetText(TumboText* text, const QString& key) {
 }
 
 void GamesCard_2018::SetAssetColor(TumboImage* image, const QString& color) {
-    if (color.isEmpty())
-        return;
-    if (const std::optional<Color> parsed = Color::FromHtml(color))
-        image->SetColor(*parsed);
-    else
-        Lum::Error("PlayCard._SetAssetColor.ColorParseError", "Couldn't parse color: " + color);
+    PlayCardColors::SetAssetColor(image, color);
 }
 
 void GamesCard_2018::SetGradientMaterial(TumboImageGradient* gradient, const std::optional<QString>& top,
                                          const std::optional<QString>& bottom, bool isExponential) {
-    const QString topText = top.value_or(QString()), bottomText = bottom.value_or(QString());
-    if (topText.isEmpty() && bottomText.isEmpty())
-        return;
-    const auto apply = [](const QString& text, const char* failure, auto set) {
-        if (text.isEmpty())
-            return;
-        if (const std::optional<Color> parsed = Color::FromHtml(text))
-            set(*parsed);
-        else
-            Lum::Error("PlayCard._SetGradientMaterial.ColorParseError", failure + text);
-    };
-    apply(topText, "Couldn't parse top color: ", [&](Color color) { gradient->SetTopColor(color); });
-    apply(bottomText, "Couldn't parse bottom color: ", [&](Color color) { gradient->SetBottomColor(color); });
-    gradient->SetExponential(isExponential);
+    if (PlayCardColors::SetGradientColors(gradient, top.value_or(QString()), bottom.value_or(QString())))
+        gradient->SetExponential(isExponential);
 }
 
 } // namespace Quor::Tumbo

@@ -12,13 +12,13 @@
 #include "hub/sparks/detail/SparksDetailModal.h"
 #include "hub/sparks/games/FeaturedProject.h"
 #include "hub/sparks/games/GamesCard_2018.h"
+#include "hub/sparks/games/PlayCardActions.h"
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
-#include "ui/alerts/controllers/NeedSevereAlertController.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/context/ContextManager.h"
 #include "ui/inputs/ScrollRect.h"
@@ -30,10 +30,6 @@
 namespace Quor::Tumbo {
 namespace {
 
-using enum ChallengeEdgeCases;
-
-constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
-                                                HighPriorityModalAction::Stack};
 constexpr float kScrollHomeSeconds = 0.2f;
 constexpr float kScrollHomeInterval = 0.25f;
 constexpr float kCardHighlightMaxSize = 1.075f;
@@ -71,19 +67,9 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
                        if (itemId == RewardedActionManager::SparkID())
                            _updateButtonEvent();
                    }};
-    RequestGameManager::Instance().OnRequestGameAlertCreated += {this, &GamesView::ReenableTouches};
-
-    _edgeCaseAlertController = {{}, CheckForDriveOffCharger | CheckForDizzy | CheckForOnTreads | CheckForHiccups};
-    _blockyardEdgeCaseAlertController = {{}, CheckForDriveOffCharger | CheckForDizzy | CheckForOnTreads | CheckForOS};
-    _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
-    _needSevereAlertController->SetAllowAlert(true);
-    _needSevereAlertController->OnNeedSevereAlertClosed += {this, [this](NeedId need) { OnBackButtonPressed(need); }};
-    SparksDetailModal::OnSparkTrickStarted += {this, [this] {
-                                                   _needSevereAlertController->SetAllowAlert(false);
-                                                   ReenableTouches();
-                                               }};
-    for (Event<>* event : {&SparksDetailModal::OnSparkTrickEnded, &SparksDetailModal::OnSparkTrickQuit})
-        *event += {this, [this] { _needSevereAlertController->SetAllowAlert(true); }};
+    _actions = std::make_unique<PlayCardActions>(
+        _DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }},
+        Callback<void(NeedId)>{this, [this](NeedId need) { OnBackButtonPressed(need); }});
 
     if (AreMinigamesLocked()) {
         CreateClassicCards();
@@ -101,7 +87,11 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
         if (card.PlayCardType != "list_tricks_and_games" && card.PlayCardType != "list_tricks_and_games_old")
             infos.emplace_back(card);
     }
-    LoadCardIcons(std::move(infos));
+    PlayCardActions::LoadCardIcons(this, std::move(infos), [this](const std::vector<PlayCardInfo>& loaded) {
+        CreateClassicCards();
+        CreatePlayCards(loaded);
+        FinishSetUp();
+    });
 }
 
 std::vector<PlayCardData>& GamesView::LoadPlayCardData() const {
@@ -116,30 +106,6 @@ std::vector<PlayCardData>& GamesView::LoadPlayCardData() const {
 
 bool GamesView::AreMinigamesLocked() const {
     return std::ranges::none_of(_minigameData, WasPlayed);
-}
-
-// Each icon bundle reports once, loaded or not; the cards come when all have. Without any they come at once.
-void GamesView::LoadCardIcons(std::vector<PlayCardInfo> infos) {
-    auto shared = std::make_shared<std::vector<PlayCardInfo>>(std::move(infos));
-    const auto build = [this, shared] {
-        CreateClassicCards();
-        CreatePlayCards(*shared);
-        FinishSetUp();
-    };
-    if (shared->empty())
-        return build();
-    _pendingIconLoads = int(shared->size());
-    for (const PlayCardInfo& info : *shared) {
-        const QString bundle = AssetBundleManager::Instance()->RemapVariantName(info.data.IconAssetBundleName + ".uhd");
-        const auto loaded = [this, bundle, build](bool success) {
-            if (!success)
-                Lum::Error("SparksView.InitializeSparkView.loadCardAssetBundlesError",
-                           "Unable to load AssetBundle: " + bundle);
-            if (--_pendingIconLoads == 0)
-                build();
-        };
-        AssetBundleManager::Instance()->LoadAssetBundleAsync(bundle, {this, loaded});
-    }
 }
 
 void GamesView::FinishSetUp() {
@@ -171,33 +137,10 @@ void GamesView::CreatePlayCards(const std::vector<PlayCardInfo>& infos) {
     for (int index = 0; index < int(infos.size()); ++index) {
         if (GamesCard_2018* card = CreateCard(_playCardContainer)) {
             PlayCardInfo info = infos[index];
-            Callback<void()> action = ActionFor(info, index);
+            Callback<void()> action = _actions->ActionFor(info, index);
             card->Initialize(info, LumEventDialogName(), std::move(action));
         }
     }
-}
-
-Callback<void()> GamesView::ActionFor(PlayCardInfo& info, int index) {
-    const QString& type = info.data.PlayCardType;
-    if (type == "spark_a_game") {
-        info.LumEventButtonName = "ask_for_game";
-        return {this, &GamesView::AskForGame};
-    }
-    if (type == "spark_a_trick") {
-        info.LumEventButtonName = "ask_for_trick";
-        return {this, &GamesView::AskForTrick};
-    }
-    if (type == "more_games") {
-        info.LumEventButtonName = "more_games";
-        return {this, &GamesView::OpenMoreGames};
-    }
-    if (type == "blockyard") {
-        info.LumEventButtonName = "blockyard_play_button_" + QString::number(index);
-        info.LumEventExtraData = info.data.BlockyardFeatureId;
-        const QUuid project = info.data.BlockyardProjectGuid;
-        return {this, [this, project] { OpenBlockyardProject(project); }};
-    }
-    return {};
 }
 
 void GamesView::RebuildLayout() {
@@ -205,68 +148,11 @@ void GamesView::RebuildLayout() {
     _scrollRect->SetHorizontalNormalizedPosition(0);
 }
 
-// What the cards do
-
-void GamesView::AskForGame() {
-    const RobotPtr robot = CurrentRobot();
-    if (_edgeCaseAlertController.ShowEdgeCaseAlertIfNeeded({}, 0, true, {}) || !robot)
-        return;
-    robot->RequestRandomGame();
-    if (ContextManager* context = ContextManager::Instance())
-        context->ShowForeground();
-    DisableTouches();
-}
-
-void GamesView::AskForTrick() {
-    const RobotPtr robot = CurrentRobot();
-    if (_edgeCaseAlertController.ShowEdgeCaseAlertIfNeeded({}, 0, true, {}) || !robot)
-        return;
-    if (ContextManager* context = ContextManager::Instance())
-        context->ShowForeground();
-    DisableTouches();
-    robot->DoRandomSpark();
-    SegmentationService::Instance().UpdateLastSparkedTrickDate(DateTime::Now(), UnlockId::Invalid);
-}
-
-void GamesView::OpenMoreGames() {
-    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::BlockyardGame, true);
-    if (!info || _blockyardEdgeCaseAlertController.ShowEdgeCaseAlertIfNeeded(
-                     "unlockable.Blockyard.Title", info->CubesRequired, UnlockablesManager::IsOSSupported(*info),
-                     info->AndroidReleaseVersion))
-        return;
-    PendingLinks::Instance().SetShouldAutoOpenFeaturedMenu(true);
-    OnBeginBlockyardGame();
-}
-
-void GamesView::OpenBlockyardProject(const QUuid& project) {
-    const UnlockableInfoPtr info = UnlockablesManager::Instance()->GetUnlockableInfo(UnlockId::BlockyardGame, true);
-    if (!info || _blockyardEdgeCaseAlertController.ShowEdgeCaseAlertIfNeeded(
-                     "unlockable.Blockyard.Title", info->CubesRequired, UnlockablesManager::IsOSSupported(*info),
-                     info->AndroidReleaseVersion))
-        return;
-    PendingLinks::Instance().SetAutoOpenBlockyardProjectGuid(project);
-    OnBeginBlockyardGame();
-}
-
-void GamesView::DisableTouches() {
-    _isDisablingTouches = true;
-    UIManager::DisableTouchEvents(_DisableTouchKey);
-    Timers::After(_ReenableTouchTimeout_s, {this, &GamesView::ReenableTouches});
-}
-
-void GamesView::ReenableTouches() {
-    if (!std::exchange(_isDisablingTouches, false))
-        return;
-    UIManager::EnableTouchEvents(_DisableTouchKey);
-    if (ContextManager* context = ContextManager::Instance())
-        context->HideForeground();
-}
-
 void GamesView::OnApplicationPause(bool isPaused) {
     if (!isPaused)
         return;
-    Timers::Cancel({this, &GamesView::ReenableTouches});
-    ReenableTouches();
+    if (_actions)
+        _actions->HandleApplicationPause();
 }
 
 // The locked card
@@ -351,19 +237,10 @@ void GamesView::CleanUp() {
     HubPageView::CleanUp();
     for (Inventory::ValueChanged* event : InventoryEvents())
         event->RemoveAll(this);
-    RequestGameManager::Instance().OnRequestGameAlertCreated.RemoveAll(this);
-    for (Event<>* event : {&SparksDetailModal::OnSparkTrickStarted, &SparksDetailModal::OnSparkTrickEnded,
-                           &SparksDetailModal::OnSparkTrickQuit})
-        event->RemoveAll(this);
-    if (_needSevereAlertController) {
-        _needSevereAlertController->OnNeedSevereAlertClosed.RemoveAll(this);
-        _needSevereAlertController->CleanUp();
-        _needSevereAlertController.reset();
-    }
     for (GamesCard_2018* card : _gamesCards)
         _updateButtonEvent.RemoveAll(card);
     Timers::CancelAll(this);
-    ReenableTouches();
+    _actions.reset();
 }
 
 } // namespace Quor::Tumbo

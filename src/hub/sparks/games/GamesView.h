@@ -2,7 +2,6 @@
 
 #include "hub/sparks/games/PlayCardData.h"
 #include "hub/world/HubDialogs.h"
-#include "ui/alerts/controllers/ChallengeStartEdgeCaseAlertController.h"
 
 #include <QUrl>
 
@@ -12,7 +11,7 @@ Q_MOC_INCLUDE("ui/inputs/ScrollRect.h")
 namespace Quor::Tumbo {
 
 class GamesCard_2018;
-class NeedSevereAlertController;
+class PlayCardActions;
 class ScrollRect;
 class ToastModal;
 class TumboButton;
@@ -36,7 +35,6 @@ class GamesView : public HubPageView {
 
 public:
     static constexpr const char* _DisableTouchKey = "GamesViewAskForGameInProgress";
-    static constexpr float _ReenableTouchTimeout_s = 5;
 
     GamesView();
     ~GamesView() override;
@@ -55,21 +53,12 @@ private:
     /// The document as it was on its first reading in the run, with the day's cards.
     std::vector<PlayCardData>& LoadPlayCardData() const;
     bool AreMinigamesLocked() const;
-    void LoadCardIcons(std::vector<PlayCardInfo> infos);
     void CreateClassicCards();
     void CreatePlayCards(const std::vector<PlayCardInfo>& infos);
     GamesCard_2018* CreateCard(QQuickItem* container);
-    /// Also names the button for analytics.
-    Callback<void()> ActionFor(PlayCardInfo& info, int index);
     void RebuildLayout();
     void FinishSetUp();
 
-    void AskForGame();
-    void AskForTrick();
-    void OpenMoreGames();
-    void OpenBlockyardProject(const QUuid& project);
-    void DisableTouches();
-    void ReenableTouches();
     void HandleLockedBlockyardGamesCardPressed();
     void OpenLockedToast();
     void HighlightUnplayedGames(float startInterval);
@@ -86,14 +75,10 @@ private:
 
     ChallengeManager::Packets _minigameData;
     QPointer<ToastModal> _toastModalInstance;
-    bool _isDisablingTouches = false;
     bool _isTweeningToHighlightLockedGames = false;
-    ChallengeStartEdgeCaseAlertController _edgeCaseAlertController{{}, {}};
-    ChallengeStartEdgeCaseAlertController _blockyardEdgeCaseAlertController{{}, {}};
-    std::unique_ptr<NeedSevereAlertController> _needSevereAlertController;
+    std::unique_ptr<PlayCardActions> _actions;
     Event<> _updateButtonEvent;
     std::vector<GamesCard_2018*> _gamesCards, _mainGameCards;
-    int _pendingIconLoads = 0;
 };
 
 } // namespace Quor::Tumbo

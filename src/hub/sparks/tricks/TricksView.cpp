@@ -1,5 +1,7 @@
 #include "hub/sparks/tricks/TricksView.h"
 
+#include "hub/sparks/cells/SparkCellFactory.h"
+
 #include "data/links/PendingLinks.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/onboarding/OnboardingProgress.h"
@@ -42,14 +44,13 @@ TricksView::~TricksView() = default;
 
 template <class T>
 T* TricksView::CreateSparkCell(UnlockableInfoPtr unlockInfo, const QUrl& modalPrefab) {
-    auto* asset = UIManager::CreateUIElement<SparkCellAsset>(_sparksCellPrefab, _sparksListContainer);
-    if (!asset)
+    T* cell = Tumbo::CreateSparkCell<T>(_sparksCellPrefab, _sparksListContainer, unlockInfo, modalPrefab,
+                                        LumEventDialogName());
+    if (!cell)
         return nullptr;
-    T* cell = Scene::Create<T>(asset);
-    cell->Initialize(asset, modalPrefab, unlockInfo, LumEventDialogName());
     if (unlockInfo->Id.Value() == UnlockId::RollCube) {
-        _onboardingTrickCardTransform = asset;
-        _onboardingTrickCard = asset->SparksButton;
+        _onboardingTrickCardTransform = cell->Asset();
+        _onboardingTrickCard = cell->Asset()->SparksButton;
     }
     _sparksCellList.push_back(cell);
     return cell;
