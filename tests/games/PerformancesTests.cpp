@@ -304,6 +304,23 @@ TEST_F(Performances, TheRobotTurnsBackOnlyAfterTurningFarAndNeverBeforeTheFirstI
     ASSERT_EQ(Queued<GotoPose>().size(), 1u) << "a spin of a radian ends facing elsewhere";
 }
 
+TEST_F(Performances, AFailedItemHoldsTheShowUntilItIsStopped) {
+    Start();
+    TapTalent(TalentType::dance);
+    Add();
+    TapTalent(TalentType::happy);
+    Add();
+    WaitForIdle();
+    engine.Fail("BlockyardDancingMambo");
+    Tap("playlist_play");
+    Wait(10);
+    EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::PlaylistAll) << "no completion comes of a failure";
+    EXPECT_EQ(Events("tumboperforms.preview").back(), "dance");
+    Tap("playlist_play");
+    EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::None);
+    EXPECT_EQ(PlaylistEvents().back(), "stop_playlist");
+}
+
 class PerformancesWalkthrough : public Performances {
 protected:
     Ui::StateOnboarding Step() const { return Screen().GetStateOnboarding(); }

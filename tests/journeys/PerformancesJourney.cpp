@@ -55,6 +55,24 @@ protected:
         Tap("add_to_list");
         Wait(1);
     }
+    /// Does what each balloon asks, up to the empty show at its end.
+    void FollowWalkthrough() {
+        WaitFor("the walkthrough", [] { return At(Ui::StateOnboarding::InitialText); });
+        Screenshot("performances-walkthrough");
+        Tap(kContinue, 10);
+        Tap("toolbox_button_excited");
+        AddWhenOffered();
+        Wait(0.5);
+        Say("Hello friends");
+        AddWhenOffered();
+        Tap("toolbox_button_scared");
+        AddWhenOffered();
+        Tap("playlist_play");
+        WaitFor(
+            "the end of the first show", [] { return At(Ui::StateOnboarding::PromptClear); }, 60);
+        Tap(kContinue, 10);
+        WaitFor("an empty show", [] { return At(Ui::StateOnboarding::None) && Entries().isEmpty(); });
+    }
 };
 
 TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTime) {
@@ -106,6 +124,41 @@ TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTim
     EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::say, TalentType::surprised}));
     EXPECT_EQ(Screen()->GetStateOnboarding(), Ui::StateOnboarding::None);
     Screenshot("performances-again");
+}
+
+TEST_F(PerformancesJourney, AChildSwitchesTalentsChangesTheShowAndIsToldOffForABadWord) {
+    options.showsTabletop = true;
+    BeFreshInstall();
+    BeReturningUser();
+    ConnectToHub();
+    Wait(8);
+    OpenPerformances();
+    FollowWalkthrough();
+
+    Tap("toolbox_button_sad");
+    Wait(0.5);
+    Tap("toolbox_button_scared");
+    WaitFor("the switch", [] { return Screen()->PreviewPayload()->Talent() == TalentType::scared; });
+    AddWhenOffered();
+    Tap("toolbox_button_cat");
+    AddWhenOffered();
+    Tap("toolbox_button_unimpressed");
+    AddWhenOffered();
+    ASSERT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::cat, TalentType::unimpressed}));
+
+    Tap("playlist_edit");
+    Tap("playlist_button_1");
+    Wait(1);
+    Tap("playlist_edit");
+    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::cat, TalentType::unimpressed})) << "the rest move up";
+    Screenshot("performances-changed");
+
+    const qsizetype previews = Events("tumboperforms.preview").size();
+    Say("what the fuck");
+    Wait(3);
+    EXPECT_EQ(Screen()->SayTextInputField()->Text(), "");
+    EXPECT_EQ(Events("tumboperforms.preview").size(), previews) << "a bad word is not previewed";
+    EXPECT_FALSE(log.Mentions("fuck"));
 }
 
 } // namespace
