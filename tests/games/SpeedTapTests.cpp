@@ -7,8 +7,11 @@
 #include "engine/console/DebugConsoleData.h"
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/drone/DroneModeGame.h"
+#include "games/faces/FaceEnrollmentGame.h"
 #include "games/framework/InitialCubesState.h"
 #include "games/framework/SelectDifficultyState.h"
+#include "games/memorymatch/MemoryMatchGame.h"
+#include "games/performances/TumboPerformsGame.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "games/speedtap/SpeedTapGame.h"
@@ -38,6 +41,9 @@ public:
         BlockyardGame::RegisterConfig();
         CubePounceGame::RegisterConfig();
         SpeedTapGame::RegisterConfig();
+        TumboPerformsGame::RegisterConfig();
+        FaceEnrollmentGame::RegisterConfig();
+        MemoryMatchGame::RegisterConfig();
         DroneModeGame::RegisterConfig();
         GameTest::SetUpUi(locale);
         Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
