@@ -34,6 +34,7 @@ QVector3D DesktopTilt::Acceleration() const {
 
 void DesktopTilt::SetPadTilt(std::optional<QPointF> share) {
     _pad = share;
+    _hasBeenHeld = true;
     if (share)
         _degrees = {std::clamp(share->x(), -1.0, 1.0) * kMaxTiltDegrees,
                     std::clamp(share->y(), -1.0, 1.0) * kMaxTiltDegrees};
@@ -60,8 +61,8 @@ bool DesktopTilt::eventFilter(QObject* watched, QEvent* event) {
     if (isPress || event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Only the window's own event counts, or each key would count once for every item that it passes.
-        if (watched->isWindowType() && !key->isAutoRepeat())
-            NoteKey(key->key(), isPress);
+        if (watched->isWindowType() && !key->isAutoRepeat() && NoteKey(key->key(), isPress))
+            _hasBeenHeld = true;
     }
     return QObject::eventFilter(watched, event);
 }

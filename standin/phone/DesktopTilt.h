@@ -27,6 +27,8 @@ public:
     QPointF Degrees() const { return _degrees; }
     /// Gravity in the phone's axes, in g: (0, 0, −1) when it lies level, x > 0 when tilted to the right.
     QVector3D Acceleration() const;
+    /// From the first key or drag on: until then the phone lies untouched and reports no motion at all.
+    bool HasBeenHeld() const { return _hasBeenHeld; }
 
     /// Shares of the full tilt, −1 to 1 on each axis, while the pad is held; none when it is let go.
     void SetPadTilt(std::optional<QPointF> share);
@@ -49,6 +51,7 @@ private:
     Keys _keys;
     std::optional<QPointF> _pad;
     QPointF _degrees;
+    bool _hasBeenHeld = false;
 };
 
 } // namespace Quor::Tumbo::Standin

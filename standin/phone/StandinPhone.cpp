@@ -14,7 +14,7 @@ StandinPhone::StandinPhone(PhoneState state, Links links)
 StandinPhone::~StandinPhone() = default;
 
 MotionReading StandinPhone::Motion() const {
-    if (_state.motion.hasAccelerometer)
+    if (_state.motion.hasAccelerometer || !_tilt.HasBeenHeld())
         return _state.motion;
     MotionReading reading = _state.motion;
     reading.hasAccelerometer = true;

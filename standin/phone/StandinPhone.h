@@ -22,7 +22,7 @@ public:
     const DeviceFacts& Device() const override { return _state.device; }
     JavaObject JavaClass(std::string_view name) override;
     JavaObject CurrentActivity() override;
-    /// What the state says, if it has an accelerometer; else the hand's tilt.
+    /// What the state says, if it has an accelerometer or nobody has tipped the phone yet; else the hand's tilt.
     MotionReading Motion() const override;
     void OpenUrl(const QString& url) override;
 

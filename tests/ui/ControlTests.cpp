@@ -92,8 +92,7 @@ TEST_F(Controls, AStickySliderSwitchedOffMidDragCountsAsLetGoUntilTheNextPress) 
 
 TEST_F(Controls, TheDesktopHandTipsThePhoneWhileAnArrowIsHeldAndLevelsOutAfter) {
     const auto roll = [] { return Phone::Instance().Motion().acceleration.x(); };
-    EXPECT_TRUE(Phone::Instance().Motion().hasAccelerometer);
-    EXPECT_EQ(Phone::Instance().Motion().acceleration, QVector3D(0, 0, -1)) << "level";
+    EXPECT_FALSE(Phone::Instance().Motion().hasAccelerometer) << "untouched, it reports nothing";
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(PhoneScreen::Get().Window(), &press);
     Wait(0.3);
@@ -109,6 +108,7 @@ TEST_F(Controls, TheDesktopHandTipsThePhoneWhileAnArrowIsHeldAndLevelsOutAfter) 
     EXPECT_GT(roll(), 0) << "it eases back";
     Wait(3);
     EXPECT_EQ(roll(), 0);
+    EXPECT_EQ(Phone::Instance().Motion().acceleration, QVector3D(0, 0, -1)) << "level";
 
     phone().Tilt().SetPadTilt(QPointF(-0.5, 0));
     Wait(1);
