@@ -4,6 +4,8 @@
 #include "benchmarks/support/Limit.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -67,6 +69,28 @@ void AppHub(benchmark::State& state) {
 }
 BENCHMARK(AppHub)->Iterations(1)->Repetitions(2);
 
+/// The returning user has played a game, so that the games page offers the block activity.
+QString PlayedFolder() {
+    static const QTemporaryDir folder;
+    QFile source(TUMBO_RETURNING_USER);
+    QFile save(folder.filePath("SaveData.json"));
+    if (!save.exists() && source.open(QFile::ReadOnly) && save.open(QFile::WriteOnly)) {
+        QJsonObject document = QJsonDocument::fromJson(source.readAll()).object();
+        QJsonObject profile = document["DefaultProfile"].toObject();
+        profile["TotalGamesPlayed"] = QJsonObject{{"KeepawayGame", 1}};
+        document["DefaultProfile"] = profile;
+        save.write(QJsonDocument(document).toJson());
+    }
+    return folder.path();
+}
+
+// The block page in the real web engine, with Mesa's OpenGL under Xvfb.
+void AppBlocks(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"blocks", PlayedFolder()}, Display::Xvfb);
+}
+BENCHMARK(AppBlocks)->Iterations(1)->Repetitions(2);
+
 void AppCycles(benchmark::State& state) {
     for (auto _ : state)
         Measure(state, "tumbo_probe", {"cycles", DataFolder()}, Display::None);
@@ -84,11 +108,14 @@ const Limit kLimits[] = {
      CounterOf("EmptyWindow", "peakMegabytes")},
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
     {"the same with the visualization open", 1000.0 / 60 / 16, CounterOf("AppHub", "vizFrameMilliseconds")},
+    {"the same in drone mode, turning with the camera on", 1000.0 / 60 / 16,
+     CounterOf("AppHub", "droneFrameMilliseconds")},
     {"milliseconds of the slowest frame of a drag of the volume slider", 1000.0 / 60 / 16,
      CounterOf("AppHub", "dragMilliseconds")},
     {"frames to open the slowest screen, the first time", 2, CounterOf("AppHub", "firstOpeningFrames")},
     {"frames to open the slowest screen again", 1, CounterOf("AppHub", "secondOpeningFrames")},
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
+    {"seconds from the tap on the games page's card to a usable block page", 2, CounterOf("AppBlocks", "pageSeconds")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},
     {"live objects gained or lost meanwhile", 0, CounterOf("AppCycles", "objectsGained")},
 };

@@ -1,5 +1,5 @@
 // The app as the program runs it, driven and measured from inside.
-// usage: tumbo_probe launch|hub|cycles DATA_FOLDER
+// usage: tumbo_probe launch|hub|blocks|cycles DATA_FOLDER
 // TUMBO_PROBE_SCREENS=REGEX opens only the screens whose names match, for a profiler to look at.
 
 #include "Figures.h"
@@ -7,8 +7,11 @@
 #include "app/host/Desktop.h"
 #include "app/host/FramePacer.h"
 #include "app/startup/StartupManager.h"
+#include "blocks/webview/QuickWebView.h"
+#include "data/save/DataPersistenceManager.h"
 #include "engine/native/EngineLibrary.h"
 #include "hub/settings/TabPanel.h"
+#include "hub/world/NeedsHub_2018.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/shared/NeedsEnums.h"
 #include "messages/streams/MessageEngineToGame.h"
@@ -17,6 +20,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Template.h"
 #include "standin/control/EngineControl.h"
+#include "standin/phone/StandinPhone.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/inputs/Slider.h"
@@ -24,10 +28,12 @@
 #include "viz/manager/VizManager.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QThreadPool>
+#include <QTimer>
 #include <private/qhooks_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -61,6 +67,10 @@ const Screen kScreens[] = {
     {Place::Hub, {"open_games_button"}},
     {Place::Hub, {"open_tricks_button"}},
     {Place::Hub, {"open_free_play_button"}},
+    {Place::Hub, {"open_games_button", "KeepawayGame"}},
+    {Place::Hub, {"open_games_button", "QuickTapGame"}},
+    {Place::Hub, {"open_games_button", "MemoryMatchGame"}},
+    {Place::Hub, {"open_tricks_button", "spark_cell_RollCube"}},
     {Place::Hub, {"settings_button", "identify_cubes_button"}},
     {Place::Hub, {"settings_button", "auto_connect_button"}},
     {Place::Hub, {"settings_button", "cube_help_button"}},
@@ -226,6 +236,79 @@ public:
         EngineLibrary::Install(EngineTime::real);
         Viz::VizManager::SetEnabled(false);
         ReportOpenings(MeasureOpenings());
+        Report("droneFrameMilliseconds", 1000 * DroneFrameSeconds());
+    }
+
+    /// Drone mode with the camera on, while the phone is tilted and the robot turns: the app's own work in a frame.
+    /// The stand-in paints and encodes the camera's pictures inside the pull, which is the engine's work.
+    double DroneFrameSeconds() {
+        GoTo(Place::Hub);
+        DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = true;
+        NeedsHub_2018::Instance()->ForceStartChallenge("DroneModeGame");
+        Tap(AwaitButton("drone_mode_instructions_continue_button"));
+        AwaitButton("night_vision_toggle_button");
+        Wait(3);
+        dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(QPointF(0.5, 0));
+        Wait(1);
+        EngineTime::Install();
+        const double seconds = SlowFrameSeconds(true);
+        EngineLibrary::Install(EngineTime::real);
+        dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(std::nullopt);
+        return seconds;
+    }
+
+    /// From the games page's card to a block page that a child can use, and what the page costs in memory.
+    void MeasureBlocks() {
+        ConnectToHub();
+        Wait(3);
+        Tap(AwaitButton("open_games_button"));
+        QQuickItem* card = AwaitButton("more_games");
+        if (auto* row = FindInParents<ScrollRect>(card)) {
+            row->SetHorizontalNormalizedPosition(1);
+            Wait(1);
+        }
+        const double before = Megabytes("VmRSS:") + ChildMegabytes();
+        const auto isPageUp = [] {
+            const auto* view = qobject_cast<QuickWebView*>(FindByName("WebView", Scene::Root()));
+            return view && view->IsPageLoaded();
+        };
+        _pacer.reset();
+        const double tappedAt = SecondsNow();
+        Tap(card);
+        double slowest = 0;
+        std::optional<double> viewAt;
+        for (int frame = 0; !isPageUp(); ++frame) {
+            if (!viewAt && FindByName("WebView", Scene::Root()))
+                viewAt = SecondsNow();
+            if (SecondsNow() - tappedAt > kPatienceSeconds)
+                throw std::runtime_error("The block page never loaded");
+            // The web engine does its part of the work in Qt's event loop, between the frames.
+            QEventLoop between;
+            QTimer::singleShot(int(1000 * FrameLoop::kFixedStepSeconds), &between, &QEventLoop::quit);
+            between.exec();
+            slowest = std::max(slowest, SecondsOf([] { FrameLoop::Step(); }));
+        }
+        Report("pageSeconds", SecondsNow() - tappedAt);
+        Report("activitySeconds", viewAt.value_or(0) - tappedAt);
+        Report("slowestFrameMilliseconds", 1000 * slowest);
+        _pacer.emplace(false);
+        Wait(3);
+        Report("pageMegabytes", Megabytes("VmRSS:") + ChildMegabytes() - before, "app+engine-processes");
+    }
+
+    /// What the web engine's processes hold, which the app starts.
+    static double ChildMegabytes() {
+        double megabytes = 0;
+        const QString self = QString::number(QCoreApplication::applicationPid());
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile status("/proc/" + pid + "/status");
+            if (!status.open(QFile::ReadOnly))
+                continue;
+            const QString text = QString::fromLatin1(status.readAll());
+            if (QRegularExpression("PPid:\\s+" + self + "\\b").match(text).hasMatch())
+                megabytes += QRegularExpression("VmRSS:\\s+(\\d+)").match(text).captured(1).toDouble() / 1024;
+        }
+        return megabytes;
     }
 
     void MeasureCycles() {
@@ -380,6 +463,8 @@ private:
     }
 
     static void ReportOpenings(const std::vector<Opening>& openings) {
+        if (openings.empty())
+            return; // TUMBO_PROBE_SCREENS chose none
         const auto slowest = [&](double Opening::*seconds) { return *std::ranges::max_element(openings, {}, seconds); };
         const Opening first = slowest(&Opening::first);
         const Opening again = slowest(&Opening::again);
@@ -486,6 +571,8 @@ void Run(const QString& mode, const QString& dataFolder) {
         probe.MeasureLaunch();
     else if (mode == "hub")
         probe.MeasureHub();
+    else if (mode == "blocks")
+        probe.MeasureBlocks();
     else
         probe.MeasureCycles();
 }
@@ -496,7 +583,7 @@ void Run(const QString& mode, const QString& dataFolder) {
 int main(int argc, char** argv) try {
     using namespace Quor::Tumbo;
     if (argc != 3)
-        throw std::runtime_error("usage: tumbo_probe launch|hub|cycles DATA_FOLDER");
+        throw std::runtime_error("usage: tumbo_probe launch|hub|blocks|cycles DATA_FOLDER");
     if (argv[1] == std::string_view("cycles"))
         Testing::CountObjects();
     Desktop::ChooseDisplay();

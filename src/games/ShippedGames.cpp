@@ -1,6 +1,7 @@
 #include "games/ShippedGames.h"
 
 #include "games/cubepounce/CubePounceGame.h"
+#include "games/drone/DroneModeGame.h"
 #include "games/faces/FaceEnrollmentGame.h"
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "games/performances/TumboPerformsGame.h"
@@ -16,6 +17,7 @@ void RegisterShippedGameConfigs() {
     MemoryMatchGame::RegisterConfig();
     FaceEnrollmentGame::RegisterConfig();
     TumboPerformsGame::RegisterConfig();
+    DroneModeGame::RegisterConfig();
 }
 
 } // namespace Quor::Tumbo

@@ -93,6 +93,7 @@ struct World {
     bool onCharger = false;
     bool lifted = false;
     int32_t carriedCube = 0; ///< 0 for none
+    bool headlight = false;
     std::array<LightColor, 5> backpackLights{};
 
     Expression expression = Expression::Asleep;

@@ -13,6 +13,15 @@ StandinPhone::StandinPhone(PhoneState state, Links links)
 
 StandinPhone::~StandinPhone() = default;
 
+MotionReading StandinPhone::Motion() const {
+    if (_state.motion.hasAccelerometer)
+        return _state.motion;
+    MotionReading reading = _state.motion;
+    reading.hasAccelerometer = true;
+    reading.acceleration = _tilt.Acceleration();
+    return reading;
+}
+
 JavaObject StandinPhone::JavaClass(std::string_view name) {
     return _java->FindClass(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/phone/Phone.h"
+#include "standin/phone/DesktopTilt.h"
 #include "standin/phone/PhoneState.h"
 
 namespace Quor::Tumbo::Standin {
@@ -21,10 +22,12 @@ public:
     const DeviceFacts& Device() const override { return _state.device; }
     JavaObject JavaClass(std::string_view name) override;
     JavaObject CurrentActivity() override;
-    MotionReading Motion() const override { return _state.motion; }
+    /// What the state says, if it has an accelerometer; else the hand's tilt.
+    MotionReading Motion() const override;
     void OpenUrl(const QString& url) override;
 
     PhoneState& State() { return _state; }
+    DesktopTilt& Tilt() { return _tilt; }
     const QStringList& OpenedUrls() const { return _openedUrls; }
     /// How often the app has used a Java member of that name, on any class or object.
     int CallCount(std::string_view member) const;
@@ -34,6 +37,7 @@ public:
 private:
     PhoneState _state;
     Links _links;
+    DesktopTilt _tilt;
     QStringList _openedUrls;
     std::unique_ptr<JavaSide> _java;
     std::unique_ptr<AndroidSystem> _android;

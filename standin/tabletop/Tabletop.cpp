@@ -7,6 +7,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
+#include "standin/phone/StandinPhone.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -107,6 +108,40 @@ void Tabletop::importProject(const QUrl& file) {
     Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project.readAll()));
 }
 
+float Tabletop::HeadDegrees() const {
+    return qRadiansToDegrees(_world.headAngle);
+}
+
+namespace {
+
+/// The stand-in phone's hand, when the run has that phone.
+DesktopTilt* Hand() {
+    auto* phone = dynamic_cast<StandinPhone*>(&Phone::Instance());
+    return phone ? &phone->Tilt() : nullptr;
+}
+
+} // namespace
+
+void Tabletop::holdTilt(QPointF share) {
+    if (DesktopTilt* hand = Hand())
+        hand->SetPadTilt(share);
+    FollowTilt();
+}
+
+void Tabletop::releaseTilt() {
+    if (DesktopTilt* hand = Hand())
+        hand->SetPadTilt(std::nullopt);
+}
+
+void Tabletop::FollowTilt() {
+    const DesktopTilt* hand = Hand();
+    const QPointF tilt = hand ? hand->Degrees() / DesktopTilt::kMaxTiltDegrees : QPointF();
+    if (tilt != _tilt) {
+        _tilt = tilt;
+        emit tiltChanged();
+    }
+}
+
 void Tabletop::toggleBackground() {
     FrameLoop::SetPaused(!FrameLoop::IsPaused());
 }
@@ -120,6 +155,7 @@ void Tabletop::HandleStringsLoaded() {
 void Tabletop::Follow() {
     if (!_isReady)
         return;
+    FollowTilt();
     World world = _engine->ReadWorld();
     // These creep all the time, and the panel does not show them.
     world.needLevels = {};

@@ -34,6 +34,11 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(bool faceShown READ IsFaceShown NOTIFY changed)
     Q_PROPERTY(bool severalFacesShown READ AreSeveralFacesShown NOTIFY changed)
     Q_PROPERTY(bool appInBackground MEMBER _isAppInBackground NOTIFY changed)
+    /// Degrees, up positive.
+    Q_PROPERTY(float headDegrees READ HeadDegrees NOTIFY changed)
+    Q_PROPERTY(bool headlight READ IsHeadlightOn NOTIFY changed)
+    /// How the person holds the phone: shares of the full tilt, right and away from them positive.
+    Q_PROPERTY(QPointF tilt MEMBER _tilt NOTIFY tiltChanged)
 
 public:
     static constexpr qreal kWidthInUnits = 480;
@@ -47,6 +52,8 @@ public:
     bool IsFaceShown() const { return _world.shownPerson != 0; }
     bool AreSeveralFacesShown() const { return _world.shownPeople > 1; }
     bool IsSpeaking() const;
+    float HeadDegrees() const;
+    bool IsHeadlightOn() const { return _world.headlight; }
 
     /// Cubes count from 1. The one handled last is the one that is shaken.
     Q_INVOKABLE void tapCube(int cube);
@@ -66,14 +73,19 @@ public:
     Q_INVOKABLE void askForGame() { _engine->AskForGame(int32_t(UnlockId::QuickTapGame)); }
     /// Hands the file's text to the app, as the phone does with a shared project.
     Q_INVOKABLE void importProject(const QUrl& file);
+    /// While the tilt pad is held: shares of the full tilt, −1 to 1.
+    Q_INVOKABLE void holdTilt(QPointF share);
+    Q_INVOKABLE void releaseTilt();
 
 signals:
     void changed();
+    void tiltChanged();
 
 private:
     void HandleStringsLoaded();
     void Follow();
     void Show();
+    void FollowTilt();
     /// Aloud, when there is a display to sit in front of; a run without one, such as a test's, stays silent.
     void SayAloud(const QString& words);
 
@@ -82,6 +94,7 @@ private:
     bool _isReady = false;
     bool _isAppInBackground = false;
     int _chosenCube = 1;
+    QPointF _tilt;
     QVariantMap _robot;
     QVariantMap _charger;
     QVariantList _cubes;

@@ -278,7 +278,7 @@ TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFram
     EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("device":{"pitch_d":90.0,"roll_d":0.0,"yaw_d":0.0})"));
     EXPECT_THAT(states.back().toStdString(), HasSubstr(R"("lastTappedCube":0)"));
 
-    motion = MotionReading();
+    motion.acceleration = {0, -1, 0}; // Held upright.
     Step();
     EXPECT_THAT(page->scripts.filter("window.setTumboState('").back().toStdString(),
                 HasSubstr(R"("device":{"pitch_d":0.0,"roll_d":0.0,"yaw_d":0.0})"));

@@ -122,6 +122,17 @@ TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {
     EXPECT_FALSE(manager.LoadChallenge()) << "the dropped challenge is no longer chosen";
 }
 
+TEST_F(Challenges, ClosingOneThatIsStillLoadingCountsAsClosingItAndNoGameComes) {
+    Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
+    ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);
+    manager.SetCurrentChallenge("QuickTap", false);
+    ASSERT_TRUE(manager.LoadChallenge());
+    EXPECT_TRUE(manager.CloseChallengeImmediately()) << "the hub must bring its screens back";
+    Step(10);
+    EXPECT_FALSE(manager.IsChallengePlaying());
+    EXPECT_FALSE(manager.ChallengeInstance());
+}
+
 TEST_F(Challenges, YesHandsTheRequestedGameOnAndReportsTheAnswerTime) {
     AskFor(UnlockId::QuickTapGame);
     EXPECT_TRUE(Screen::Shows("#requestGame.description"));

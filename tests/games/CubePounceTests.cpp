@@ -1,15 +1,14 @@
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/cubepounce/CubePounceStates.h"
 #include "games/framework/InitialCubesState.h"
-#include "games/screen/SharedMinigameScreen.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/AnimationCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/PhoneScreen.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
+#include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -301,22 +300,13 @@ TEST_F(CubePounce, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
-/// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has. One
-/// point wins the game.
-class CubePounceGallery : public CubePounce, public ::testing::WithParamInterface<GalleryLook> {
+/// The game on the shared minigame screen. One point wins the game.
+class CubePounceGallery : public GameGallery<CubePounce> {
 protected:
-    QString Locale() const override { return GetParam().locale; }
-
-    void SetUpUi(const QString& locale) override {
-        CubePounce::SetUpUi(locale);
-        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
-        PhoneScreen::Get().Resize(GetParam().size);
-    }
-
     void Picture(const QString& name) {
         Settle();
         Wait(1);
-        CheckedScreenshot(QString("cubepounce-%1-%2-%3").arg(name, Locale(), GetParam().shape));
+        CheckedScreenshot(ShotName("cubepounce", name));
     }
 };
 
@@ -337,7 +327,7 @@ TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
     Picture("winner");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery, ::testing::ValuesIn(GalleryLooks()), GalleryLookName);
+INSTANTIATE_TEST_SUITE_P(Locales, CubePounceGallery, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

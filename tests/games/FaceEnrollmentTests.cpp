@@ -221,14 +221,16 @@ TEST_F(FaceEnrollment, ErasesAFaceOnlyOnceTheRobotHasConfirmedIt) {
     EXPECT_EQ(FindByName("back_button"), nullptr) << "with nobody known, there is no list to go back to";
 }
 
-TEST_F(FaceEnrollment, AFaceThatTheRobotRenamedHasNoTimeAndCountsAsLearntToday) {
-    Deliver(Vision::RobotRenamedEnrolledFace(7, "Zed"));
+TEST_F(FaceEnrollment, AFaceThatTheRobotRenamedShowsItsNameAsSentAndCountsAsLearntToday) {
+    const QString name = "#button.cancel <b>Zed</b>"; // as the robot sends it, which is no key and no markup
+    Deliver(Vision::RobotRenamedEnrolledFace(7, name.toStdString()));
     Start();
     WaitFor<FaceSlideState>();
-    EXPECT_EQ(ListedNames(), QStringList{"Zed"});
+    EXPECT_EQ(ListedNames(), QStringList{name});
     Tap("face_cell_button");
     WaitFor<FaceEnrollmentDetailsSlideState>();
     EXPECT_TRUE(Screen::Shows("#faceEnrollment.label.today"));
+    EXPECT_TRUE(Screen::Shows(name));
 }
 
 TEST_F(FaceEnrollment, StopsListeningToTheTutorialWhenClosedAtOnce) {

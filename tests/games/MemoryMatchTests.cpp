@@ -5,14 +5,13 @@
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "games/memorymatch/MemoryMatchRoundStates.h"
 #include "games/memorymatch/ScanForInitialCubeState.h"
-#include "games/screen/SharedMinigameScreen.h"
 #include "messages/reports/AnimationReports.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "platform/scene/PhoneScreen.h"
 #include "robot/audio/AudioNames.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
+#include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -274,8 +273,11 @@ TEST_F(MemoryMatch, TwoPatternsRightThreeMissesAndTheRobotsLastTurnEndWithTheWin
         Repeat(true);
         ASSERT_TRUE(TurnJudged());
         EXPECT_TRUE(shown.contains("Banner: " + Localization::Get("memoryMatchGame.label.correct")));
-        // The robot repeats the same pattern, pointing once a beat.
+        // The robot repeats the same pattern, pointing once a beat; the cube blinks at the animation's cue.
         ClearSent();
+        ASSERT_TRUE(WaitUntil([this] { return In<TumboBlinkLightsMemoryMatchState>(); }, 30));
+        const int first = game->CurrentSequence().front();
+        EXPECT_TRUE(WaitUntil([&] { return game->IsBlinking(first); }, 2));
         ASSERT_TRUE(WaitUntil(
             [this] {
                 return In<WaitForPlayerGuessMemoryMatchState>() || bool(screen->playPattern) ||
@@ -534,24 +536,10 @@ TEST_F(MemoryMatch, AQuitFromEveryStateEndsTheGameCleanly) {
     }
 }
 
-struct Look {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
-
-/// The game on the shared minigame screen, in every language and at both ends of the shapes that a phone has: the
-/// cube row, its error, the choice, the robot getting ready, the turns and the end.
-class MemoryMatchGallery : public MemoryMatch, public ::testing::WithParamInterface<Look> {
+/// The game on the shared minigame screen: the cube row, its error, the choice, the robot getting ready, the turns
+/// and the end.
+class MemoryMatchGallery : public GameGallery<MemoryMatch> {
 protected:
-    QString Locale() const override { return GetParam().locale; }
-
-    void SetUpUi(const QString& locale) override {
-        MemoryMatch::SetUpUi(locale);
-        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
-        PhoneScreen::Get().Resize(GetParam().size);
-    }
-
     void Picture(const QString& name) {
         Settle();
         Wait(0.5);
@@ -564,9 +552,7 @@ protected:
         Screenshot(FileName(name));
     }
 
-    QString FileName(const QString& name) const {
-        return QString("memorymatch-%1-%2-%3").arg(name, Locale(), GetParam().shape);
-    }
+    QString FileName(const QString& name) const { return ShotName("memorymatch", name); }
 };
 
 TEST_P(MemoryMatchGallery, ShowsTheRowTheErrorTheChoiceTheTurnsAndTheEnd) {
@@ -624,14 +610,7 @@ TEST_P(MemoryMatchGallery, ShowsTheRowTheErrorTheChoiceTheTurnsAndTheEnd) {
     Picture("end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, MemoryMatchGallery,
-                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
-                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
-                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& info) {
-                             return std::string(info.param.locale).substr(0, 2) + info.param.shape;
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, MemoryMatchGallery, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

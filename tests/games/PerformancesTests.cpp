@@ -404,7 +404,27 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
         Add();
         Wait(0.6);
         Shot("text");
-        Screen().SetStateOnboarding(FinishOnboarding);
+        Tap(&Field());
+        Wait(0.6);
+        Shot("write");
+        PressKey(Qt::Key_Return);
+        Wait(0.6);
+        Shot("retry");
+        Write("Hi");
+        WaitForStep(AddText);
+        Add();
+        Wait(0.6);
+        Shot("second-talent");
+        Tap("toolbox_button_scared");
+        WaitForStep(AddSecondTalent);
+        Add();
+        Wait(0.6);
+        Shot("play");
+        Tap("playlist_play");
+        WaitForStep(PromptClear);
+        Wait(1.5);
+        Shot("finish");
+        Tap("Onboarding.tumbo_performs_onboarding");
         Wait(1);
 
         TapTalent(TalentType::dance);
@@ -434,6 +454,74 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
 
 INSTANTIATE_TEST_SUITE_P(Locales, PerformancesGallery, ::testing::ValuesIn(kLocales),
                          [](const auto& info) { return info.param.left(2).toStdString(); });
+
+TEST_F(Performances, DecodesASentenceTypedAsBitsUnlessItIsNotOneOrNotNice) {
+    Start(); // which reads the list of bad words
+    using Manager = TumboPerformsTumboManager;
+    const std::pair<QString, QString> cases[] = {
+        {"01001000 01101001", "Hi"},
+        {"0100100001101001", "Hi"},
+        {"0100100", ""},           // seven bits
+        {"11001000", ""},          // 200 is no ASCII
+        {"01001000 0110100x", ""}, // not only bits
+        {"Hello", ""},
+        {"01110011 01101000 01101001 01110100", ""}, // a bad word
+        {"00100011 01001000", "H"},                  // a character that the field would refuse is left out
+    };
+    for (const auto& [typed, decoded] : cases)
+        EXPECT_EQ(Manager::ConvertBinaryText(typed), decoded) << typed.toStdString();
+}
+
+TEST(PerformsCatalogue, KeepsTheVisibleTalentsInOrderAndRefusesRepeats) {
+    const auto catalogue = TumboPerformsTalentDefinitions::ReadCatalogue(R"([
+        {"Id": "dance", "Category": "Action", "IconAsset": "icon_dance", "Hidden": false},
+        {"Id": "cow", "Category": "Action", "IconAsset": "icon_cow", "Hidden": true},
+        {"Id": "head_up", "Category": "Motion", "IconAsset": "icon_head_up"}])");
+    ASSERT_EQ(catalogue.size(), 2u);
+    EXPECT_EQ(catalogue[0]->Id, TalentType::dance);
+    EXPECT_EQ(catalogue[1]->Category, TalentCategory::Motion);
+    EXPECT_EQ(catalogue[1]->ActiveKey(), "tumboPerforms.talent.head_up.inProgress");
+    EXPECT_TRUE(TumboPerformsTalentDefinitions::ReadCatalogue("[]").empty());
+    for (const char* bad : {R"([{"Id": "dance"}, {"Id": "dance"}])", R"([{"Id": "say"}])", R"({"Id": 3)"})
+        EXPECT_THROW(TumboPerformsTalentDefinitions::ReadCatalogue(bad), JsonError) << bad;
+
+    TumboPerformsTalentData fireTruck;
+    fireTruck.Id = TalentType::fire_truck;
+    EXPECT_EQ(fireTruck.TitleKey(), "tumboPerforms.talent.fire_truck.title");
+}
+
+TEST(PerformsCatalogue, ScrollsToARowWithinTheToolbox) {
+    EXPECT_FLOAT_EQ(TumboPerformsUI::ScrollPositionOfRow(0, 1), 1) << "one row has nowhere to scroll";
+    EXPECT_FLOAT_EQ(TumboPerformsUI::ScrollPositionOfRow(0, 0), 1);
+    EXPECT_FLOAT_EQ(TumboPerformsUI::ScrollPositionOfRow(0, 11), 1);
+    EXPECT_FLOAT_EQ(TumboPerformsUI::ScrollPositionOfRow(5, 11), 0.5f);
+    EXPECT_FLOAT_EQ(TumboPerformsUI::ScrollPositionOfRow(11, 11), 0) << "a partial last row stays within";
+}
+
+TEST_F(Performances, EachTalentHasItsOwnIcon) {
+    TumboPerformsUI& screen = Start();
+    QSet<QUrl> icons;
+    for (const auto& [talent, button] : screen.TalentButtons()) {
+        const QUrl icon = button->property("icon").value<QQuickItem*>()->property("sprite").toUrl();
+        EXPECT_FALSE(icon.isEmpty()) << EnumName(talent).toStdString();
+        icons.insert(icon);
+    }
+    EXPECT_EQ(icons.size(), screen.TalentButtons().size()) << "no two talents share an icon";
+    EXPECT_EQ(screen.TalentButtons().size(), 45u)
+        << "every talent from excited to the rattle snake, and the random one";
+}
+
+TEST_F(Performances, UnhandledCategoriesAndTriggersAreReported) {
+    log.ExpectError("TumboPerformsTalentDefinitions.GetColorForCategory.UnhandledColor");
+    log.ExpectError("SelectAnimationTrigger unhandled TalentType: head_up");
+    EXPECT_EQ(TumboPerformsTalentDefinitions::GetColorForCategory(TalentCategory::None),
+              TumboPerformsTalentDefinitions::kCategoryColorEmotion);
+    TumboPerformsTalentData head;
+    head.Id = TalentType::head_up;
+    const TumboPerformsPlaylistPayload payload(std::make_shared<TumboPerformsTalentData>(head), {},
+                                               PayloadOrigin::Toolbox);
+    EXPECT_EQ(TumboPerformsTalentDefinitions::SelectAnimationTrigger(payload), AnimationTrigger::Count);
+}
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -20,6 +20,7 @@
 #include "robot/IRobot.h"
 #include "robot/world/LightCube.h"
 #include "standin/control/ControlApi.h"
+#include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -427,15 +428,8 @@ TEST_F(SpeedTap, AQuitFromEveryStateEndsTheGameCleanly) {
 
 /// Every slide of the game, in every language and at both ends of the shapes that a phone has. A round is won with
 /// one point.
-class SpeedTapGallery : public SpeedTap, public ::testing::WithParamInterface<GalleryLook> {
+class SpeedTapGallery : public GameGallery<SpeedTap> {
 protected:
-    QString Locale() const override { return GetParam().locale; }
-
-    void SetUpUi(const QString& locale) override {
-        SpeedTap::SetUpUi(locale);
-        PhoneScreen::Get().Resize(GetParam().size);
-    }
-
     void Picture(const QString& name) {
         Settle();
         Wait(1);
@@ -510,7 +504,7 @@ TEST_P(SpeedTapGallery, ShowsTheSlidesOfAGameOfThreeAndItsAlerts) {
     Picture("cube-out-of-reach");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery, ::testing::ValuesIn(GalleryLooks()), GalleryLookName);
+INSTANTIATE_TEST_SUITE_P(Locales, SpeedTapGallery, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

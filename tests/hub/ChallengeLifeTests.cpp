@@ -72,8 +72,8 @@ TEST_F(ChallengeLife, TheShippedListNamesEachGameInItsPlaceAndThoseOfThisBuildWi
             playable << challenge->ChallengeID();
     }
     EXPECT_THAT(playable,
-                ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "FaceEnrollmentTest",
-                                       "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
+                ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
+                                       "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     EXPECT_THAT(ids, ::testing::ElementsAre("QuickTapGame", "KeepawayGame", "MemoryMatchGame", "DroneModeGame",
                                             "FaceEnrollmentTest", "TumboPerforms", "TumboSaysGame", "BlockyardGame"));
     const auto prefab =

@@ -236,12 +236,12 @@ TEST_F(HubScreenTest, TheSimulatedRobotLocksNothing) {
 
 TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     OpenHub();
-    EXPECT_EQ(DragCards(-70, 0.3), 2) << "too short to count";
-    EXPECT_EQ(DragCards(-220, 0.3), 3);
+    EXPECT_EQ(DragCards(-70, 0.3), 3) << "too short to count";
+    EXPECT_EQ(DragCards(-220, 0.3), 4);
     EXPECT_EQ(LocalScale(HubScreen()->FreePlayButton()->parentItem()), QPointF(1, 1));
     EXPECT_NEAR(LocalScale(HubScreen()->TricksButton()->parentItem()).x(), 0.8, 0.001);
     CheckedScreenshot("hub-last-card");
-    EXPECT_EQ(DragCards(-400, 0.3), 4) << "to say-text's card at the end, and no further";
+    EXPECT_EQ(DragCards(-400, 0.3), 5) << "to say-text's card at the end, and no further";
     EXPECT_EQ(DragCards(1000, 0.1), 0) << "a fling";
     EXPECT_EQ(TopModalName(), "") << "a drag is no tap";
 
@@ -251,13 +251,13 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
 
 TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {
     OpenHub();
-    EXPECT_EQ(Carousel().CentreIndex(), 2);
+    EXPECT_EQ(Carousel().CentreIndex(), 3);
     Tap("open_games_button");
     Settle();
 
     NeedsHub_2018::Instance()->StartLoadNeedsHubView(false, NeedId::Count);
     Wait(2);
-    EXPECT_EQ(Carousel().CentreIndex(), 1);
+    EXPECT_EQ(Carousel().CentreIndex(), 2);
 }
 
 TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {
@@ -267,8 +267,8 @@ TEST_F(HubScreenTest, ADragAfterATapOnASideCardSnapsFromTheTappedCard) {
     Tap("back_button");
     WaitForHubScreen();
     Wait(1);
-    EXPECT_EQ(Carousel().CentreIndex(), 1);
-    EXPECT_EQ(DragCards(-70, 0.3), 1) << "too short to count, so back to the tapped card";
+    EXPECT_EQ(Carousel().CentreIndex(), 2);
+    EXPECT_EQ(DragCards(-70, 0.3), 2) << "too short to count, so back to the tapped card";
 }
 
 TEST_F(HubScreenTest, FeaturesDecideWhichCardsThereAre) {

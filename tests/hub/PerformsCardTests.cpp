@@ -5,6 +5,7 @@
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "platform/scene/Coordinates.h"
+#include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 #include "support/hub/HubTest.h"
 #include "ui/images/TumboImage.h"
@@ -71,6 +72,24 @@ TEST_F(PerformsCard, RepeatsItsIconsTwiceEachWayAndDriftsOnlyWhileFocused) {
     EXPECT_EQ(card.Beats(), beats) << "no beat follows once the focus has gone";
     EXPECT_FLOAT_EQ(card.ScrollRate(), 0);
 }
+
+class PerformsCardLook : public PerformsCard, public ::testing::WithParamInterface<QString> {
+protected:
+    QString Locale() const override { return GetParam(); }
+};
+
+TEST_P(PerformsCardLook, PlaysInTheCarouselAtFourByThreeAndTwentyByNine) {
+    for (const QSize size : {QSize(1440, 1080), QSize(2400, 1080)}) {
+        PhoneScreen::Get().Resize(size);
+        Focus(1);
+        Wait(1.5);
+        EXPECT_EQ(Card().GetState(), AnimatedCardBase::State::Active);
+        CheckedScreenshot(QString("hub-performs-card-%1-%2x%3").arg(GetParam()).arg(size.width()).arg(size.height()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PerformsCardLook, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return info.param.left(2).toStdString(); });
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

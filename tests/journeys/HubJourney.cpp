@@ -32,8 +32,9 @@ TEST_F(HubJourney, APlayerLooksAroundTheHub) {
     EXPECT_NEAR(CenterOf(Hub().FreePlayButton()).x(), 960, 1);
 
     Tap("open_free_play_button");
-    WaitForText("#hub.comingSoon.freeTime");
-    Tap("okay_button");
+    WaitForText("#freeplay.title");
+    Tap("back_button");
+    WaitFor("the hub screen", [] { return IsHubOpen(); });
     Tap("help_button");
     WaitForText("#hub.help.title");
 }

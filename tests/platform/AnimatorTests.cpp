@@ -129,5 +129,39 @@ TEST_F(AnimatorTest, AHandlerMaySteerOrDestroyIt) {
     AnimatorUtil::ListenForAnimationEnd(nullptr, noteEnd);
 }
 
+TEST_F(AnimatorTest, AFrozenAnimatorHoldsItsPoseAlsoWhenShownAgainAndThawsWhereItWas) {
+    NoticesIn(0.25);
+    animator->SetFrozen(true);
+    const double frozenAt = crate->y();
+    EXPECT_EQ(NoticesIn(2), "") << "no event, and no end";
+    EXPECT_EQ(crate->y(), frozenAt);
+    crate->setVisible(false);
+    crate->setVisible(true);
+    EXPECT_EQ(NoticesIn(1), "");
+    EXPECT_EQ(crate->y(), -100) << "shown again, it begins again, but stands still";
+
+    animator->SetFrozen(false);
+    EXPECT_EQ(NoticesIn(2), "+Drop Landed -Drop");
+}
+
+TEST_F(AnimatorTest, AnotherControllerTakesThePlaceOfItsStates) {
+    QQuickItem* holder = Scene::Instantiate(TemplateFrom(R"(Item {
+        readonly property QtObject wide: wide
+        AnimatorController {
+            id: wide
+            AnimatorState { name: "Wide"; duration: 0.5; AnimationEventStateMachineBehavior {} }
+        }
+    })"));
+    auto* controller = qobject_cast<AnimatorController*>(holder->property("wide").value<QObject*>());
+    ASSERT_TRUE(controller);
+    NoticesIn(0.1);
+    AnimatorUtil::ListenForAnimationStart(animator, noteStart);
+    animator->SetController(controller);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Wide"));
+    EXPECT_FALSE(animator->HasState("Drop"));
+    animator->SetController(nullptr);
+    EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Drop"));
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

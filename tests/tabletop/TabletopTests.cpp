@@ -1,6 +1,7 @@
 #include "engine/localization/Localization.h"
 #include "messages/shared/Accessories.h"
 #include "platform/input/Input.h"
+#include "platform/phone/Phone.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
@@ -85,6 +86,26 @@ TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
     ASSERT_TRUE(caption);
     EXPECT_TRUE(caption->DisplayText().contains("#button.quit <b>now</b>")) << caption->DisplayText().toStdString();
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking");
+}
+
+TEST_F(OnTheTabletop, TheTiltPadTipsThePhoneAndTheHeadlightShows) {
+    OpenPanel();
+    const QPointF pad = At("tilt_pad");
+    Press(pad);
+    MoveTo(pad + QPointF(60, 0));
+    Wait(0.2);
+    EXPECT_GT(Phone::Instance().Motion().acceleration.x(), 0.2f) << "the right side goes down";
+    EXPECT_GT(Panel().property("tilt").toPointF().x(), 0.2);
+    Release();
+    Wait(4);
+    EXPECT_EQ(Phone::Instance().Motion().acceleration.x(), 0) << "let go, it levels out";
+
+    robot()->SetNightVision(true);
+    robot()->SetHeadAngle(0.5f, {}, QueueActionPosition::NOW, true);
+    Wait(2);
+    EXPECT_TRUE(FindByName("tabletop_headlight", &Panel())->isVisible());
+    EXPECT_GT(Panel().property("headDegrees").toFloat(), 20);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-headlight");
 }
 
 } // namespace

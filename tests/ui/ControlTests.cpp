@@ -6,6 +6,7 @@
 #include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
+#include "standin/phone/StandinPhone.h"
 #include "support/ui/UiTest.h"
 #include "ui/effects/MaterialPool.h"
 #include "ui/effects/QuorGrayscaleIcon.h"
@@ -68,6 +69,53 @@ TEST_F(Controls, AStickySliderReturnsOnceItIsLetGo) {
     slider->setProperty("sliderValueDecayRate", 0);
     Tap(QPointF(60, 10));
     EXPECT_EQ(slider->Value(), 1);
+}
+
+TEST_F(Controls, AStickySliderSwitchedOffMidDragCountsAsLetGoUntilTheNextPress) {
+    auto* slider = Make<TumboStickySlider>("StickySlider { vertical: true; restingSliderValue: 0.5 }");
+    Press({60, 10});
+    Step(2);
+    ASSERT_EQ(slider->Value(), 1);
+    slider->SetInteractable(false);
+    Step(2);
+    EXPECT_EQ(slider->Value(), 0.5f) << "it returns although the finger is still down";
+    slider->SetInteractable(true);
+    MoveTo({60, 20});
+    Step(2);
+    EXPECT_EQ(slider->Value(), 0.5f) << "the old finger no longer moves it";
+    Release();
+    Press({60, 10});
+    Step(2);
+    EXPECT_EQ(slider->Value(), 1);
+    Release();
+}
+
+TEST_F(Controls, TheDesktopHandTipsThePhoneWhileAnArrowIsHeldAndLevelsOutAfter) {
+    const auto roll = [] { return Phone::Instance().Motion().acceleration.x(); };
+    EXPECT_TRUE(Phone::Instance().Motion().hasAccelerometer);
+    EXPECT_EQ(Phone::Instance().Motion().acceleration, QVector3D(0, 0, -1)) << "level";
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(PhoneScreen::Get().Window(), &press);
+    Wait(0.3);
+    const float held = roll();
+    EXPECT_GT(held, 0.3f) << "the right side goes down";
+    Wait(1);
+    EXPECT_NEAR(roll(), std::sin(qDegreesToRadians(Standin::DesktopTilt::kMaxTiltDegrees)), 1e-3)
+        << "as far as it goes";
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(PhoneScreen::Get().Window(), &release);
+    Wait(0.3);
+    EXPECT_LT(roll(), held);
+    EXPECT_GT(roll(), 0) << "it eases back";
+    Wait(3);
+    EXPECT_EQ(roll(), 0);
+
+    phone().Tilt().SetPadTilt(QPointF(-0.5, 0));
+    Wait(1);
+    EXPECT_NEAR(roll(), -0.5f, 1e-3) << "the pad holds it where it is dragged";
+    phone().Tilt().SetPadTilt(std::nullopt);
+    Wait(4);
+    EXPECT_EQ(roll(), 0);
 }
 
 TEST_F(Controls, ATextFieldAsksItsHookAboutEachTypedCharacter) {

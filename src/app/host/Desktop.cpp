@@ -5,25 +5,23 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQuickWindow>
-#include <QRegularExpression>
 
 #include <unistd.h>
 
 namespace Quor::Tumbo {
 namespace {
 
-/// OpenGL that is emulated on the processor does not count: Qt's own software renderer takes far less of it.
+/// OpenGL that is emulated on the processor counts too: Qt's own software renderer would take less of the processor,
+/// but the block page's web engine draws only with OpenGL.
 bool HasUsableOpenGL() {
     QOffscreenSurface surface;
     surface.create();
     QOpenGLContext context;
     if (!context.create() || !context.makeCurrent(&surface))
         return false;
-    const QString renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
     context.doneCurrent();
-    return context.format().majorVersion() >= 2 && !renderer.contains(QRegularExpression("llvmpipe|softpipe|swrast"));
+    return context.format().majorVersion() >= 2;
 }
 
 } // namespace

@@ -12,8 +12,6 @@ namespace Quor::Tumbo {
 namespace {
 
 // The page's channel: a message is written to the console with a prefix that no other output has.
-constexpr const char* kChannelPrefix = "tumbo-page-message:";
-
 const char* kViewQml = R"(
 import QtQuick
 import QtWebEngine
@@ -23,6 +21,7 @@ WebEngineView {
     required property QtObject host
     anchors.fill: parent
     backgroundColor: "transparent"
+    settings.playbackRequiresUserGesture: false
     Component.onCompleted: userScripts.collection = [{
         name: "tumboChannel",
         injectionPoint: WebEngineScript.DocumentCreation,
@@ -32,6 +31,8 @@ WebEngineView {
     onJavaScriptConsoleMessage: function (level, message, lineNumber, sourceId) {
         if (message.startsWith("tumbo-page-message:"))
             host.HandlePageMessage(message.substring(19))
+        else
+            host.HandleConsoleMessage(level, message, lineNumber, sourceId)
     }
     onLoadingChanged: function (request) {
         if (request.status === WebEngineView.LoadSucceededStatus)
@@ -39,29 +40,29 @@ WebEngineView {
         else if (request.status === WebEngineView.LoadFailedStatus)
             host.HandleLoaded(request.url.toString(), false, request.errorString)
     }
+    onRenderProcessTerminated: function (status, exitCode) {
+        host.HandleLoaded(view.url.toString(), false, "The page's process ended: " + status)
+    }
 }
 )";
+
+// The levels of the engine's console messages.
+constexpr int kErrorMessageLevel = 2;
 
 } // namespace
 
 bool QuickWebView::CanShowPages() const {
     // Under the software renderer the web engine has no graphics to draw with, and it would take the app down.
     const QQuickWindow* shownIn = window();
-    const bool isSoftware = QQuickWindow::sceneGraphBackend() == u"software" ||
-                            (shownIn && shownIn->rendererInterface() &&
-                             shownIn->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
-    return !isSoftware;
+    return QQuickWindow::sceneGraphBackend() != u"software" &&
+           !(shownIn && shownIn->rendererInterface() &&
+             shownIn->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
 }
 
 bool QuickWebView::CreateView() {
     if (_view)
         return true;
-    // Under the software renderer the web engine has no graphics to draw with, and it would take the app down.
-    const QQuickWindow* shownIn = window();
-    const bool isSoftware = QQuickWindow::sceneGraphBackend() == u"software" ||
-                            (shownIn && shownIn->rendererInterface() &&
-                             shownIn->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
-    if (isSoftware) {
+    if (!CanShowPages()) {
         Lum::Warn("QuickWebView.CreateView", "The web engine needs OpenGL, and the app draws without it");
         return false;
     }
@@ -95,18 +96,30 @@ bool QuickWebView::CreateView() {
 }
 
 void QuickWebView::LoadUrl(const QString& url) {
-    if (!CreateView())
+    SetLoaded(false);
+    if (!_view) {
+        // Made in the next frame: the frame that asked shows what stands in for the page first.
+        _pendingUrl = url;
         return;
-    _isLoaded = false;
+    }
     _view->setProperty("url", QUrl(url));
 }
 
+void QuickWebView::Update() {
+    if (!_pendingUrl.isEmpty() && CreateView())
+        _view->setProperty("url", QUrl(std::exchange(_pendingUrl, {})));
+    BlockyardWebView::Update();
+}
+
 void QuickWebView::EvaluateJS(const QString& script) {
-    if (!_view || !_isLoaded) {
-        _heldScripts << script;
-        return;
-    }
-    QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, script));
+    _heldScripts << script;
+    if (_view && _isLoaded)
+        RunHeldScripts();
+}
+
+void QuickWebView::RunHeldScripts() {
+    for (const QString& script : std::exchange(_heldScripts, {}))
+        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, script));
 }
 
 void QuickWebView::SetShown(bool shown) {
@@ -115,15 +128,26 @@ void QuickWebView::SetShown(bool shown) {
         _view->setVisible(shown); // A hidden page still runs its scripts.
 }
 
+void QuickWebView::HandleConsoleMessage(int level, const QString& message, int line, const QString& source) {
+    if (level >= kErrorMessageLevel)
+        Lum::Error("BlockPage.Console", QString("%1 (%2:%3)").arg(message, source).arg(line));
+}
+
 void QuickWebView::HandleLoaded(const QString& url, bool succeeded, const QString& error) {
     if (!succeeded) {
         Error(error);
         return;
     }
-    _isLoaded = true;
-    for (const QString& script : std::exchange(_heldScripts, {}))
-        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, script));
+    SetLoaded(true);
+    RunHeldScripts();
     Loaded(url);
+}
+
+void QuickWebView::SetLoaded(bool loaded) {
+    if (_isLoaded == loaded)
+        return;
+    _isLoaded = loaded;
+    emit PageLoadedChanged();
 }
 
 } // namespace Quor::Tumbo

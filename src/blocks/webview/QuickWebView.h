@@ -7,13 +7,16 @@
 
 namespace Quor::Tumbo {
 
-/// The web view of the app: a browser view of the system's web engine, made from its QML import when the first page
-/// is loaded, so that start-up does not pay for it. A script injected at each document's creation gives the page
-/// `window.tumbo.postMessage(text)`, from its first script on.
+/// The web view of the app: a browser view of the system's web engine, made from its QML import a frame after the
+/// first page is asked for, so that neither start-up nor the tap that opened the activity waits for it; the template
+/// shows what stands in meanwhile. A script injected at each document's creation gives the page
+/// `window.tumbo.postMessage(text)`, from its first script on. What the page reports as an error is logged as one.
 class QuickWebView : public BlockyardWebView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString userAgent MEMBER _userAgent)
+    Q_PROPERTY(bool isPageLoaded READ IsPageLoaded NOTIFY PageLoadedChanged)
+    Q_PROPERTY(bool canShowPages READ CanShowPages CONSTANT)
 
 public:
     using BlockyardWebView::BlockyardWebView;
@@ -23,16 +26,27 @@ public:
     void SetShown(bool shown) override;
     bool IsShown() const override { return _isShown; }
     bool CanShowPages() const override;
+    bool IsPageLoaded() const { return _isLoaded; }
 
     /// From the view's QML.
     Q_INVOKABLE void HandlePageMessage(const QString& text) { QueuePageMessage(text); }
+    Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
     Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
+
+signals:
+    void PageLoadedChanged();
+
+protected:
+    void Update() override;
 
 private:
     bool CreateView();
+    void SetLoaded(bool loaded);
+    void RunHeldScripts();
 
     QPointer<QQuickItem> _view;
     QStringList _heldScripts;
+    QString _pendingUrl;
     QString _userAgent;
     bool _isLoaded = false;
     bool _isShown = true;

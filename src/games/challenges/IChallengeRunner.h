@@ -20,7 +20,7 @@ public:
                       ChallengeManager& manager) = 0;
     virtual bool IsPlaying() const = 0;
     virtual GameBase* Game() const = 0;
-    /// Raises no event. False when no game was running.
+    /// Raises no event. False when no game was running or loading.
     virtual bool CloseImmediately() = 0;
 };
 

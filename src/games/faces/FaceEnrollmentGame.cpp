@@ -106,15 +106,15 @@ void FaceEnrollmentGame::GoToFaceList() {
 }
 
 void FaceEnrollmentGame::EnterNameForNewFace(const QString& preFilledName) {
-    const Callback<void(const QString&)> nameEntered{
-        this, [this](const QString& name) {
-            Machine().SetNextState(std::make_shared<FaceEnrollInstructionState>(
-                this, name, Callback<void()>{this, &FaceEnrollmentGame::OnCancelFaceScan}, 0));
-        }};
+    const Callback<void(const QString&)> nameEntered{this, [this](const QString& name) { ScanFace(0, name); }};
     Machine().SetNextState(std::make_shared<FaceNameSlideState>(this, preFilledName, nameEntered));
 }
 
 void FaceEnrollmentGame::RequestReEnrollFace(int faceId, const QString& name) {
+    ScanFace(faceId, name);
+}
+
+void FaceEnrollmentGame::ScanFace(int faceId, const QString& name) {
     Machine().SetNextState(std::make_shared<FaceEnrollInstructionState>(
         this, name, Callback<void()>{this, &FaceEnrollmentGame::OnCancelFaceScan}, faceId));
 }

@@ -73,6 +73,8 @@ private:
     void HandleSharedMinigameViewInitialized(IGameScreen* screen);
     void HandleOnboardingPhaseCompleted(OnboardingPhases phase);
     void StopListeningForOnboarding();
+    /// A face id of 0 is a new face.
+    void ScanFace(int faceId, const QString& name);
     int EnrolledFaceCount() const;
 
     QUrl _faceEnrollmentInstructionsModalPrefab;

@@ -17,8 +17,14 @@ void ChallengeRunner::Load(std::shared_ptr<const ChallengeData> challenge, const
     _bundleName = bundleName;
     _manager = &manager;
     _load = std::make_unique<QObject>();
+    // The bundle counts this reference once it is in, even when the load has been given up meanwhile.
     AssetBundleManager::Instance()->LoadAssetBundleAsync(
-        bundleName, {_load.get(), [this](bool success) { HandleBundleLoaded(success); }});
+        bundleName, {this, [this, load = QPointer<QObject>(_load.get()), bundleName](bool success) {
+                         if (load)
+                             HandleBundleLoaded(success);
+                         else if (success)
+                             AssetBundleManager::Instance()->UnloadAssetBundle(bundleName);
+                     }});
 }
 
 void ChallengeRunner::HandleBundleLoaded(bool success) {
@@ -91,7 +97,8 @@ bool ChallengeRunner::CloseImmediately() {
         game->CloseChallengeImmediately();
     if (wasLoading || game)
         UnloadBundle();
-    return game != nullptr;
+    // The hub has closed its screens for a game that is still loading: it must come back as after a game.
+    return game != nullptr || wasLoading;
 }
 
 void ChallengeRunner::ForgetScreen() {

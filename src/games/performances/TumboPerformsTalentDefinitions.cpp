@@ -5,6 +5,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/util/StringUtil.h"
 
+#include <set>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -156,6 +158,19 @@ AnimationTrigger SelectAnimationTrigger(const TumboPerformsPlaylistPayload& payl
     Lum::Error("tumbo_performs", "TumboPerformsTalentDefinitions.SelectAnimationTrigger unhandled TalentType: " +
                                      EnumName(payload.Talent()));
     return AnimationTrigger::Count;
+}
+
+std::vector<TalentDataPtr> ReadCatalogue(const QByteArray& document) {
+    std::vector<TalentDataPtr> visible;
+    std::set<TalentType> listed{TalentType::say};
+    for (const TumboPerformsTalentData& talent : FromJsonText<std::vector<TumboPerformsTalentData>>(document)) {
+        if (talent.Hidden)
+            continue;
+        if (!listed.insert(talent.Id).second)
+            throw JsonError("the talent " + EnumName(talent.Id) + " is listed twice");
+        visible.push_back(std::make_shared<TumboPerformsTalentData>(talent));
+    }
+    return visible;
 }
 
 const TalentDataPtr& SayTalentData() {

@@ -73,6 +73,10 @@ QString SelectAnimationName(const TumboPerformsPlaylistPayload& payload);
 /// `Count` for a talent that no trigger performs.
 AnimationTrigger SelectAnimationTrigger(const TumboPerformsPlaylistPayload& payload);
 
+/// The visible talents of a catalogue document, in its order. Throws `JsonError` for a document that does not parse,
+/// and for a talent that it lists twice or that is built in.
+std::vector<TalentDataPtr> ReadCatalogue(const QByteArray& document);
+
 /// The talents that exist for the whole run, whatever the catalogue says.
 const TalentDataPtr& SayTalentData();
 const TalentDataPtr& BadWordTalentData();

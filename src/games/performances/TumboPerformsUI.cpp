@@ -155,20 +155,14 @@ void TumboPerformsUI::LoadToolboxData(Callback<void(const std::vector<TalentData
 
     std::vector<TalentDataPtr> visible;
     try {
-        for (TumboPerformsTalentData& talent : FromJsonText<std::vector<TumboPerformsTalentData>>(text)) {
-            if (talent.Hidden)
-                continue;
-            auto data = std::make_shared<TumboPerformsTalentData>(talent);
-            if (!_loadedToolboxData.emplace(data->Id, data).second)
-                throw JsonError("the talent " + EnumName(data->Id) + " is listed twice");
-            visible.push_back(std::move(data));
-        }
+        visible = TumboPerformsTalentDefinitions::ReadCatalogue(text);
     } catch (const std::exception& error) {
         Lum::Error("TumboPerformsUI.LoadToolboxData.JsonFileCorrupt",
                    QString("Could not load toolbox json file: ") + error.what());
-        _loadedToolboxData = {{TalentType::say, TumboPerformsTalentDefinitions::SayTalentData()}};
         return;
     }
+    for (const TalentDataPtr& data : visible)
+        _loadedToolboxData.emplace(data->Id, data);
     Lum::Info(kLogSource, "TumboPerformsUI.LoadToolboxData Loaded Json Complete, starting load of AssetBundle Images");
     _loadedToolboxDataArray = visible;
     for (const TalentDataPtr& data : visible) {
@@ -250,9 +244,13 @@ int TumboPerformsUI::GetTalentRowInToolbox(TalentType talentType) const {
 
 void TumboPerformsUI::ScrollToBoxToRow(int row, float /*time*/, float /*normalizedOffset*/) {
     const int rows = int(_loadedToolboxDataArray.size()) / ToolboxColumns();
+    Tween::Property(_toolboxScrollRect, "verticalNormalizedPosition", ScrollPositionOfRow(row, rows), 0.3f)
+        .SetEase(Ease::InOutQuad);
+}
+
+float TumboPerformsUI::ScrollPositionOfRow(int row, int rows) {
     // One row, or none, has nowhere to scroll; a partial last row would reach below the bottom.
-    const float position = rows <= 1 ? 1 : std::clamp(1 - float(row) / float(rows - 1), 0.0f, 1.0f);
-    Tween::Property(_toolboxScrollRect, "verticalNormalizedPosition", position, 0.3f).SetEase(Ease::InOutQuad);
+    return rows <= 1 ? 1 : std::clamp(1 - float(row) / float(rows - 1), 0.0f, 1.0f);
 }
 
 void TumboPerformsUI::HandleToolboxButtonPressed(TalentType id) {

@@ -154,6 +154,8 @@ public:
     void CalculatePlayEditButtonInteractiveState();
     void SetCurrentHighlight(TumboPerformsTalentButton* button, TumboPerformsPlaylistItem* playlistItem);
     void ScrollToBoxToRow(int row, float time = 0, float normalizedOffset = 0);
+    /// The toolbox's vertical position that shows the row at the top, of so many.
+    static float ScrollPositionOfRow(int row, int rows);
     int GetTalentIndexInToolbox(TalentType talentType) const;
     int GetTalentRowInToolbox(TalentType talentType) const;
     int ToolboxColumns() const;

@@ -100,7 +100,7 @@ void TumboPerformsWalkthrough::Enter() {
         break;
     case State::AskToTapText:
         SetOnboardingFramingAssetDimState(true);
-        SetFieldInteractable(true);
+        field->SetInteractable(true);
         _kit->HideAll();
         Later({this, [this, fieldParent] {
                    SetOnboardingPlaylistDimmers(true);

@@ -105,6 +105,8 @@ public:
 
     /// Raised when the user has confirmed quitting.
     Event<> QuitChallengeConfirmed;
+    /// What the quit button does once the player has confirmed; a screen with quit buttons of its own calls it too.
+    void HandleQuitConfirmed();
 
     /// Shows the shelf first.
     Quor::Tumbo::ShelfWidget* ShelfWidget();
@@ -245,7 +247,6 @@ private:
     ScoreWidget* CreateScoreWidget(QQuickItem* widgetParent, float animationOffset, const QUrl& portrait,
                                    bool isPlayer);
     QQuickItem* ContainerOf(ContentLayer layer);
-    void HandleQuitConfirmed();
     void HandleHowToPlayClicked();
     ContinueGameButtonWidget* PrepareContinueButton(ContinueButtonState state);
     void ShowBackground(bool& currentlyShowing, Tween& sequence, TumboImage* targetImage);

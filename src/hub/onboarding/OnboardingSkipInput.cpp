@@ -6,7 +6,12 @@
 namespace Quor::Tumbo {
 
 void OnboardingSkipInput::Update() {
-    if (!Input::PrimaryWentUp() || !contains(mapFromItem(PhoneScreen::Get().Canvas(), Input::PointerPosition())))
+    const std::vector<Input::Touch> touches = Input::Touches();
+    const auto isTapHere = [this](const Input::Touch& touch) {
+        return touch.phase == Input::Touch::Phase::Ended &&
+               contains(mapFromItem(PhoneScreen::Get().Canvas(), touch.position));
+    };
+    if (std::ranges::none_of(touches, isTapHere)) // at most one tap counts in a frame
         return;
     _numTaps = _reset.HasPassed() ? 1 : _numTaps + 1;
     _reset = Deadline(kSecondsBeforeReset);

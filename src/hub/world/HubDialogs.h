@@ -38,6 +38,19 @@ public:
     Event<> OnBeginBlockyardGame;
 };
 
+/// The screen on which the player watches the robot play by itself, as the hub opens it and hears from it.
+class FreePlayScreen : public BaseView {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// Right after it was created and its back event was subscribed.
+    virtual void InitializeFreePlayView() = 0;
+
+    /// With the need whose care to open on the hub screen, or `Count` for none.
+    Event<NeedId> OnBackButtonPressed;
+};
+
 /// The pop-up that shows one trick or game with its price in sparks, as far as the hub opens it and hears from it.
 class SparksDetailModalBase : public BaseModal {
     Q_OBJECT

@@ -9,6 +9,7 @@ NeedsHub_2018 {
     sparksViewPrefabData { assetBundle: "sparks_view"; assetDataName: "GamesView" }
     tricksViewPrefabData { assetBundle: "sparks_view"; assetDataName: "TricksView" }
     gamesViewPrefabData_2018 { assetBundle: "sparks_view"; assetDataName: "GamesView" }
+    freePlayViewPrefabData { assetBundle: "needs_hub_view"; assetDataName: "FreePlayView" }
     sparksDetailModalPrefabData { assetBundle: "sparks_view"; assetDataName: "SparksDetailModal" }
     badLightAlertController: badLight
     guardDogController: guardDog

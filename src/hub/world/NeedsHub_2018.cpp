@@ -7,7 +7,6 @@
 #include "data/unlocks/UnlockablesManager.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "games/requests/RequestGameManager.h"
-#include "hub/world/ComingSoonAlert.h"
 #include "hub/world/HubDialogs.h"
 #include "messages/reports/ActivityReports.h"
 #include "platform/util/StringUtil.h"
@@ -73,6 +72,7 @@ void NeedsHub_2018::DestroyHubWorld() {
     DeregisterHubViewEvents();
     for (std::size_t kind = 0; kind < _pages.size(); ++kind)
         DeregisterPageEvents(PageKind(kind));
+    DeregisterFreePlayViewEvents();
     StopAllRoutines();
     Destroy(this);
 }
@@ -210,7 +210,8 @@ void NeedsHub_2018::OpenPage(HubPage page, bool startFreeplayWhenLoaded) {
         DeregisterHubViewEvents();
         StartLoadPage(page == HubPage::Games ? PageKind::Games : PageKind::Tricks, startFreeplayWhenLoaded);
     } else if (_needsViewHubInstance) {
-        OpenComingSoonAlert();
+        DeregisterHubViewEvents();
+        StartLoadFreePlayView();
     } else {
         StartLoadNeedsHubView(true, NeedId::Count);
     }
@@ -252,6 +253,29 @@ void NeedsHub_2018::HandleBackToNeedsFromSparksPressed(NeedId needIdToShow) {
     StartLoadNeedsHubView(false, needIdToShow);
 }
 
+void NeedsHub_2018::StartLoadFreePlayView() {
+    const auto open = [this](const Template& prefab) {
+        UIManager::OpenView<FreePlayScreen>(prefab, {this, &NeedsHub_2018::HandleFreePlayViewCreated});
+    };
+    LoadGameObjectData(_freePlayViewPrefabData, {this, open});
+}
+
+void NeedsHub_2018::HandleFreePlayViewCreated(FreePlayScreen* view) {
+    _freePlayView = view;
+    view->OnBackButtonPressed += {this, &NeedsHub_2018::HandleBackFromFreePlay};
+    view->InitializeFreePlayView();
+}
+
+void NeedsHub_2018::HandleBackFromFreePlay(NeedId needIdToShow) {
+    DeregisterFreePlayViewEvents();
+    StartLoadNeedsHubView(false, needIdToShow);
+}
+
+void NeedsHub_2018::DeregisterFreePlayViewEvents() {
+    if (_freePlayView && !_freePlayView->IsDestroyed())
+        _freePlayView->OnBackButtonPressed.RemoveAll(this);
+}
+
 void NeedsHub_2018::HandleBlockyardOpenFromSparksPressed() {
     for (const PageKind kind : {PageKind::Games, PageKind::Sparks}) {
         HubPageView* page = _pages[std::size_t(kind)];
@@ -271,6 +295,8 @@ std::vector<BaseView*> NeedsHub_2018::OpenViews() const {
         if (page && !page->IsDestroyed())
             views.push_back(page);
     }
+    if (_freePlayView && !_freePlayView->IsDestroyed())
+        views.push_back(_freePlayView);
     return views;
 }
 
@@ -355,6 +381,7 @@ void NeedsHub_2018::HandleRequestAnimationComplete() {
     DeregisterHubViewEvents();
     for (std::size_t kind = 0; kind < _pages.size(); ++kind)
         DeregisterPageEvents(PageKind(kind));
+    DeregisterFreePlayViewEvents();
     for (BaseView* view : OpenViews()) {
         view->DialogCloseAnimationFinished += {this, &NeedsHub_2018::StartLoadChallenge};
         view->CloseDialog();
@@ -368,6 +395,8 @@ void NeedsHub_2018::StartLoadChallenge() {
         DeregisterPageEvents(PageKind(kind));
         _pages[kind] = nullptr;
     }
+    DeregisterFreePlayViewEvents();
+    _freePlayView = nullptr;
     AssetBundleManager::Instance()->UnloadAssetBundle(_needsHubViewPrefabData.AssetBundle());
     AssetBundleManager::Instance()->UnloadAssetBundle(_sparksViewPrefabData.AssetBundle());
     StopScriptedTrick();

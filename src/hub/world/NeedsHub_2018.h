@@ -14,6 +14,7 @@ namespace Quor::Tumbo {
 class BadLightAlertConroller;
 class BaseModal;
 class BaseView;
+class FreePlayScreen;
 class GuardDogController;
 class HubPageView;
 class HubScreen;
@@ -37,6 +38,8 @@ class NeedsHub_2018 : public HubWorldBase {
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink tricksViewPrefabData MEMBER _tricksViewPrefabData)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink gamesViewPrefabData_2018 MEMBER _gamesViewPrefabData_2018)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink sparksDetailModalPrefabData MEMBER _sparksDetailModalPrefabData)
+    /// A `FreePlayScreen`.
+    Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink freePlayViewPrefabData MEMBER _freePlayViewPrefabData)
     Q_PROPERTY(Quor::Tumbo::BadLightAlertConroller* badLightAlertController MEMBER _badLightAlertController REQUIRED)
     Q_PROPERTY(Quor::Tumbo::GuardDogController* guardDogController MEMBER _guardDogController REQUIRED)
     /// A `BlockyardScriptCreator`. Without it the robot's own fire-truck trick is logged and passed over.
@@ -93,6 +96,10 @@ private:
     void HandlePageCreated(PageKind kind, HubPageView* page);
     void DeregisterPageEvents(PageKind kind);
     void HandleBackToNeedsFromSparksPressed(NeedId needIdToShow);
+    void StartLoadFreePlayView();
+    void HandleFreePlayViewCreated(FreePlayScreen* view);
+    void HandleBackFromFreePlay(NeedId needIdToShow);
+    void DeregisterFreePlayViewEvents();
     void HandleBlockyardOpenFromSparksPressed();
     void LoadBlockyardGame() { OpenLinkedChallenge(kBlockyardChallengeId); }
     /// The open ones, hub screen first.
@@ -117,6 +124,7 @@ private:
     AssetBundleAssetLink _tricksViewPrefabData;
     AssetBundleAssetLink _gamesViewPrefabData_2018;
     AssetBundleAssetLink _sparksDetailModalPrefabData;
+    AssetBundleAssetLink _freePlayViewPrefabData;
     BadLightAlertConroller* _badLightAlertController = nullptr;
     GuardDogController* _guardDogController = nullptr;
     QQmlComponent* _fireTruckScript = nullptr;
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<ChallengeManager> _challengeManager;
     QPointer<HubScreen> _needsViewHubInstance;
     std::array<QPointer<HubPageView>, std::size_t(PageKind::Count)> _pages;
+    QPointer<FreePlayScreen> _freePlayView;
     QPointer<SparksDetailModalBase> _sparksDetailModalInstance;
     std::shared_ptr<const UnlockableInfo> _offeredSparkUnlockInfo;
     ScriptedTrickHost _scriptedTrick{*this};

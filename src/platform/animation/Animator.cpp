@@ -16,6 +16,26 @@ int Animator::GetInteger(const QString& name) const {
     return parameter != _parameters.end() ? parameter->second.value : 0;
 }
 
+void Animator::SetFrozen(bool frozen) {
+    if (std::exchange(_isFrozen, frozen) == frozen)
+        return;
+    if (_visit)
+        _visit->state->PauseAnimation(frozen);
+    emit frozenChanged();
+}
+
+void Animator::SetController(AnimatorController* controller) {
+    if (_controller == controller)
+        return;
+    _controller = controller;
+    _requested = nullptr;
+    if (const auto visit = std::exchange(_visit, nullptr))
+        visit->state->StopAnimation(false);
+    if (IsActiveAndEnabled())
+        OnEnable();
+    emit controllerChanged();
+}
+
 void Animator::Awake() {
     for (const AnimatorTransition* transition : findChildren<AnimatorTransition*>()) {
         if (!HasState(transition->to))
@@ -40,7 +60,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
-    if (!_visit)
+    if (!_visit || _isFrozen)
         return;
     _visit->isAnnounced ? Advance() : Announce();
     if (!_visit || !_visit->isAnnounced)
@@ -50,13 +70,15 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Begin(AnimatorState* state) {
-    const auto fromAnyState = findChildren<AnimatorTransition*>(Qt::FindDirectChildrenOnly);
+    const auto fromAnyState = StateHolder().findChildren<AnimatorTransition*>(Qt::FindDirectChildrenOnly);
     _visit = std::make_shared<Visit>(
         Visit{state, state->Parts<StateBehavior>(), state->Parts<AnimatorEvent>(), state->Parts<AnimatorTransition>()});
     _visit->transitions.insert(_visit->transitions.begin(), fromAnyState.begin(), fromAnyState.end());
     std::ranges::stable_sort(_visit->pendingEvents, {}, &AnimatorEvent::time);
     _info = {state->Name(), state->Length(), 0};
     state->StartAnimation();
+    if (_isFrozen)
+        state->PauseAnimation(true);
     emit currentStateChanged();
 }
 
@@ -132,8 +154,12 @@ bool Animator::IsTrigger(const QString& name) const {
     return parameter != _parameters.end() && parameter->second.isTrigger;
 }
 
+const QObject& Animator::StateHolder() const {
+    return _controller ? *static_cast<const QObject*>(_controller.data()) : *this;
+}
+
 QList<AnimatorState*> Animator::States() const {
-    return findChildren<AnimatorState*>(Qt::FindDirectChildrenOnly);
+    return StateHolder().findChildren<AnimatorState*>(Qt::FindDirectChildrenOnly);
 }
 
 AnimatorState* Animator::FindState(const QString& name) const {

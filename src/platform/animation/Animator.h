@@ -22,10 +22,15 @@ namespace Quor::Tumbo {
 ///
 /// It begins in its first state, and begins again whenever it is switched off and on; switching off tells no behaviour.
 /// States change in the late update, at most once a frame, so a handler may steer the animator that called it.
+///
+/// A frozen animator keeps its items where they are and its state as it is, also when it is shown again, until it
+/// thaws. An `AnimatorController` in `controller` takes the place of the states written inside the animator.
 class Animator : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString currentState READ CurrentStateName NOTIFY currentStateChanged)
+    Q_PROPERTY(bool frozen READ IsFrozen WRITE SetFrozen NOTIFY frozenChanged)
+    Q_PROPERTY(Quor::Tumbo::AnimatorController* controller READ Controller WRITE SetController NOTIFY controllerChanged)
 
 public:
     /// Goes to that state, or plays it again from its start.
@@ -49,11 +54,19 @@ public:
         return findChildren<Behavior*>();
     }
 
+    bool IsFrozen() const { return _isFrozen; }
+    void SetFrozen(bool frozen);
+    AnimatorController* Controller() const { return _controller; }
+    /// Begins again in the controller's first state, or in its own with none.
+    void SetController(AnimatorController* controller);
+
     /// Raised with the name of each `AnimatorEvent` that is reached.
     Event<const QString&> OnAnimationEvent;
 
 signals:
     void currentStateChanged();
+    void frozenChanged();
+    void controllerChanged();
 
 protected:
     void Awake() override;
@@ -91,7 +104,12 @@ private:
     QList<AnimatorState*> States() const;
     AnimatorState* FindState(const QString& name) const;
 
+    /// Where the states and the transitions out of any state are written.
+    const QObject& StateHolder() const;
+
     std::map<QString, Parameter> _parameters;
+    QPointer<AnimatorController> _controller;
+    bool _isFrozen = false;
     AnimatorState* _requested = nullptr;
     std::shared_ptr<Visit> _visit;
     AnimatorStateInfo _info;

@@ -29,6 +29,11 @@ void AnimatorState::StartAnimation() {
         QMetaObject::invokeMethod(_animation, "restart");
 }
 
+void AnimatorState::PauseAnimation(bool pause) {
+    if (_animation)
+        QMetaObject::invokeMethod(_animation, pause ? "pause" : "resume");
+}
+
 void AnimatorState::StopAnimation(bool skipToEnd) {
     if (!_animation)
         return;

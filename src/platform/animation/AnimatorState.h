@@ -87,6 +87,7 @@ public:
     void StartAnimation();
     /// Leaves everything as it is, or as the animation would have ended.
     void StopAnimation(bool skipToEnd);
+    void PauseAnimation(bool pause);
 
 private:
     QQmlListProperty<QObject> PartList() { return {this, &_parts}; }
@@ -94,6 +95,19 @@ private:
     QString _name;
     QObject* _animation = nullptr;
     float _duration = 0;
+    QList<QObject*> _parts;
+};
+
+/// A set of states that an `Animator` can take in place of its own, as a screen of another shape needs other motion.
+class AnimatorController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<QObject> parts READ PartList)
+    Q_CLASSINFO("DefaultProperty", "parts")
+
+private:
+    QQmlListProperty<QObject> PartList() { return {this, &_parts}; }
+
     QList<QObject*> _parts;
 };
 

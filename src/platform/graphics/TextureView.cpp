@@ -11,10 +11,14 @@ void TextureView::SetTexture(Texture* texture) {
         _texture->disconnect(this);
     _texture = texture;
     if (texture) {
-        const auto repaint = [this] { update(); };
+        const auto repaint = [this] {
+            emit textureChanged();
+            update();
+        };
         connect(texture, &Texture::changed, this, repaint);
         connect(texture, &QObject::destroyed, this, repaint);
     }
+    emit textureChanged();
     update();
 }
 

@@ -20,6 +20,10 @@ public:
 
     void paint(QPainter* painter) override;
 
+signals:
+    /// Another texture, or new pixels in the one shown.
+    void textureChanged();
+
 private:
     QPointer<Texture> _texture;
 };

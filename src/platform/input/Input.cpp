@@ -29,6 +29,8 @@ public:
         case QEvent::MouseMove:
         case QEvent::TouchUpdate:
             position = PositionOf(event);
+            if (isDown)
+                touches.push_back({position, Input::Touch::Phase::Moved});
             return isDown && (_isPressSwallowed || IsLocked());
         case QEvent::MouseButtonRelease:
             buttons = static_cast<const QMouseEvent*>(event)->buttons();
@@ -36,6 +38,8 @@ public:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
             // The release of a press that got through gets through too, or its item would stay held.
+            if (isDown)
+                touches.push_back({position, Input::Touch::Phase::Ended});
             wentUp |= std::exchange(isDown, false);
             return std::exchange(_isPressSwallowed, false);
         case QEvent::MouseButtonDblClick:
@@ -60,6 +64,7 @@ public:
     float scrolled = 0;
     QPointF position;
     std::vector<int> keys;
+    std::vector<Input::Touch> touches; ///< in the scene's coordinates
 
 private:
     static QPointF PositionOf(const QEvent* event) {
@@ -70,6 +75,8 @@ private:
     bool FilterPress(QPointF at) {
         position = at;
         isDown = PhoneScreen::Get().Contains(at);
+        if (isDown)
+            touches.push_back({at, Input::Touch::Phase::Began});
         wentDown |= isDown;
         return _isPressSwallowed = isDown && IsLocked();
     }
@@ -114,6 +121,16 @@ bool Input::PrimaryWentDown() {
 
 bool Input::PrimaryWentUp() {
     return State().wentUp;
+}
+
+std::vector<Input::Touch> Input::Touches() {
+    std::vector<Touch> touches = State().touches;
+    if (touches.empty() && State().isDown)
+        touches.push_back({State().position, Touch::Phase::Stationary});
+    const QQuickItem* canvas = PhoneScreen::Get().Canvas();
+    for (Touch& touch : touches)
+        touch.position = canvas->mapFromScene(touch.position);
+    return touches;
 }
 
 bool Input::IsPrimaryDown() {
@@ -178,6 +195,7 @@ void Input::EndFrame() {
     State().wentDown = State().wentUp = false;
     State().scrolled = 0;
     State().keys.clear();
+    State().touches.clear();
 }
 
 } // namespace Quor::Tumbo

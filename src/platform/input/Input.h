@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPointF>
 
+#include <vector>
+
 class QWindow;
 class QQuickItem;
 
@@ -13,6 +15,18 @@ namespace Quor::Tumbo {
 /// The finger (or mouse) and the keys, as a frame sees them, and the switch behind the touch lock.
 class Input {
 public:
+    /// One finger as a frame saw it. The mouse is the one finger.
+    struct Touch {
+        enum class Phase { Began, Moved, Stationary, Ended };
+        /// In the canvas's Qt coordinates.
+        QPointF position;
+        Phase phase = Phase::Began;
+    };
+
+    /// What the fingers did since the last frame, in their order, locked or not; a finger that stays down and does not
+    /// move is there as `Stationary`.
+    static std::vector<Touch> Touches();
+
     /// While it is off no pointer input reaches the phone's screen; tweens and timers go on.
     static void SetTouchEnabled(bool isEnabled);
     static bool IsTouchEnabled();

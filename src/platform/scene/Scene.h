@@ -81,12 +81,13 @@ void ForEachItem(QQuickItem* root, const Visit& visit) {
         ForEachItem(child, visit);
 }
 
-/// `root` and its descendants of type `T`, hidden ones too, parents first.
+/// `root` and its descendants of type `T`, hidden ones too, parents first. It asks Qt's meta-objects rather than
+/// C++'s type information, which the web engine's own items are built without.
 template <class T>
 std::vector<T*> FindAllInChildren(QQuickItem* root) {
     std::vector<T*> found;
     ForEachItem(root, [&](QQuickItem* item) {
-        if (T* match = dynamic_cast<T*>(item))
+        if (T* match = qobject_cast<T*>(item))
             found.push_back(match);
     });
     return found;

@@ -10,6 +10,7 @@ namespace {
 
 struct DimmerControl {
     bool isWithOnboarding = false;
+    Event<> changed;
 };
 
 } // namespace
@@ -19,7 +20,9 @@ bool ButtonPressedDimmer::OnboardingControlsDimmer() {
 }
 
 void ButtonPressedDimmer::SetOnboardingControlsDimmer(bool controls) {
-    Runtime::Service<DimmerControl>().isWithOnboarding = controls;
+    DimmerControl& control = Runtime::Service<DimmerControl>();
+    if (std::exchange(control.isWithOnboarding, controls) != controls)
+        control.changed();
 }
 
 TumboButton* ButtonPressedDimmer::Button() const {
@@ -31,6 +34,7 @@ ScrollRect* ButtonPressedDimmer::GetScrollRect() const {
 }
 
 void ButtonPressedDimmer::Awake() {
+    Runtime::Service<DimmerControl>().changed += {this, [this] { emit onboardingControlsDimmerChanged(); }};
     TumboButton* button = Button();
     if (!button)
         return;

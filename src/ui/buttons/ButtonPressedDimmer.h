@@ -13,6 +13,8 @@ class ButtonPressedDimmer : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* dimmerImage MEMBER _dimmerImage REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboImage* onboardingDimmer MEMBER _onboardingDimmer)
+    /// While the tutorial holds the buttons, a button that it has switched off is not locked.
+    Q_PROPERTY(bool onboardingControlsDimmer READ OnboardingControlsDimmer NOTIFY onboardingControlsDimmerChanged)
 
 public:
     static constexpr float kMaxDimmerAlphaFloat = 0.78431374f;
@@ -29,6 +31,9 @@ public:
     void SetOnboardingDimmerState(bool isOn);
     /// Ignored while a fade is under way.
     void TweenDimmerOnboardingState(bool isOn);
+
+signals:
+    void onboardingControlsDimmerChanged();
 
 protected:
     void Awake() override;

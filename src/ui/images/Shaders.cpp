@@ -31,6 +31,14 @@ void VerticalGradient(const Job& job) {
     });
 }
 
+/// Multiplies by "_TopColor" at the top, blending down to "_BottomColor" at the bottom: a picture's tint by day or by
+/// night.
+void TwoColorTint(const Job& job) {
+    const Color top = job.material.GetColor("_TopColor");
+    const Color bottom = job.material.GetColor("_BottomColor");
+    ImagePainting::MultiplyRows(job.picture, [&](float height) { return bottom + (top - bottom) * height; });
+}
+
 /// From "_LeftColor" at the left edge to "_RightColor" at the right.
 void HorizontalGradient(const Job& job) {
     const Color left = job.material.GetColor("_LeftColor");
@@ -136,6 +144,7 @@ void MeterParticles(const Job& job) {
 
 constexpr std::pair<QStringView, void (*)(const Job&)> kShaders[] = {
     {u"VerticalGradient", VerticalGradient},
+    {u"TwoColorTint", TwoColorTint},
     {u"HorizontalGradient", HorizontalGradient},
     {u"Grayscale", Grayscale},
     {u"AnimatedGlint", AnimatedGlint},

@@ -33,6 +33,11 @@ void Slider::SetInteractable(bool isInteractable) {
         emit interactableChanged();
 }
 
+void Slider::SetSpriteState(SpriteState* state) {
+    if (std::exchange(_spriteState, state) != state)
+        emit spriteStateChanged();
+}
+
 void Slider::componentComplete() {
     PointerArea::componentComplete();
     SetValue(_value);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/input/PointerArea.h"
+#include "ui/inputs/SpriteState.h"
+
+#include <QPointer>
 
 namespace Quor::Tumbo {
 
@@ -18,6 +21,8 @@ class Slider : public PointerArea {
     /// How far from each end of the item the range ends: half of the handle.
     Q_PROPERTY(qreal inset MEMBER _inset NOTIFY shapeChanged)
     Q_PROPERTY(bool interactable READ Interactable WRITE SetInteractable NOTIFY interactableChanged)
+    /// What the handle shows, by its state; the face's own look without one.
+    Q_PROPERTY(Quor::Tumbo::SpriteState* spriteState READ GetSpriteState WRITE SetSpriteState NOTIFY spriteStateChanged)
 
 public:
     explicit Slider(QQuickItem* parent = nullptr);
@@ -35,6 +40,8 @@ public:
     void SetMaxValue(float value) { SetRange(_minValue, value); }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool isInteractable);
+    SpriteState* GetSpriteState() const { return _spriteState; }
+    void SetSpriteState(SpriteState* state);
 
     /// For every real change, also one by code.
     Event<float> onValueChanged;
@@ -43,6 +50,7 @@ signals:
     void changed();
     void shapeChanged();
     void interactableChanged();
+    void spriteStateChanged();
 
 protected:
     void componentComplete() override;
@@ -60,6 +68,7 @@ private:
     bool _isVertical = false;
     bool _interactable = true;
     qreal _inset = 0;
+    QPointer<SpriteState> _spriteState;
 };
 
 } // namespace Quor::Tumbo

@@ -6,6 +6,7 @@ OnboardingBalloon {
     id: balloon
 
     readonly property real reach: 48 // from the point to the balloon
+    readonly property real caretShift: 160 // a balloon below the point hangs to its right, with its caret there
     readonly property real border: 6
     readonly property alias bubbleRect: bubble.rect
     property real bubbleWidth: 820
@@ -25,7 +26,7 @@ OnboardingBalloon {
 
         readonly property rect rect: Qt.rect(x, y, width, height)
         readonly property int edge: balloon.caretEdge
-        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.None ? -width / 2 : -120
+        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.None ? -width / 2 : edge === OnboardingBalloon.Top ? -40 : -120
         readonly property real wantedY: edge === OnboardingBalloon.Top ? balloon.reach : edge === OnboardingBalloon.Bottom ? -balloon.reach - height : edge === OnboardingBalloon.Left ? -120 : -height / 2
 
         x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
@@ -36,7 +37,7 @@ OnboardingBalloon {
         Rectangle {
             id: caret
             visible: bubble.edge !== OnboardingBalloon.None
-            x: (bubble.edge === OnboardingBalloon.Left ? balloon.border : balloon.within(-bubble.x, 70, bubble.width - 70)) - width / 2
+            x: (bubble.edge === OnboardingBalloon.Left ? balloon.border : balloon.within(-bubble.x + (bubble.edge === OnboardingBalloon.Top ? balloon.caretShift : 0), 70, bubble.width - 70)) - width / 2
             y: (bubble.edge === OnboardingBalloon.Top ? balloon.border : bubble.edge === OnboardingBalloon.Bottom ? bubble.height - balloon.border : balloon.within(-bubble.y, 70, bubble.height - 70)) - height / 2
             width: 64
             height: width

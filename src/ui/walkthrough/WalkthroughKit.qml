@@ -34,7 +34,7 @@ OnboardingScriptedStageAsset {
             id: arrow
             property int side: 1
             x: parent.width / 2 + side * 300 - width / 2
-            y: parent.height * 0.36
+            y: parent.height * 0.27
             width: 150
             height: width
             radius: width / 2

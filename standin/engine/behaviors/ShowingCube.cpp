@@ -28,7 +28,6 @@ ShowingCube::ShowingCube(Bus& bus, Behaviors& behaviors, Body& body, Cubes& cube
         else
             _active = false;
     });
-    bus.On<ActivateHighLevelActivity>([this] { _active = false; });
     bus.On<TransitionToNextOnboardingState>([this] { Continue(); });
     bus.On<RegisterOnboardingComplete>([this](const auto& done) {
         // The tutorial's trick fills the play meter far enough for its first crate.
@@ -43,7 +42,7 @@ void ShowingCube::Begin() {
     _active = true;
     _errors = 0;
     _inspected = nullptr;
-    _wasLifted = !_body.OnTreads();
+    _wasLifted = false; // a robot that is in the air already is told to come down
     Enter(State::WaitForShowCube);
 }
 

@@ -2,6 +2,7 @@
 
 #include "messages/actions/MotionActions.h"
 #include "messages/actions/TurningActions.h"
+#include "messages/commands/LightCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "messages/reports/RobotEventReports.h"
 #include "messages/reports/RobotStateReport.h"
@@ -36,6 +37,7 @@ Body::Body(Bus& bus) : _bus(bus) {
     });
     bus.OnDisconnected([this] {
         StopMotors();
+        _headlight = false;
         _trackedObject = -1;
     });
     bus.Every(1.0 / 30, [this] { SendState(); });
@@ -56,6 +58,7 @@ void Body::ListenToMotorCommands() {
     _bus.On<MoveLift>(
         [this](const auto& move) { _liftSpeed = Limited(move.speed_rad_per_sec(), -kFastestJoint, kFastestJoint); });
     _bus.On<StopAllMotors>([this] { StopMotors(); });
+    _bus.On<SetHeadlight>([this](const SetHeadlight& light) { _headlight = light.enable(); });
     _bus.On<TrackToObject>([this](const auto& track) { _trackedObject = static_cast<int32_t>(track.objectID()); });
 }
 
@@ -163,6 +166,7 @@ void Body::Describe(World& world) const {
     world.batteryVoltage = BatteryVoltage();
     world.onCharger = OnCharger();
     world.lifted = !OnTreads();
+    world.headlight = _headlight;
 }
 
 } // namespace Quor::Tumbo::Standin

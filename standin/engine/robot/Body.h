@@ -32,6 +32,7 @@ public:
     bool WheelsTurning() const { return _wheels.left != 0 || _wheels.right != 0; }
     /// Whether the app is driving the wheels itself.
     bool Steered() const { return _steering.left != 0 || _steering.right != 0; }
+    bool HeadlightOn() const { return _headlight; }
 
     /// Drives and turns within the present step. False when the table's edge is in the way.
     bool Move(float distance, float turn);
@@ -81,6 +82,7 @@ private:
     std::optional<TablePose> _course;
     bool _handling = false;
     bool _metEdge = false;
+    bool _headlight = false;
 
     Wheels _steering; ///< the speeds that the app asked for
     Wheels _wheels;   ///< the speeds that there are

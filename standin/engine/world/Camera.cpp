@@ -50,6 +50,8 @@ Picture PaintView(const Sight::Scene& scene) {
         PaintFace(picture, *scene.pet, kFur);
     for (const auto& [item, rect] : scene.items)
         PaintItem(picture, *item, rect);
+    if (scene.lit)
+        picture.Lighten(0.35f);
     return picture;
 }
 

@@ -61,6 +61,18 @@ void Picture::Fill(float left, float top, float width, float height, uint32_t co
     }
 }
 
+void Picture::Lighten(float share) {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            const float dx = 2.0f * x / _width - 1, dy = 2.0f * y / _height - 1;
+            const float reach = share * std::max(0.3f, 1 - 0.6f * (dx * dx + dy * dy));
+            uint8_t* const pixel = _rgb.data() + 3 * (y * _width + x);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>(pixel[channel] + (255 - pixel[channel]) * reach);
+        }
+    }
+}
+
 Picture Picture::HalfWidth() const {
     Picture half(_width / 2, _height);
     for (size_t i = 0; i < half._rgb.size(); i += 3)

@@ -20,6 +20,10 @@ public:
         Fill(left, top, width, height, color, true);
     }
 
+    /// Takes every pixel that share of the way to white, brightest in the middle, as a lamp in front of the camera
+    /// would.
+    void Lighten(float share);
+
     /// An encoding that the app cannot show gives the raw grey levels.
     std::vector<uint8_t> Encode(ImageEncoding encoding) const;
 

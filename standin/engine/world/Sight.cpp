@@ -22,6 +22,7 @@ Sight::Sight(Bus& bus, Body& body, Cubes& cubes, Faces& faces) : _bus(bus), _bod
 
 Sight::Scene Sight::See() const {
     Scene scene;
+    scene.lit = _body.HeadlightOn();
     scene.horizon = kFrameHeight / 2 + kFocalLength * std::tan(_body.HeadAngle());
     for (const Item& item : _cubes.All()) {
         const float bearing = Bearing(_body.Pose(), item.pose);

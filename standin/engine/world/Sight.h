@@ -18,6 +18,7 @@ public:
         std::vector<std::pair<const Item*, PlixRect>> items; ///< the farthest first
         std::optional<PlixRect> face;
         std::optional<PlixRect> pet;
+        bool lit = false; ///< by the robot's headlight
 
         bool operator==(const Scene&) const = default;
     };

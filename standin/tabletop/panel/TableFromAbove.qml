@@ -34,6 +34,8 @@ Panel {
 
         Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
 
+        // The headlight's beam, ahead of the robot.
+        Panel { x: 72; y: 12; width: 90; height: 40; radius: 20; color: "#66FFC53D"; visible: view.table.headlight }
         Panel { x: 6; width: 50; height: 64; radius: 12; color: Look.ink }
         Panel { x: 64; y: 6; width: 8; height: 52; color: Look.sun }
         Panel { y: 10; width: 64; height: 44; radius: 18; color: Look.mint }

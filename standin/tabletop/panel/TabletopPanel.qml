@@ -24,10 +24,21 @@ Tabletop {
 
                     mood: moods[tabletop.expression] ?? tabletop.expression
                     lift: tabletop.liftShare
+                    headTilt: -tabletop.headDegrees / 3
                     Layout.preferredWidth: 200
                     Layout.preferredHeight: 240
 
                     Panel { anchors.fill: parent; z: -1; radius: Look.smallRadius; color: Look.dusk }
+                    // The headlight, while the app has it on.
+                    Panel {
+                        objectName: "tabletop_headlight"
+                        visible: tabletop.headlight
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                        width: 60
+                        height: 24
+                        radius: 12
+                        color: Look.sun
+                    }
                     // What the app drew on the robot's face, while it shows.
                     Image {
                         objectName: "tabletop_face_picture"
@@ -61,6 +72,12 @@ Tabletop {
                             anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
                         }
                     }
+                }
+                TiltPad {
+                    table: tabletop
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: 150
+                    Layout.preferredHeight: 150
                 }
             }
             TableFromAbove {

@@ -4,6 +4,10 @@
 #include "hub/home/NeedsHubView_2018.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <QScopedValueRollback>
 
@@ -50,7 +54,12 @@ Standin::PhoneState Journey::BeginEmptyRun() {
 
 void Journey::Launch() {
     BeginStep("Launch");
-    AppRun::Begin(options, {.network = network, .phone = BeginEmptyRun()});
+    const bool hasDisplay = QGuiApplication::platformName() != u"offscreen";
+    AppRun::Begin(options, {.screen = hasDisplay ? PhoneScreen::Kind::Window : PhoneScreen::Kind::Headless,
+                            .network = network,
+                            .phone = BeginEmptyRun()});
+    if (hasDisplay)
+        PhoneScreen::Get().Window()->show();
     _isRunning = true;
 }
 

@@ -1,6 +1,11 @@
 #include "support/app/Player.h"
 
+#include "games/faces/FaceEnrollmentInstructionsModal.h"
+#include "hub/onboarding/stages/ChargeTumboStage.h"
+#include "hub/onboarding/stages/ShowCubeStage.h"
+#include "messages/shared/ObjectEnums.h"
 #include "robot/HubWorldBase.h"
+#include "standin/engine/robot/Geometry.h"
 #include "ui/buttons/ButtonBase.h"
 #include "ui/buttons/TumboHoldButton.h"
 #include "ui/inputs/InputField.h"
@@ -14,6 +19,12 @@ constexpr double kPatienceSeconds = 10;
 constexpr double kGiveUpSeconds = 300;
 constexpr int kTriesOfTheObvious = 3;
 constexpr float kFullBatteryVolts = 4.1f;
+
+template <class T>
+bool IsShown() {
+    const std::vector<T*> all = FindAllInChildren<T>(Scene::Root());
+    return std::ranges::any_of(all, [](const T* item) { return !item->IsDestroyed() && item->isVisible(); });
+}
 
 bool IsOnTheBareHub() {
     return Journey::IsHubOpen() && !UIManager::Instance()->AreAnyModalsOpen() && !Screen::TappableButtons().isEmpty();
@@ -50,6 +61,7 @@ void Player::FindTheHub() {
 
 void Player::Act() {
     FillInForms();
+    DoWhatTheTutorialAsks();
     QStringList buttons = Screen::TappableButtons();
     // A player leaves the developers' menu alone, and closes it when a developer has left it open.
     if (buttons.contains("debug_menu_close_button")) {
@@ -76,6 +88,22 @@ void Player::FillInForms() {
     }
 }
 
+void Player::DoWhatTheTutorialAsks() {
+    Standin::EngineControl& engine = _journey.engine;
+    if (IsShown<ChargeTumboStage>() && !engine.ReadWorld().onCharger) {
+        engine.PutRobotDown();
+        engine.PutOnCharger();
+    }
+    if (IsShown<ShowCubeStage>()) {
+        engine.PutRobotDown();
+        engine.TurnCube(1, UpAxis::ZPositive);
+        const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
+        engine.MoveCube(1, ahead.x, ahead.y);
+    }
+    if (IsShown<FaceEnrollmentInstructionsModal>() && engine.ReadWorld().shownPerson == 0)
+        engine.ShowFace(1);
+}
+
 void Player::Tap(const QString& button) {
     constexpr double kLongPressSeconds = 5;
     ++TimesTried(button);
@@ -93,8 +121,9 @@ int& Player::TimesTried(const QString& button) {
 
 bool Player::LeadsOn(const QString& button) {
     static const QRegularExpression towardsTheRobot("^(connect|start|retry|play_sound|sounds_good)_|continue|okay");
-    static const QRegularExpression awayFromAPopUp("close|cancel|okay|^(ok|back|done|disable)_");
-    return button.contains(HubWorldBase::Instance() ? awayFromAPopUp : towardsTheRobot) &&
+    static const QRegularExpression awayFromAPopUp("close|cancel|okay|next_|^(ok|back|done|disable)_");
+    const bool isTutorials = button.startsWith("Onboarding.") && !button.endsWith(".skip");
+    return (isTutorials || button.contains(HubWorldBase::Instance() ? awayFromAPopUp : towardsTheRobot)) &&
            TimesTried(button) < kTriesOfTheObvious;
 }
 

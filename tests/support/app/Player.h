@@ -7,7 +7,8 @@
 namespace Quor::Tumbo::Testing {
 
 /// Somebody who picks the phone up wherever the app stands and looks for the hub, knowing no screen: they tap what
-/// sounds like going on or closing, fill in what is asked, and try the other buttons only when that leads nowhere.
+/// sounds like going on or closing, fill in what is asked, do what the tutorial asks of them, and try the other
+/// buttons only when that leads nowhere.
 class Player {
 public:
     explicit Player(Journey& journey) : _journey(journey) {}
@@ -21,6 +22,8 @@ public:
 private:
     void Act();
     void FillInForms();
+    /// Does what the tutorial asks for on the table: the charger, a cube to show, a face to learn.
+    void DoWhatTheTutorialAsks();
     void Tap(const QString& button);
     int& TimesTried(const QString& button);
     bool LeadsOn(const QString& button);

@@ -7,19 +7,6 @@
 
 namespace Quor::Tumbo::Testing {
 
-std::vector<GalleryLook> GalleryLooks() {
-    std::vector<GalleryLook> looks;
-    for (const char* locale : {"en-US", "de-DE", "fr-FR", "ja-JP"}) {
-        looks.push_back({locale, "4x3", {1024, 768}});
-        looks.push_back({locale, "20x9", {1600, 720}});
-    }
-    return looks;
-}
-
-std::string GalleryLookName(const ::testing::TestParamInfo<GalleryLook>& info) {
-    return std::string(info.param.locale).substr(0, 2) + info.param.shape;
-}
-
 void GameTest::SetUpUi(const QString& locale) {
     UiTest::SetUpUi(locale);
     CubePalette::LoadCubePalette("basic_ui_prefabs");

@@ -5,17 +5,6 @@
 
 namespace Quor::Tumbo::Testing {
 
-/// A language and a shape of the phone's screen, for a game's gallery of screenshots.
-struct GalleryLook {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
-
-/// Each language, at both ends of the shapes that a phone has.
-std::vector<GalleryLook> GalleryLooks();
-std::string GalleryLookName(const ::testing::TestParamInfo<GalleryLook>& info);
-
 /// A run with the services that a game needs, the robot connected, and games opening a `FakeGameScreen`.
 ///
 ///     auto* game = StartGame<MyGame>(Challenge(R"({"_ChallengeID": "MyGame"})"));

@@ -1,14 +1,33 @@
 import QtQuick
+import Tumbo.Platform
+import Tumbo.Ui
 import Tumbo.Blocks
 
-// Block programming: the block page fills the phone's screen, above the touch catcher.
+// Block programming: the block page fills the phone's screen, above the touch catcher. Until its first page has
+// loaded, the robot's getting-ready screen stands in for it.
 BlockyardGame {
     blackScreenTemplate: "BlackScreen.qml"
     webViewTemplate: Component {
         QuickWebView {
-            anchors.fill: parent
+            id: view
+            // The page fills the phone's screen, wherever the activity sits on it.
+            width: PhoneScreen.canvasSize.width
+            height: PhoneScreen.canvasSize.height
             z: 1000
             userAgent: "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53"
+
+            Item {
+                objectName: "web_view_placeholder"
+                anchors.fill: parent
+                visible: !view.isPageLoaded && view.canShowPages
+                NightBackdrop {}
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Look.gap
+                    BusySpinner { anchors.horizontalCenter: parent.horizontalCenter; size: 180 }
+                    BodyLabel { text: "#minigame.label.tumboPrep"; centered: true; color: Look.cream; width: implicitWidth }
+                }
+            }
         }
     }
 }

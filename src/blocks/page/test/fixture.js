@@ -4,7 +4,7 @@
 
 const Blockly = require('blockly');
 const page = Object.assign({}, require('../web/js/bridge.js'), require('../web/js/strings.js'),
-    require('../web/js/catalog.js'), require('../web/js/project.js'), require('../web/js/runner.js'));
+    require('../web/js/catalog.js'), require('../web/js/project.js'), require('../web/js/runner.js'), require('../web/js/keeper.js'));
 
 page.catalog.defineBlocks(Blockly);
 

@@ -141,6 +141,23 @@ test('the app\'s event hats run while the program runs, for their cube or any cu
     assert.ok(!app.commands().includes('tumboScriptStopped'));
 });
 
+test('each of the six event hats runs on its event, with its cube where it has one', async () => {
+    const hats = ['tumbo_event_on_happy_face', 'tumbo_event_on_sad_face', 'tumbo_event_on_face',
+        'tumbo_event_on_see_cube', 'tumbo_event_on_cube_tap', 'tumbo_event_on_cube_moved'];
+    for (const hat of hats) {
+        const blocks = chain('v', 'tumbo_vert_when_green_flag');
+        blocks.h = {opcode: hat, topLevel: true, fields: hat.includes('cube') ? {CUBE_SELECT: '3'} : {}, next: 's'};
+        blocks.s = {opcode: 'tumbo_vert_tumboface_display', parent: 'h'};
+        const {app, runner} = runnerFor('v', blocks);
+        runner.greenFlag();
+        for (const other of hats.filter((h) => h !== hat))
+            runner.startHats(other, {CUBE_SELECT: '3'});
+        assert.equal(app.requests.length, 3, hat);
+        runner.startHats(hat, hat.includes('cube') ? {CUBE_SELECT: '3'} : null);
+        assert.equal(app.last().command, 'tumboVertTumboFaceDisplay', hat);
+    }
+});
+
 test('the picture grammar\'s tap hat waits for a tap, runs its chain, and waits again', async () => {
     const {app, runner, answer} = runnerFor('h', chain('h', 'tumbo_when_cube_tapped',
         ['tumbo_play_animation', {ANIMATION: '1'}]));

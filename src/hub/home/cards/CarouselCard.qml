@@ -1,6 +1,7 @@
 import Tumbo.Ui
 
-// One card of the carousel. While its button is switched off it wears a padlock, and a touch tells why.
+// One card of the carousel. While its button is switched off it wears a padlock, and a touch tells why; while the
+// tutorial holds the cards, it does not.
 Item {
     id: card
 
@@ -31,7 +32,7 @@ Item {
         name: "lock-fill"
         color: Look.cream
         visible: scale > 0
-        scale: tile.componentEnabled ? 0 : 1
+        scale: tile.componentEnabled || tile.dimmer.onboardingControlsDimmer ? 0 : 1
 
         Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
     }

@@ -22,7 +22,17 @@ void OnboardingScriptedStage::Start() {
         _onboardingAssetInstance->Initialize({this, [this] { HandleContinueClicked(); }}, EnumName(StageId()));
     MoveToFront(this);
     if (!OnboardingProgress::Instance().EduMode() && _onboardingAssetInstance)
-        Initialize();
+        StartRoutine(InitializeWhenReady());
+}
+
+Routine OnboardingScriptedStage::InitializeWhenReady() {
+    // A hub screen that has just been made builds its cards a little later, and the script dims them.
+    co_await Until([this] {
+        const INeedsHubView* view = NeedsHubView();
+        const TumboCarouselButtonManager* carousel = view ? view->CarouselScroll() : nullptr;
+        return !carousel || carousel->CardCount() > 0;
+    });
+    Initialize();
 }
 
 void OnboardingScriptedStage::Update() {
@@ -33,6 +43,8 @@ void OnboardingScriptedStage::Update() {
 void OnboardingScriptedStage::OnDestroy() {
     if (_timer)
         _timer->StopAll(false);
+    if (StageForceClosed) // the hub screen goes with the robot, but the dimmers' switch would outlast it
+        ButtonPressedDimmer::SetOnboardingControlsDimmer(false);
     Destroy(_onboardingAssetInstance.data());
     OnboardingBaseStage::OnDestroy();
 }

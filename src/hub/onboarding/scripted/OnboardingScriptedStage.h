@@ -58,6 +58,7 @@ protected:
 
 private:
     void Update() override;
+    Routine InitializeWhenReady();
 
     QQmlComponent* _onboardingAssetPrefab = nullptr;
     QPointer<OnboardingScriptedStageAsset> _onboardingAssetInstance;

@@ -1,6 +1,7 @@
 #include "hub/onboarding/stages/OnboardingNotificationStage.h"
 
 #include "data/save/DataPersistenceManager.h"
+#include "games/faces/FaceEnrollmentInstructionsModal.h"
 #include "games/screen/SharedMinigameView.h"
 #include "hub/care/feeding/NeedsEnergyModal.h"
 #include "hub/care/repair/NeedsRepairModal.h"
@@ -73,6 +74,10 @@ void OnboardingNoUIStage::OnDestroy() {
 }
 
 void OnboardingNoUIStage::SkipPressed() {
+    for (auto* modal : FindAllInChildren<FaceEnrollmentInstructionsModal>(UIManager::GetUICanvas())) {
+        if (!modal->IsDestroyed())
+            modal->SetQuitButtonVisibility(true);
+    }
     if (auto* screen = dynamic_cast<SharedMinigameView*>(UIManager::Instance()->CurrentView()))
         screen->ShowQuitButton();
     GoToNextStage();

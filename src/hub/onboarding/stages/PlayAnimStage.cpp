@@ -34,7 +34,11 @@ void PlayAnimStage::HandleAnimationEnded(bool /*success*/) {
         return; // a skipped stage greets nobody
     const AnimationTrigger greeting = robot->EnrolledFaces().empty() ? AnimationTrigger::OnboardingHelloWorld
                                                                      : AnimationTrigger::OnboardingHelloPlayer;
-    PlayOnce(*robot, greeting, {this, [this](bool) { GoToNextStage(); }});
+    PlayOnce(*robot, greeting, {this, &PlayAnimStage::HandleGreetingEnded});
+}
+
+void PlayAnimStage::HandleGreetingEnded(bool /*success*/) {
+    GoToNextStage();
 }
 
 void PlayAnimStage::SkipPressed() {
@@ -45,6 +49,10 @@ void PlayAnimStage::SkipPressed() {
 
 void PlayAnimStage::OnDestroy() {
     OnboardingBaseStage::OnDestroy();
+    if (const RobotPtr robot = _currentRobot.lock()) { // an ended stage hears of no animation
+        robot->CancelCallback({this, &PlayAnimStage::HandleAnimationEnded});
+        robot->CancelCallback({this, &PlayAnimStage::HandleGreetingEnded});
+    }
     GameAudioClient::PostUIEvent(UiSound::Attention_Device);
 }
 

@@ -23,6 +23,7 @@ protected:
 
 private:
     void HandleAnimationEnded(bool success);
+    void HandleGreetingEnded(bool success);
 
     SerializableAnimationTrigger _animation;
     QQuickItem* _logo = nullptr;

@@ -157,6 +157,10 @@ void ShowCubeStage::ShowCubeDiscovered() {
     ++_cubesFoundTimes;
 }
 
+void ShowCubeStage::HandleDiscoveryAnimationEnded(bool /*success*/) {
+    GameAudioClient::PostSFXEvent(SfxSound::Gp_Shared_Block_Connect);
+}
+
 void ShowCubeStage::HandleContinue() {
     if (HasEnded())
         return;
@@ -190,8 +194,10 @@ void ShowCubeStage::OnDestroy() {
     OnboardingBaseStage::OnDestroy();
     StopListening();
     GameAudioClient::SetMusicState(MusicState::Onboarding__Play_Tab);
-    if (const RobotPtr robot = CurrentRobot())
+    if (const RobotPtr robot = CurrentRobot()) {
+        robot->CancelCallback({this, &ShowCubeStage::HandleDiscoveryAnimationEnded});
         robot->ExecuteBehaviorByID(BehaviorID::Wait, -1);
+    }
 }
 
 } // namespace Quor::Tumbo

@@ -54,6 +54,7 @@ private:
     void Show(OnboardingStateEnum state);
     void ShowError(const char* analyticsValue);
     void ShowCubeDiscovered();
+    void HandleDiscoveryAnimationEnded(bool success);
     void HandleContinue();
     void HandleOnboardingState(const ExternalInterface::OnboardingState& message);
     void HandleBehaviorTransition(const ExternalInterface::BehaviorTransition& message);

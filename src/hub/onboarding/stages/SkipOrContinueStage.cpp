@@ -52,14 +52,14 @@ void SkipOrContinueStage::HandleSkip() {
     const RobotPtr robot = CurrentRobot();
     if (!robot)
         return;
-    robot->SendAnimationTrigger(GetAnimationForWakeUp(), {this, [this](bool) { HandleAwake(); }}, IRobot::kNow, true,
+    robot->SendAnimationTrigger(GetAnimationForWakeUp(), {this, &SkipOrContinueStage::HandleAwake}, IRobot::kNow, true,
                                 false, false, false, 1);
     EngineLink::Instance()->Send(ExternalInterface::NotifyTumboWakeup());
     if (OnboardingProgress::Instance().EduMode())
         robot->ActivateHighLevelActivity(HighLevelActivity::Freeplay);
 }
 
-void SkipOrContinueStage::HandleAwake() {
+void SkipOrContinueStage::HandleAwake(bool /*success*/) {
     if (IsDestroyed())
         return;
     OnboardingProgress::Instance().CompletePhase(OnboardingPhases::InitialSetup, true);
@@ -87,8 +87,10 @@ void SkipOrContinueStage::OnDestroy() {
         if (INeedsHubView* view = manager->NeedsView())
             view->OnboardingSkipped();
     }
-    if (const RobotPtr robot = CurrentRobot())
+    if (const RobotPtr robot = CurrentRobot()) {
+        robot->CancelCallback({this, &SkipOrContinueStage::HandleAwake});
         robot->RemoveDisableReactionsLock(kReactionLock);
+    }
 }
 
 } // namespace Quor::Tumbo

@@ -27,7 +27,7 @@ protected:
 
 private:
     void HandleSkip();
-    void HandleAwake();
+    void HandleAwake(bool success);
 
     TumboButton* _skipButtonInstance = nullptr;
     TumboButton* _oldRobotContinueButtonInstance = nullptr;

@@ -43,14 +43,10 @@ ShowCubeStage {
                 Icon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top } size: 120; name: "arrow-up-circle-fill"; color: Look.sun }
             }
             Robot { id: lifted; anchors.fill: parent; mood: "surprised"; visible: false; lift: 0.6 }
+            Robot { anchors.fill: parent; mood: "sad"; visible: stage.state === "ErrorFinal" }
         }
 
+        BodyLabel { id: fullScreen; Layout.fillWidth: true; fontSize: Look.headingSize; bold: true; visible: stage.state === "ErrorFinal" }
         PrimaryButton { id: goOn; text: "#button.continue"; visible: false }
-    }
-    TitleLabel {
-        id: fullScreen
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.margin }
-        width: parent.width - 2 * Look.margin
-        centered: true
     }
 }

@@ -33,7 +33,11 @@ Item {
         y: (face.height - width) / 2 - (face.slider.vertical ? along : 0)
         width: 96
         height: 104
-        sprite: face.slider.pointerDown ? "art:controls/pill-down" : "art:controls/pill"
-        color: Surface.dark ? Look.cream : Look.dusk
+        readonly property url stated: face.slider.spriteState
+                                      ? face.slider.spriteState.forState(face.slider.pointerDown,
+                                                                         face.slider.interactable) : ""
+
+        sprite: stated != "" ? stated : face.slider.pointerDown ? "art:controls/pill-down" : "art:controls/pill"
+        color: stated != "" ? "white" : Surface.dark ? Look.cream : Look.dusk
     }
 }

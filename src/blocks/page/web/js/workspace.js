@@ -197,6 +197,14 @@
     if ($('challenges'))
         $('challenges').addEventListener('click', openChallenges);
 
+    // A program reads from its top left corner.
+    function showFromTopLeft() {
+        const box = workspace.getBlocksBoundingBox();
+        const margin = 60 * unit;
+        if (workspace.getTopBlocks(false).length)
+            workspace.scroll(-box.left * workspace.scale + margin, -box.top * workspace.scale + margin);
+    }
+
     function put(project, opened) {
         runner.abandon();
         loaded = false;
@@ -205,7 +213,7 @@
             bridge.send('tumboLumWarn', {argString: 'BlockPage.Load', argString2: `${skipped} blocks left out`});
         keeper.open(opened);
         showName(opened.name);
-        workspace.scrollCenter();
+        showFromTopLeft();
         loaded = true;
         bridge.send('tumboWorkspaceLoaded');
         if (grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)

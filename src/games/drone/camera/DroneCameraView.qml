@@ -1,0 +1,71 @@
+import Tumbo.Ui
+import Tumbo.Games
+
+// The robot's camera picture across the whole screen, with a reticle over what it sees and the name of what is in
+// focus at the top. The picture is drawn at the camera's own size and scaled, so each frame costs little.
+DroneModeCameraFeed {
+    id: feed
+
+    cameraFeedImage: picture
+    cameraFeedImageContainer: container
+    droneModeReticlePrefab: "DroneCameraReticle.qml"
+    focusedObjectFrameImage: focusFrame
+    focusedObjectTextLabel: focusLabel
+    topFrameImages: [topBand]
+    bottomFrameImages: [bottomBand]
+    gradientImages: [shade]
+    debugTextField: debugLabel
+    anchors.fill: parent
+    clip: true
+
+    TumboImage { anchors.fill: parent; solid: true; color: Look.night }
+    Item {
+        id: container
+        anchors.centerIn: parent
+        width: parent.width
+        height: parent.height
+
+        RawImage {
+            id: picture
+            anchors.centerIn: parent
+            width: 320
+            height: 240
+            smooth: true
+            material: Material { shader: "TwoColorTint"; parameters: ({_TopColor: "white", _BottomColor: "white"}) }
+        }
+    }
+    TumboImage {
+        id: shade
+        anchors.fill: parent
+        solid: true
+        material: Material { shader: "TwoColorTint"; parameters: ({_TopColor: "transparent", _BottomColor: "transparent"}) }
+    }
+    TumboImage { id: topBand; anchors { left: parent.left; right: parent.right; top: parent.top } height: 14; solid: true }
+    TumboImage { id: bottomBand; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 14; solid: true }
+    Panel {
+        id: focusFrame
+        anchors { top: parent.top; topMargin: Look.margin / 2; horizontalCenter: parent.horizontalCenter }
+        width: focusLabel.implicitWidth + 2 * Look.gap
+        height: Look.touch
+        radius: Look.round
+        color: Look.shade
+
+        LegacyLabel {
+            id: focusLabel
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 900)
+            height: Look.bodySize * 1.4
+            color: Look.cream
+            centered: true
+            maxLines: 1
+        }
+    }
+    LegacyLabel {
+        id: debugLabel
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.margin }
+        height: Look.captionSize * 3
+        fontSize: Look.captionSize
+        color: Look.cream
+        maxLines: 3
+    }
+}

@@ -1,0 +1,380 @@
+// Drone mode: the child drives the robot with the phone's tilt and the panel's controls, watching its camera.
+
+#include "data/save/DataPersistenceManager.h"
+#include "games/drone/DroneModeCameraFeed.h"
+#include "games/drone/DroneModeControlsSlide.h"
+#include "games/drone/DroneModeGame.h"
+#include "games/drone/DroneModeHowToPlayModal.h"
+#include "games/drone/DroneModeStates.h"
+#include "games/drone/DroneModeTransitionAnimator.h"
+#include "games/screen/SharedMinigameScreen.h"
+#include "messages/commands/ActionQueueCommands.h"
+#include "messages/commands/FaceCommands.h"
+#include "messages/commands/ImageCommands.h"
+#include "messages/commands/LightCommands.h"
+#include "messages/commands/ModeCommands.h"
+#include "messages/commands/MotorCommands.h"
+#include "messages/reports/BehaviorReports.h"
+#include "platform/scene/PhoneScreen.h"
+#include "support/games/GameTest.h"
+#include "ui/buttons/TumboButton.h"
+#include "ui/images/RawImage.h"
+#include "ui/inputs/TumboStickySlider.h"
+#include "ui/text/QuorTextLegacy.h"
+
+#include <QtMath>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using namespace ExternalInterface;
+
+constexpr const char* kDrone = R"({"_ChallengeID": "DroneModeGame", "_ChallengeType": "Activity",
+    "_ChallengeTitleLocKey": "unlockable.Explorer.Title", "_UnlockId": {"Value": "DroneModeGame"},
+    "GetInAnimTrigger": {"Value": "DroneModeGetIn"},
+    "ChallengeConfig": {"$type": "Quor.Tumbo.DroneModeConfig",
+        "_LiftCubeButtonData": {"_ButtonTextLocKey": "droneMode.button.liftCube"},
+        "_RollCubeButtonData": {"_ButtonTextLocKey": "droneMode.button.rollCube"},
+        "_DropCubeButtonData": {"_ButtonTextLocKey": "droneMode.button.dropCube"},
+        "_StackCubeButtonData": {"_ButtonTextLocKey": "droneMode.button.stackCube"},
+        "_SayNameButtonData": {"_ButtonTextLocKey": "droneMode.button.sayName"},
+        "_ReactToPetButtonData": {"_ButtonTextLocKey": "droneMode.button.reactToPet"}}})";
+
+const std::string kLocks[] = {"app_minigame", "drone_mode_driving", "drone_mode_idle"};
+
+class DroneMode : public GameTest {
+protected:
+    void SetUpUi(const QString& locale) override {
+        DroneModeGame::RegisterConfig();
+        GameTest::SetUpUi(locale);
+        Runtime::Install<IGameScreenOpener>(std::make_shared<SharedMinigameScreenOpener>());
+    }
+
+    void Start(bool instructionsSeen = true) {
+        DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = instructionsSeen;
+        game = Scene::Instantiate<DroneModeGame>(Bundled("minigame_data_prefabs", "DroneModeGame"));
+        game->InitializeChallenge(Challenge(kDrone));
+        WaitForStart();
+        Settle();
+        Tap("drone_mode_instructions_continue_button");
+        if (!WaitUntil([this] { return Drive() && Drive()->Panel(); }, 5))
+            throw std::runtime_error("The panel did not open.");
+        Settle();
+    }
+    /// Until the get-in animation has ended and input is on.
+    void WaitUntilDriving() {
+        if (!WaitUntil([this] { return Drive()->Animator() && Speed().Interactable(); }, 10))
+            throw std::runtime_error("Driving did not start.");
+    }
+
+    DroneModeDriveTumboState* Drive() const {
+        return game ? dynamic_cast<DroneModeDriveTumboState*>(game->Machine().GetCurrState()) : nullptr;
+    }
+    DroneModeControlsSlide& Panel() const { return *Drive()->Panel(); }
+    TumboStickySlider& Speed() const { return *Panel().property("speedThrottle").value<TumboStickySlider*>(); }
+
+    /// The phone's right side down by that many degrees.
+    void TiltPhone(float degrees) {
+        const float radians = qDegreesToRadians(degrees);
+        phone().State().motion = {.hasAccelerometer = true, .acceleration = {std::sin(radians), 0, -std::cos(radians)}};
+    }
+    /// Puts the finger on the speed control there, lifting it first if it was down.
+    void HoldSpeed(float share) {
+        if (Speed().IsPointerDown())
+            Release();
+        Press(SpeedPoint(share));
+        Step(2);
+    }
+    QPointF SpeedPoint(float share) const {
+        const QRectF box = Speed().mapRectToItem(PhoneScreen::Get().Canvas(), Speed().boundingRect());
+        const qreal inset = Speed().property("inset").toReal();
+        return {box.center().x(), box.bottom() - inset - share * (box.height() - 2 * inset)};
+    }
+    bool Holds(const std::string& lock) { return std::ranges::count(engine.HeldLocks(), lock) > 0; }
+
+    void Quit() {
+        Tap("open_quit_game_confirm_view_button");
+        Settle();
+        Tap("confirm_button");
+        ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
+        Step(3);
+    }
+
+    QPointer<DroneModeGame> game;
+};
+
+TEST(DroneModeMappings, TiltAndSpeedFollowTheirBands) {
+    DroneModeGame game;
+    const std::pair<float, float> tilts[] = {{0, 0},
+                                             {qDegreesToRadians(9.f), 0},
+                                             {qDegreesToRadians(30.f), 0.5f},
+                                             {qDegreesToRadians(-30.f), -0.5f},
+                                             {qDegreesToRadians(60.f), 1},
+                                             {-2, -1},
+                                             {std::nanf(""), 0}};
+    for (const auto& [pitch, turn] : tilts)
+        EXPECT_NEAR(game.MapDevicePitchToTurnDirection(pitch), turn, 1e-5) << pitch;
+    // A phone without a reading gives 0 / 0.
+    EXPECT_EQ(game.MapDevicePitchToTurnDirection(std::atan(0.f / std::sqrt(0.f))), 0);
+
+    using enum SpeedSliderSegment;
+    const std::tuple<SpeedSliderSegment, float, float> speeds[] = {
+        {Turbo, 0, 160}, {Forward, 0, 7}, {Forward, 1, 120}, {Forward, 2, 120}, {Reverse, 1, -90}, {Neutral, 1, 0}};
+    for (const auto& [segment, share, speed] : speeds)
+        EXPECT_FLOAT_EQ(game.CalculateDriveWheelSpeed(segment, share), speed)
+            << EnumName(segment).toStdString() << share;
+}
+
+TEST(DroneModeStopping, OnlyWhenBothControlsAreLetGoAfterAMove) {
+    EXPECT_TRUE(DroneModeDriveTumboState::ShouldStopDriving(0, 50, 0, 0));
+    EXPECT_TRUE(DroneModeDriveTumboState::ShouldStopDriving(0.5f, 0, 0.05f, 0.4f));
+    EXPECT_FALSE(DroneModeDriveTumboState::ShouldStopDriving(0, 0, 0, 0)) << "already still";
+    EXPECT_FALSE(DroneModeDriveTumboState::ShouldStopDriving(0, 0, 0.3f, 0)) << "turning on the spot";
+    EXPECT_TRUE(DroneModeDriveTumboState::IsUserPointTurning(0, 0.3f));
+    EXPECT_FALSE(DroneModeDriveTumboState::IsUserDriving(0.9f, 1));
+}
+
+TEST_F(DroneMode, TheDrivingLawTightensTheArcWithSpeedAndTilt) {
+    Start();
+    WaitUntilDriving();
+    const std::tuple<float, float, int> arcs[] = {{120, 0.5f, -150}, {160, 1, -60}, {7, -1, 7}};
+    for (const auto& [speed, turn, radius] : arcs) {
+        EXPECT_FLOAT_EQ(Drive()->DriveRobotWheels(speed, turn), speed);
+        EXPECT_EQ(LastSent<DriveArc>().curvatureRadius_mm(), radius) << speed << " " << turn;
+    }
+}
+
+TEST_F(DroneMode, TheRobotPlaysEachBandOutAndTheNextOneIn) {
+    using enum SpeedSliderSegment;
+    using enum AnimationTrigger;
+    DroneModeTransitionAnimator animator(CurrentRobot());
+    int turboStarted = 0, turboFinished = 0;
+    animator.OnTurboTransitionAnimationStarted += {&owner, [&] { ++turboStarted; }};
+    animator.OnTurboTransitionAnimationFinished += {&owner, [&] { ++turboFinished; }};
+    const auto idle = [&] { return animator.IdleAnimationStack(); };
+    EXPECT_EQ(idle(), std::vector{DroneModeIdle});
+
+    struct Step {
+        SpeedSliderSegment segment;
+        AnimationTrigger played;
+        AnimationTrigger idleAfterwards;
+    };
+    const Step steps[] = {{Forward, DroneModeForwardDrivingStart, DroneModeForwardDrivingLoop},
+                          {Neutral, DroneModeForwardDrivingEnd, DroneModeIdle},
+                          {Reverse, DroneModeBackwardDrivingStart, DroneModeBackwardDrivingLoop},
+                          {Forward, DroneModeForwardDrivingStart, DroneModeForwardDrivingLoop},
+                          {Turbo, DroneModeTurboDrivingStart, DroneModeForwardDrivingLoop}};
+    for (const Step& step : steps) {
+        ClearSent();
+        animator.PlayTransitionAnimation(step.segment);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return animator.CurrentState() == DroneModeTransitionAnimator::TransitionAnimationState::NONE; }, 10))
+            << EnumName(step.segment).toStdString();
+        EXPECT_TRUE(PlayedAnimations().contains(EnumName(step.played))) << EnumName(step.segment).toStdString();
+        EXPECT_FALSE(PlayedAnimations().contains("DroneModeBackwardDrivingEnd")) << "reverse to forward goes straight";
+        EXPECT_EQ(idle(), std::vector{step.idleAfterwards}) << EnumName(step.segment).toStdString();
+    }
+    EXPECT_EQ(turboStarted, 1);
+    EXPECT_EQ(turboFinished, 1);
+
+    animator.PlayTransitionAnimation(Neutral);
+    ASSERT_TRUE(WaitUntil([&] { return idle() == std::vector{DroneModeIdle}; }, 10));
+    animator.AllowIdleAnimation(false);
+    EXPECT_EQ(idle(), std::vector{DroneModeKeepAlive}) << "while the head moves";
+    animator.AllowIdleAnimation(true);
+    EXPECT_EQ(idle(), std::vector{DroneModeIdle});
+    animator.CleanUp();
+    EXPECT_TRUE(idle().empty());
+}
+
+TEST_F(DroneMode, TheFirstDriveTeachesTheControlsOnceAndWaitsForEachSlide) {
+    Start(false);
+    ASSERT_TRUE(WaitUntil([this] { return Panel().HowToPlayModal() != nullptr; }, 5));
+    Settle();
+    DroneModeHowToPlayModal& modal = *Panel().HowToPlayModal();
+    auto* next = modal.property("nextSlideButton").value<TumboButton*>();
+    EXPECT_FALSE(next->Interactable()) << "the first slide's animation plays out first";
+    EXPECT_EQ(Speed().Value(), Speed().property("restingSliderValue").toFloat());
+    for (int slide = 0; slide < 3; ++slide) {
+        ASSERT_TRUE(WaitUntil([&] { return next->Interactable(); }, 10)) << slide;
+        Tap("drone_mode_how_to_play_next_slide_button");
+    }
+    Settle();
+    EXPECT_FALSE(Panel().HowToPlayModal());
+    EXPECT_TRUE(DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen);
+
+    // From the how-to-play button the slides stand still, and its close button stores nothing more.
+    Tap("drone_mode_how_to_play_button");
+    Settle();
+    ASSERT_TRUE(Panel().HowToPlayModal());
+    EXPECT_TRUE(next = Panel().HowToPlayModal()->property("nextSlideButton").value<TumboButton*>());
+    EXPECT_TRUE(next->Interactable());
+    Tap("default_close_view_button");
+    Settle();
+    EXPECT_FALSE(Panel().HowToPlayModal());
+}
+
+TEST_F(DroneMode, TiltSteersTheSpeedControlDrivesAndLettingGoStops) {
+    Start();
+    WaitUntilDriving();
+    EXPECT_TRUE(Holds("drone_mode_driving"));
+    EXPECT_TRUE(LastSent<EnableDroneMode>().isStarted());
+    ClearSent();
+
+    TiltPhone(30);
+    Wait(0.3);
+    const DriveArc turn = LastSent<DriveArc>();
+    EXPECT_NEAR(turn.speed(), 0.5 * 6, 0.2) << "a turn on the spot";
+    EXPECT_EQ(turn.curvatureRadius_mm(), -5) << "to the right";
+    EXPECT_GE(Sent<DriveArc>().size(), 2u) << "sent again every tenth of a second";
+
+    HoldSpeed(0.75f);
+    Wait(0.3);
+    EXPECT_GT(LastSent<DriveArc>().speed(), 7);
+    EXPECT_LT(LastSent<DriveArc>().curvatureRadius_mm(), -5);
+    EXPECT_FALSE(Panel().ShownContainer()) << "no buttons while the wheels are driven";
+
+    HoldSpeed(0.05f);
+    Wait(0.3);
+    const DriveWheels reverse = LastSent<DriveWheels>();
+    EXPECT_LT(reverse.lwheel_speed_mmps(), -7);
+    EXPECT_EQ(reverse.lwheel_speed_mmps(), reverse.rwheel_speed_mmps()) << "reversing never steers";
+
+    TiltPhone(0);
+    Wait(0.3);
+    ClearSent();
+    Release();
+    Step(2);
+    ASSERT_FALSE(Sent<DriveWheels>().empty()) << "the stop goes out at once";
+    EXPECT_EQ(LastSent<DriveWheels>().lwheel_speed_mmps(), 0);
+    EXPECT_FALSE(Drive()->IsDrivingWheels());
+}
+
+TEST_F(DroneMode, QuittingWhileTurningLeavesMotorsHeadlightAndLocksOff) {
+    Start();
+    WaitUntilDriving();
+    Tap("night_vision_toggle_button");
+    EXPECT_TRUE(LastSent<SetHeadlight>().enable());
+    EXPECT_TRUE(engine.ReadWorld().headlight);
+    TiltPhone(40);
+    Wait(0.5);
+    ASSERT_TRUE(Holds("drone_mode_idle"));
+    ClearSent();
+
+    Quit();
+    EXPECT_EQ(LastSent<ImageRequest>().mode(), ImageSendMode::Off) << "the camera's stream ends";
+    EXPECT_FALSE(Sent<StopAllMotors>().empty());
+    EXPECT_FALSE(LastSent<EnableDroneMode>().isStarted());
+    EXPECT_FALSE(LastSent<SetHeadlight>().enable());
+    for (const std::string& lock : kLocks)
+        EXPECT_FALSE(Holds(lock)) << lock;
+    EXPECT_FALSE(engine.ReadWorld().headlight);
+}
+
+TEST_F(DroneMode, QuittingDuringTheGetInNeverTurnsDroneModeOn) {
+    Start();
+    Wait(0.5); // the shared screen's own quit button has gone
+    ASSERT_FALSE(Drive()->Animator());
+    Quit();
+    Wait(5);
+    EXPECT_TRUE(Sent<EnableDroneMode>().empty() || !LastSent<EnableDroneMode>().isStarted());
+    for (const std::string& lock : kLocks)
+        EXPECT_FALSE(Holds(lock)) << lock;
+}
+
+TEST_F(DroneMode, TheStickySliderLetsGoWhenTheChargerPausesMidDrag) {
+    Start();
+    WaitUntilDriving();
+    HoldSpeed(0.8f);
+    Wait(0.3);
+    Deliver(ReactionTriggerTransition(ReactionTrigger::NoneTrigger, ReactionTrigger::PlacedOnCharger));
+    EXPECT_EQ(LastSent<DriveWheels>().lwheel_speed_mmps(), 0) << "the wheels stop at once";
+    EXPECT_FALSE(Speed().Interactable());
+    Step(3);
+    EXPECT_FALSE(Speed().IsHeld());
+    EXPECT_TRUE(Speed().IsNearRestingState());
+
+    ClearSent();
+    Deliver(ReactionTriggerTransition(ReactionTrigger::PlacedOnCharger, ReactionTrigger::NoneTrigger));
+    MoveTo(SpeedPoint(0.9f)); // the finger is still down, but no longer counts
+    Wait(0.5);
+    EXPECT_TRUE(Speed().Interactable());
+    for (const DriveArc& arc : Sent<DriveArc>())
+        EXPECT_LT(std::abs(arc.speed()), 7) << "the robot never drives off by itself";
+    Release();
+}
+
+TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
+    Start();
+    WaitUntilDriving();
+    engine.ShowFace();
+    DroneModeCameraFeed& camera = *Panel().CameraFeed();
+    ASSERT_TRUE(WaitUntil([&] { return camera.ReticleCount() > 0 && camera.CurrentlyFocusedObject(); }, 5));
+    EXPECT_TRUE(Panel().ShownContainer()) << "buttons for what is in focus";
+
+    Tap("night_vision_toggle_button");
+    Step(2);
+    EXPECT_EQ(camera.ReticleCount(), 0);
+    EXPECT_FALSE(camera.CurrentlyFocusedObject());
+    EXPECT_FALSE(Panel().ShownContainer());
+    const auto modes = Sent<EnableVisionMode>();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_FALSE(modes.back().enable());
+
+    Tap("night_vision_toggle_button");
+    ASSERT_TRUE(WaitUntil([&] { return camera.ReticleCount() > 0 && camera.CurrentlyFocusedObject(); }, 5));
+}
+
+TEST_F(DroneMode, TheDeveloperInformationShowsTheTextsAndTheCamerasOwnPicture) {
+    DataPersistenceManager::Instance().Data().DebugPrefs.ShowDroneModeDebugInfo = true;
+    Start();
+    WaitUntilDriving();
+    Wait(1);
+    // The camera view's own picture is the first; the developer's is the other.
+    const auto pictures = FindAllInChildren<RawImage>(&Panel());
+    ASSERT_EQ(pictures.size(), 2u);
+    const RawImage* picture = pictures.back();
+    EXPECT_TRUE(picture->GetTexture()) << "the camera's picture";
+    EXPECT_TRUE(Panel().TiltText()->isVisible());
+    EXPECT_FALSE(Panel().DebugText()->Text().isEmpty()) << "the robot's animations";
+}
+
+class DroneModeGallery : public DroneMode, public ::testing::WithParamInterface<QString> {
+protected:
+    QString Locale() const override { return GetParam(); }
+};
+
+TEST_P(DroneModeGallery, ShowsTheSafePlaySlideTheHowToPlayAndThePanelByDayAndNight) {
+    const QString name = "drone-" + GetParam().left(2);
+    DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = false;
+    game = Scene::Instantiate<DroneModeGame>(Bundled("minigame_data_prefabs", "DroneModeGame"));
+    game->InitializeChallenge(Challenge(kDrone));
+    WaitForStart();
+    Settle();
+    Wait(1);
+    CheckedScreenshot(name + "-safe-play");
+    Tap("drone_mode_instructions_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return Drive() && Drive()->Panel() && Panel().HowToPlayModal(); }, 5));
+    Settle();
+    Wait(1);
+    CheckedScreenshot(name + "-how-to-play");
+    Panel().HowToPlayModal()->CloseDialogImmediately();
+    engine.ShowFace();
+    WaitUntilDriving();
+    Wait(1);
+    for (const auto& [shape, size] : {std::pair{"4x3", QSize(1280, 960)}, std::pair{"20x9", QSize(1600, 720)}}) {
+        PhoneScreen::Get().Resize(size);
+        Wait(0.5);
+        CheckedScreenshot(name + "-day-" + shape);
+        Tap("night_vision_toggle_button");
+        Wait(0.5);
+        CheckedScreenshot(name + "-night-" + shape);
+        Tap("night_vision_toggle_button");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DroneModeGallery, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return info.param.left(2).toStdString(); });
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

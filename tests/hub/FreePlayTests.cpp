@@ -1,0 +1,148 @@
+// The free-play screen: the robot's camera, a tip, and a feed of what the robot does and earns by itself.
+
+#include "games/drone/DroneModeCameraFeed.h"
+#include "hub/freeplay/FreePlayView.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "messages/reports/BehaviorReports.h"
+#include "messages/reports/ProgressReports.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
+#include "support/hub/HubTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using ExternalInterface::BehaviorTransition;
+using ExternalInterface::FreeplaySparksAwarded;
+
+class FreePlay : public HubTest {
+protected:
+    FreePlayView& Open() {
+        OpenHub();
+        Tap("open_free_play_button");
+        if (!WaitUntil([] { return View() != nullptr; }, 10))
+            throw std::runtime_error("The free-play screen did not open.");
+        Settle();
+        // The test names the behaviours itself.
+        NeedsHub_2018::Instance()->StopFreeplay();
+        Wait(0.5);
+        return *View();
+    }
+    static FreePlayView* View() { return qobject_cast<FreePlayView*>(UIManager::Instance()->CurrentView()); }
+
+    void Transition(const char* key, BehaviorClass behaviorClass = BehaviorClass::Wait) {
+        Deliver(
+            BehaviorTransition(BehaviorID::Wait, BehaviorID::Wait, BehaviorClass::Wait, {}, behaviorClass, {}, key));
+    }
+    void Award(int sparks) { Deliver(FreeplaySparksAwarded(sparks, "needs.FreeplaySparksReward.CubeVisits")); }
+};
+
+TEST_F(FreePlay, LinesThatComeWhileOneEntersWaitTheirTurn) {
+    FreePlayView& view = Open();
+    Transition("behavior.FireTruckAlarm");
+    ASSERT_TRUE(WaitUntil([&] { return view.QueuedLineCount() == 0; }, 5));
+    Wait(1);
+    const QStringList before = view.FeedTexts();
+    Transition("behavior.DriveOffCharger");
+    Transition("behavior.ExploreLookAroundInPlace");
+    Transition("behavior.AcknowledgeObject");
+    EXPECT_LE(view.FeedTexts().size(), before.size() + 1) << "one line comes in at a time";
+    EXPECT_GE(view.QueuedLineCount(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return view.QueuedLineCount() == 0; }, 5));
+    Wait(1);
+    EXPECT_EQ(view.FeedTexts().mid(0, 3),
+              QStringList({"Tumbo is visiting a cube", "Tumbo is looking around", "Tumbo is leaving the charger"}));
+
+    Transition("behavior.AcknowledgeObject");
+    Wait(1);
+    EXPECT_EQ(view.FeedTexts().front(), "Tumbo is visiting a cube");
+    EXPECT_EQ(view.FeedTexts().count("Tumbo is visiting a cube"), 1) << "the same name twice adds one line";
+}
+
+TEST_F(FreePlay, SparksStayOnTopForThreeSecondsAndTheSixthLinePushesTheOldestOut) {
+    FreePlayView& view = Open();
+    Award(5);
+    Wait(0.5);
+    Transition("behavior.DriveOffCharger");
+    Wait(2);
+    EXPECT_EQ(view.FeedTexts().front(), "Tumbo played with its cubes and found 5 sparks!");
+    Wait(1.5);
+    EXPECT_EQ(view.FeedTexts().front(), "Tumbo is leaving the charger");
+
+    const char* const keys[] = {"behavior.ExploreLookAroundInPlace", "behavior.AcknowledgeObject",
+                                "behavior.DriveOffCharger", "behavior.ExploreLookAroundInPlace",
+                                "behavior.AcknowledgeObject"};
+    for (const char* key : keys) {
+        Transition(key);
+        Wait(1);
+    }
+    EXPECT_EQ(view.FeedTexts().size(), FreePlayView::kMaxFeedLines);
+
+    // A third identical award refreshes the newest line in place.
+    Award(2);
+    Wait(4);
+    Award(2);
+    Wait(4);
+    const QStringList twice = view.FeedTexts();
+    Award(2);
+    Wait(4);
+    EXPECT_EQ(view.FeedTexts(), twice);
+}
+
+TEST_F(FreePlay, TheCameraShowsWhatTheRobotSeesAndTheTipChanges) {
+    FreePlayView& view = Open();
+    engine.ShowFace();
+    ASSERT_TRUE(WaitUntil([&] { return view.CameraFeed()->ReticleCount() > 0; }, 5));
+    const int tip = view.CurrentTip();
+    EXPECT_GE(tip, 1);
+    EXPECT_LE(tip, FreePlayView::kTipCount);
+    Wait(FreePlayView::kTipChangeSeconds + 1);
+    EXPECT_NE(view.CurrentTip(), tip);
+}
+
+TEST_F(FreePlay, ComingBackFromTheBackgroundReturnsToTheHub) {
+    Open();
+    FrameLoop::SetPaused(true);
+    Wait(1);
+    FrameLoop::SetPaused(false);
+    EXPECT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 10));
+}
+
+TEST_F(FreePlay, AStarvingRobotsAlertLeadsBackToTheHubAndItsFeeding) {
+    Open();
+    SetNeed(NeedId::Energy, 0);
+    ASSERT_TRUE(WaitUntil([] { return Screen::WhyUntappable("severe_okay_button").isEmpty(); }, 10));
+    Tap("severe_okay_button");
+    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 10));
+    EXPECT_TRUE(WaitUntil(
+        [] { return Ui().CurrentModal() && Ui().CurrentModal()->inherits("Quor::Tumbo::NeedsEnergyModal"); }, 10));
+}
+
+class FreePlayGallery : public FreePlay, public ::testing::WithParamInterface<QString> {
+protected:
+    QString Locale() const override { return GetParam(); }
+};
+
+TEST_P(FreePlayGallery, ShowsTheCameraTheFeedAndATip) {
+    FreePlayView& view = Open();
+    engine.ShowFace();
+    Transition("behavior.DriveOffCharger");
+    Wait(1);
+    Award(5);
+    Wait(1);
+    Transition("behavior.AcknowledgeObject");
+    Wait(4);
+    ASSERT_GT(view.FeedTexts().size(), 2);
+    for (const auto& [shape, size] : {std::pair{"4x3", QSize(1280, 960)}, std::pair{"20x9", QSize(1600, 720)}}) {
+        PhoneScreen::Get().Resize(size);
+        Wait(0.5);
+        CheckedScreenshot("freeplay-" + GetParam().left(2) + "-" + shape);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FreePlayGallery, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return info.param.left(2).toStdString(); });
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

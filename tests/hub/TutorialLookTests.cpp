@@ -1,0 +1,128 @@
+#include "data/onboarding/OnboardingProgress.h"
+#include "data/save/DataPersistenceManager.h"
+#include "hub/onboarding/OnboardingManager.h"
+#include "messages/shared/ObjectEnums.h"
+#include "platform/scene/PhoneScreen.h"
+#include "standin/engine/robot/Geometry.h"
+#include "support/hub/HubTest.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+using enum OnboardingPhases;
+
+struct Shape {
+    const char* locale;
+    const char* name;
+    QSize size;
+};
+
+/// Every stage and balloon of the tutorial in every language, at both ends of the shapes that a phone has.
+class TutorialLook : public HubTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    TutorialLook() { hasDoneTutorial = false; }
+    QString Locale() const override { return GetParam().locale; }
+
+    static bool IsRequired(OnboardingPhases phase) { return OnboardingProgress::Instance().IsOnboardingRequired(phase); }
+    static PlayerProfile& Profile() { return DataPersistenceManager::Instance().Profile(); }
+
+    void Picture(const QString& name) {
+        Wait(0.6);
+        CheckedScreenshot("tutorial-" + name + '-' + Locale() + '-' + GetParam().name);
+    }
+    /// Waits for a balloon's continue button, shows it, taps it, and waits until it has gone.
+    void Read(const QString& button, const QString& name) {
+        ASSERT_TRUE(WaitUntil([&] { return Screen::WhyUntappable(button).isEmpty(); }, 10)) << name.toStdString();
+        Picture(name);
+        Tap(button);
+        Wait(0.5);
+    }
+    void WaitForText(const QString& text) { ASSERT_TRUE(WaitUntil([&] { return Screen::Shows(text); }, 20)); }
+    void PutCubeAhead() {
+        const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
+        engine.MoveCube(1, ahead.x, ahead.y);
+    }
+};
+
+TEST_P(TutorialLook, EveryStageAndBalloonFits) {
+    PhoneScreen::Get().Resize(GetParam().size);
+    Profile().OnboardingStages[MeetTumbo] = 99; // the face's own screens are pictured with its activity
+    Connect();
+    OnboardingManager::Instance()->FirstTime = true;
+    LoadHub();
+    WaitForHubScreen();
+
+    WaitForText("#onboarding.TumboNeedsCharge.title");
+    Picture("charge");
+    engine.PutOnTable(0, 0);
+    WaitForText("#onboarding.TumboNeedsCharge.PutBackOnCharger");
+    Picture("charge-off");
+    engine.PutOnCharger();
+    Wait(181);
+    Read("Onboarding.ChargeTumboStage(Clone)", "charged");
+    Read("Onboarding.SkipOrContinueStage(Clone)", "hello");
+    Read("Onboarding.OnboardingInstructionsView(Clone)", "play-space");
+    Read("Onboarding.OnboardingInstructionsView(Clone)", "edges");
+    WaitForText("#onboarding.WakeUp.title");
+    Picture("wake-up");
+
+    WaitForText("#onboarding.Phase3.Header1");
+    Picture("show-cube");
+    engine.LiftRobot();
+    WaitForText("#onboarding.Phase3.ErrorTumbo");
+    Picture("show-cube-lifted");
+    engine.PutRobotDown();
+    Tap("Onboarding.ShowCubeStage(Clone)");
+    engine.TurnCube(1, UpAxis::ZNegative);
+    PutCubeAhead();
+    WaitForText("#onboarding.Phase3.ErrorCubeRightSideUp");
+    Picture("show-cube-upside-down");
+    engine.TurnCube(1, UpAxis::ZPositive);
+    WaitForText("#onboarding.Phase3.Body2");
+    Picture("show-cube-found");
+    engine.MoveCube(1, 200, 200);
+    WaitForText("#onboarding.Phase3.ErrorCube");
+    Picture("show-cube-moved");
+    engine.LiftRobot(); // the fourth mistake
+    WaitForText("#onboarding.Phase3.ErrorFinal");
+    engine.PutRobotDown();
+    Picture("show-cube-given-up");
+    Tap("Onboarding.ShowCubeStage(Clone)");
+    ASSERT_TRUE(WaitUntil([] { return !IsRequired(InitialSetup); }, 10));
+
+    OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
+    Read("Onboarding.PlayMeter_2018", "play-meter");
+    Read("Onboarding.PlayMeter_2018", "games-and-tricks");
+    Wait(1);
+    Picture("ask-for-a-trick");
+    Tap("open_tricks_button");
+    Read("Onboarding.Trick_2018", "trick");
+    Wait(1);
+    Picture("tap-the-trick");
+    Tap("spark_cell_onboarding");
+    Wait(1);
+    Picture("doing-the-trick");
+    ASSERT_TRUE(WaitUntil([] { return !IsRequired(Trick_2018); }, 60));
+
+    Read("Onboarding.RewardBox_2018", "reward-box");
+    for (int tap = 0; tap < 4; ++tap)
+        Tap("rewards_continue_button", 20);
+    Profile().OSNotificationsPermissionsPromptShown = false; // as a player who was asked before would
+    Read("Onboarding.FeedRepair_2018", "feed-repair");
+    Read("Onboarding.FeedRepair_2018", "ready");
+    WaitForText("#onboarding.notificationpreprompt.body");
+    Picture("notifications");
+    Tap("no_notifications_button");
+    ASSERT_TRUE(WaitUntil([] { return !OnboardingProgress::Instance().IsAnyOnboardingRequired(); }, 10));
+    Picture("free-hub");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TutorialLook,
+                         ::testing::Values(Shape{"en-US", "4x3", {1024, 768}}, Shape{"en-US", "20x9", {1600, 720}},
+                                           Shape{"de-DE", "4x3", {1024, 768}}, Shape{"de-DE", "20x9", {1600, 720}},
+                                           Shape{"fr-FR", "4x3", {1024, 768}}, Shape{"fr-FR", "20x9", {1600, 720}},
+                                           Shape{"ja-JP", "4x3", {1024, 768}}, Shape{"ja-JP", "20x9", {1600, 720}}),
+                         [](const auto& each) { return std::string(each.param.locale, 2) + each.param.name; });
+
+} // namespace
+} // namespace Quor::Tumbo::Testing

@@ -1,0 +1,488 @@
+// A child programs the robot in the block page, in the system's real web view: these journeys need a display with
+// OpenGL (ctest runs them under Xvfb) and end at once without one. The page runs in real time beside the stepped
+// frame clock, so waits for the page also let the system's clock pass; what the page reports as an error fails them.
+
+#include "blocks/game/BlockyardGame.h"
+#include "blocks/webview/QuickWebView.h"
+#include "engine/localization/Localization.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "messages/actions/ExpressionActions.h"
+#include "messages/actions/MotionActions.h"
+#include "platform/scene/PhoneScreen.h"
+#include "standin/tabletop/Tabletop.h"
+#include "support/app/Journey.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+/// Where the page's answer to a script lands.
+class ScriptResult : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Set(const QVariant& value) {
+        result = value;
+        isSet = true;
+    }
+    QVariant result;
+    bool isSet = false;
+};
+
+class BlockPageJourney : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        if (QGuiApplication::platformName() == u"offscreen")
+            End(); // The web engine draws only on a display with OpenGL.
+        // What the web engine's QML module says of its own types as it loads, in this version of Qt.
+        log.AllowQtWarning("is neither a QObject, nor default- and copy-constructible");
+    }
+
+    static BlockyardGame* Game() {
+        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
+        return hub ? qobject_cast<BlockyardGame*>(hub->GetChallengeInstance()) : nullptr;
+    }
+    static QuickWebView* View() {
+        return qobject_cast<QuickWebView*>(FindByName("WebView", PhoneScreen::Get().Window()->contentItem()));
+    }
+    static QQuickItem* EngineView() {
+        QuickWebView* view = View();
+        if (!view)
+            return nullptr;
+        for (QQuickItem* child : view->childItems()) {
+            if (child->inherits("QQuickWebEngineView"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    /// Frames and the system's clock both pass, for this long on the system's clock.
+    void Pass(int milliseconds) {
+        QTimer wakeUp;
+        wakeUp.start(5);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            Step();
+        }
+    }
+
+    /// Until the page has this, stepping frames meanwhile.
+    void WaitForPage(const QString& what, const std::function<bool()>& condition, int seconds = 20) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > seconds * 1000)
+                Fail("The page never showed " + what);
+            Pass(20);
+        }
+    }
+
+    /// The value of a script in the page, which is up and loaded.
+    QVariant Evaluate(const QString& script) {
+        QQuickItem* view = EngineView();
+        if (!view || !View()->IsPageLoaded()) {
+            Fail("There is no page to ask");
+        }
+        ScriptResult result;
+        QQmlEngine* engine = qmlEngine(View());
+        const QJSValue callback = engine->evaluate("(function (host) { return function (value) { host.Set(value); } })")
+                                      .call({engine->newQObject(&result)});
+        QQmlEngine::setObjectOwnership(&result, QQmlEngine::CppOwnership);
+        // A script of the test's that fails answers null, and is no error of the page's.
+        const QString guarded = "(() => { try { return (" + script + "); } catch (error) { return null; } })()";
+        QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, guarded), Q_ARG(QJSValue, callback));
+        QElapsedTimer clock;
+        clock.start();
+        while (!result.isSet) {
+            if (clock.elapsed() > 10'000)
+                Fail("The page did not answer " + script);
+            Pass(5);
+        }
+        return result.result;
+    }
+
+    bool PageHas(const QString& selector) {
+        return View() && View()->IsPageLoaded() &&
+               Evaluate(QString("!!document.querySelector(%1)").arg(Quoted(selector))).toBool();
+    }
+    static QString Quoted(const QString& text) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"t", text}}).toJson(QJsonDocument::Compact))
+            .mid(5)
+            .chopped(1);
+    }
+
+    /// A point of the page, in its own pixels, on the phone's canvas.
+    QPointF OnCanvas(QPointF inPage) { return EngineView()->mapToItem(PhoneScreen::Get().Canvas(), inPage); }
+    QPointF Point(const QString& script) {
+        const QVariantList xy = Evaluate(script).toList();
+        if (xy.size() != 2)
+            Fail("No such place in the page: " + script);
+        return OnCanvas({xy[0].toDouble(), xy[1].toDouble()});
+    }
+    QPointF MiddleOf(const QString& selector) {
+        return Point(QString("(() => { const r = document.querySelector(%1).getBoundingClientRect();"
+                             " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                         .arg(Quoted(selector)));
+    }
+
+    void TapInPage(const QString& selector) {
+        WaitForPage(selector, [&] { return PageHas(selector); });
+        // Where it lies below the fold, the child scrolls to it first.
+        Evaluate(QString("document.querySelector(%1).scrollIntoView({block: 'nearest'})").arg(Quoted(selector)));
+        Press(MiddleOf(selector));
+        Pass(30);
+        Release();
+        Pass(60);
+    }
+    /// The page draws in its own process, a little after the frame: the screenshot waits for it.
+    void ShotOfPage(const QString& name) {
+        Pass(500);
+        Screenshot(name);
+    }
+
+    /// Drags a block of this type out of the palette so that it snaps onto the socket of the block `onto`.
+    void DragBlockOnto(const QString& type, const QString& onto) {
+        const QString grab = QString(R"((() => {
+            const ws = Blockly.getMainWorkspace();
+            const block = ws.getFlyout().getWorkspace().getTopBlocks(true).find((b) => b.type === %1);
+            const r = block.getSvgRoot().getBoundingClientRect();
+            return [r.x + Math.min(40, r.width / 3), r.y + r.height / 2];
+        })())")
+                                 .arg(Quoted(type));
+        // Where the grabbed point must go for the block's plug to sit in the socket.
+        const QString drop = QString(R"((() => {
+            const ws = Blockly.getMainWorkspace();
+            ws.getFlyout().getWorkspace();
+            const flyoutBlock = ws.getFlyout().getWorkspace().getTopBlocks(true).find((b) => b.type === %1);
+            const r = flyoutBlock.getSvgRoot().getBoundingClientRect();
+            const target = %2;
+            const socket = target.getInput('NEXT').connection;
+            const at = Blockly.utils.svgMath.wsToScreenCoordinates(ws, new Blockly.utils.Coordinate(socket.x, socket.y));
+            const plug = flyoutBlock.outputConnection;
+            const plugAt = Blockly.utils.svgMath.wsToScreenCoordinates(flyoutBlock.workspace,
+                new Blockly.utils.Coordinate(plug.x, plug.y));
+            return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x), at.y + (r.y + r.height / 2 - plugAt.y)];
+        })())")
+                                 .arg(Quoted(type), onto);
+        SlideMouse(Point(grab), Point(drop));
+    }
+
+    /// Drags a block of this type out of the palette to a free place of the workspace, in the page's pixels.
+    void DragBlockTo(const QString& type, QPointF inPage) {
+        const QPointF from = Point(QString(R"((() => {
+            const block = Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true)
+                .find((b) => b.type === %1);
+            const r = block.getSvgRoot().getBoundingClientRect();
+            return [r.x + Math.min(40, r.width / 3), r.y + r.height / 2];
+        })())")
+                                       .arg(Quoted(type)));
+        SlideMouse(from, OnCanvas(inPage));
+    }
+
+    void SlideMouse(QPointF from, QPointF to) {
+        Press(from);
+        Pass(30);
+        for (int move = 1; move <= 12; ++move) {
+            MoveTo(from + (to - from) * move / 12);
+            Pass(15);
+        }
+        Pass(60);
+        Release();
+        Pass(150);
+    }
+
+    /// The last block of the workspace's chain that starts at a hat of this type, as a script.
+    static QString LastOfChain(const QString& hat) {
+        return QString("(() => { let b = Blockly.getMainWorkspace().getTopBlocks(true).find((t) => t.type === '%1');"
+                       " while (b.getInputTargetBlock('NEXT')) b = b.getInputTargetBlock('NEXT'); return b; })()")
+            .arg(hat);
+    }
+
+    bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
+
+    /// Something of the tabletop, where a person at the table touches it.
+    void TapOnTable(const QString& name) {
+        Tap(CenterOf(FindByName(name, PhoneScreen::Get().Window()->contentItem())));
+        Pass(100);
+    }
+
+    /// Opens a project from a tab of the projects page and waits for its workspace.
+    void OpenFromProjects(const QString& tab, const QString& tile) {
+        TapInPage("#tab-" + tab);
+        TapInPage("#" + tile);
+        WaitForPage("the project's workspace", [&] {
+            return PageHas(".blocklySvg") && View()->IsShown() &&
+                   Evaluate("Blockly.getMainWorkspace().getTopBlocks().length > 0").toBool();
+        });
+    }
+
+    void BackToProjects() {
+        TapInPage("#projects");
+        WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });
+    }
+
+    /// From the hub's games page to the block page's projects.
+    void OpenProjectsPage(bool withTabletop = true, bool isFirstRun = true) {
+        options.showsTabletop = withTabletop;
+        if (isFirstRun)
+            BeSomebodyWhoHasPlayed();
+        ConnectToHub();
+        Wait(8); // until the robot has driven off its charger
+        Tap("open_games_button");
+        WaitForText("#sparks.games.title");
+        // The card is at the end of the row: the child scrolls to it.
+        for (int swipe = 0; swipe < 3 && !Screen::WhyUntappable("more_games").isEmpty(); ++swipe) {
+            Drag({1600, 560}, {300, 560}, 0.4);
+            Wait(1);
+        }
+        Tap("more_games", 30);
+        WaitFor("the block activity", [] { return Game() != nullptr; });
+        WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });
+    }
+
+    void BeSomebodyWhoHasPlayed() {
+        // Somebody who has played a game, for whom the games page offers the block activity.
+        WriteDataFile("SaveData.json", R"({"DefaultProfile": {
+            "FirstTimeUserFlow": false, "ProfileCreated": true, "TotalGamesPlayed": {"KeepawayGame": 1},
+            "OnboardingStages": {"InitialSetup": 99, "MeetTumbo": 99, "PlayMeter_2018": 99, "Trick_2018": 99,
+                                 "RewardBox_2018": 99, "FeedRepair_2018": 99, "NotificationsPermission": 99,
+                                 "GameRequests": 99, "End": 1}}})");
+    }
+};
+
+TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) {
+    OpenProjectsPage();
+    TapInPage("#tab-featured");
+    WaitForPage("the featured projects", [&] { return PageHas("#featured-project-1"); });
+    Screenshot("block-projects-featured");
+    TapInPage("#tab-horizontal");
+    WaitForPage("the child's projects", [&] { return PageHas("#new-project") && PageHas("#sample-project-0"); });
+    Screenshot("block-projects-horizontal");
+
+    TapInPage("#new-project");
+    WaitForPage("the new workspace", [&] {
+        return PageHas(".blocklySvg") && Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool() &&
+               View()->IsShown();
+    });
+    // The first time, the page shows how: three cards.
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open"); });
+    Screenshot("block-workspace-tutorial");
+    for (int card = 0; card < 3; ++card)
+        TapInPage("#cards-next");
+    WaitForPage("the tutorial to close", [&] { return !PageHas("#cards.open"); });
+    Screenshot("block-workspace-new");
+
+    DragBlockOnto("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"));
+    DragBlockOnto("tumbo_says", LastOfChain("tumbo_when_green_flag"));
+    // A second script: when a cube is tapped, say it again.
+    DragBlockTo("tumbo_when_cube_tapped", {200, 700});
+    DragBlockOnto("tumbo_says", LastOfChain("tumbo_when_cube_tapped"));
+    EXPECT_EQ(
+        Evaluate("Blockly.getMainWorkspace().getTopBlocks().map((b) => b.getDescendants().length).join()").toString(),
+        "3,2");
+    Screenshot("block-workspace-chain");
+
+    TapInPage("#run");
+    WaitForPage("the robot to drive and speak",
+                [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
+    ASSERT_FALSE(Queued<ExternalInterface::DriveStraight>().empty());
+    EXPECT_FLOAT_EQ(Queued<ExternalInterface::DriveStraight>().back().dist_mm(), 44);
+    EXPECT_EQ(Queued<ExternalInterface::SayTextWithIntent>().back().text(), "hi");
+    Screenshot("block-workspace-running");
+
+    // A tap on a cube of the table runs the tap hat's chain.
+    Pass(1500);
+    Tap(CenterOf(FindByName("tabletop_cube1", PhoneScreen::Get().Window()->contentItem())));
+    WaitForPage("the tap hat's speech", [&] { return Queued<ExternalInterface::SayTextWithIntent>().size() == 2; });
+    EXPECT_TRUE(Evaluate("document.body.classList.contains('running')").toBool());
+
+    TapInPage("#stop");
+    WaitForPage("the program to stop",
+                [&] { return !Evaluate("document.body.classList.contains('running')").toBool(); });
+    Screenshot("block-workspace-stopped");
+}
+
+TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
+    using ExternalInterface::DisplayFaceImage;
+    using ExternalInterface::SayTextWithIntent;
+    OpenProjectsPage();
+
+    OpenFromProjects("horizontal", "sample-project-0"); // say hello
+    Screenshot("block-sample-sayhello");
+    TapInPage("#run");
+    WaitForPage("the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
+    BackToProjects();
+
+    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: a tap hat, which listens until stopped
+    TapInPage("#run");
+    Pass(1000);
+    ClearSent();
+    TapOnTable("tabletop_cube1");
+    WaitForPage("the dance", [&] { return !QueuedAnimations().empty(); });
+    TapInPage("#stop");
+    WaitForPage("the stop", [&] { return !IsRunning(); });
+    BackToProjects();
+
+    OpenFromProjects("vertical", "sample-project-0"); // face finder: it waits for a face
+    Screenshot("block-sample-facefinder");
+    TapInPage("#run");
+    Pass(1500);
+    TapOnTable("tabletop_face");
+    WaitForPage(
+        "the end of the program", [&] { return !IsRunning(); }, 40);
+    TapOnTable("tabletop_face");
+    BackToProjects();
+
+    OpenFromProjects("vertical", "sample-project-1"); // patrol: a loop, and a condition on a cube being seen
+    Screenshot("block-sample-patrol");
+    ClearSent();
+    TapInPage("#run");
+    WaitForPage(
+        "the end of the patrol", [&] { return !IsRunning(); }, 60);
+    EXPECT_EQ(Queued<DisplayFaceImage>().size(), 4u); // one drawing each time round
+    EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
+    BackToProjects();
+
+    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra
+    Screenshot("block-featured-orchestra");
+    TapInPage("#run");
+    WaitForPage(
+        "the end of the song", [&] { return !IsRunning(); }, 40);
+    BackToProjects();
+
+    OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
+    TapInPage("#run");
+    Pass(1000);
+    ClearSent();
+    TapOnTable("tabletop_cube1");
+    WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
+    Screenshot("block-featured-lightshow");
+    TapInPage("#stop");
+    WaitForPage("the stop", [&] { return !IsRunning(); });
+}
+
+TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
+    takesScreenshots = true;
+    for (const char* locale : {"en-US", "de-DE", "fr-FR", "ja-JP"}) {
+        for (const auto& [shape, size] : {std::pair{"4x3", QSize(1024, 768)}, std::pair{"20x9", QSize(1600, 720)}}) {
+            const QString name = QString("block-%1-%2-").arg(locale, shape);
+            Quit();
+            options.locale = locale;
+            options.size = size;
+            OpenProjectsPage(false);
+            TapInPage("#tab-horizontal");
+            WaitForPage("the samples", [&] { return PageHas("#sample-project-0"); });
+            ShotOfPage(name + "projects");
+            TapInPage("#tab-featured");
+            WaitForPage("the featured projects", [&] { return PageHas("#featured-project-0"); });
+            ShotOfPage(name + "featured");
+
+            TapInPage("#tab-horizontal");
+            TapInPage("#new-project");
+            WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+            ShotOfPage(name + "tutorial");
+            TapInPage("#cards-close");
+            TapInPage("#more");
+            ShotOfPage(name + "menu");
+            TapInPage("#more");
+            BackToProjects();
+
+            OpenFromProjects("horizontal", "sample-project-0");
+            ShotOfPage(name + "horizontal");
+            BackToProjects();
+            OpenFromProjects("vertical", "sample-project-1");
+            TapInPage(".blocklyToolboxCategory");
+            Pass(300);
+            ShotOfPage(name + "vertical");
+            BackToProjects();
+        }
+    }
+}
+
+TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAllOutlivesARestart) {
+    OpenProjectsPage();
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    DragBlockOnto("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"));
+    // Saved at once, under a name of the app's.
+    WaitForPage("the first save", [&] {
+        return Evaluate("document.getElementById('project-name').textContent").toString() ==
+               Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"});
+    });
+
+    // A name with an apostrophe, which every script that carries it must escape.
+    TapInPage("#more");
+    TapInPage("#rename");
+    Evaluate("document.getElementById('ask-field').select()");
+    Type("Zoe's zoom!");
+    TapInPage("#ask-ok");
+    WaitForPage("the new name", [&] {
+        return Evaluate("document.getElementById('project-name').textContent").toString() == "Zoe's zoom!";
+    });
+    ShotOfPage("block-workspace-renamed");
+
+    TapInPage("#more");
+    TapInPage("#export");
+    WaitFor("the shared file", [&] { return !QDir(Folder() + "/Exports").entryList(QDir::Files).isEmpty(); });
+    const QString exported = QDir(Folder() + "/Exports").entryInfoList(QDir::Files).front().absoluteFilePath();
+
+    TapInPage("#more");
+    TapInPage("#remix");
+    WaitForPage("the copy", [&] {
+        return Evaluate("document.getElementById('project-name').textContent").toString().startsWith("Zoe's zoom! ");
+    });
+    TapInPage("#more");
+    TapInPage("#delete");
+    TapInPage("#confirm-ok");
+    WaitForPage("the projects page", [&] { return PageHas(".tab.chosen") && PageHas("#user-project-0"); });
+    EXPECT_FALSE(PageHas("#user-project-1")) << "the copy is gone";
+
+    // The person at the table imports the shared file.
+    TapOnTable("tabletop_import");
+    QObject* dialog = nullptr;
+    for (QObject* found : PhoneScreen::Get().Window()->contentItem()->findChildren<QObject*>()) {
+        if (QString(found->metaObject()->className()) == u"QQuickFileDialog")
+            dialog = found;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("visible").toBool());
+    // The dialog's list of files is the system's own; what it hands the tabletop is the file that was picked.
+    QMetaObject::invokeMethod(dialog, "reject");
+    auto* table = FindAllInChildren<Standin::Tabletop>(PhoneScreen::Get().Window()->contentItem()).front();
+    table->importProject(QUrl::fromLocalFile(exported));
+    Pass(300);
+
+    // After a restart: the renamed project and the imported one, and not the deleted copy.
+    Quit();
+    OpenProjectsPage(true, false);
+    TapInPage("#tab-horizontal");
+    WaitForPage("the child's projects", [&] { return PageHas("#user-project-1"); });
+    EXPECT_FALSE(PageHas("#user-project-2"));
+    EXPECT_EQ(
+        Evaluate("[...document.querySelectorAll('[id^=user-project] .label')].map((l) => l.textContent).join('|')")
+            .toString(),
+        "Zoe's zoom!|Zoe's zoom!");
+    ShotOfPage("block-projects-after-restart");
+    TapInPage("#user-project-0");
+    WaitForPage("its blocks", [&] {
+        return PageHas(".blocklySvg") && View()->IsShown() &&
+               Evaluate("Blockly.getMainWorkspace().getAllBlocks().length").toInt() == 2;
+    });
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
+
+#include "BlockPageJourney.moc"
