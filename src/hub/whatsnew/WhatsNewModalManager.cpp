@@ -297,9 +297,12 @@ void WhatsNewModalManager::HandleSessionAdded(Date today) {
     }
 }
 
+// Saved at once: the answer comes after the pop-up, and a quit before the next save would lose it.
 void WhatsNewModalManager::EmailCollectedFromModal(bool isSuccessful) {
-    if (!Profile().IsEmailCollected)
-        Profile().IsEmailCollected = isSuccessful;
+    if (Profile().IsEmailCollected || !isSuccessful)
+        return;
+    Profile().IsEmailCollected = true;
+    DataPersistenceManager::Instance().Save();
 }
 
 // The log

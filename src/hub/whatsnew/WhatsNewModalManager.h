@@ -69,7 +69,7 @@ public:
     const std::vector<WhatsNewDataCheck>& GetWhatsNewModalsSeenInSession() const {
         return _whatsNewModalsSeenInSession;
     }
-    /// The result of the e-mail sign-up; a success is kept, and saved with the next save.
+    /// The result of the e-mail sign-up; a success is kept.
     void EmailCollectedFromModal(bool isSuccessful);
 
     /// Only with the debug profile's switch on.

@@ -86,8 +86,14 @@ void NeedsHub_2018::Update() {
 }
 
 void NeedsHub_2018::OnApplicationPause(bool isPaused) {
-    if (!isPaused)
-        EnableTouchEvents();
+    if (isPaused)
+        return;
+    EnableTouchEvents();
+    // Going away resets the robot, which drops the animation's completion, and the link would never be followed.
+    if (const RobotPtr robot = CurrentRobot(); robot && _isAwaitingLinkAnimation) {
+        robot->CancelCallback({this, &NeedsHub_2018::HandleNonGuidDeepLink});
+        HandleNonGuidDeepLink();
+    }
 }
 
 // Deep links
@@ -99,14 +105,16 @@ void NeedsHub_2018::FollowPendingLink() {
         StartLoadNeedsHubView(true, NeedId::Count);
     else if (StringUtil::IsGUID(links.DeepLink()))
         OpenLinkedChallenge(kBlockyardChallengeId); // the game opens that project, and clears the link
-    else if (robot && robot->IsOnOrVeryNearCharger())
+    else if (robot && robot->IsOnOrVeryNearCharger()) {
+        _isAwaitingLinkAnimation = true;
         robot->SendAnimationTrigger(AnimationTrigger::OnboardingWakeUpDriveOffCharger,
                                     {this, &NeedsHub_2018::HandleNonGuidDeepLink});
-    else
+    } else
         HandleNonGuidDeepLink();
 }
 
 void NeedsHub_2018::HandleNonGuidDeepLink() {
+    _isAwaitingLinkAnimation = false;
     const QString text = PendingLinks::Instance().DeepLink();
     const std::optional<HubLink> link = HubLink::Parse(text);
     if (!link || !link->staysPending)

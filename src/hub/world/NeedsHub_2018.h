@@ -140,6 +140,8 @@ private:
     float _connectedTimeStartedTimestamp = -1;
     float _connectedTimeIntervalLastTimestamp = -1;
     bool _isDisablingTouches = false;
+    /// The robot drives off its charger before a link is followed.
+    bool _isAwaitingLinkAnimation = false;
 };
 
 } // namespace Quor::Tumbo
