@@ -32,6 +32,9 @@ TEST_F(AudioPanes, TheSimplePanelStopsMusicWithTheSilentState) {
     OpenPane("Audio");
     TapControl("audio_tab_Simple");
     Step();
+    for (const char* tab : {"Mixer", "Simple", "Soundboard"})
+        EXPECT_EQ(Control(QString("audio_tab_") + tab)->property("checked").toBool(), tab == std::string("Simple"))
+            << "only the chosen tab is on: " << tab;
     Named("audio_group")->setProperty("currentIndex", 2);
     Step();
     ClearSent();

@@ -9,7 +9,7 @@
 namespace Quor::Tumbo {
 
 class AudioCombinedTab;
-class AudioTabGroup;
+class PlainToggleGroup;
 
 /// One sub-pane of `AudioCombinedPane`, and the label of its tab.
 class AudioTabOption : public QObject {
@@ -31,8 +31,8 @@ class AudioCombinedPane : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<Quor::Tumbo::AudioTabOption> options READ OptionList)
-    Q_PROPERTY(Quor::Tumbo::AudioTabGroup* toggleGroup MEMBER _toggleGroup REQUIRED)
-    Q_MOC_INCLUDE("devtools/audio/AudioCombinedTab.h")
+    Q_PROPERTY(Quor::Tumbo::PlainToggleGroup* toggleGroup MEMBER _toggleGroup REQUIRED)
+    Q_MOC_INCLUDE("ui/plain/PlainToggleGroup.h")
     Q_PROPERTY(QQuickItem* tabContainer MEMBER _tabContainer REQUIRED)
     Q_PROPERTY(QUrl tabTemplate MEMBER _tabTemplate REQUIRED)
     Q_PROPERTY(QQuickItem* panelTray MEMBER _panelTray REQUIRED)
@@ -50,7 +50,7 @@ private:
     void ShowOption(const QUrl& paneTemplate);
 
     QList<AudioTabOption*> _options;
-    AudioTabGroup* _toggleGroup = nullptr;
+    PlainToggleGroup* _toggleGroup = nullptr;
     QQuickItem* _tabContainer = nullptr;
     QUrl _tabTemplate;
     QQuickItem* _panelTray = nullptr;

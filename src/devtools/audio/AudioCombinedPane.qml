@@ -9,7 +9,7 @@ AudioCombinedPane {
     anchors.fill: parent
     anchors.topMargin: DebugLook.header
     anchors.margins: DebugLook.margin
-    toggleGroup: AudioTabGroup {}
+    toggleGroup: PlainToggleGroup {}
     tabContainer: tabs
     panelTray: tray
     tabTemplate: "AudioCombinedTab.qml"

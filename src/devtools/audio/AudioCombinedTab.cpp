@@ -1,6 +1,7 @@
 #include "devtools/audio/AudioCombinedTab.h"
 
 #include "ui/plain/PlainControls.h"
+#include "ui/plain/PlainToggleGroup.h"
 
 namespace Quor::Tumbo {
 
@@ -12,14 +13,14 @@ void AudioCombinedTab::HandleToggleToggled(bool val) {
     if (!val)
         return;
     if (_group)
-        _group->TurnedOn(this);
+        _group->TurnedOn(_toggle);
     OnSelect();
 }
 
 void AudioCombinedTab::Select() {
     PlainToggle(_toggle).SetIsOnWithoutNotify(true);
     if (_group)
-        _group->TurnedOn(this);
+        _group->TurnedOn(_toggle);
     OnSelect();
 }
 
@@ -31,24 +32,13 @@ void AudioCombinedTab::SetText(const QString& text) {
     PlainLabel(_label).SetText(text);
 }
 
-void AudioCombinedTab::SetToggleGroup(AudioTabGroup* toggleGroup) {
+void AudioCombinedTab::SetToggleGroup(PlainToggleGroup* toggleGroup) {
     _group = toggleGroup;
-    toggleGroup->Add(this);
+    toggleGroup->Add(_toggle);
 }
 
 bool AudioCombinedTab::IsOn() const {
     return PlainToggle(_toggle).IsOn();
-}
-
-void AudioCombinedTab::TurnOff() {
-    PlainToggle(_toggle).SetIsOnWithoutNotify(false);
-}
-
-void AudioTabGroup::TurnedOn(const AudioCombinedTab* tab) {
-    for (const QPointer<AudioCombinedTab>& other : _tabs) {
-        if (other && other != tab)
-            other->TurnOff();
-    }
 }
 
 } // namespace Quor::Tumbo

@@ -4,7 +4,7 @@
 
 namespace Quor::Tumbo {
 
-class AudioTabGroup;
+class PlainToggleGroup;
 
 /// One tab of `AudioCombinedPane`: a labelled toggle that raises `OnSelect` when it is turned on.
 class AudioCombinedTab : public SceneObject {
@@ -20,9 +20,8 @@ public:
     void Select();
     QString Text() const;
     void SetText(const QString& text);
-    void SetToggleGroup(AudioTabGroup* toggleGroup);
+    void SetToggleGroup(PlainToggleGroup* toggleGroup);
     bool IsOn() const;
-    void TurnOff();
 
 protected:
     void Awake() override;
@@ -32,23 +31,7 @@ private:
 
     QQuickItem* _label = nullptr;
     QQuickItem* _toggle = nullptr;
-    QPointer<AudioTabGroup> _group;
-};
-
-/// Of the tabs in it, at most one is on.
-class AudioTabGroup : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using QObject::QObject;
-
-    void Add(AudioCombinedTab* tab) { _tabs.push_back(tab); }
-    /// Turns the others off.
-    void TurnedOn(const AudioCombinedTab* tab);
-
-private:
-    std::vector<QPointer<AudioCombinedTab>> _tabs;
+    QPointer<PlainToggleGroup> _group;
 };
 
 } // namespace Quor::Tumbo
