@@ -1,0 +1,45 @@
+#include "data/save/DataPersistenceManager.h"
+#include "support/app/Journey.h"
+#include "ui/inputs/InputField.h"
+
+namespace Quor::Tumbo::Testing {
+namespace {
+
+class SayTextJourney : public Journey {
+protected:
+    /// Its card lies to the right of the one that the hub opens on.
+    void TapSayTextCard() {
+        const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
+        for (int drags = 0; drags < 6 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
+            Drag(QPointF(1100, 700), QPointF(800, 700));
+            Wait(1.5);
+        }
+        Tap(card);
+    }
+    static int Sparks() { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); }
+};
+
+TEST_F(SayTextJourney, AChildTypesASentencePaysForItAndTheRobotSaysIt) {
+    keepsProgress = false; // the sentence costs sparks
+    ConnectToHub();
+    TapSayTextCard();
+    WaitForButton("open_quit_game_confirm_view_button", 60);
+    WaitFor("the sentence's field", [] { return FindInChildren<InputField>(Scene::Root()) != nullptr; });
+    Tap(FindInChildren<InputField>(Scene::Root()));
+    Type("hello table");
+    const int before = Sparks();
+    Tap("say_text_button");
+    WaitFor("the robot to say it", [&] {
+        const Standin::World world = engine.ReadWorld();
+        return world.caption == Standin::Caption::Speaking && std::string(world.speech.data()) == "hello table";
+    });
+    WaitFor("the sparks to be paid", [&] { return Sparks() < before; });
+    Screenshot("say-text-journey");
+
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    WaitForHub();
+}
+
+} // namespace
+} // namespace Quor::Tumbo::Testing
