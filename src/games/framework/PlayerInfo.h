@@ -40,11 +40,12 @@ private:
     bool _isComplete = false;
 };
 
-/// One player of a game, the robot or a person, with its scores.
+/// One player of a game, the robot or a person, with its scores. A game may keep more of each player in a class of its
+/// own, which the game's list of players owns through this one.
 class PlayerInfo {
 public:
     PlayerInfo(PlayerType setPlayerType, QString setName) : playerType(setPlayerType), name(std::move(setName)) {}
-    ~PlayerInfo();
+    virtual ~PlayerInfo();
     Q_DISABLE_COPY_MOVE(PlayerInfo)
 
     /// The old goal gets `Exit`, the new one its parent and `Enter`. Null clears it.
