@@ -8,6 +8,8 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
+#include <cmath>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -115,7 +117,9 @@ QRectF SpriteImage::PictureRect() const {
 
 QImage SpriteImage::Paint() const {
     const bool hasSprite = !OverrideSprite().isEmpty();
-    if (_pictureRect.isEmpty() || _fillAmount <= 0 || !(hasSprite || _isSolid))
+    // A size that came from nonsense, such as a robot's report of not-a-number, draws nothing.
+    const bool hasSize = std::isfinite(_pictureRect.width()) && std::isfinite(_pictureRect.height());
+    if (!hasSize || _pictureRect.isEmpty() || _fillAmount <= 0 || !(hasSprite || _isSolid))
         return {};
     const qreal scale = std::min(PhoneScreen::Get().PixelsPerUnit(),
                                  kLargestSide / std::max(_pictureRect.width(), _pictureRect.height()));
