@@ -100,7 +100,7 @@ DroneModeHowToPlayModal {
                         y: (1 - share) * (parent.height - height)
                         width: 96
                         height: 104
-                        sprite: "handle-day.svg"
+                        sprite: "art/handle-day.svg"
                     }
                 }
                 Robot { id: driveRobot; x: 260; anchors.verticalCenter: parent.verticalCenter; width: 330; height: 400; mood: "curious" }
