@@ -284,10 +284,12 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    // Named by what it is painted from and how.
+    // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
+    // at every frame, and its tints would fill the cache folder without end.
     const QByteArray& digest = SourceOf(sprite).Digest();
-    const QByteArray name =
-        digest.isEmpty() ? QByteArray() : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
+    const QByteArray name = digest.isEmpty() || color != Color::White()
+                                ? QByteArray()
+                                : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
     const PaintedPictures& painted = Runtime::Service<Loaded>().painted;
     QImage image = painted.Find(name);
     if (image.isNull()) {
