@@ -288,6 +288,9 @@ void Probe::MeasurePlays() {
 
 std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
     GoTo(Place::Hub);
+    // The robot roams the table between games; a person sets it in the middle, with room for the cubes before it.
+    Table().PutOnTable(0, 0);
+    Wait(2);
     for (const char* tap : game.taps) {
         TapWhenShown(tap);
         Wait(1);
