@@ -82,22 +82,7 @@ TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTim
     ConnectToHub();
     Wait(8);
     OpenPerformances();
-    WaitFor("the walkthrough", [] { return At(Ui::StateOnboarding::InitialText); });
-    Screenshot("performances-walkthrough");
-
-    Tap(kContinue, 10);
-    Tap("toolbox_button_excited");
-    AddWhenOffered();
-    Wait(0.5);
-    Say("Hello friends");
-    AddWhenOffered();
-    Tap("toolbox_button_scared");
-    AddWhenOffered();
-    Tap("playlist_play");
-    WaitFor(
-        "the end of the first show", [] { return At(Ui::StateOnboarding::PromptClear); }, 60);
-    Tap(kContinue, 10);
-    WaitFor("an empty show", [] { return At(Ui::StateOnboarding::None) && Entries().isEmpty(); });
+    FollowWalkthrough();
 
     // The child's own show.
     Tap("toolbox_button_scared");

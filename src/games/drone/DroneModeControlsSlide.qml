@@ -45,9 +45,9 @@ DroneModeControlsSlide {
         bottomCameraColor: "white"
         topGradientColor: "#4023204A"
         bottomGradientColor: "#1023204A"
-        speedSliderHandleSprites: SpriteState { highlighted: "handle-day.svg"; pressed: "handle-pressed.svg" }
-        headSliderHandleSprites: SpriteState { highlighted: "handle-day.svg"; pressed: "handle-pressed.svg" }
-        liftSliderHandleSprites: SpriteState { highlighted: "handle-day.svg"; pressed: "handle-pressed.svg" }
+        speedSliderHandleSprites: SpriteState { highlighted: "art/handle-day.svg"; pressed: "art/handle-pressed.svg" }
+        headSliderHandleSprites: SpriteState { highlighted: "art/handle-day.svg"; pressed: "art/handle-pressed.svg" }
+        liftSliderHandleSprites: SpriteState { highlighted: "art/handle-day.svg"; pressed: "art/handle-pressed.svg" }
         objectsToShow: [quitDay, helpDay]
         objectsToHide: [quitNight, helpNight, nightGlow]
     }
@@ -62,9 +62,9 @@ DroneModeControlsSlide {
         bottomCameraColor: "#2FA05A"
         topGradientColor: "#66051A0C"
         bottomGradientColor: "#33051A0C"
-        speedSliderHandleSprites: SpriteState { highlighted: "handle-night.svg"; pressed: "handle-pressed.svg" }
-        headSliderHandleSprites: SpriteState { highlighted: "handle-night.svg"; pressed: "handle-pressed.svg" }
-        liftSliderHandleSprites: SpriteState { highlighted: "handle-night.svg"; pressed: "handle-pressed.svg" }
+        speedSliderHandleSprites: SpriteState { highlighted: "art/handle-night.svg"; pressed: "art/handle-pressed.svg" }
+        headSliderHandleSprites: SpriteState { highlighted: "art/handle-night.svg"; pressed: "art/handle-pressed.svg" }
+        liftSliderHandleSprites: SpriteState { highlighted: "art/handle-night.svg"; pressed: "art/handle-pressed.svg" }
         objectsToShow: [quitNight, helpNight, nightGlow]
         objectsToHide: [quitDay, helpDay]
     }

@@ -102,7 +102,7 @@ DroneModeHowToPlayModal {
                         y: (1 - share) * (parent.height - height)
                         width: 96
                         height: 104
-                        sprite: "handle-day.svg"
+                        sprite: "art/handle-day.svg"
                     }
                 }
                 Item {
