@@ -139,13 +139,14 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
     ComeToTheHub();
     Tap("open_games_button");
     WaitForText("#sparks.games.title");
-    Screenshot("block-activity-games-page");
     // The news's featured project is the second card of the row, which the child scrolls to.
     const QString card = "blockyard_play_button_1";
     for (int swipe = 0; swipe < 3 && !Screen::WhyUntappable(card).isEmpty(); ++swipe) {
         Drag({1600, 560}, {300, 560}, 0.4);
         Wait(1);
     }
+    WaitForButton(card);
+    Screenshot("block-activity-games-page");
     Tap(card, 20);
     TakeOverThePage();
     EXPECT_TRUE(Page()->urls.back().contains("index_vertical.html")) << Page()->urls.back().toStdString();
