@@ -84,7 +84,7 @@ QString PlayedFolder() {
     return folder.path();
 }
 
-// The block page in the real web engine, with Mesa's OpenGL under Xvfb.
+// The block page in the real web engine, drawn as the app draws it under Xvfb: in software.
 void AppBlocks(benchmark::State& state) {
     for (auto _ : state)
         Measure(state, "tumbo_probe", {"blocks", PlayedFolder()}, Display::Xvfb);
