@@ -56,8 +56,15 @@ Reactions::Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body)
 }
 
 void Reactions::ListenToLocks() {
-    _bus.On<DisableReactionsWithLock>([this](const auto& lock) { _locks[lock.lockID()] = lock.triggersAffected(); });
-    _bus.On<DisableAllReactionsWithLock>([this](const auto& lock) { _locks[lock.lockID()] = std::nullopt; });
+    // What the app sent before it heard that the robot had gone reaches no robot.
+    _bus.On<DisableReactionsWithLock>([this](const auto& lock) {
+        if (_bus.Connected())
+            _locks[lock.lockID()] = lock.triggersAffected();
+    });
+    _bus.On<DisableAllReactionsWithLock>([this](const auto& lock) {
+        if (_bus.Connected())
+            _locks[lock.lockID()] = std::nullopt;
+    });
     _bus.On<RemoveDisableReactionsLock>([this](const auto& lock) { _locks.erase(lock.lockID()); });
 }
 

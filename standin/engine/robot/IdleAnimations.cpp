@@ -9,7 +9,10 @@ namespace Quor::Tumbo::Standin {
 using namespace ExternalInterface;
 
 IdleAnimations::IdleAnimations(Bus& bus) {
-    bus.On<PushIdleAnimation>([this](const auto& push) {
+    // What the app sent before it heard that the robot had gone reaches no robot.
+    bus.On<PushIdleAnimation>([this, &bus](const auto& push) {
+        if (!bus.Connected())
+            return;
         std::erase(_locks, push.lockName());
         _locks.push_back(push.lockName());
     });

@@ -3,6 +3,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "devtools/menu/DebugMenuManager.h"
 #include "engine/console/DevFlags.h"
+#include "hub/onboarding/OnboardingBaseStage.h"
 #include "hub/onboarding/OnboardingUIWrapper.h"
 #include "journeys/sweep/Progress.h"
 #include "messages/streams/MessageViz.h"
@@ -121,6 +122,9 @@ void Trial::ExpectNothingHeldOver() {
     _journey.Wait(1);
     const Standin::World world = _journey.engine.ReadWorld();
     EXPECT_TRUE(Input::IsTouchEnabled()) << "Touch has been left locked.";
+    // A stage of the tutorial holds reactions, an idle animation and the needs while it teaches.
+    if (!FindAllInChildren<OnboardingBaseStage>(PhoneScreen::Get().Canvas()).empty())
+        return;
     EXPECT_EQ(Listed(_journey.engine.HeldLocks()), QString()) << "A reaction lock has been left behind.";
     EXPECT_EQ(Listed(_journey.engine.HeldIdleAnimations()), QString()) << "An idle animation has been left behind.";
     // In a classroom the needs stay paused for good.
