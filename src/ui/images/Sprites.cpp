@@ -19,6 +19,9 @@ namespace Quor::Tumbo::Sprites {
 namespace {
 
 constexpr int kCacheKilobytes = 48 * 1024;
+/// Tints are a multiplication of a cached plain picture, and a fade makes a new one at every frame: they have a small
+/// cache of their own, which a fade neither fills nor empties of the plain pictures that were costly to paint.
+constexpr int kTintCacheKilobytes = 8 * 1024;
 constexpr int kDeepestUse = 8;
 /// Pixels: enough for smooth widening.
 constexpr int kNarrowStretch = 4;
@@ -229,6 +232,7 @@ private:
 struct Loaded {
     std::map<QUrl, Source> sources;
     QCache<QString, QImage> images{kCacheKilobytes};
+    QCache<QString, QImage> tints{kTintCacheKilobytes};
     PaintedPictures painted;
 };
 
@@ -269,16 +273,19 @@ QString KeyOf(const QString& size, Color color, const QUrl& sprite) {
 
 /// From this run's pictures, else from an earlier run's, else painted and kept in both.
 template <class Painting>
-QImage Cached(const QUrl& sprite, const QString& key, const Painting& paint) {
-    auto& images = Runtime::Service<Loaded>().images;
+QImage Cached(const QUrl& sprite, Color color, const QString& key, const Painting& paint) {
+    Loaded& loaded = Runtime::Service<Loaded>();
+    auto& images = color == Color::White() ? loaded.images : loaded.tints;
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    // Named by what it is painted from and how.
+    // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
+    // at every frame, and its tints would fill the cache folder without end.
     const QByteArray& digest = SourceOf(sprite).Digest();
-    const QByteArray name =
-        digest.isEmpty() ? QByteArray() : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
-    const PaintedPictures& painted = Runtime::Service<Loaded>().painted;
+    const QByteArray name = digest.isEmpty() || color != Color::White()
+                                ? QByteArray()
+                                : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
+    const PaintedPictures& painted = loaded.painted;
     QImage image = painted.Find(name);
     if (image.isNull()) {
         image = paint();
@@ -290,7 +297,7 @@ QImage Cached(const QUrl& sprite, const QString& key, const Painting& paint) {
 
 /// A frame's narrow picture at that scale of its corners.
 QImage NarrowPicture(const QUrl& sprite, qreal scale, Color color) {
-    return Cached(sprite, KeyOf(QString("frame %1").arg(scale), color, sprite), [&] {
+    return Cached(sprite, color, KeyOf(QString("frame %1").arg(scale), color, sprite), [&] {
         if (color == Color::White())
             return SourceOf(sprite).PaintNarrow(scale);
         QImage image = NarrowPicture(sprite, scale, Color::White());
@@ -321,7 +328,8 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
     const QString size = QString("%1 %2 %3").arg(pixels.width()).arg(pixels.height()).arg(pixelsPerUnit);
-    return Cached(sprite, KeyOf(size, color, sprite), [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
+    return Cached(sprite, color, KeyOf(size, color, sprite),
+                  [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
 }
 
 FramePicture RenderFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {

@@ -5,6 +5,8 @@
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
+#include "standin/engine/robot/Geometry.h"
+#include "ui/dialogs/BaseDialog.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -138,6 +140,20 @@ void Journey::WaitFor(const QString& what, const std::function<bool()>& conditio
         Fail(QString("Waited %1 s in vain for %2").arg(seconds).arg(what));
 }
 
+QQuickItem* Journey::OnTabletop(const QString& name) {
+    QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
+    if (!item)
+        throw std::runtime_error("The tabletop is not shown.");
+    return item;
+}
+
+QPointF Journey::OnPanel(float x_mm, float y_mm) {
+    constexpr float kShownHalfSize = Standin::kTableHalfWidth + Standin::kCubeSize;
+    QQuickItem* view = CubeOnTabletop(1)->parentItem();
+    const QPointF share(0.5 + x_mm / (2 * kShownHalfSize), 0.5 - y_mm / (2 * kShownHalfSize));
+    return view->mapToItem(PhoneScreen::Get().Canvas(), QPointF(share.x() * view->width(), share.y() * view->height()));
+}
+
 QImage Journey::Screenshot(const QString& name) {
     BeginStep("Screenshot " + name);
     return takesScreenshots ? CheckedScreenshot(name) : QImage();
@@ -173,8 +189,12 @@ void Journey::Fail(const QString& reason) {
     const QString picture =
         "failed-" + QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
     UiTest::Screenshot(picture);
-    ADD_FAILURE() << qPrintable(QString("%1\n  texts: %2\n  buttons: %3\n  see screenshots/%4.png")
-                                    .arg(reason, Screen::Texts().join(" | "), Screen::ButtonIds().join(", "), picture));
+    QStringList dialogs;
+    for (const BaseDialog* dialog : FindAllInChildren<BaseDialog>(Scene::Root()))
+        dialogs << dialog->LumEventDialogName() + '=' + QString::number(int(dialog->CurrentDialogState()));
+    ADD_FAILURE() << qPrintable(
+        QString("%1\n  texts: %2\n  buttons: %3\n  dialogs: %4\n  see screenshots/%5.png")
+            .arg(reason, Screen::Texts().join(" | "), Screen::ButtonIds().join(", "), dialogs.join(", "), picture));
     End();
 }
 
