@@ -224,6 +224,35 @@ TEST_F(Controls, AFrameStretchesOnlyItsMiddleAndShrinksItsCornersEvenly) {
     EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0);
 }
 
+TEST_F(Controls, AFrameShownInNinePartsLooksAsItsWholePictureWouldAndSharesItsPicture) {
+    auto* wide = Make<TumboImage>(R"(Item {
+        TumboImage { width: 600; height: 120; sprite: "art:controls/card"; color: "#40a0ff" }
+        TumboImage { y: 210; width: 300; height: 150; sprite: "art:controls/card"; color: "#40a0ff" }
+    })");
+    const Color blue = QColor("#40a0ff");
+    const qreal scale = PhoneScreen::Get().PixelsPerUnit();
+    const QSize pixels = (wide->size() * scale).toSize();
+    QImage whole(pixels, QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    QPainter(&whole).drawImage(0, 0, Sprites::Render(wide->Sprite(), pixels, scale, blue));
+    const QImage shown = PhoneScreen::Get().Capture().copy(QRect({}, pixels)).convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+            worst = std::max(
+                {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    EXPECT_LE(worst, 2);
+
+    // Both sizes show one narrow picture, which holds a small share of the whole's bytes.
+    const auto frame = Sprites::RenderFrame(wide->Sprite(), pixels, scale, blue);
+    const QSize tall = (QSizeF(300, 150) * scale).toSize();
+    EXPECT_EQ(frame.picture.cacheKey(), Sprites::RenderFrame(wide->Sprite(), tall, scale, blue).picture.cacheKey());
+    EXPECT_LT(frame.picture.sizeInBytes() * 4, whole.sizeInBytes());
+}
+
 TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) {
     const QString path = Folder() + "/square.svg";
     const auto draw = [&](const char* color) {

@@ -78,7 +78,8 @@ void ImageReceiver::FinishImage(ImageResolutionTable::ImageDims size) {
     const QPointer<ImageReceiver> self = this;
     std::shared_ptr<Texture> texture = _receivedImage;
     if (!texture) {
-        texture = _receivedImage = std::make_shared<Texture>(size.Width, size.Height);
+        // Opaque, in the format that the decoder gives a colour picture, so that it is taken without a copy.
+        texture = _receivedImage = std::make_shared<Texture>(size.Width, size.Height, QImage::Format_RGB32);
         texture->setObjectName(_name);
         OnImageSizeChanged(float(size.Width), float(size.Height));
         if (!self)

@@ -15,18 +15,52 @@ namespace {
 
 constexpr int kLargestSide = 4096;
 
-/// Keeps the colour's alpha out of the picture, so that a fade paints nothing anew.
+/// Keeps the colour's alpha out of the picture, so that a fade paints nothing anew. Its children are a rectangle, or
+/// image nodes that show parts of one texture.
 struct PictureNode : QSGOpacityNode {
-    template <class Node>
-    Node* Child(Node* (QQuickWindow::*create)() const, const QQuickWindow& window) {
-        if (!dynamic_cast<Node*>(firstChild())) {
-            delete firstChild();
-            pictureKey = 0;
-            return (window.*create)();
+    ~PictureNode() override { Clear(); } // before the texture that the children show
+
+    void ShowRectangle(const QQuickWindow& window, const QRectF& rect, const QColor& color) {
+        auto* rectangle = childCount() == 1 ? dynamic_cast<QSGRectangleNode*>(firstChild()) : nullptr;
+        if (!rectangle) {
+            Clear();
+            rectangle = window.createRectangleNode();
         }
-        return static_cast<Node*>(firstChild());
+        rectangle->setRect(rect);
+        rectangle->setColor(color);
+        if (!rectangle->parent()) // only now, because a renderer looks at a node as soon as it is added
+            appendChildNode(rectangle);
     }
 
+    template <class Parts>
+    void ShowPicture(const QQuickWindow& window, const QImage& picture, const Parts& parts) {
+        if (childCount() != int(parts.size()) || (firstChild() && !dynamic_cast<QSGImageNode*>(firstChild())))
+            Clear();
+        const bool isNewPicture = std::exchange(pictureKey, picture.cacheKey()) != picture.cacheKey();
+        if (!texture || isNewPicture)
+            texture.reset(window.createTextureFromImage(picture));
+        QSGNode* child = firstChild();
+        for (const auto& part : parts) {
+            auto* image = child ? static_cast<QSGImageNode*>(child) : window.createImageNode();
+            if (image->texture() != texture.get())
+                image->setTexture(texture.get());
+            image->setFiltering(QSGTexture::Linear);
+            image->setSourceRect(part.from);
+            image->setRect(part.to);
+            if (!image->parent())
+                appendChildNode(image);
+            child = child ? child->nextSibling() : nullptr;
+        }
+    }
+
+    void Clear() {
+        while (QSGNode* child = firstChild()) {
+            removeChildNode(child);
+            delete child;
+        }
+    }
+
+    std::unique_ptr<QSGTexture> texture;
     qint64 pictureKey = 0;
 };
 
@@ -98,12 +132,16 @@ void SpriteImage::updatePolish() {
         return;
     _isStale = false;
     _pictureRect = PictureRect();
-    _picture = IsPlainRectangle() ? QImage() : Paint();
+    Paint();
     update();
 }
 
 bool SpriteImage::IsPlainRectangle() const {
     return _isSolid && OverrideSprite().isEmpty() && _radius <= 0 && _fillAmount >= 1 && !_material;
+}
+
+bool SpriteImage::IsStretchedFrame() const {
+    return Sprites::IsFrame(OverrideSprite()) && !_material && _radius <= 0 && _fillAmount >= 1;
 }
 
 QRectF SpriteImage::PictureRect() const {
@@ -115,24 +153,38 @@ QRectF SpriteImage::PictureRect() const {
     return fitted;
 }
 
-QImage SpriteImage::Paint() const {
+void SpriteImage::Paint() {
+    _picture = {};
+    _parts.clear();
     const bool hasSprite = !OverrideSprite().isEmpty();
     // A size that came from nonsense, such as a robot's report of not-a-number, draws nothing.
     const bool hasSize = std::isfinite(_pictureRect.width()) && std::isfinite(_pictureRect.height());
-    if (!hasSize || _pictureRect.isEmpty() || _fillAmount <= 0 || !(hasSprite || _isSolid))
-        return {};
+    if (IsPlainRectangle() || !hasSize || _pictureRect.isEmpty() || _fillAmount <= 0 || !(hasSprite || _isSolid))
+        return;
     const qreal scale = std::min(PhoneScreen::Get().PixelsPerUnit(),
                                  kLargestSide / std::max(_pictureRect.width(), _pictureRect.height()));
     const QSize pixels = (_pictureRect.size() * scale).toSize().expandedTo({1, 1});
     const Color color = (_color * _tint).WithAlpha(1);
 
-    QImage picture =
+    if (IsStretchedFrame()) {
+        const Sprites::FramePicture frame = Sprites::RenderFrame(OverrideSprite(), pixels, scale, color);
+        const qreal unitsX = _pictureRect.width() / pixels.width();
+        const qreal unitsY = _pictureRect.height() / pixels.height();
+        _picture = frame.picture;
+        frame.ForEachPart([&](const QRect& from, const QRect& to) {
+            _parts.push_back({from,
+                              {_pictureRect.x() + to.x() * unitsX, _pictureRect.y() + to.y() * unitsY,
+                               to.width() * unitsX, to.height() * unitsY}});
+        });
+        return;
+    }
+    _picture =
         hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale, color) : ImagePainting::Solid(pixels, color);
     if (_material)
-        Shaders::Apply(*_material, picture, *this);
-    ImagePainting::RoundCorners(picture, _radius * scale);
-    ImagePainting::CutToFill(picture, _fillAmount, _fillMethod, _fillOrigin, _fillClockwise);
-    return picture;
+        Shaders::Apply(*_material, _picture, *this);
+    ImagePainting::RoundCorners(_picture, _radius * scale);
+    ImagePainting::CutToFill(_picture, _fillAmount, _fillMethod, _fillOrigin, _fillClockwise);
+    _parts.push_back({_picture.rect(), _pictureRect});
 }
 
 QSGNode* SpriteImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -141,29 +193,13 @@ QSGNode* SpriteImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
     const Color color = (_color * _tint).Clamped();
     node->setOpacity(color.a);
-    QSGNode* child = nullptr;
-    if (isRectangle) {
-        QSGRectangleNode* rectangle = node->Child(&QQuickWindow::createRectangleNode, *window());
-        rectangle->setRect(_pictureRect);
-        rectangle->setColor(color.WithAlpha(1));
-        child = rectangle;
-    } else {
-        QSGImageNode* image = node->Child(&QQuickWindow::createImageNode, *window());
-        if (std::exchange(node->pictureKey, _picture.cacheKey()) != _picture.cacheKey()) {
-            image->setOwnsTexture(true);
-            image->setTexture(window()->createTextureFromImage(_picture));
-            image->setSourceRect(_picture.rect());
-            image->setFiltering(QSGTexture::Linear);
-        }
-        image->setRect(_pictureRect);
-        child = image;
-    }
-    if (!child->parent()) // only now, because a renderer looks at a node as soon as it is added
-        node->appendChildNode(child);
+    if (isRectangle)
+        node->ShowRectangle(*window(), _pictureRect, color.WithAlpha(1).ToQColor());
+    else
+        node->ShowPicture(*window(), _picture, _parts);
     return node;
 }
 

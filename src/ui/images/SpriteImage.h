@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <vector>
+
 namespace Quor::Tumbo {
 
 /// The base of every image: a sprite (see Sprites.h) or a solid shape, multiplied by a colour, cut to a fill amount and
-/// painted through a material. It is drawn at the screen's resolution, and again only when something has changed.
-/// Disabling the component hides the picture but not the item's children.
+/// painted through a material. It is drawn at the screen's resolution, and again only when something has changed. A
+/// frame shows its narrow picture in nine parts, as long as nothing is painted over the whole of it. Disabling the
+/// component hides the picture but not the item's children.
 class SpriteImage : public SceneObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -91,10 +94,17 @@ private:
         emit shapeChanged();
     }
 
+    /// Where a part of the picture goes on the item.
+    struct Part {
+        QRectF from;
+        QRectF to;
+    };
+
     void Repaint();
     bool IsPlainRectangle() const;
+    bool IsStretchedFrame() const;
     QRectF PictureRect() const;
-    QImage Paint() const;
+    void Paint();
 
     QUrl _sprite;
     QUrl _overrideSprite;
@@ -112,6 +122,7 @@ private:
     bool _isStale = true;
     QImage _picture;
     QRectF _pictureRect;
+    std::vector<Part> _parts;
 };
 
 } // namespace Quor::Tumbo

@@ -65,16 +65,65 @@ public:
     /// Of what it is drawn from, with the art that it uses. Empty when it could not be read.
     const QByteArray& Digest() const { return _digest; }
 
-    void Draw(QPainter& painter, QSize pixels, qreal pixelsPerUnit) {
-        if (IsFrame())
-            DrawFrame(painter, pixels, pixelsPerUnit);
-        else if (_svg.isValid())
+    /// Not for a frame, which is drawn from its narrow picture.
+    void Draw(QPainter& painter, QSize pixels) {
+        if (_svg.isValid())
             _svg.render(&painter, QRectF({}, pixels));
         else if (!_bitmap.isNull())
             painter.drawImage(0, 0, _bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
+    /// The scale of a frame's corners, which shrink evenly when they have no room: that turns a wide frame's ends
+    /// into half circles.
+    qreal FrameScale(QSize pixels, qreal pixelsPerUnit) const {
+        const QSizeF corners = (Size() - _stretch.size()).expandedTo({1, 1});
+        return std::min({pixelsPerUnit, pixels.width() / corners.width(), pixels.height() / corners.height()});
+    }
+
+    /// Where a frame of that many pixels is cut, at that scale of its corners; no picture yet.
+    FramePicture Layout(QSize pixels, qreal scale) const {
+        const auto cuts = [scale](const std::array<qreal, 4>& from, int length) {
+            const int first = qRound(from[1] * scale);
+            return std::array{0, first, std::max(first, length - qRound((from[3] - from[2]) * scale)), length};
+        };
+        FramePicture frame;
+        frame.pictureX = NarrowCuts(CutsX(), scale);
+        frame.pictureY = NarrowCuts(CutsY(), scale);
+        frame.x = cuts(CutsX(), pixels.width());
+        frame.y = cuts(CutsY(), pixels.height());
+        return frame;
+    }
+
+    /// In white, with the stretch a few pixels wide: drawn through the whole stretch at once, the middle's paths would
+    /// be thousands of times the frame's size.
+    QImage PaintNarrow(qreal scale) {
+        const auto x = NarrowCuts(CutsX(), scale);
+        const auto y = NarrowCuts(CutsY(), scale);
+        QImage narrow(x[3], y[3], QImage::Format_ARGB32_Premultiplied);
+        narrow.fill(Qt::transparent);
+        QPainter painter(&narrow);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRectF from(QPointF(CutsX()[column], CutsY()[row]),
+                                  QPointF(CutsX()[column + 1], CutsY()[row + 1]));
+                const QRect to(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
+                if (!from.isEmpty() && !to.isEmpty())
+                    DrawPart(painter, from, to);
+            }
+        }
+        return narrow;
+    }
+
 private:
+    std::array<qreal, 4> CutsX() const { return {0, _stretch.left(), _stretch.right(), Size().width()}; }
+    std::array<qreal, 4> CutsY() const { return {0, _stretch.top(), _stretch.bottom(), Size().height()}; }
+
+    static std::array<int, 4> NarrowCuts(const std::array<qreal, 4>& from, qreal scale) {
+        const int first = qRound(from[1] * scale);
+        const int middle = first + std::max(kNarrowStretch, qRound((from[2] - from[1]) * scale));
+        return {0, first, middle, middle + qRound((from[3] - from[2]) * scale)};
+    }
+
     void Read(const QString& path) {
         const QByteArray bytes = ReadFile(path);
         if (!path.endsWith(".svg")) {
@@ -92,55 +141,6 @@ private:
         if (_svg.elementExists("stretch"))
             _stretch = _svg.boundsOnElement("stretch").translated(-_svg.viewBoxF().topLeft());
         _digest = QCryptographicHash::hash(whole, QCryptographicHash::Md5);
-    }
-
-    void DrawFrame(QPainter& painter, QSize pixels, qreal pixelsPerUnit) {
-        // The corners shrink evenly when they have no room, which turns a wide frame's ends into half circles.
-        const QSizeF size = Size();
-        const QSizeF corners = (size - _stretch.size()).expandedTo({1, 1});
-        const qreal scale =
-            std::min({pixelsPerUnit, pixels.width() / corners.width(), pixels.height() / corners.height()});
-        const std::array<qreal, 4> fromX{0, _stretch.left(), _stretch.right(), size.width()};
-        const std::array<qreal, 4> fromY{0, _stretch.top(), _stretch.bottom(), size.height()};
-        const auto cuts = [scale](const std::array<qreal, 4>& from, int length) {
-            const int first = qRound(from[1] * scale);
-            return std::array{0, first, std::max(first, length - qRound((from[3] - from[2]) * scale)), length};
-        };
-        // Drawn with a stretch of a few pixels and then widened: drawn through the whole stretch at once, the
-        // middle's paths would be thousands of times the frame's size.
-        const auto narrowCuts = [scale](const std::array<qreal, 4>& from) {
-            const int first = qRound(from[1] * scale);
-            const int middle = first + std::max(kNarrowStretch, qRound((from[2] - from[1]) * scale));
-            return std::array{0, first, middle, middle + qRound((from[3] - from[2]) * scale)};
-        };
-        const auto narrowX = narrowCuts(fromX);
-        const auto narrowY = narrowCuts(fromY);
-        const auto toX = cuts(fromX, pixels.width());
-        const auto toY = cuts(fromY, pixels.height());
-        const auto forEachPart = [&](const auto& draw) {
-            for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 3; ++column) {
-                    const auto part = [&](const auto& x, const auto& y) {
-                        return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
-                    };
-                    const QRectF from(QPointF(fromX[column], fromY[row]), QPointF(fromX[column + 1], fromY[row + 1]));
-                    const QRect narrowPart = part(narrowX, narrowY);
-                    const QRect to = part(toX, toY);
-                    if (!from.isEmpty() && !narrowPart.isEmpty() && !to.isEmpty())
-                        draw(from, narrowPart, to);
-                }
-            }
-        };
-
-        QImage narrow(narrowX[3], narrowY[3], QImage::Format_ARGB32_Premultiplied);
-        narrow.fill(Qt::transparent);
-        {
-            QPainter narrowPainter(&narrow);
-            forEachPart(
-                [&](const QRectF& from, const QRect& part, const QRect&) { DrawPart(narrowPainter, from, part); });
-        }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        forEachPart([&](const QRectF&, const QRect& part, const QRect& to) { painter.drawImage(to, narrow, part); });
     }
 
     void DrawPart(QPainter& painter, const QRectF& from, const QRect& to) {
@@ -240,6 +240,17 @@ Source& SourceOf(const QUrl& sprite) {
     return Runtime::Service<Loaded>().sources.try_emplace(sprite, sprite).first->second;
 }
 
+/// Painted from a frame's narrow picture, the parts of which are stretched.
+QImage PaintWholeFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit) {
+    const FramePicture frame = RenderFrame(sprite, pixels, pixelsPerUnit);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    frame.ForEachPart([&](const QRect& from, const QRect& to) { painter.drawImage(to, frame.picture, from); });
+    return image;
+}
+
 QImage Paint(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
     if (color != Color::White()) {
         // Tinted from the plain picture, which stays cached for the other colours of a fade.
@@ -247,11 +258,52 @@ QImage Paint(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color)
         ImagePainting::Multiply(image, color);
         return image;
     }
+    if (SourceOf(sprite).IsFrame())
+        return PaintWholeFrame(sprite, pixels, pixelsPerUnit);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    SourceOf(sprite).Draw(painter, pixels, pixelsPerUnit);
+    SourceOf(sprite).Draw(painter, pixels);
     return image;
+}
+
+QString KeyOf(const QString& size, Color color, const QUrl& sprite) {
+    return size + QString(" %1 %2 %3 %4 ").arg(color.r).arg(color.g).arg(color.b).arg(color.a) + sprite.url();
+}
+
+/// From this run's pictures, else from an earlier run's, else painted and kept in both.
+template <class Painting>
+QImage Cached(const QUrl& sprite, Color color, const QString& key, const Painting& paint) {
+    Loaded& loaded = Runtime::Service<Loaded>();
+    auto& images = color == Color::White() ? loaded.images : loaded.tints;
+    if (const QImage* cached = images.object(key))
+        return *cached;
+
+    // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
+    // at every frame, and its tints would fill the cache folder without end.
+    const QByteArray& digest = SourceOf(sprite).Digest();
+    const QByteArray name = digest.isEmpty() || color != Color::White()
+                                ? QByteArray()
+                                : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
+    const PaintedPictures& painted = loaded.painted;
+    QImage image = painted.Find(name);
+    if (image.isNull()) {
+        image = paint();
+        painted.Keep(name, image);
+    }
+    images.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
+    return image;
+}
+
+/// A frame's narrow picture at that scale of its corners.
+QImage NarrowPicture(const QUrl& sprite, qreal scale, Color color) {
+    return Cached(sprite, color, KeyOf(QString("frame %1").arg(scale), color, sprite), [&] {
+        if (color == Color::White())
+            return SourceOf(sprite).PaintNarrow(scale);
+        QImage image = NarrowPicture(sprite, scale, Color::White());
+        ImagePainting::Multiply(image, color);
+        return image;
+    });
 }
 
 } // namespace
@@ -275,34 +327,19 @@ bool IsFrame(const QUrl& sprite) {
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
-    Loaded& loaded = Runtime::Service<Loaded>();
-    auto& images = color == Color::White() ? loaded.images : loaded.tints;
-    const QString key = QString("%1 %2 %3 %4 %5 %6 %7 ")
-                            .arg(pixels.width())
-                            .arg(pixels.height())
-                            .arg(pixelsPerUnit)
-                            .arg(color.r)
-                            .arg(color.g)
-                            .arg(color.b)
-                            .arg(color.a) +
-                        sprite.url();
-    if (const QImage* cached = images.object(key))
-        return *cached;
+    const QString size = QString("%1 %2 %3").arg(pixels.width()).arg(pixels.height()).arg(pixelsPerUnit);
+    return Cached(sprite, color, KeyOf(size, color, sprite),
+                  [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
+}
 
-    // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
-    // at every frame, and its tints would fill the cache folder without end.
-    const QByteArray& digest = SourceOf(sprite).Digest();
-    const QByteArray name = digest.isEmpty() || color != Color::White()
-                                ? QByteArray()
-                                : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
-    const PaintedPictures& painted = loaded.painted;
-    QImage image = painted.Find(name);
-    if (image.isNull()) {
-        image = Paint(sprite, pixels, pixelsPerUnit, color);
-        painted.Keep(name, image);
-    }
-    images.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
-    return image;
+FramePicture RenderFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
+    if (!IsFrame(sprite) || pixels.isEmpty())
+        return {};
+    Source& source = SourceOf(sprite);
+    const qreal scale = source.FrameScale(pixels, pixelsPerUnit);
+    FramePicture frame = source.Layout(pixels, scale);
+    frame.picture = NarrowPicture(sprite, scale, color);
+    return frame;
 }
 
 } // namespace Quor::Tumbo::Sprites

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <array>
+
 /// A sprite is the URL of a picture, and the empty URL is none. Besides the files of bundles there are
 /// `icon:gear-fill` (Bootstrap Icons, in white) and `art:robot/happy` (the shared art, which is built in).
 ///
@@ -21,5 +23,31 @@ bool IsFrame(const QUrl& sprite);
 
 /// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
+
+/// A frame painted with its stretch at its narrowest, and where its nine parts go: each part of `picture`, drawn
+/// smoothly over the same part of the whole, gives what `Render` paints at that size. Frames of many sizes share one,
+/// and it holds a few kilobytes where the whole may hold megabytes.
+struct FramePicture {
+    QImage picture;
+    /// Where the parts of the picture are cut, and where those of the whole, from left to right and top to bottom.
+    std::array<int, 4> pictureX{}, pictureY{}, x{}, y{};
+
+    /// Each non-empty part: its rectangle in the picture and in the whole.
+    template <class Draw>
+    void ForEachPart(const Draw& draw) const {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRect from(pictureX[column], pictureY[row], pictureX[column + 1] - pictureX[column],
+                                 pictureY[row + 1] - pictureY[row]);
+                const QRect to(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
+                if (!from.isEmpty() && !to.isEmpty())
+                    draw(from, to);
+            }
+        }
+    }
+};
+
+/// Of a sprite that `IsFrame`; the picture is null for any other. Results are cached.
+FramePicture RenderFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
 
 } // namespace Quor::Tumbo::Sprites
