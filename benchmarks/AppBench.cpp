@@ -33,6 +33,8 @@ void Measure(benchmark::State& state, const QString& program, const QStringList&
         state.SkipWithError(process.readAllStandardError().right(400));
         return;
     }
+    // What it tells along the way, such as the opening of each screen, for whoever reads the run.
+    std::fputs(process.readAllStandardError().constData(), stderr);
     QStringList labels;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const auto words = line.split(' ');

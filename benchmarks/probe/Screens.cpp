@@ -110,23 +110,21 @@ const Screen kScreens[] = {
     {Place::Hub, {"debug_menu_button"}},
 };
 
-/// The debug menu's tabs, as it names them.
-const char* const kDebugPanes[] = {
-    "Animations", "Audio",    "Behaviours",    "Connection",   "Console",  "Cube pool", "Device",
-    "Emotions",   "Features", "Firmware",      "Game request", "Hub",      "Inventory", "Log",
-    "Minigame",   "Needs",    "Notifications", "Performance",  "Playtest", "Recording", "Remote control",
-    "Restore",    "Robot",    "Save data",     "Tap test",     "Unlocks",  "Viz",       "Viz Camera",
+/// The debug menu's tabs, by the object names that it gives them.
+const char* const kDebugTabs[] = {
+    "debug_tab_Animations",     "debug_tab_Audio",       "debug_tab_Behaviours",   "debug_tab_Connection",
+    "debug_tab_Console",        "debug_tab_Cube pool",   "debug_tab_Device",       "debug_tab_Emotions",
+    "debug_tab_Features",       "debug_tab_Firmware",    "debug_tab_Game request", "debug_tab_Hub",
+    "debug_tab_Inventory",      "debug_tab_Log",         "debug_tab_Minigame",     "debug_tab_Needs",
+    "debug_tab_Notifications",  "debug_tab_Performance", "debug_tab_Playtest",     "debug_tab_Recording",
+    "debug_tab_Remote control", "debug_tab_Restore",     "debug_tab_Robot",        "debug_tab_Save data",
+    "debug_tab_Tap test",       "debug_tab_Unlocks",     "debug_tab_Viz",          "debug_tab_Viz Camera",
 };
-
-std::vector<std::string> paneTabs; // the object names of their tabs, which the screens point to
 
 std::vector<Screen> AllScreens() {
     std::vector<Screen> screens(std::begin(kScreens), std::end(kScreens));
-    paneTabs.reserve(std::size(kDebugPanes));
-    for (const char* pane : kDebugPanes) {
-        paneTabs.push_back(std::string("debug_tab_") + pane);
-        screens.push_back({Place::DebugMenu, {paneTabs.back().c_str()}});
-    }
+    for (const char* tab : kDebugTabs)
+        screens.push_back({Place::DebugMenu, {tab}});
     return screens;
 }
 
@@ -237,6 +235,8 @@ double Probe::OpeningSeconds(const Screen& screen) {
         const std::string tab = screen.taps.back();
         if (!menu || !menu->PaneNames().contains(QString::fromStdString(tab).remove("debug_tab_")))
             throw std::runtime_error("The debug menu has no tab " + tab);
+        if (menu->PaneNames().size() != qsizetype(std::size(kDebugTabs)))
+            throw std::runtime_error("The debug menu has a pane that the probe does not open: add it to kDebugTabs");
     }
     const auto leading = screen.deed ? screen.taps.size() : screen.taps.size() - 1;
     for (const char* tap : screen.taps | std::views::take(leading)) {

@@ -1,8 +1,23 @@
 #include "ui/text/Fonts.h"
 
+#include "platform/core/Runtime.h"
+
+#include <QFontMetricsF>
 #include <QRawFont>
 
+#include <deque>
+
 namespace Quor::Tumbo::Fonts {
+namespace {
+
+constexpr std::size_t kSizesKept = 48;
+
+/// The newest first. Each has loaded its typeface, which it holds.
+struct RecentFonts {
+    std::deque<QFont> fonts;
+};
+
+} // namespace
 
 QFont Get(const QString& family, bool isBold) {
     // The Japanese typeface has no bold face, and without this Qt makes one up for small sizes only.
@@ -14,6 +29,20 @@ QFont Get(const QString& family, bool isBold) {
         families.prepend(family);
     QFont font(families, -1, isBold ? QFont::Bold : QFont::Medium);
     font.setHintingPreference(QFont::PreferNoHinting); // the canvas is scaled, so there is no pixel grid to fit
+    return font;
+}
+
+QFont AtSize(QFont font, int pixelSize) {
+    font.setPixelSize(pixelSize);
+    auto& recent = Runtime::Service<RecentFonts>().fonts;
+    if (const auto found = std::ranges::find(recent, font); found != recent.end()) {
+        std::rotate(recent.begin(), found, found + 1);
+        return recent.front();
+    }
+    (void)QFontMetricsF(font).height(); // loads it
+    recent.push_front(font);
+    if (recent.size() > kSizesKept)
+        recent.pop_back();
     return font;
 }
 

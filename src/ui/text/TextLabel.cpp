@@ -129,9 +129,7 @@ void TextLabel::Rebuild() {
     _glyphs->setWrapMode(QQuickText::NoWrap);
     _glyphs->setTextFormat(_format.isRichText ? QQuickText::StyledText : QQuickText::PlainText);
     _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
-    QFont font = StyledFont(_format.family, _format.style);
-    font.setPixelSize(LargestSize());
-    _glyphs->setFont(font);
+    _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style), LargestSize()));
     _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
     // Until the fit, the glyphs need the text only for its width on one line.
     auto& widths = Runtime::Service<Fittings>().widths;
@@ -229,11 +227,12 @@ void TextLabel::Show(const Fitting& fitting) {
 }
 
 void TextLabel::FitAnew() {
-    const auto fitsAcross = [this] {
-        return _glyphs->contentWidth() <= width() + kSlack &&
+    // At a scale, the letters are drawn that much smaller than they are laid out.
+    const auto fitsAcross = [this](qreal scale = 1) {
+        return _glyphs->contentWidth() * scale <= width() + kSlack &&
                (_format.maxLines <= 0 || _glyphs->lineCount() <= _format.maxLines);
     };
-    const auto fitsDown = [this] { return _glyphs->contentHeight() <= height() + kSlack; };
+    const auto fitsDown = [this](qreal scale = 1) { return _glyphs->contentHeight() * scale <= height() + kSlack; };
 
     // Smaller letters are better than a broken word.
     const bool isLaidOut = width() > 0;
@@ -284,27 +283,42 @@ void TextLabel::Unconstrain() {
 }
 
 // The largest of the steps down that fits, or the smallest. Smaller letters never fit worse, so beyond the first step,
-// which is the most common, the steps are halved rather than tried in turn: each try lays the whole text out again.
-void TextLabel::ShrinkUntil(const std::function<bool()>& fits) {
-    if (fits() || DrawnFontSize() <= SmallestSize())
-        return;
-    DrawAt(std::max(int(DrawnFontSize() * kShrinkStep), SmallestSize()));
-    if (fits())
+// which is the most common, the steps are halved rather than tried in turn. A try keeps the letters' size and lays
+// them out in a width that is as much wider as they would be smaller, which breaks the lines where the smaller letters
+// would, without loading the typeface at every size. Only the size chosen is laid out for real, and stepped down from
+// where rounding makes its letters a little wider than the scaled ones.
+void TextLabel::ShrinkUntil(const std::function<bool(qreal)>& fits) {
+    const int laidOutSize = DrawnFontSize();
+    if (fits(1) || laidOutSize <= SmallestSize())
         return;
     std::vector<int> steps;
-    for (int size = DrawnFontSize(); size > SmallestSize(); steps.push_back(size))
+    for (int size = laidOutSize; size > SmallestSize(); steps.push_back(size))
         size = std::max(int(size * kShrinkStep), SmallestSize());
-    auto first = steps.begin(), last = steps.end();
-    while (first < last) {
-        const auto middle = first + (last - first) / 2;
-        DrawAt(*middle);
-        if (fits())
-            last = middle;
-        else
-            first = middle + 1;
+    const auto fitsAt = [&](int size) {
+        const qreal scale = qreal(size) / laidOutSize;
+        _glyphs->setWidth(width() / scale);
+        return fits(scale);
+    };
+    auto chosen = steps.begin();
+    if (!fitsAt(*chosen)) {
+        auto first = steps.begin() + 1, last = steps.end();
+        while (first < last) {
+            const auto middle = first + (last - first) / 2;
+            if (fitsAt(*middle))
+                last = middle;
+            else
+                first = middle + 1;
+        }
+        chosen = std::min(first, steps.end() - 1);
     }
-    if (!steps.empty())
-        DrawAt(first == steps.end() ? steps.back() : *first);
+    const auto drawAt = [&](int size) {
+        WithOneLayout([&] {
+            _glyphs->setWidth(width());
+            DrawAt(size);
+        });
+    };
+    for (drawAt(*chosen); !fits(1) && chosen + 1 < steps.end();)
+        drawAt(*++chosen);
 }
 
 void TextLabel::CutOff() {
@@ -320,9 +334,7 @@ void TextLabel::CutOff() {
 }
 
 void TextLabel::DrawAt(int fontSize) {
-    QFont font = _glyphs->font();
-    font.setPixelSize(fontSize);
-    _glyphs->setFont(font);
+    _glyphs->setFont(Fonts::AtSize(_glyphs->font(), fontSize));
 }
 
 int TextLabel::LargestSize() const {

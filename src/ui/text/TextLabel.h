@@ -158,7 +158,7 @@ private:
     QString FitKey() const;
     void WithOneLayout(const std::function<void()>& change);
     void Unconstrain();
-    void ShrinkUntil(const std::function<bool()>& fits);
+    void ShrinkUntil(const std::function<bool(qreal scale)>& fits);
     void CutOff();
     void DrawAt(int fontSize);
     int LargestSize() const;
