@@ -224,11 +224,12 @@ const Game kGames[] = {
      SetUpCubePounce,
      PushCubeUnderThePounce,
      true},
+    // A game to two won rounds lasts minutes of hands, too long for fifty plays in the bench: a round, then the quit.
     {"QuickTapGame",
      {"open_games_button", "QuickTapGame", "spark_specific_game_button"},
      SetUpSpeedTap,
      TapMatchingHands,
-     true},
+     false},
     {"MemoryMatchGame",
      {"open_games_button", "MemoryMatchGame", "spark_specific_game_button"},
      SetUpMemoryMatch,
@@ -266,24 +267,33 @@ void Probe::MeasurePlays() {
     for (const Game& game : kGames) {
         if (!chosen.match(game.id).hasMatch())
             continue;
-        const std::string id = game.id;
-        Report((id + "FrameMilliseconds").c_str(), 1000 * Play(game, true).value());
-        for (int play = 2; play <= 5; ++play)
-            Play(game, false);
-        Wait(5); // until what the game drew has gone from the renderer too
-        Settle();
-        const double megabytes = Megabytes("VmRSS:");
-        const std::size_t allocated = mallinfo2().uordblks;
-        const auto objects = LiveObjectsByClass();
-        for (int play = 1; play <= plays; ++play)
-            Play(game, false);
-        Wait(5);
-        Settle();
-        Report((id + "GrowthPercent").c_str(), 100 * (Megabytes("VmRSS:") - megabytes) / megabytes);
-        std::fprintf(stderr, "%s: %+.2f MB allocated\n", game.id,
-                     (double(mallinfo2().uordblks) - double(allocated)) / 1e6);
-        Report((id + "ObjectsGained").c_str(), double(CompareCounts(objects, LiveObjectsByClass())));
+        try {
+            MeasurePlays(game, plays);
+        } catch (const std::exception& error) {
+            // The other games are still measured; this one's figures are missing from the bench.
+            std::fprintf(stderr, "%s could not be played: %s\n", game.id, error.what());
+            GoTo(Place::Hub);
+        }
     }
+}
+
+void Probe::MeasurePlays(const Game& game, int plays) {
+    const std::string id = game.id;
+    Report((id + "FrameMilliseconds").c_str(), 1000 * Play(game, true).value());
+    for (int play = 2; play <= 5; ++play)
+        Play(game, false);
+    Wait(5); // until what the game drew has gone from the renderer too
+    Settle();
+    const double megabytes = Megabytes("VmRSS:");
+    const std::size_t allocated = mallinfo2().uordblks;
+    const auto objects = LiveObjectsByClass();
+    for (int play = 1; play <= plays; ++play)
+        Play(game, false);
+    Wait(5);
+    Settle();
+    Report((id + "GrowthPercent").c_str(), 100 * (Megabytes("VmRSS:") - megabytes) / megabytes);
+    std::fprintf(stderr, "%s: %+.2f MB allocated\n", game.id, (double(mallinfo2().uordblks) - double(allocated)) / 1e6);
+    Report((id + "ObjectsGained").c_str(), double(CompareCounts(objects, LiveObjectsByClass())));
 }
 
 std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {

@@ -153,6 +153,8 @@ private:
     double TapToOpen(const Screen& screen, const char* opener);
 
     // Plays.cpp
+    /// Its frames in its first play, and what its plays after the fifth leave behind.
+    void MeasurePlays(const Game& game, int plays);
     /// One play, from the hub's card back to the hub; with the app's work in its frames of play when asked.
     std::optional<double> Play(const Game& game, bool measuresFrames);
 
