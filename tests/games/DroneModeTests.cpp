@@ -15,6 +15,7 @@
 #include "messages/commands/ModeCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "messages/reports/BehaviorReports.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/games/GameTest.h"
@@ -270,6 +271,26 @@ TEST_F(DroneMode, QuittingWhileTurningLeavesMotorsHeadlightAndLocksOff) {
     for (const std::string& lock : kLocks)
         EXPECT_FALSE(Holds(lock)) << lock;
     EXPECT_FALSE(engine.ReadWorld().headlight);
+}
+
+TEST_F(DroneMode, OneFingerHoldsTheSpeedWhileAnotherTurnsOnNightVision) {
+    Start();
+    WaitUntilDriving();
+    ASSERT_TRUE(phone().Requests().multiTouch) << "drone mode takes more than one finger";
+    const QPointF speed = SpeedPoint(0.8f);
+    const QPointF night = CenterOf(Panel().property("nightVisionButton").value<QQuickItem*>());
+    const auto fingers = [this](std::initializer_list<Input::Finger> touches) {
+        Input::SendTouches(touches);
+        Step(2);
+    };
+    fingers({{0, speed, QEventPoint::Pressed}});
+    ASSERT_TRUE(Speed().IsPointerDown());
+    fingers({{1, night, QEventPoint::Pressed}});
+    fingers({{1, night, QEventPoint::Released}});
+    EXPECT_TRUE(engine.ReadWorld().headlight);
+    EXPECT_TRUE(Speed().IsPointerDown()) << "the first finger still holds the speed";
+    fingers({{0, speed, QEventPoint::Released}});
+    EXPECT_FALSE(Speed().IsPointerDown());
 }
 
 TEST_F(DroneMode, QuittingDuringTheGetInNeverTurnsDroneModeOn) {
