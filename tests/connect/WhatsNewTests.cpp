@@ -11,6 +11,7 @@
 #include "platform/net/SystemNetwork.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/platform/LoopbackHttpServer.h"
+#include "support/ui/Looks.h"
 #include "support/ui/UiTest.h"
 #include "ui/inputs/InputField.h"
 
@@ -454,12 +455,6 @@ TEST(EmailPayload, WritesTheLocaleAsTheServiceReadsIt) {
         EXPECT_EQ(EmailCollectionPayload::ClientAppLocale(locale), expected) << locale;
 }
 
-struct Look {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
-
 /// Every news pop-up in every language, at both ends of the shapes that a phone has.
 class WhatsNewLook : public WhatsNew, public ::testing::WithParamInterface<Look> {
 protected:
@@ -494,12 +489,7 @@ TEST_P(WhatsNewLook, EveryPopUpFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, WhatsNewLook,
-                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
-                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
-                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& each) { return std::string(each.param.locale, 2) + each.param.shape; });
+INSTANTIATE_TEST_SUITE_P(Locales, WhatsNewLook, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

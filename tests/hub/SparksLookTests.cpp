@@ -7,18 +7,13 @@
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
 #include "support/hub/HubTest.h"
+#include "support/ui/Looks.h"
 #include "ui/inputs/ScrollRect.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
 using namespace ExternalInterface;
-
-struct Look {
-    const char* locale;
-    const char* shape;
-    QSize size;
-};
 
 /// Every screen of the tricks and games in every language, at both ends of the shapes that a phone has.
 class SparksLook : public HubTest, public ::testing::WithParamInterface<Look> {
@@ -118,12 +113,7 @@ TEST_P(SparksLook, EveryScreenFits) {
     Picture("games");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, SparksLook,
-                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "20x9", {1600, 720}},
-                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "20x9", {1600, 720}},
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"fr-FR", "20x9", {1600, 720}},
-                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& each) { return std::string(each.param.locale, 2) + each.param.shape; });
+INSTANTIATE_TEST_SUITE_P(Locales, SparksLook, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

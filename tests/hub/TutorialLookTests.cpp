@@ -5,30 +5,27 @@
 #include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/hub/HubTest.h"
+#include "support/ui/Looks.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
 using enum OnboardingPhases;
 
-struct Shape {
-    const char* locale;
-    const char* name;
-    QSize size;
-};
-
 /// Every stage and balloon of the tutorial in every language, at both ends of the shapes that a phone has.
-class TutorialLook : public HubTest, public ::testing::WithParamInterface<Shape> {
+class TutorialLook : public HubTest, public ::testing::WithParamInterface<Look> {
 protected:
     TutorialLook() { hasDoneTutorial = false; }
     QString Locale() const override { return GetParam().locale; }
 
-    static bool IsRequired(OnboardingPhases phase) { return OnboardingProgress::Instance().IsOnboardingRequired(phase); }
+    static bool IsRequired(OnboardingPhases phase) {
+        return OnboardingProgress::Instance().IsOnboardingRequired(phase);
+    }
     static PlayerProfile& Profile() { return DataPersistenceManager::Instance().Profile(); }
 
     void Picture(const QString& name) {
         Wait(0.6);
-        CheckedScreenshot("tutorial-" + name + '-' + Locale() + '-' + GetParam().name);
+        CheckedScreenshot("tutorial-" + name + '-' + Locale() + '-' + GetParam().shape);
     }
     /// Waits for a balloon's continue button, shows it, taps it, and waits until it has gone.
     void Read(const QString& button, const QString& name) {
@@ -37,7 +34,9 @@ protected:
         Tap(button);
         Wait(0.5);
     }
-    void WaitForText(const QString& text) { ASSERT_TRUE(WaitUntil([&] { return Screen::Shows(text); }, 20)); }
+    void WaitForText(const QString& text) {
+        ASSERT_TRUE(WaitUntil([&] { return Screen::Shows(text); }, 20));
+    }
     void PutCubeAhead() {
         const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
         engine.MoveCube(1, ahead.x, ahead.y);
@@ -117,12 +116,7 @@ TEST_P(TutorialLook, EveryStageAndBalloonFits) {
     Picture("free-hub");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TutorialLook,
-                         ::testing::Values(Shape{"en-US", "4x3", {1024, 768}}, Shape{"en-US", "20x9", {1600, 720}},
-                                           Shape{"de-DE", "4x3", {1024, 768}}, Shape{"de-DE", "20x9", {1600, 720}},
-                                           Shape{"fr-FR", "4x3", {1024, 768}}, Shape{"fr-FR", "20x9", {1600, 720}},
-                                           Shape{"ja-JP", "4x3", {1024, 768}}, Shape{"ja-JP", "20x9", {1600, 720}}),
-                         [](const auto& each) { return std::string(each.param.locale, 2) + each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Locales, TutorialLook, EveryLook(), LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

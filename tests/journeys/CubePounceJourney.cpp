@@ -1,44 +1,13 @@
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/cubepounce/CubePounceStates.h"
-#include "hub/world/NeedsHub_2018.h"
-#include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
-#include "support/app/Journey.h"
-
-#include <QQuickItem>
+#include "support/app/GameJourney.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
-class CubePounceJourney : public Journey {
+class CubePounceJourney : public GameJourney<CubePounceGame> {
 protected:
-    static CubePounceGame* Game() {
-        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
-        return hub ? qobject_cast<CubePounceGame*>(hub->GetChallengeInstance()) : nullptr;
-    }
-
-    template <class S>
-    static bool In() {
-        CubePounceGame* game = Game();
-        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
-    }
-
-    static QQuickItem* OnTabletop(const QString& name) {
-        QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
-        if (!item)
-            throw std::runtime_error("The tabletop is not shown.");
-        return item;
-    }
-
-    /// Where a point of the table, in millimetres from its middle, lies on the tabletop panel.
-    QPointF OnPanel(float x_mm, float y_mm) {
-        constexpr float kShownHalfSize = Standin::kTableHalfWidth + Standin::kCubeSize;
-        QQuickItem* view = OnTabletop("tabletop_cube1")->parentItem();
-        const QPointF share(0.5 + x_mm / (2 * kShownHalfSize), 0.5 - y_mm / (2 * kShownHalfSize));
-        return view->mapToItem(PhoneScreen::Get().Canvas(),
-                               QPointF(share.x() * view->width(), share.y() * view->height()));
-    }
-
     /// Drags the game's cube until its middle lies that far straight ahead of the robot.
     void DragCubeAhead(float distance_mm, double seconds = 0.5) {
         const int cube = Game()->CubeIdsForGame.front();
@@ -46,7 +15,7 @@ protected:
         const Standin::TablePose to = Standin::Ahead(world.pose, distance_mm);
         if (Standin::Distance(world.Cube(cube).pose, to) < 5)
             return;
-        Drag(CenterOf(OnTabletop(QString("tabletop_cube%1").arg(cube))), OnPanel(to.x, to.y), seconds);
+        Drag(CenterOf(CubeOnTabletop(cube)), OnPanel(to.x, to.y), seconds);
     }
 };
 

@@ -2,29 +2,17 @@
 #include "games/faces/FaceEnrollmentListSlide.h"
 #include "games/faces/FaceEnrollmentStates.h"
 #include "games/screen/SharedMinigameView.h"
-#include "hub/world/NeedsHub_2018.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
-#include "support/app/Journey.h"
+#include "support/app/GameJourney.h"
 
 #include <QQuickItem>
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
-class FaceEnrollmentJourney : public Journey {
+class FaceEnrollmentJourney : public GameJourney<FaceEnrollmentGame> {
 protected:
-    static FaceEnrollmentGame* Game() {
-        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
-        return hub ? qobject_cast<FaceEnrollmentGame*>(hub->GetChallengeInstance()) : nullptr;
-    }
-
-    template <class S>
-    static bool In() {
-        FaceEnrollmentGame* game = Game();
-        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
-    }
-
     static FaceEnrollmentListSlide* List() {
         FaceEnrollmentGame* game = Game();
         return game && In<FaceSlideState>()

@@ -3,53 +3,20 @@
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "games/memorymatch/MemoryMatchRoundStates.h"
 #include "games/memorymatch/ScanForInitialCubeState.h"
-#include "hub/world/NeedsHub_2018.h"
-#include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
-#include "support/app/Journey.h"
-
-#include <QQuickItem>
+#include "support/app/GameJourney.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
 using Phase = ScanForInitialCubeState::ScanPhase;
 
-class MemoryMatchJourney : public Journey {
+class MemoryMatchJourney : public GameJourney<MemoryMatchGame> {
 protected:
-    static MemoryMatchGame* Game() {
-        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
-        return hub ? qobject_cast<MemoryMatchGame*>(hub->GetChallengeInstance()) : nullptr;
-    }
-
-    template <class S>
-    static bool In() {
-        MemoryMatchGame* game = Game();
-        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
-    }
-
     static bool InPhase(Phase phase) {
         MemoryMatchGame* game = Game();
         const auto* scan = game ? dynamic_cast<ScanForInitialCubeState*>(game->Machine().GetCurrState()) : nullptr;
         return scan && scan->Phase() == phase;
-    }
-
-    static QQuickItem* OnTabletop(const QString& name) {
-        QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
-        if (!item)
-            throw std::runtime_error("The tabletop is not shown.");
-        return item;
-    }
-
-    static QQuickItem* CubeOnTabletop(int cube) { return OnTabletop(QString("tabletop_cube%1").arg(cube)); }
-
-    /// Where a point of the table, in millimetres from its middle, lies on the tabletop panel.
-    QPointF OnPanel(Standin::TablePose at) {
-        constexpr float kShownHalfSize = Standin::kTableHalfWidth + Standin::kCubeSize;
-        QQuickItem* view = CubeOnTabletop(1)->parentItem();
-        const QPointF share(0.5 + at.x / (2 * kShownHalfSize), 0.5 - at.y / (2 * kShownHalfSize));
-        return view->mapToItem(PhoneScreen::Get().Canvas(),
-                               QPointF(share.x() * view->width(), share.y() * view->height()));
     }
 
     /// Where a cube stands across the robot's way, 150 mm ahead: `side_mm` to its left, or to its right when negative.
@@ -60,7 +27,7 @@ protected:
 
     /// Drags a cube, which lies on top wherever cubes overlap on the panel.
     void DragCube(int cube, const Standin::TablePose& to) {
-        Drag(CenterOf(CubeOnTabletop(cube)), OnPanel(to));
+        Drag(CenterOf(CubeOnTabletop(cube)), OnPanel(to.x, to.y));
         Wait(0.5);
     }
 

@@ -4,29 +4,14 @@
 #include "games/speedtap/SpeedTapHandStates.h"
 #include "games/speedtap/SpeedTapSetupStates.h"
 #include "hub/sparks/games/GamesView.h"
-#include "hub/world/NeedsHub_2018.h"
-#include "platform/scene/PhoneScreen.h"
-#include "support/app/Journey.h"
+#include "support/app/GameJourney.h"
 #include "ui/manager/UIManager.h"
-
-#include <QQuickItem>
 
 namespace Quor::Tumbo::Testing {
 namespace {
 
-class SpeedTapJourney : public Journey {
+class SpeedTapJourney : public GameJourney<SpeedTapGame> {
 protected:
-    static SpeedTapGame* Game() {
-        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
-        return hub ? qobject_cast<SpeedTapGame*>(hub->GetChallengeInstance()) : nullptr;
-    }
-
-    template <class S>
-    static bool In() {
-        SpeedTapGame* game = Game();
-        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
-    }
-
     static SpeedTapPlayerInfo* Player(int index) { return Game() ? Game()->SpeedTapPlayer(index) : nullptr; }
 
     /// A hand that a person at the table would tap: both cubes show the same pattern, and it is not all red.
@@ -35,16 +20,9 @@ protected:
                Player(0)->PlayerWinColors == Player(1)->PlayerWinColors;
     }
 
-    static QQuickItem* OnTabletop(const QString& name) {
-        QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
-        if (!item)
-            throw std::runtime_error("The tabletop is not shown.");
-        return item;
-    }
-
     /// A click on the tabletop's cube is a tap on it.
     void ClickCube(int cube) {
-        Press(CenterOf(OnTabletop(QString("tabletop_cube%1").arg(cube))));
+        Press(CenterOf(CubeOnTabletop(cube)));
         Step(2);
         Release();
         Step();

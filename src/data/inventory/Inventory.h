@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace Quor::Tumbo {
 
 class JsonFields;
@@ -48,6 +50,10 @@ public:
     static inline ValueChanged ItemAdded, ItemRemoved, ItemCountSet;
     /// The engine has reported another spark count.
     static inline ValueChanged ItemCountUpdated;
+    /// The four above, for whoever hears every change of a count.
+    static std::array<ValueChanged*, 4> ChangeEvents() {
+        return {&ItemAdded, &ItemRemoved, &ItemCountSet, &ItemCountUpdated};
+    }
 
     /// Raises the spark count to what a new player starts with, or to the number of treats that older versions gave.
     void GiveStartingSparks();

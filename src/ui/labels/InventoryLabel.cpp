@@ -35,8 +35,7 @@ void InventoryLabel::SetToActualCount() {
 }
 
 void InventoryLabel::Start() {
-    for (Inventory::ValueChanged* event :
-         {&Inventory::ItemCountUpdated, &Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet})
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         *event += {this, &InventoryLabel::HandleItemValueChanged};
     ShowFirstCount();
     ShowIcon();

@@ -15,9 +15,10 @@ Tabletop {
         sourceComponent: ColumnLayout {
             spacing: Look.smallGap
 
+            // Small enough that the three rows of buttons fit below the table on a 16:9 screen.
             RowLayout {
                 spacing: Look.smallGap
-                Layout.fillHeight: true
+                Layout.fillHeight: false
 
                 Robot {
                     readonly property var moods: ({ sleepy: "tired" })
@@ -25,8 +26,8 @@ Tabletop {
                     mood: moods[tabletop.expression] ?? tabletop.expression
                     lift: tabletop.liftShare
                     headTilt: -tabletop.headDegrees / 3
-                    Layout.preferredWidth: 200
-                    Layout.preferredHeight: 240
+                    Layout.preferredWidth: 140
+                    Layout.preferredHeight: 168
 
                     Panel { anchors.fill: parent; z: -1; radius: Look.smallRadius; color: Look.dusk }
                     // The headlight, while the app has it on.
@@ -76,8 +77,8 @@ Tabletop {
                 TiltPad {
                     table: tabletop
                     Layout.fillWidth: false
-                    Layout.preferredWidth: 150
-                    Layout.preferredHeight: 150
+                    Layout.preferredWidth: 130
+                    Layout.preferredHeight: 130
                 }
             }
             TableFromAbove {
@@ -86,7 +87,7 @@ Tabletop {
                 Layout.preferredHeight: tabletop.width - 2 * Look.smallGap
             }
             GridLayout {
-                columns: 5
+                columns: 4
                 rowSpacing: Look.smallGap
                 columnSpacing: Look.smallGap
                 Layout.fillHeight: false

@@ -5,6 +5,7 @@
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
+#include "standin/engine/robot/Geometry.h"
 #include "ui/dialogs/BaseDialog.h"
 
 #include <QGuiApplication>
@@ -137,6 +138,20 @@ void Journey::WaitFor(const QString& what, const std::function<bool()>& conditio
     BeginStep("Wait for " + what);
     if (!WaitUntil(condition, seconds))
         Fail(QString("Waited %1 s in vain for %2").arg(seconds).arg(what));
+}
+
+QQuickItem* Journey::OnTabletop(const QString& name) {
+    QQuickItem* item = FindByName(name, PhoneScreen::Get().Window()->contentItem());
+    if (!item)
+        throw std::runtime_error("The tabletop is not shown.");
+    return item;
+}
+
+QPointF Journey::OnPanel(float x_mm, float y_mm) {
+    constexpr float kShownHalfSize = Standin::kTableHalfWidth + Standin::kCubeSize;
+    QQuickItem* view = CubeOnTabletop(1)->parentItem();
+    const QPointF share(0.5 + x_mm / (2 * kShownHalfSize), 0.5 - y_mm / (2 * kShownHalfSize));
+    return view->mapToItem(PhoneScreen::Get().Canvas(), QPointF(share.x() * view->width(), share.y() * view->height()));
 }
 
 QImage Journey::Screenshot(const QString& name) {

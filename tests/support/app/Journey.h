@@ -71,6 +71,13 @@ public:
     void WaitForButton(const QString& automationId, double seconds = 30);
     void WaitFor(const QString& what, const std::function<bool()>& condition, double seconds = 30);
 
+    /// A part of the tabletop panel beside the phone, by its object name: "tabletop_cube1". Throws while the tabletop
+    /// is not shown.
+    static QQuickItem* OnTabletop(const QString& name);
+    static QQuickItem* CubeOnTabletop(int cube) { return OnTabletop(QString("tabletop_cube%1").arg(cube)); }
+    /// Where a point of the table, in millimetres from its middle, lies on the tabletop panel.
+    static QPointF OnPanel(float x_mm, float y_mm);
+
     /// Saves `screenshots/<name>.png` beside the test program, and fails the test on any of `Screen::TextFaults`.
     QImage Screenshot(const QString& name);
 

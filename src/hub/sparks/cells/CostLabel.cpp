@@ -20,8 +20,7 @@ int CountOf(const QString& itemId) {
 CostLabel::CostLabel(const QString& itemId, int costAmount, TextLabel* costLabel, SparkCostTint costTint)
     : _costItemId(itemId), _costAmount(costAmount), _costLabel(costLabel), _costTint(costTint) {
     _costLabel->SetPlainText(Localization::GetNumber(costAmount));
-    for (Inventory::ValueChanged* event :
-         {&Inventory::ItemCountUpdated, &Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet})
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         *event += {this, &CostLabel::HandleItemValueChanged};
     EngineLink::Instance()->AddCallback<ExternalInterface::FreeplaySparksAwarded>(
         {this, [this] { Recolor(CountOf(RewardedActionManager::SparkID())); }});
@@ -29,8 +28,7 @@ CostLabel::CostLabel(const QString& itemId, int costAmount, TextLabel* costLabel
 }
 
 void CostLabel::DeregisterEvents() {
-    for (Inventory::ValueChanged* event :
-         {&Inventory::ItemCountUpdated, &Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet})
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         event->RemoveAll(this);
     if (EngineLink* link = EngineLink::Instance())
         link->RemoveCallbacks(this);

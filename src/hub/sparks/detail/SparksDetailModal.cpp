@@ -41,10 +41,6 @@ Inventory& PlayerInventory() {
     return DataPersistenceManager::Instance().Profile().Inventory;
 }
 
-std::array<Inventory::ValueChanged*, 4> InventoryEvents() {
-    return {&Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet, &Inventory::ItemCountUpdated};
-}
-
 /// The fire truck's data names its trick, or its class.
 bool IsFireTruckData(const JsonValue& data) {
     const auto has = [&](const char* member, const char* text) {
@@ -131,7 +127,7 @@ void SparksDetailModal::InitializeUnlockInfo() {
 // The button
 
 void SparksDetailModal::SetUpButtonState() {
-    for (Inventory::ValueChanged* event : InventoryEvents())
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         *event += {this, &SparksDetailModal::HandleItemValueChanged};
     UpdateButtonState(false);
 }
@@ -403,7 +399,7 @@ void SparksDetailModal::CleanUp() {
     UIManager::CloseModalImmediately(_quitConfirmAlertModal);
     if (_edgeCaseAlertController)
         _edgeCaseAlertController->CleanUp();
-    for (Inventory::ValueChanged* event : InventoryEvents())
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         event->RemoveAll(this);
     DestroyScriptCreator();
 }

@@ -24,9 +24,6 @@
 #include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
 
-#include <QFile>
-#include <QQmlFile>
-
 namespace Quor::Tumbo {
 namespace {
 
@@ -40,10 +37,6 @@ constexpr float _kCardHighlightSegmentTime = 0.17f;
 struct Cache {
     std::optional<std::vector<PlayCardData>> loadedPlayCardData;
 };
-
-std::array<Inventory::ValueChanged*, 4> InventoryEvents() {
-    return {&Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet, &Inventory::ItemCountUpdated};
-}
 
 bool WasPlayed(const ChallengeManager::ChallengeStatePacket& packet) {
     return DataPersistenceManager::Instance().Profile().TotalGamesPlayed.value(packet.Data->ChallengeID()) > 0;
@@ -62,7 +55,7 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
                             LumEventDialogName());
     _updateButtonEvent();
     _minigameData = minigameData;
-    for (Inventory::ValueChanged* event : InventoryEvents())
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         *event += {this, [this](const QString& itemId, int, int) {
                        if (itemId == RewardedActionManager::SparkID())
                            _updateButtonEvent();
@@ -96,11 +89,8 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
 
 std::vector<PlayCardData>& GamesView::LoadPlayCardData() const {
     std::optional<std::vector<PlayCardData>>& cache = Runtime::Service<Cache>().loadedPlayCardData;
-    if (!cache) {
-        QFile file(QQmlFile::urlToLocalFileOrQrc(_playCardDataFile));
-        const QByteArray document = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        cache = PlayCardData::LoadPlayCardData(document, DataPersistenceManager::Today());
-    }
+    if (!cache)
+        cache = PlayCardData::LoadPlayCardFile(_playCardDataFile);
     return *cache;
 }
 
@@ -235,7 +225,7 @@ void GamesView::RaiseDialogClosed() {
 
 void GamesView::CleanUp() {
     HubPageView::CleanUp();
-    for (Inventory::ValueChanged* event : InventoryEvents())
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         event->RemoveAll(this);
     for (GamesCard_2018* card : _gamesCards)
         _updateButtonEvent.RemoveAll(card);

@@ -1,10 +1,14 @@
 #include "hub/sparks/games/PlayCardData.h"
 
+#include "data/save/DataPersistenceManager.h"
 #include "engine/localization/Localization.h"
 #include "messages/shared/EnumConcept.h"
 #include "messages/shared/UnlockEnums.h"
 #include "platform/core/Lum.h"
 #include "platform/json/Json.h"
+
+#include <QFile>
+#include <QQmlFile>
 
 namespace Quor::Tumbo {
 namespace {
@@ -70,6 +74,12 @@ std::vector<PlayCardData> PlayCardData::LoadPlayCardData(const QByteArray& docum
     }
     std::erase_if(cards, [&](const PlayCardData& card) { return !card.IsShownOn(today); });
     return cards;
+}
+
+std::vector<PlayCardData> PlayCardData::LoadPlayCardFile(const QUrl& file) {
+    QFile reader(QQmlFile::urlToLocalFileOrQrc(file));
+    const QByteArray document = reader.open(QIODevice::ReadOnly) ? reader.readAll() : QByteArray();
+    return LoadPlayCardData(document, DataPersistenceManager::Today());
 }
 
 PlayCardInfo::PlayCardInfo(PlayCardData record) : data(std::move(record)) {

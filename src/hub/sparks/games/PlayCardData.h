@@ -2,6 +2,7 @@
 
 #include "platform/dates/Date.h"
 
+#include <QUrl>
 #include <QUuid>
 
 #include <optional>
@@ -41,6 +42,8 @@ struct PlayCardData {
 
     /// The document's cards that are shown today. A document that cannot be read has none, and says so in the log.
     static std::vector<PlayCardData> LoadPlayCardData(const QByteArray& document, const Date& today);
+    /// The same for the document in a file, as of today; an unreadable file has no cards.
+    static std::vector<PlayCardData> LoadPlayCardFile(const QUrl& file);
 };
 
 /// A card as the page shows it: the document's record, filled in from what its type gives every card of it.

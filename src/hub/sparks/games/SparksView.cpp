@@ -4,7 +4,6 @@
 #include "data/links/PendingLinks.h"
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/rewards/RewardedActionManager.h"
-#include "data/save/DataPersistenceManager.h"
 #include "hub/sparks/detail/SparksDetailModal.h"
 #include "hub/sparks/games/FeaturedProject.h"
 #include "hub/sparks/games/PlayCard.h"
@@ -15,9 +14,6 @@
 #include "ui/buttons/TumboButton.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
-
-#include <QFile>
-#include <QQmlFile>
 
 namespace Quor::Tumbo {
 namespace {
@@ -30,10 +26,6 @@ constexpr int kFeaturedCardIndex = 1;
 struct Cache {
     std::optional<std::vector<PlayCardData>> loadedPlayCardData;
 };
-
-std::array<Inventory::ValueChanged*, 4> InventoryEvents() {
-    return {&Inventory::ItemAdded, &Inventory::ItemRemoved, &Inventory::ItemCountSet, &Inventory::ItemCountUpdated};
-}
 
 bool IsPlayIntroRequired() {
     return OnboardingProgress::Instance().IsOnboardingRequired(OnboardingPhases::PlayIntro);
@@ -69,7 +61,7 @@ void SparksView::InitializeSparkView(const ChallengeManager::Packets& minigameDa
     if (IsPlayIntroRequired())
         if (HubTutorial* tutorial = HubTutorial::Instance())
             tutorial->OnOnboardingPhaseCompleted += {this, &Self::HandleOnboardingPhaseComplete};
-    for (Inventory::ValueChanged* event : InventoryEvents())
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         *event += {this, [this](const QString& itemId, int, int) {
                        if (itemId == RewardedActionManager::SparkID())
                            _updateButtonEvent();
@@ -91,11 +83,8 @@ void SparksView::InitializeSparkView(const ChallengeManager::Packets& minigameDa
 
 std::vector<PlayCardData>& SparksView::LoadPlayCardData() const {
     std::optional<std::vector<PlayCardData>>& cache = Runtime::Service<Cache>().loadedPlayCardData;
-    if (!cache) {
-        QFile file(QQmlFile::urlToLocalFileOrQrc(_playCardDataFile));
-        const QByteArray document = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        cache = PlayCardData::LoadPlayCardData(document, DataPersistenceManager::Today());
-    }
+    if (!cache)
+        cache = PlayCardData::LoadPlayCardFile(_playCardDataFile);
     return *cache;
 }
 
@@ -152,7 +141,7 @@ void SparksView::OnApplicationPause(bool isPaused) {
 
 void SparksView::CleanUp() {
     HubPageView::CleanUp();
-    for (Inventory::ValueChanged* event : InventoryEvents())
+    for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         event->RemoveAll(this);
     if (HubTutorial* tutorial = HubTutorial::Instance())
         tutorial->OnOnboardingPhaseCompleted.RemoveAll(this);

@@ -5,6 +5,11 @@
 
     const query = new URLSearchParams(location.search);
     const grammar = document.body.dataset.grammar; // "h" or "v"
+    // Both grammars share one page, but only the picture grammar has a tutorial and challenges.
+    if (grammar !== 'h') {
+        for (const id of ['help', 'challenges'])
+            document.getElementById(id).remove();
+    }
     page.strings.setLocale(query.get('locale') || 'en-US');
     const t = (key, ...args) => page.strings.get(key, ...args);
 

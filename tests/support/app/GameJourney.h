@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/framework/GameBase.h"
+#include "games/framework/StateMachine.h"
+#include "hub/world/NeedsHub_2018.h"
+#include "support/app/Journey.h"
+
+namespace Quor::Tumbo::Testing {
+
+/// A journey into the game `G`, which asks what the game that the hub runs is doing.
+template <class G>
+class GameJourney : public Journey {
+protected:
+    /// The game that the hub runs, while it is a `G`.
+    static G* Game() {
+        const NeedsHub_2018* hub = NeedsHub_2018::Instance();
+        return hub ? qobject_cast<G*>(hub->GetChallengeInstance()) : nullptr;
+    }
+
+    /// Whether that game is in a state of the class `S`.
+    template <class S>
+    static bool In() {
+        G* game = Game();
+        return game && dynamic_cast<S*>(game->Machine().GetCurrState());
+    }
+};
+
+} // namespace Quor::Tumbo::Testing
