@@ -41,7 +41,11 @@ bool VizManager::Enabled() {
 }
 
 void VizManager::SetEnabled(bool isEnabled) {
+    const bool wasEnabled = Enabled();
     Holds() = std::max(0, Holds() + (isEnabled ? 1 : -1));
+    // From now on the stream is dumped, so what was drawn would only go stale, and outlive its screen.
+    if (VizManager* view = Instance(); view && view->_world && wasEnabled && !Enabled())
+        view->_world->ClearAllVizObjects();
 }
 
 void VizManager::SetRenderMemoryMap(bool render) {

@@ -1,11 +1,14 @@
 // What the script beside this file needs of a journey. With TUMBO_SURVEY=<folder>, each journey lists there what could
 // interrupt it and when; with TUMBO_INTERRUPT=<one of those>, such as drop@frame:812, that happens to it.
 
+#include "devtools/menu/DebugMenuDialog.h"
+#include "devtools/menu/DebugMenuManager.h"
 #include "journeys/sweep/Trial.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "robot/HubWorldBase.h"
+#include "viz/manager/VizManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -26,7 +29,11 @@ QString DescribeState(Journey& journey) {
         else if (item->isVisible() && !item->objectName().startsWith("DimBackground"))
             facts << item->objectName();
     }
+    // The developers' menu lies over everything on a canvas of its own; each of its tabs is a state.
+    if (const DebugMenuManager* menu = DebugMenuManager::Instance(); menu && menu->Dialog())
+        facts << "debug_menu_tab=" + QString::number(menu->Dialog()->CurrentTab());
     for (const auto& [holds, fact] : {std::pair{journey.engine.ReadWorld().connected, "connected"},
+                                      {Viz::VizManager::Enabled(), "viz"},
                                       {HubWorldBase::Instance() != nullptr, "hub"},
                                       {!Input::IsTouchEnabled(), "locked"},
                                       {FrameLoop::IsPaused(), "paused"}}) {

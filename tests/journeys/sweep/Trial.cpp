@@ -14,6 +14,7 @@
 #include "robot/HubWorldBase.h"
 #include "tests/wire/RandomMessages.h"
 #include "ui/dialogs/TouchCatcher.h"
+#include "viz/manager/VizManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -36,10 +37,12 @@ bool IsViewOpen() {
 
 /// Copies of templates and components, but for the current view and whatever lies inside a dialog.
 void AddObjectsBesideTheView(QQuickItem* item, std::multiset<QString>& names) {
-    // The developers' layer outlives every screen by design, and so does whatever it has open. The UI manager keeps
-    // its touch catcher, made on first use, for the run; hidden, it is nobody's leftover.
+    // The developers' layer outlives every screen by design, and so does whatever it has open, the visualization's
+    // world included. The UI manager keeps its touch catcher, made on first use, for the run; hidden, it is nobody's
+    // leftover.
     if (item == CurrentView() || Scene::IsDestroyed(item) ||
         item->objectName() == DebugMenuManager::kDebugMenuCanvasName ||
+        (qobject_cast<Viz::VizManager*>(item) && Viz::VizManager::Enabled()) ||
         (qobject_cast<TouchCatcher*>(item) && !item->isVisible()))
         return;
     // The tutorial's frame stays until the tutorial is done, whatever screen is open; a stage in it is a leftover.

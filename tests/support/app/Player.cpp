@@ -1,5 +1,6 @@
 #include "support/app/Player.h"
 
+#include "devtools/menu/DebugMenuManager.h"
 #include "games/faces/FaceEnrollmentInstructionsModal.h"
 #include "hub/onboarding/stages/ChargeTumboStage.h"
 #include "hub/onboarding/stages/ShowCubeStage.h"
@@ -26,8 +27,11 @@ bool IsShown() {
     return std::ranges::any_of(all, [](const T* item) { return !item->IsDestroyed() && item->isVisible(); });
 }
 
+/// The developers' menu counts as something over the hub, though it lies on a canvas of its own.
 bool IsOnTheBareHub() {
-    return Journey::IsHubOpen() && !UIManager::Instance()->AreAnyModalsOpen() && !Screen::TappableButtons().isEmpty();
+    const DebugMenuManager* menu = DebugMenuManager::Instance();
+    return Journey::IsHubOpen() && !UIManager::Instance()->AreAnyModalsOpen() && !(menu && menu->IsDialogOpen()) &&
+           !Screen::TappableButtons().isEmpty();
 }
 
 } // namespace
