@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <limits>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 namespace Quor::Tumbo::Testing {
@@ -84,7 +87,24 @@ QString PlayedFolder() {
     return folder.path();
 }
 
-// The block page in the real web engine, with Mesa's OpenGL under Xvfb.
+/// The played returning user's, with the debug menu's button shown as in a debug build.
+QString DebuggingFolder() {
+    static const QTemporaryDir folder;
+    QFile::copy(PlayedFolder() + "/SaveData.json", folder.filePath("SaveData.json"));
+    QFile settings(folder.filePath("settings.json"));
+    if (!settings.exists() && settings.open(QFile::WriteOnly))
+        settings.write(R"({"debugMenu": true})");
+    return folder.path();
+}
+
+// Twice, as the hub: every screen that a tap reaches, the games', the debug menu's and the visualization's included.
+void AppScreens(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"screens", DebuggingFolder()}, Display::Xvfb);
+}
+BENCHMARK(AppScreens)->Iterations(1)->Repetitions(2);
+
+// The block page in the real web engine, drawn as the app draws it under Xvfb: in software.
 void AppBlocks(benchmark::State& state) {
     for (auto _ : state)
         Measure(state, "tumbo_probe", {"blocks", PlayedFolder()}, Display::Xvfb);
@@ -97,6 +117,12 @@ void AppCycles(benchmark::State& state) {
 }
 BENCHMARK(AppCycles)->Iterations(1);
 
+void AppPlays(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"plays", PlayedFolder()}, Display::Xvfb);
+}
+BENCHMARK(AppPlays)->Iterations(1);
+
 const Reading kFloorLaunch = CounterOf("EmptyWindow", "launchSeconds");
 
 const Limit kLimits[] = {
@@ -106,19 +132,45 @@ const Limit kLimits[] = {
      kFloorLaunch},
     {"peak memory on the hub, in empty windows", 1.35, CounterOf("AppHub", "peakMegabytes"),
      CounterOf("EmptyWindow", "peakMegabytes")},
+    {"peak memory with the block page open, its web engine's processes included, in empty windows (reported)",
+     std::numeric_limits<double>::infinity(), CounterOf("AppBlocks", "peakMegabytes"),
+     CounterOf("EmptyWindow", "peakMegabytes")},
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
     {"the same with the visualization open", 1000.0 / 60 / 16, CounterOf("AppHub", "vizFrameMilliseconds")},
     {"the same in drone mode, turning with the camera on", 1000.0 / 60 / 16,
      CounterOf("AppHub", "droneFrameMilliseconds")},
     {"milliseconds of the slowest frame of a drag of the volume slider", 1000.0 / 60 / 16,
      CounterOf("AppHub", "dragMilliseconds")},
-    {"frames to open the slowest screen, the first time", 2, CounterOf("AppHub", "firstOpeningFrames")},
-    {"frames to open the slowest screen again", 1, CounterOf("AppHub", "secondOpeningFrames")},
+    {"frames to open the slowest screen, the first time", 2, CounterOf("AppScreens", "firstOpeningFrames")},
+    {"frames to open the slowest screen again", 1, CounterOf("AppScreens", "secondOpeningFrames")},
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
     {"seconds from the tap on the games page's card to a usable block page", 2, CounterOf("AppBlocks", "pageSeconds")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},
     {"live objects gained or lost meanwhile", 0, CounterOf("AppCycles", "objectsGained")},
 };
+
+/// The games that the probe plays, by their ids, and how they are named here.
+const std::pair<const char*, const char*> kPlayedGames[] = {
+    {"KeepawayGame", "cube pounce"}, {"QuickTapGame", "speed tap"},   {"MemoryMatchGame", "memory match"},
+    {"TumboSaysGame", "say-text"},   {"DroneModeGame", "drone mode"}, {"TumboPerforms", "performances"},
+};
+
+/// For each game: a frame in play, and what its plays leave behind. A limit registers where it is made, so the list is
+/// reserved whole before it is filled.
+std::vector<Limit> PlayLimits() {
+    std::vector<Limit> limits;
+    limits.reserve(3 * std::size(kPlayedGames));
+    for (const auto& [id, name] : kPlayedGames) {
+        const std::string game = id;
+        limits.emplace_back("milliseconds of a frame of " + std::string(name) + " in play, 99th percentile",
+                            1000.0 / 60 / 16, CounterOf("AppPlays", game + "FrameMilliseconds"));
+        limits.emplace_back("percent of memory gained from the 5th to the 55th play of " + std::string(name), 2,
+                            CounterOf("AppPlays", game + "GrowthPercent"));
+        limits.emplace_back("live objects gained or lost meanwhile", 0, CounterOf("AppPlays", game + "ObjectsGained"));
+    }
+    return limits;
+}
+const std::vector<Limit> kPlayLimits = PlayLimits();
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -76,8 +76,11 @@ function(_tumbo_add_qml_module target uri sources qml_folders imports)
     endforeach()
 
     string(REPLACE "." "/" path ${uri})
-    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN NO_LINT RESOURCE_PREFIX /qml
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT RESOURCE_PREFIX /qml
                       OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} QML_FILES ${qml_files} IMPORTS ${imports})
+    # The controls are compiled with the program, to byte code only: Qt 6.4's compilation of bindings to C++ breaks
+    # some of them, such as a list of items.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
     # The generated registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)

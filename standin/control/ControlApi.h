@@ -80,6 +80,7 @@ void tumbo_control_set_quiet(bool quiet);
 void tumbo_control_read_world(Quor::Tumbo::Standin::World* world);
 void tumbo_control_read_configuration(void (*visit)(void* context, const char* json), void* context);
 void tumbo_control_read_locks(void (*visit)(void* context, const char* lock), void* context);
+void tumbo_control_read_idle_animations(void (*visit)(void* context, const char* lock), void* context);
 void tumbo_control_read_received(void (*visit)(void* context, const char* name, const uint8_t* bytes, size_t size),
                                  void* context);
 void tumbo_control_read_log(void (*visit)(void* context, const Quor::Tumbo::Standin::LogEntryView* entry),

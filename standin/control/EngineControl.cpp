@@ -60,6 +60,13 @@ std::vector<std::string> EngineControl::HeldLocks() const {
     return locks;
 }
 
+std::vector<std::string> EngineControl::HeldIdleAnimations() const {
+    std::vector<std::string> locks;
+    const auto add = [](void* list, const char* lock) { static_cast<decltype(locks)*>(list)->emplace_back(lock); };
+    ENTRY(tumbo_control_read_idle_animations)(add, &locks);
+    return locks;
+}
+
 std::vector<ReceivedMessage> EngineControl::Received() const {
     std::vector<ReceivedMessage> messages;
     const auto add = [](void* list, const char* name, const uint8_t* bytes, size_t size) {

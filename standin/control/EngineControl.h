@@ -51,6 +51,8 @@ public:
     std::string Configuration() const;
     /// The ids of the reaction locks that are held, sorted.
     std::vector<std::string> HeldLocks() const;
+    /// The locks of the idle animations that the app has pushed, oldest first.
+    std::vector<std::string> HeldIdleAnimations() const;
     /// Oldest first. Of these and of the log, the engine keeps the latest 20,000.
     std::vector<ReceivedMessage> Received() const;
     std::vector<std::string> ReceivedNames() const;

@@ -112,6 +112,8 @@ struct World {
     std::array<bool, 3> damagedParts{}; ///< head, lift, treads
     bool hiccups = false;
     int32_t sparks = 0;
+    bool needsPaused = false;   ///< wholly or in part, by the app
+    int32_t idleAnimations = 0; ///< pushed by the app and not yet removed: `EngineControl::HeldIdleAnimations`
 
     const Accessory& Cube(int number) const { return cubes.at(number - 1); }
     bool operator==(const World&) const = default;

@@ -40,6 +40,15 @@ void tumbo_control_read_locks(void (*visit)(void*, const char*), void* context) 
     });
 }
 
+void tumbo_control_read_idle_animations(void (*visit)(void*, const char*), void* context) {
+    Guarded(__func__, [&](Host& host) {
+        if (const Engine* engine = host.RunningEngine()) {
+            for (const std::string& lock : engine->HeldIdleAnimations())
+                visit(context, lock.c_str());
+        }
+    });
+}
+
 void tumbo_control_read_received(void (*visit)(void*, const char*, const uint8_t*, size_t), void* context) {
     for (const ReceivedMessage& message : Host::Instance().received)
         visit(context, message.name.c_str(), message.bytes.data(), message.bytes.size());

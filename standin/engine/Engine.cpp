@@ -15,6 +15,7 @@
 #include "standin/engine/link/Diagnostics.h"
 #include "standin/engine/link/RobotLink.h"
 #include "standin/engine/link/SdkMode.h"
+#include "standin/engine/robot/IdleAnimations.h"
 #include "standin/engine/robot/RobotStorage.h"
 #include "standin/engine/robot/Sound.h"
 #include "standin/engine/world/Camera.h"
@@ -39,6 +40,7 @@ struct Engine::Parts {
     Body body{bus};
     RobotStorage storage{bus, memory};
     Sound sound{bus};
+    IdleAnimations idleAnimations{bus};
 
     Cubes cubes{bus, body};
     CubePool cubePool{bus, cubes, memory};
@@ -94,6 +96,8 @@ World Engine::Describe() const {
     world.needLevels = robot.needLevels;
     world.damagedParts = robot.damagedParts;
     world.hiccups = _parts->needs.HasHiccups();
+    world.needsPaused = _parts->needs.IsPaused();
+    world.idleAnimations = int32_t(_parts->idleAnimations.HeldLocks().size());
     world.sparks = robot.sparks;
     _parts->body.Describe(world);
     _parts->cubes.Describe(world);
@@ -108,6 +112,10 @@ void Engine::DescribeViz() {
 
 std::vector<std::string> Engine::HeldLocks() const {
     return _parts->reactions.HeldLocks();
+}
+
+std::vector<std::string> Engine::HeldIdleAnimations() const {
+    return _parts->idleAnimations.HeldLocks();
 }
 
 } // namespace Quor::Tumbo::Standin

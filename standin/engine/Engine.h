@@ -22,6 +22,7 @@ public:
 
     World Describe() const;
     std::vector<std::string> HeldLocks() const;
+    std::vector<std::string> HeldIdleAnimations() const;
 
 private:
     struct Parts;

@@ -2,7 +2,6 @@
 // robot.
 
 #include "blocks/game/BlockyardGame.h"
-#include "RecordingWebView.h"
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/save/DataPersistenceManager.h"
@@ -12,6 +11,7 @@
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "platform/scene/Scene.h"
+#include "support/blocks/RecordingWebView.h"
 #include "support/engine/ShippedContent.h"
 #include "support/games/GameTest.h"
 

@@ -11,6 +11,7 @@
 #include "platform/text/UrlEscape.h"
 #include "support/engine/PhoneTest.h"
 #include "support/engine/ShippedContent.h"
+#include "support/platform/DamagedFiles.h"
 
 #include <QDir>
 
@@ -88,6 +89,7 @@ TEST_F(ProjectStore, SavedProjectsKeepTheirBodiesInFilesAcrossRuns) {
 TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
     log.AllowError("Blockyard.UserProject.FileDoesNotExist");
     log.AllowError("Blockyard.GetUserProjectJSON.NullJSON");
+    log.ExpectError("Files.KeepAside");
     BlockyardProject old("Old", kProject, true);
     Projects().push_back(old);
     EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
@@ -95,6 +97,61 @@ TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
     WriteFileSafely(Store::GetSerializedUserProjectPath(old.ProjectUUID), "{\"ProjectJSON\": [");
     EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
     EXPECT_THROW(store.FindUserProjectWithUUID("../../etc"), BadProjectId);
+}
+
+TEST_F(ProjectStore, AHostileBodyFileIsKeptAsideWholeAndTheNextSaveWritesAnew) {
+    log.ExpectError("Blockyard.GetUserProjectJSON.NullJSON");
+    log.AllowError("Files.KeepAside");
+    const QUuid id = SaveNew();
+    const QString path = Store::GetSerializedUserProjectPath(id);
+    std::vector<DamagedFile> files = DamagedJson(ReadFile(path));
+    files.push_back({"wrong types", R"({"ProjectUUID":7,"ProjectJSON":{"targets":[]}})"});
+    for (const DamagedFile& file : files) {
+        SCOPED_TRACE(qPrintable(file.kind));
+        file.WriteTo(path);
+        EXPECT_EQ(Store::GetSerializedUserProjectJSON(id), std::nullopt);
+        EXPECT_EQ(QFileInfo(path + ".damaged").size(), std::max(file.size, file.bytes.size()));
+        EXPECT_TRUE(Store::SaveSerializedUserProjectJSON(id, kProject));
+        EXPECT_EQ(Store::GetSerializedUserProjectJSON(id), kProject);
+        QFile::remove(path + ".damaged");
+    }
+    // The file names its project, but only the record's id says which file that is.
+    WriteFileSafely(path, R"({"ProjectUUID":"../../../etc/passwd","ProjectJSON":"{\"targets\":[]}"})");
+    EXPECT_EQ(Store::GetSerializedUserProjectJSON(id), R"({"targets":[]})");
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ProjectStore, AHostileImportAddsNothingAndAMarkedUpNameComesInAsTyped) {
+    log.AllowError("Blockyard.OnAppLoadedFromData");
+    log.AllowError("Blockyard.AddExternalProject.NullProject");
+    const QByteArray sound = BlockyardProject("Dance", kProject, false).GetSerializedJson().toUtf8();
+    std::vector<DamagedFile> texts = DamagedJson(sound);
+    // An import comes as a text, not as a file, and its own limit is the one that matters.
+    std::erase_if(texts, [](const DamagedFile& text) { return text.kind == "huge"; });
+    const QString body(Store::kMaximumBlockyardDataLength + 1, 'a');
+    texts.push_back({"huge", BlockyardProject("Dance", body, false).GetSerializedJson().toUtf8()});
+    texts.push_back({"wrong types", R"({"ProjectName":["Dance"],"ProjectJSON":7})"});
+    texts.push_back({"a path for its id", R"({"ProjectUUID":"../../../etc/passwd","ProjectName":"Dance",)"
+                                          R"("ProjectJSON":"{}"})"});
+    texts.push_back({"no name but markup", R"({"ProjectName":"<>/\","ProjectJSON":"{}"})"});
+    for (const DamagedFile& text : texts) {
+        SCOPED_TRACE(qPrintable(text.kind));
+        const QString imported = Store::kBlockyardPrefix + UrlEscape(QString::fromUtf8(text.bytes));
+        try {
+            EXPECT_FALSE(Store::AddExternalProject(Store::CreateProjectFromJsonString(imported)));
+        } catch (const JsonError&) {
+            // the caller reports it, as every exception of an import
+        }
+        EXPECT_TRUE(Projects().empty());
+    }
+
+    BlockyardProject marked(R"name(<img src="x" onerror="alert(1)"> Dance/../)name", kProject, false);
+    const auto project =
+        Store::CreateProjectFromJsonString(Store::kBlockyardPrefix + UrlEscape(marked.GetSerializedJson()));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->ProjectName, R"(img src"x" onerror"alert1" Dance..)");
+    EXPECT_TRUE(Store::AddExternalProject(project));
+    EXPECT_TRUE(QFile::exists(Store::GetSerializedUserProjectPath(project->ProjectUUID)));
 }
 
 TEST_F(ProjectStore, ANewProjectWhoseFileCannotBeWrittenKeepsItsBodyInTheRecord) {

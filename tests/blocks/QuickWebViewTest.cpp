@@ -1,4 +1,4 @@
-// The system's web engine behind the block page, where the app draws without OpenGL.
+// The system's web engine behind the block page, where the app runs without a display.
 
 #include "blocks/webview/QuickWebView.h"
 #include "support/platform/PlatformTest.h"
@@ -8,7 +8,7 @@ namespace {
 
 class QuickWebViewTest : public PlatformTest {};
 
-TEST_F(QuickWebViewTest, UnderTheSoftwareRendererItLoadsNoEngineAndSaysWhy) {
+TEST_F(QuickWebViewTest, WithoutADisplayItLoadsNoEngineAndSaysWhy) {
     auto* view = Open<QuickWebView>(TemplateFrom("import Tumbo.Blocks; QuickWebView { width: 100; height: 100 }"));
     view->EvaluateJS("window.answer('hi');");
     view->LoadUrl("file:///nowhere/index.html");

@@ -2,6 +2,7 @@
 // class requires and its template forgets.
 
 #include "platform/files/Files.h"
+#include "platform/scene/CompiledTemplates.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/ui/UiTest.h"
 
@@ -34,6 +35,7 @@ TEST_F(TemplatesTest, EveryTemplateOfEveryBundleLoadsWithoutAWarning) {
             const Template source = bundle->LoadAsset<Template>(name).value_or(Template());
             EXPECT_TRUE(source &&
                         (AsksForProperties(source) ? source.Component() != nullptr : Scene::Inspect(source, layOut)));
+            EXPECT_TRUE(CompiledTemplates::IsCompiled(source.File())) << "It was packed without its compiled form.";
         }
     }
     EXPECT_GT(copies, 0) << "The search for templates is broken.";

@@ -8,6 +8,9 @@
 #include "messages/reports/EngineReports.h"
 #include "platform/files/Files.h"
 #include "support/engine/EngineTest.h"
+#include "support/platform/DamagedFiles.h"
+
+#include <QDir>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -84,6 +87,7 @@ TEST_F(SavedProgress, OlderFilesMigrateAndNullKeepsTheDefault) {
 
 TEST_F(SavedProgress, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
     log.ExpectError("Error Loading Saved Data: ");
+    log.ExpectError("Files.KeepAside");
     log.AllowQtWarning("DataPersistenceManager.Constructor.SaveDataNull");
     const QByteArray backup = R"({"DefaultProfile":{"DisplayedStars":7}})";
     WriteFileSafely(BackupPath(), backup);
@@ -96,6 +100,51 @@ TEST_F(SavedProgress, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
         Saves().Save();
         EXPECT_EQ(ReadFile(BackupPath()), backup);
     }
+}
+
+TEST_F(SavedProgress, AHostileFileIsKeptAsideWholeAndTheBackupOrAFreshStartTakesItsPlace) {
+    log.AllowError("Error Loading Saved Data: ");
+    log.AllowError("Files.KeepAside");
+    log.ExpectError("it is kept as SaveData.json.damaged and the app goes on without it");
+    const QByteArray sound = R"({"DefaultProfile":{"DisplayedStars":7,"ProfileName":"Ada"}})";
+    std::vector<DamagedFile> files = DamagedJson(sound);
+    files.push_back({"wrong types", R"({"DefaultProfile":{"DisplayedStars":"many","Sessions":{"a":1}}})"});
+    files.push_back({"a path for a project's id",
+                     R"({"DefaultProfile":{"BlockyardProjects":[{"ProjectUUID":"../../../etc/passwd"}]}})"});
+
+    for (const bool hasBackup : {true, false}) {
+        for (const DamagedFile& file : files) {
+            SCOPED_TRACE(qPrintable(file.kind + (hasBackup ? " beside a backup" : " alone")));
+            RestartRun();
+            for (const QString& name : QDir(QFileInfo(Path()).path()).entryList({"SaveData.json*"}))
+                QFile::remove(QFileInfo(Path()).path() + '/' + name);
+            if (hasBackup)
+                WriteFileSafely(BackupPath(), sound);
+            file.WriteTo(Path());
+
+            EXPECT_EQ(Saves().DisplayedStars(), hasBackup ? 7 : 0);
+            Saves().Save();
+            EXPECT_EQ(QFileInfo(Path() + ".damaged").size(), std::max(file.size, file.bytes.size()));
+            QFile aside(Path() + ".damaged");
+            ASSERT_TRUE(aside.open(QFile::ReadOnly));
+            EXPECT_EQ(aside.read(file.bytes.size()), file.bytes);
+            EXPECT_EQ(TryReadFile(BackupPath()), hasBackup ? std::optional(sound) : std::nullopt);
+            RestartRun();
+            EXPECT_EQ(Saves().DisplayedStars(), hasBackup ? 7 : 0) << "what took its place is sound";
+        }
+    }
+    // A second damaged file does not take the first one's place.
+    WriteFileSafely(Path(), "{");
+    RestartRun();
+    Saves().Save();
+    EXPECT_EQ(ReadFile(Path() + ".damaged-2"), "{");
+}
+
+TEST_F(SavedProgress, MarkupInANameIsJustText) {
+    const QString name = R"(<img src="file:///etc/passwd"><b>Ada</b> & "friends")";
+    StartWith(JsonValue(JsonValue::Object{{"DefaultProfile", JsonValue::Object{{"ProfileName", name}}}}).ToText());
+    EXPECT_EQ(Saves().Profile().ProfileName, name);
+    EXPECT_FALSE(QFile::exists(Path() + ".damaged"));
 }
 
 TEST_F(SavedProgress, ASaveThatFailsAtAnyStepLeavesThePreviousProgress) {

@@ -21,13 +21,6 @@ using namespace ExternalInterface;
 class GamePanes : public DebugMenuTest {
 protected:
     static int Sparks() { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); }
-    void Choose(const QString& dropdown, const QString& option) {
-        QQuickItem* control = Control(dropdown);
-        const int index = control->property("model").toStringList().indexOf(option);
-        ASSERT_GE(index, 0) << option.toStdString();
-        control->setProperty("currentIndex", index);
-        Step();
-    }
     std::vector<std::pair<std::string, std::string>> ConsoleCalls() {
         std::vector<std::pair<std::string, std::string>> calls;
         for (const auto& call : Sent<RunDebugConsoleFuncMessage>())

@@ -28,14 +28,6 @@ protected:
             Named<ButtonBase>(name)->Initialize({&owner, [this, name] { clicks << name; }}, name, "test");
         Step();
     }
-    /// Chooses the option as a finger on the open list would.
-    void Choose(const QString& dropdown, const QString& option) {
-        const int index = int(Control(dropdown)->property("model").toStringList().indexOf(option));
-        if (index < 0)
-            throw std::runtime_error(option.toStdString() + " is not offered.");
-        Control(dropdown)->setProperty("currentIndex", index);
-        Step();
-    }
     QStringList clicks;
 };
 

@@ -21,13 +21,6 @@ protected:
     Pane* Open(const QString& tab) {
         return dynamic_cast<Pane*>(OpenPane(tab));
     }
-    void Choose(const QString& dropdown, const QString& option) {
-        QQuickItem* control = Control(dropdown);
-        const int index = control->property("model").toStringList().indexOf(option);
-        ASSERT_GE(index, 0) << option.toStdString();
-        control->setProperty("currentIndex", index);
-        Step();
-    }
     std::vector<SetEmotion> SentEmotions() {
         std::vector<SetEmotion> emotions;
         for (const MoodMessage& message : Sent<MoodMessage>()) {

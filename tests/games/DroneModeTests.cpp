@@ -15,6 +15,7 @@
 #include "messages/commands/ModeCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "messages/reports/BehaviorReports.h"
+#include "platform/scene/Coordinates.h"
 #include "platform/scene/PhoneScreen.h"
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
@@ -337,6 +338,41 @@ TEST_F(DroneMode, TheDeveloperInformationShowsTheTextsAndTheCamerasOwnPicture) {
     EXPECT_TRUE(picture->GetTexture()) << "the camera's picture";
     EXPECT_TRUE(Panel().TiltText()->isVisible());
     EXPECT_FALSE(Panel().DebugText()->Text().isEmpty()) << "the robot's animations";
+}
+
+TEST_F(DroneMode, OnAnIPhoneXThePanelAndTheHowToPlayMakeRoomForTheNotch) {
+    // Where the controls that make room stand, on a phone of that model.
+    const auto placesOn = [this](const QString& model) {
+        phone().State().device.model = model;
+        Start(false);
+        if (!WaitUntil([this] { return Panel().HowToPlayModal() != nullptr; }, 5))
+            throw std::runtime_error("The how-to-play did not open.");
+        Settle();
+        std::vector<QPointF> places{AnchoredPosition(&Speed()),
+                                    AnchoredPosition(Panel().property("nightVisionButton").value<QQuickItem*>())};
+        for (QQuickItem* item :
+             Panel().HowToPlayModal()->property("iPhoneXPositioningToMoveList").value<QList<QQuickItem*>>())
+            places.push_back(AnchoredPosition(item));
+        return places;
+    };
+    const std::vector<QPointF> usual = placesOn("Stand-in phone");
+    Panel().HowToPlayModal()->CloseDialogImmediately();
+    Quit();
+
+    const std::vector<QPointF> onIPhoneX = placesOn("iPhone10,3");
+    Wait(1);
+    CheckedScreenshot("drone-iphonex-how-to-play");
+    ASSERT_EQ(onIPhoneX.size(), usual.size());
+    ASSERT_GT(usual.size(), 2u) << "the how-to-play moves some of its pieces";
+    EXPECT_EQ(onIPhoneX[0], QPointF(328, usual[0].y()));
+    EXPECT_EQ(onIPhoneX[1], QPointF(320, usual[1].y()));
+    for (std::size_t piece = 2; piece < usual.size(); ++piece)
+        EXPECT_EQ(onIPhoneX[piece], usual[piece] + QPointF(130, 0)) << piece;
+    Panel().HowToPlayModal()->CloseDialogImmediately();
+    engine.ShowFace();
+    WaitUntilDriving();
+    Wait(1);
+    CheckedScreenshot("drone-iphonex-panel");
 }
 
 class DroneModeGallery : public DroneMode, public ::testing::WithParamInterface<QString> {

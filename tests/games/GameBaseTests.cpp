@@ -80,6 +80,7 @@ TEST_F(Games, ReadyTheRobotAndTheScreenBeforeTheGameStarts) {
     EXPECT_EQ(log.Named("game.launch").at(0).value, "test");
     EXPECT_EQ(log.Named("game.type").at(0).value, "test");
     EXPECT_FALSE(GameScreen().Shows("ShowInstructionsVideoButton"));
+    EXPECT_EQ(game->SharedMinigameViewInstanceParent(), &GameScreen());
     EXPECT_EQ(game->GetPlayerByIndex(0)->playerType, PlayerType::Tumbo);
     EXPECT_EQ(game->GetPlayerByIndex(1)->playerType, PlayerType::Human);
 }

@@ -80,15 +80,7 @@ protected:
             talents << entry->Payload()->Talent();
         return talents;
     }
-
-    /// The values of the analytics events of that name, in order.
-    QStringList Events(const QString& name) const {
-        QStringList values;
-        for (const LumEntry& entry : log.Named(name))
-            values << entry.value;
-        return values;
-    }
-    QStringList PlaylistEvents() const { return Events("tumboperforms.playlist"); }
+    QStringList PlaylistEvents() const { return log.Values("tumboperforms.playlist"); }
 
     QPointer<TumboPerformsGame> game;
 };
@@ -135,7 +127,7 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::PlaylistAll);
     EXPECT_FALSE(Screen().Playlist().front()->PreviewButton()->IsComponentEnabled());
     ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 30));
-    EXPECT_EQ(Events("tumboperforms.preview").mid(Events("tumboperforms.preview").size() - 3),
+    EXPECT_EQ(log.Values("tumboperforms.preview").mid(log.Values("tumboperforms.preview").size() - 3),
               (QStringList{"dance", "say", "head_up"}));
     EXPECT_TRUE(PlayedAnimations().contains("BlockyardDancingMambo"));
     EXPECT_TRUE(Sent<QueueCompoundAction>().empty()) << "a sentence of the show is said without get-in and get-out";
@@ -267,7 +259,7 @@ TEST_F(Performances, LiftingTheRobotEndsTheItemAndTheShowWaitsForIt) {
     Wait(0.5);
     engine.LiftRobot();
     Wait(0.5);
-    EXPECT_EQ(Events("tumboperforms.preview").back(), "sneeze") << "the lifted item is over";
+    EXPECT_EQ(log.Values("tumboperforms.preview").back(), "sneeze") << "the lifted item is over";
     Wait(3);
     EXPECT_FALSE(PlayedAnimations().contains("BlockyardSneeze")) << "the next waits for the robot";
     engine.PutRobotDown();
@@ -287,7 +279,7 @@ TEST_F(Performances, TheTablesEdgeStopsADriveAndTheShowGoesOn) {
     Tap("playlist_play");
     ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 20))
         << "the cliff reaction clears the drive that failed";
-    EXPECT_EQ(Events("tumboperforms.preview").mid(Events("tumboperforms.preview").size() - 2),
+    EXPECT_EQ(log.Values("tumboperforms.preview").mid(log.Values("tumboperforms.preview").size() - 2),
               (QStringList{"go_forward", "happy"}));
 }
 
@@ -315,7 +307,7 @@ TEST_F(Performances, AFailedItemHoldsTheShowUntilItIsStopped) {
     Tap("playlist_play");
     Wait(10);
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::PlaylistAll) << "no completion comes of a failure";
-    EXPECT_EQ(Events("tumboperforms.preview").back(), "dance");
+    EXPECT_EQ(log.Values("tumboperforms.preview").back(), "dance");
     Tap("playlist_play");
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::None);
     EXPECT_EQ(PlaylistEvents().back(), "stop_playlist");
@@ -391,8 +383,8 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     EXPECT_TRUE(Profile().TumboPerformsPlaylist.empty());
     EXPECT_TRUE(Profile().TumboPerformsInstructionsSeen);
     EXPECT_TRUE(Field().Interactable());
-    EXPECT_EQ(Events("tumboperforms.onboardingstate").front(), "Loading");
-    EXPECT_EQ(Events("tumboperforms.onboardingstate").back(), "None");
+    EXPECT_EQ(log.Values("tumboperforms.onboardingstate").front(), "Loading");
+    EXPECT_EQ(log.Values("tumboperforms.onboardingstate").back(), "None");
     EXPECT_FALSE(log.Mentions("Hi friends"));
 }
 

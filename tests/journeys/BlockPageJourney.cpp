@@ -8,6 +8,7 @@
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
+#include "messages/commands/NeedsCommands.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/app/Journey.h"
@@ -353,11 +354,16 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
     BackToProjects();
 
-    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra
+    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a song, and a tap hat that shows a note
     Screenshot("block-featured-orchestra");
+    ClearSent();
     TapInPage("#run");
     WaitForPage(
-        "the end of the song", [&] { return !IsRunning(); }, 40);
+        "the song", [&] { return !Sent<ExternalInterface::ReplaceNotesInSong>().empty(); }, 40);
+    TapOnTable("tabletop_cube2");
+    WaitForPage("the note on the face", [&] { return !Queued<DisplayFaceImage>().empty(); });
+    TapInPage("#stop");
+    WaitForPage("the stop", [&] { return !IsRunning(); });
     BackToProjects();
 
     OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face

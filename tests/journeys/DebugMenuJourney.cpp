@@ -3,6 +3,7 @@
 #include "devtools/menu/DebugMenuManager.h"
 #include "engine/console/DevFlags.h"
 #include "support/app/Journey.h"
+#include "viz/manager/VizManager.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -71,6 +72,23 @@ TEST_F(DebugMenuJourney, ADeveloperTurnsOnDemoModeFromTheHub) {
     Screenshot("journey-debug-console");
     Tap("debug_menu_close_button");
     WaitFor("the menu to close", [] { return !DebugMenuManager::Instance()->IsDialogOpen(); });
+    EXPECT_TRUE(IsHubOpen());
+}
+
+TEST_F(DebugMenuJourney, ADeveloperWatchesTheRobotsWorldAndCameraInTheVisualization) {
+    options.showsDebugMenu = true;
+    BeReturningUser();
+    ConnectToHub();
+    Tap("debug_menu_button");
+    TapTab("Viz");
+    WaitFor("the robot's world", [] { return Viz::VizManager::Enabled() && FindByName("MemoryMapToggle"); });
+    Wait(2);
+    Screenshot("journey-debug-viz");
+    TapTab("Viz Camera");
+    Wait(2);
+    Screenshot("journey-debug-viz-camera");
+    Tap("debug_menu_close_button");
+    WaitFor("the visualization to let go", [] { return !Viz::VizManager::Enabled(); });
     EXPECT_TRUE(IsHubOpen());
 }
 

@@ -27,12 +27,6 @@ protected:
                 talents << entry->Payload()->Talent();
         return talents;
     }
-    QStringList Events(const QString& name) const {
-        QStringList values;
-        for (const LumEntry& entry : log.Named(name))
-            values << entry.value;
-        return values;
-    }
 
     /// Swipes the carousel to its last card, and opens it.
     void OpenPerformances() {
@@ -92,14 +86,15 @@ TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTim
     Tap("toolbox_button_surprised");
     AddWhenOffered();
     WaitFor("the last preview", [] { return Screen()->GetStatePlay() == Ui::StatePlay::None; });
-    const qsizetype previews = Events("tumboperforms.preview").size();
-    const qsizetype shows = Events("tumboperforms.playlist").count("finish_playlist");
+    const qsizetype previews = log.Values("tumboperforms.preview").size();
+    const qsizetype shows = log.Values("tumboperforms.playlist").count("finish_playlist");
     Tap("playlist_play");
     Wait(1);
     Screenshot("performances-show");
     WaitFor(
-        "the end of the show", [&] { return Events("tumboperforms.playlist").count("finish_playlist") > shows; }, 60);
-    EXPECT_EQ(Events("tumboperforms.preview").mid(previews), (QStringList{"scared", "say", "surprised"}));
+        "the end of the show", [&] { return log.Values("tumboperforms.playlist").count("finish_playlist") > shows; },
+        60);
+    EXPECT_EQ(log.Values("tumboperforms.preview").mid(previews), (QStringList{"scared", "say", "surprised"}));
 
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
@@ -138,11 +133,11 @@ TEST_F(PerformancesJourney, AChildSwitchesTalentsChangesTheShowAndIsToldOffForAB
     EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::cat, TalentType::unimpressed})) << "the rest move up";
     Screenshot("performances-changed");
 
-    const qsizetype previews = Events("tumboperforms.preview").size();
+    const qsizetype previews = log.Values("tumboperforms.preview").size();
     Say("what the fuck");
     Wait(3);
     EXPECT_EQ(Screen()->SayTextInputField()->Text(), "");
-    EXPECT_EQ(Events("tumboperforms.preview").size(), previews) << "a bad word is not previewed";
+    EXPECT_EQ(log.Values("tumboperforms.preview").size(), previews) << "a bad word is not previewed";
     EXPECT_FALSE(log.Mentions("fuck"));
 }
 

@@ -1,5 +1,6 @@
 // A child mashes the screen while somebody else plays with the robot. Nothing may crash or log an error, and wherever
-// it leaves the app there is a way to the hub. TUMBO_SEED=<number> plays another game, or a failed one again.
+// it leaves the app there is a way to the hub. Each bout begins somewhere else in the app, so that the games together
+// mash all of it. TUMBO_SEED=<number> plays another game, or a failed one again.
 
 #include "data/challenges/ChallengeDataList.h"
 #include "data/save/DataPersistenceManager.h"
@@ -16,6 +17,31 @@ namespace {
 constexpr int kGames = 10;
 constexpr int kBoutsInAGame = 6;
 constexpr double kBoutSeconds = 30;
+constexpr double kSecondsToFindAButton = 12;
+
+/// Where a bout begins: the buttons that lead there from the bare hub. "away" drops the robot, for the start screen.
+struct Place {
+    const char* name;
+    QStringList path;
+};
+
+const Place kPlaces[] = {
+    {"quick tap", {"open_games_button", "QuickTapGame", "spark_specific_game_button"}},
+    {"cube pounce", {"open_games_button", "KeepawayGame", "spark_specific_game_button"}},
+    {"memory match", {"open_games_button", "MemoryMatchGame", "spark_specific_game_button"}},
+    {"the block activity", {"open_games_button", "more_games"}},
+    {"drone mode", {"open_free_play_button"}},
+    {"performances", {"large_start_activity_buttonunlockable.TumboPerforms.Title"}},
+    {"faces", {"large_start_activity_buttonunlockable.MeetTumbo.Title"}},
+    {"tricks", {"open_tricks_button"}},
+    {"say text", {"say_text_button"}},
+    {"a repair", {"repair_need_meter_button"}},
+    {"feeding", {"energy_need_meter_button"}},
+    {"settings", {"settings_button"}},
+    {"the debug menu", {"debug_menu_button", "debug_tab_Console"}},
+    {"the visualization", {"debug_menu_button", "debug_tab_Viz"}},
+    {"what's new", {"away", "promotional_button"}},
+};
 
 class Masher : public Journey, public ::testing::WithParamInterface<int> {
 protected:
@@ -24,6 +50,7 @@ protected:
         _random.seed(seed);
         if (seed % 3 != 0)
             BeReturningUser();
+        options.showsDebugMenu = true;
         if (seed % 4 == 0) {
             phone().State().sdkLevel = 25;
             phone().State().wifi.currentSsid = Standin::WifiState::kHomeSsid;
@@ -47,7 +74,43 @@ protected:
         }
     }
 
+    /// As far along the way there as the app lets it go: a locked card or a missing button ends the way early.
+    void GoTo(const Place& place) {
+        std::cout << "  to " << place.name;
+        for (const QString& step : place.path) {
+            if (step == "away") {
+                engine.DropLink();
+                Wait(3);
+            } else if (!TapWhenThere(step)) {
+                std::cout << ", but " << qPrintable(step) << " is not there" << std::endl;
+                return;
+            }
+            Wait(1);
+        }
+        std::cout << std::endl;
+    }
+
 private:
+    /// Swipes the rows of cards either way until the button is there; a tab of the debug menu is tapped as a control.
+    bool TapWhenThere(const QString& id) {
+        for (double seconds = 0; seconds < kSecondsToFindAButton; seconds += 1) {
+            if (id.startsWith("debug_tab_")) {
+                if (QQuickItem* tab = FindByName(id); tab && tab->isVisible()) {
+                    Tap(CenterOf(tab));
+                    return true;
+                }
+            } else if (Screen::WhyUntappable(id).isEmpty()) {
+                Tap(id);
+                return true;
+            }
+            const QSizeF size = PhoneScreen::Get().CanvasSize();
+            const qreal side = (int(seconds) / 3 % 2 ? 0.2 : 0.8) * size.width();
+            Drag({side, size.height() * 0.6}, {size.width() - side, size.height() * 0.6}, 0.4f);
+            Wait(1);
+        }
+        return false;
+    }
+
     int Below(int bound) { return int(_random() % bound); }
     bool OneIn(int chances) { return Below(chances) == 0; }
     float Between(float low, float high) { return std::lerp(low, high, Below(1001) / 1000.f); }
@@ -127,6 +190,9 @@ TEST_P(Masher, NeverBreaksTheAppOrGetsStuck) {
     Begin(seed);
     Player player(*this);
     for (int bout = 0; bout < kBoutsInAGame; ++bout) {
+        // The first bout is at the start, which is the tutorial's for a new player.
+        if (bout > 0)
+            GoTo(kPlaces[(seed * 7 + bout - 1) % std::size(kPlaces)]); // 7 and 15 have no factor in common
         Mash(kBoutSeconds);
         player.PutEverythingRight();
         player.FindTheHub();

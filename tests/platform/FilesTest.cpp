@@ -2,6 +2,7 @@
 #include "platform/files/FileRead.h"
 #include "platform/files/Preferences.h"
 #include "platform/files/Settings.h"
+#include "support/platform/DamagedFiles.h"
 #include "support/platform/PlatformTest.h"
 
 #include <QDir>
@@ -84,6 +85,7 @@ TEST_F(FilesTest, PreferencesLastAndKeepTheirTypes) {
 TEST_F(FilesTest, PreferencesSurviveADamagedFileAndAFailedSave) {
     WriteFileSafely(Folder() + "/preferences.json", R"({"count":)");
     log.ExpectError("Preferences.Load");
+    log.ExpectError("Files.KeepAside");
     Preferences preferences(Folder());
     preferences.SetInt("count", 1);
 
@@ -105,6 +107,57 @@ TEST_F(FilesTest, SettingsComeFromTheDataFolderAndAreNeverLogged) {
     log.ExpectError("Settings.Load");
     EXPECT_EQ(Settings::Load(Folder()).mailingListToken, "");
     EXPECT_FALSE(log.Mentions("abc123"));
+}
+
+TEST_F(FilesTest, HostilePreferencesAreKeptAsideWholeAndCountAsEmpty) {
+    log.ExpectError("Preferences.Load");
+    log.ExpectError("it is kept as preferences.json.damaged and the app goes on without it");
+    const QString path = Folder() + "/preferences.json";
+    std::vector<DamagedFile> files = DamagedJson(R"({"count":3,"name":"Ada"})");
+    files.push_back({"wrong types", R"([{"count":3}])"});
+    for (const DamagedFile& file : files) {
+        SCOPED_TRACE(qPrintable(file.kind));
+        file.WriteTo(path);
+        {
+            Preferences preferences(Folder());
+            EXPECT_FALSE(preferences.HasKey("count"));
+            preferences.SetInt("count", 1);
+        }
+        EXPECT_EQ(Preferences(Folder()).GetInt("count"), 1);
+        EXPECT_EQ(QFileInfo(path + ".damaged").size(), std::max(file.size, file.bytes.size()));
+        QFile::remove(path + ".damaged");
+    }
+    // A value of another type is no damage: it reads as the default, and the file stays.
+    WriteFileSafely(path, R"({"count":"<b>many</b>","volume":[1]})");
+    EXPECT_EQ(Preferences(Folder()).GetInt("count", 5), 5);
+    EXPECT_EQ(Preferences(Folder()).GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_FALSE(QFile::exists(path + ".damaged"));
+}
+
+TEST_F(FilesTest, HostileSettingsCountAsMissingAndOnlyWebAddressesAreTaken) {
+    log.ExpectError("settings.json is damaged and the app goes on without it");
+    const QString path = Folder() + "/settings.json";
+    std::vector<DamagedFile> files = DamagedJson(R"({"shopUrl":"https://shop.example","mailingListToken":"abc123"})");
+    files.push_back({"wrong types", R"({"shopUrl":["https://shop.example"],"debugMenu":"yes"})"});
+    for (const DamagedFile& file : files) {
+        SCOPED_TRACE(qPrintable(file.kind));
+        file.WriteTo(path);
+        const Settings settings = Settings::Load(Folder());
+        EXPECT_EQ(settings.shopUrl, "");
+        EXPECT_FALSE(settings.debugMenu);
+        EXPECT_EQ(QFileInfo(path).size(), std::max(file.size, file.bytes.size())) << "it is left for its author";
+    }
+
+    log.ExpectError("is not a web address and is left out");
+    log.ExpectError("internetCheckHost is not a host name");
+    WriteFileSafely(path, R"json({"shopUrl":"file:///etc/passwd","storeLinkBase":"javascript:alert(1)",
+        "subscriptionEndpoint":"https://news.example/a?b=1","internetCheckHost":"<b>www.example.com</b>"})json");
+    const Settings settings = Settings::Load(Folder());
+    EXPECT_EQ(settings.shopUrl, "");
+    EXPECT_EQ(settings.storeLinkBase, "");
+    EXPECT_EQ(settings.subscriptionEndpoint, "https://news.example/a?b=1");
+    EXPECT_EQ(settings.internetCheckHost, "");
+    EXPECT_FALSE(log.Mentions("passwd"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/input/PointerArea.h"
 #include "platform/scene/Coordinates.h"
 #include "support/ui/UiTest.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
@@ -65,6 +66,41 @@ TEST_F(Buttons, EachKindReportsSoundsAndSinks) {
         EXPECT_TRUE(button->LooksDisabled());
         Destroy(button);
     }
+}
+
+TEST_F(Buttons, ASecondFingerPressesOnlyWhileThePhoneTakesMoreThanOne) {
+    QQuickItem* areas = Scene::Instantiate(TemplateFrom(R"(Item {
+        anchors.fill: parent
+        PointerArea { objectName: "left"; x: 100; y: 200; width: 400; height: 300 }
+        PointerArea { objectName: "right"; x: 800; y: 200; width: 400; height: 300 }
+    })"));
+    auto* left = qobject_cast<PointerArea*>(FindByName("left", areas));
+    auto* right = qobject_cast<PointerArea*>(FindByName("right", areas));
+    QStringList clicked;
+    for (PointerArea* area : {left, right})
+        area->PointerClick += {&owner, [&clicked, area] { clicked << area->objectName(); }};
+    Step();
+    const auto fingers = [this](std::initializer_list<Input::Finger> touches) {
+        Input::SendTouches(touches);
+        Step();
+    };
+    for (const bool takesMore : {true, false}) {
+        SCOPED_TRACE(takesMore);
+        phone().Requests().multiTouch = takesMore;
+        clicked.clear();
+        fingers({{0, CenterOf(left), QEventPoint::Pressed}});
+        fingers({{1, CenterOf(right), QEventPoint::Pressed}});
+        EXPECT_TRUE(left->IsPointerDown());
+        EXPECT_EQ(right->IsPointerDown(), takesMore);
+        fingers({{1, CenterOf(right), QEventPoint::Released}});
+        fingers({{0, CenterOf(left), QEventPoint::Released}});
+        EXPECT_EQ(clicked, takesMore ? QStringList({"right", "left"}) : QStringList({"left"}));
+        EXPECT_FALSE(left->IsPointerDown() || right->IsPointerDown());
+    }
+    // The first finger alone is a finger, whatever the switch says.
+    fingers({{2, CenterOf(right), QEventPoint::Pressed}});
+    fingers({{2, CenterOf(right), QEventPoint::Released}});
+    EXPECT_EQ(clicked, QStringList({"left", "right"}));
 }
 
 TEST_F(Buttons, MissingNamesFallBackOnObjectNames) {

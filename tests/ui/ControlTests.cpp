@@ -248,6 +248,17 @@ TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) 
         << "a cut-off picture is painted anew";
 }
 
+TEST_F(Controls, AFadeThroughManyTintsKeepsOnlyThePlainPictureInTheCacheFolder) {
+    const QString path = Folder() + "/dot.svg";
+    WriteFileSafely(path,
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><circle cx="2" cy="2" r="2"/></svg>)");
+    RestartRun();
+    for (int step = 0; step <= 20; ++step)
+        Sprites::Render(QUrl::fromLocalFile(path), {8, 8}, 2, Color(1, 1, 1, float(step) / 20));
+    RestartRun(); // which waits for the files to be written
+    EXPECT_EQ(QDir(Folder() + "/cache/pictures").entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {
     log.ExpectError("icon:no-such-icon");
     Show(

@@ -79,7 +79,10 @@ void AppRun::InstallPhone(const Options& options, const Surroundings& surroundin
     state.device.cacheFolder = folders.cache;
     state.device.resolution = options.size;
     state.device.language = SystemLanguageOf(options.locale.isEmpty() ? QLocale::system() : QLocale(options.locale));
-    Phone::Install(std::make_shared<Standin::StandinPhone>(Standin::WithSettingsFile(state), surroundings.links));
+    state = Standin::WithSettingsFile(state);
+    if (!options.phoneModel.isEmpty())
+        state.device.model = options.phoneModel;
+    Phone::Install(std::make_shared<Standin::StandinPhone>(state, surroundings.links));
 }
 
 void AppRun::OpenBootScene(const Options& options) {

@@ -1,27 +1,46 @@
 #include "app/host/Desktop.h"
 
+#include "platform/graphics/SharedOpenGL.h"
 #include "platform/net/SystemNetwork.h"
 
+#include <QDir>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QQuickWindow>
+
+#include <xcb/xcb.h>
 
 #include <unistd.h>
 
 namespace Quor::Tumbo {
 namespace {
 
-/// OpenGL that is emulated on the processor counts too: Qt's own software renderer would take less of the processor,
-/// but the block page's web engine draws only with OpenGL.
-bool HasUsableOpenGL() {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!context.create() || !context.makeCurrent(&surface))
+bool HasExtension(xcb_connection_t* connection, std::string_view name) {
+    const auto cookie = xcb_query_extension(connection, uint16_t(name.size()), name.data());
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+    const bool isPresent = reply && reply->present;
+    std::free(reply);
+    return isPresent;
+}
+
+/// Whether the display lets the app draw on a graphics card, asked without loading any OpenGL driver. Without that,
+/// as under Xvfb, OpenGL would be emulated on the processor.
+bool OffersGraphicsCard() {
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        return HasExtension(connection, "DRI3") || HasExtension(connection, "DRI2") ||
+               HasExtension(connection, "NV-GLX");
+    }
+    return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+}
+
+/// Qt's software renderer draws only what has changed, where OpenGL on the processor draws every frame whole and holds
+/// its driver's tens of megabytes; so OpenGL is for a graphics card alone. The block page works under either.
+bool ShouldUseOpenGL() {
+    if (!OffersGraphicsCard())
         return false;
-    context.doneCurrent();
-    return context.format().majorVersion() >= 2;
+    QOpenGLContext* shared = SharedOpenGL::Ensure();
+    return shared && SharedOpenGL::IsOnGraphicsCard(*shared);
 }
 
 } // namespace
@@ -29,8 +48,7 @@ bool HasUsableOpenGL() {
 void Desktop::ChooseDisplay() {
     // The threaded loop would run QML's animations on the screen's refresh rather than on the frame clock.
     qputenv("QSG_RENDER_LOOP", "basic");
-    // The block page's web engine shares the window's graphics, and keeps its sandbox only where it can have one.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The block page's web engine keeps its sandbox only where it can have one.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -47,8 +65,10 @@ Surroundings Desktop::FindSurroundings() {
     const bool hasDisplay = QGuiApplication::platformName() != u"offscreen";
     const bool hasUserChosen =
         qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
-    if (!hasDisplay || (!hasUserChosen && !HasUsableOpenGL()))
+    if (!hasDisplay || (!hasUserChosen && !ShouldUseOpenGL()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    else if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+        SharedOpenGL::Ensure(); // before the window, which is to share it with the web engine
 
     Surroundings surroundings;
     surroundings.network = std::make_shared<SystemNetwork>();

@@ -21,6 +21,7 @@ constexpr OptionText kOptions[] = {
     {"no-tabletop", "", "Hide the panel with the stand-in robot and its cubes"},
     {"fixed-step", "", "Run frames of 1/60 s as fast as they go, with a fixed seed"},
     {"debug", "", "Show the button of the debug menu"},
+    {"phone-model", "MODEL", "The model that the stand-in phone reports, such as iPhone10,3 for an iPhone X"},
     {"help", "", "Show this text"},
     {"version", "", "Show the version"},
 };
@@ -61,6 +62,7 @@ Options Options::Parse(const QStringList& arguments) {
     options.showsTabletop = !parser.isSet("no-tabletop");
     options.isFixedStep = parser.isSet("fixed-step");
     options.showsDebugMenu = parser.isSet("debug");
+    options.phoneModel = parser.value("phone-model");
     if (parser.isSet("connection"))
         options.connection = EngineLink::ConnectionType(Choose(parser, "connection", {"robot", "sim", "mock"}));
     if (const QStringList locales{"en-US", "de-DE", "fr-FR", "ja-JP"}; parser.isSet("locale"))

@@ -34,6 +34,7 @@ struct Options {
     bool showsTabletop = true;
     bool isFixedStep = false;
     bool showsDebugMenu = false; ///< Also in a release build.
+    QString phoneModel;          ///< Empty for the stand-in phone's own.
 };
 
 } // namespace Quor::Tumbo

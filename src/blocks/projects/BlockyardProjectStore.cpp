@@ -64,6 +64,16 @@ JsonValue ListEntry(const BlockyardProject& project) {
     return entry;
 }
 
+/// What of a name could have been typed: no markup, no marks of a path.
+QString TypableName(const QString& name) {
+    QString typable;
+    for (const QChar c : name) {
+        if (TumboInputFilter::IsValidInput(c, true, true))
+            typable += c;
+    }
+    return typable;
+}
+
 QString Text(const JsonValue& value) {
     return QString::fromUtf8(value.ToText());
 }
@@ -146,20 +156,22 @@ bool BlockyardProjectStore::SaveSerializedUserProjectJSON(const QUuid& id, const
 
 std::optional<QString> BlockyardProjectStore::GetSerializedUserProjectJSON(const QUuid& id) {
     const QString path = GetSerializedUserProjectPath(id);
-    const std::optional<QByteArray> bytes = TryReadFile(path);
-    if (!bytes) {
+    if (!QFile::exists(path)) {
         Lum::Error("Blockyard.UserProject.FileDoesNotExist", "File not found for user project");
-        return std::nullopt;
-    }
-    if (bytes->trimmed().isEmpty()) {
-        Lum::Error("Blockyard.GetUserProjectJSON.NullJSON", "User project file data is null for file: " + path);
         return std::nullopt;
     }
     std::optional<QString> body;
     try {
-        body = ReadBody(*bytes);
-    } catch (const JsonError& error) {
+        const QByteArray bytes = ReadDataFile(path);
+        if (bytes.trimmed().isEmpty()) {
+            Lum::Error("Blockyard.GetUserProjectJSON.NullJSON", "User project file data is null for file: " + path);
+            return std::nullopt;
+        }
+        body = ReadBody(bytes);
+    } catch (const std::runtime_error& error) {
+        // The next save of the project would write over what may still be rescued by hand.
         Lum::Error("Blockyard.GetUserProjectJSON.NullJSON", "User project file data is damaged for file: " + path);
+        KeepAside(path, QString::fromUtf8(error.what()));
         return std::nullopt;
     }
     if (body->isEmpty()) {
@@ -418,11 +430,7 @@ std::optional<QString> BlockyardProjectStore::OnTumboRenameBlockyardProject(cons
     BlockyardProject* project = FindUserProjectWithUUID(request.argUUID.value_or(QString()));
     if (!project)
         return std::nullopt;
-    QString name;
-    for (const QChar c : request.argString2.value_or(QString())) {
-        if (TumboInputFilter::IsValidInput(c, true, true))
-            name += c;
-    }
+    const QString name = TypableName(request.argString2.value_or(QString()));
     if (!name.trimmed().isEmpty()) {
         SessionState::Lum_Event("robot.blockyard.rename_project", QString::number(name.size()),
                                 SessionState::Lum_Format_IsVertical(project->IsVertical));
@@ -547,7 +555,10 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
     const QString json = UrlUnescape(text.mid(qsizetype(std::strlen(kBlockyardPrefix))));
     BlockyardProject project;
     ReadJson(JsonValue::Parse(json.toUtf8()), project);
-    if (!project.ProjectName || !project.ProjectJSON) {
+    // A name from outside is held to what a child could type here.
+    if (project.ProjectName)
+        project.ProjectName = TypableName(*project.ProjectName);
+    if (!project.ProjectName || project.ProjectName->trimmed().isEmpty() || !project.ProjectJSON) {
         Lum::Error("Blockyard.OnAppLoadedFromData.NullReferenceException",
                    "NullReferenceException in creating new Blockyard project from external data");
         return std::nullopt;

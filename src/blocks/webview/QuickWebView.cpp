@@ -1,7 +1,9 @@
 #include "blocks/webview/QuickWebView.h"
 
 #include "platform/core/Lum.h"
+#include "platform/graphics/SharedOpenGL.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,18 +54,16 @@ constexpr int kErrorMessageLevel = 2;
 } // namespace
 
 bool QuickWebView::CanShowPages() const {
-    // Under the software renderer the web engine has no graphics to draw with, and it would take the app down.
-    const QQuickWindow* shownIn = window();
-    return QQuickWindow::sceneGraphBackend() != u"software" &&
-           !(shownIn && shownIn->rendererInterface() &&
-             shownIn->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+    // The web engine draws into a window on a display. Even where it composites its pages in software, as it does
+    // when the window is drawn in software, it takes down the app without the shared OpenGL context.
+    return QGuiApplication::platformName() != u"offscreen" && SharedOpenGL::Ensure();
 }
 
 bool QuickWebView::CreateView() {
     if (_view)
         return true;
     if (!CanShowPages()) {
-        Lum::Warn("QuickWebView.CreateView", "The web engine needs OpenGL, and the app draws without it");
+        Lum::Warn("QuickWebView.CreateView", "The web engine needs a display with OpenGL, and the app has none");
         return false;
     }
     QQmlEngine* engine = qmlEngine(this);

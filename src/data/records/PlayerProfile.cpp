@@ -1,6 +1,8 @@
 #include "data/records/PlayerProfile.h"
 
+#include "platform/core/Runtime.h"
 #include "platform/json/Json.h"
+#include "platform/phone/Phone.h"
 
 namespace Quor::Tumbo {
 
@@ -49,6 +51,12 @@ void PlayerProfile::CheckSaveVersionUpdates() {
     if (SaveVersion <= 1)
         DroneModeInstructionsSeen = TotalGamesPlayed.value("DroneModeGame") > 0;
     SaveVersion = kSaveVersionCurrent;
+}
+
+bool PlayerProfile::IsIPhoneX() const {
+    // The phone whose screen, held in landscape, has a notch at one side that some screens make room for.
+    const Phone* phone = Runtime::Find<Phone>();
+    return phone && (phone->Device().model == u"iPhone10,3" || phone->Device().model == u"iPhone10,6");
 }
 
 void PlayerProfile::Describe(JsonFields& f) {

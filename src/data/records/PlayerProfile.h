@@ -65,7 +65,8 @@ struct PlayerProfile {
     bool IsManualBlockPoolEnabled = true;
     Tumbo::RobotErrorStatistics RobotErrorStatistics;
 
-    bool IsIPhoneX() const { return false; }
+    /// Whether the app runs on an iPhone X: taken from the phone, never from the file.
+    bool IsIPhoneX() const;
     /// Brings a profile that an older version wrote up to the current one.
     void CheckSaveVersionUpdates();
     void Describe(JsonFields& f);

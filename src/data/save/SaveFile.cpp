@@ -16,7 +16,7 @@ namespace {
 
 /// Null for a file that holds no record. Throws when it cannot be read.
 std::unique_ptr<SaveData> Read(const QString& path) {
-    const JsonValue json = JsonValue::Parse(ReadFile(path));
+    const JsonValue json = JsonValue::Parse(ReadDataFile(path));
     if (json.IsNull())
         return nullptr;
     auto data = std::make_unique<SaveData>();
@@ -27,6 +27,23 @@ std::unique_ptr<SaveData> Read(const QString& path) {
 void Report(const QString& source, const QString& text, const std::exception& error) {
     Lum::Error(source, text + error.what());
     Lum::Debug(source + ".StackTrace", LumUtil::FormatStackTrace(StackTrace()));
+}
+
+/// Null for a file that is missing. One that is there but holds no record, or cannot be read, is reported and moved
+/// aside, so that the next save cannot take the only copy of what it held.
+std::unique_ptr<SaveData> ReadOrKeepAside(const QString& path, const QString& source, const QString& text) {
+    if (!QFile::exists(path))
+        return nullptr;
+    try {
+        if (auto data = Read(path))
+            return data;
+        qCritical("DataPersistenceManager.Constructor.SaveDataNull");
+        KeepAside(path, "it holds no record");
+    } catch (const std::exception& error) {
+        Report(source, text, error);
+        KeepAside(path, QString::fromUtf8(error.what()));
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -53,30 +70,18 @@ SaveFile::~SaveFile() {
 }
 
 std::unique_ptr<SaveData> SaveFile::Load() {
-    if (!QFile::exists(_path)) {
+    if (!QFile::exists(_path) && !QFile::exists(_backupPath)) {
         Lum::Info("DataPersistenceManager.Constructor", "Creating New Save Data");
         return std::make_unique<SaveData>();
     }
-    try {
-        if (auto data = Read(_path)) {
-            _isWorthBackingUp = true;
-            return data;
-        }
-        qCritical("DataPersistenceManager.Constructor.SaveDataNull");
-    } catch (const std::exception& error) {
-        Report("DataPersistenceManager.Load", "Error Loading Saved Data: ", error);
+    if (auto data = ReadOrKeepAside(_path, "DataPersistenceManager.Load", "Error Loading Saved Data: ")) {
+        _isWorthBackingUp = true;
+        return data;
     }
-    auto backup = LoadBackup();
+    // The file is gone or was moved aside: the backup is the newest whole version.
+    auto backup =
+        ReadOrKeepAside(_backupPath, "DataPersistenceManager.LoadBackup", "Error Loading Backup Saved Data: ");
     return backup ? std::move(backup) : std::make_unique<SaveData>();
-}
-
-std::unique_ptr<SaveData> SaveFile::LoadBackup() const {
-    try {
-        return Read(_backupPath);
-    } catch (const std::exception& error) {
-        Report("DataPersistenceManager.LoadBackup", "Error Loading Backup Saved Data: ", error);
-        return nullptr;
-    }
 }
 
 void SaveFile::Save(const SaveData& data) {

@@ -13,7 +13,7 @@ namespace Quor::Tumbo {
 struct SaveData;
 
 /// The save file and its backup. Whatever interrupts a save, one of the two stays readable, and a file that failed to
-/// load never takes the backup's place. Failures are logged, not thrown.
+/// load never takes the backup's place: it is moved aside, whole. Failures are logged, not thrown.
 class SaveFile {
 public:
     explicit SaveFile(const QString& folder);
@@ -32,7 +32,6 @@ public:
 private:
     struct Writer;
 
-    std::unique_ptr<SaveData> LoadBackup() const;
     /// On either thread; throws.
     void Write(const QByteArray& bytes, const std::optional<WriteFault>& fault);
     void WriteInBackground();

@@ -45,9 +45,9 @@ DroneModeControlsSlide {
         bottomCameraColor: "white"
         topGradientColor: "#4023204A"
         bottomGradientColor: "#1023204A"
-        speedSliderHandleSprites: SpriteState { highlighted: "handle-day.svg"; pressed: "handle-pressed.svg" }
-        headSliderHandleSprites: SpriteState { highlighted: "handle-day.svg"; pressed: "handle-pressed.svg" }
-        liftSliderHandleSprites: SpriteState { highlighted: "handle-day.svg"; pressed: "handle-pressed.svg" }
+        speedSliderHandleSprites: SpriteState { highlighted: "art/handle-day.svg"; pressed: "art/handle-pressed.svg" }
+        headSliderHandleSprites: SpriteState { highlighted: "art/handle-day.svg"; pressed: "art/handle-pressed.svg" }
+        liftSliderHandleSprites: SpriteState { highlighted: "art/handle-day.svg"; pressed: "art/handle-pressed.svg" }
         objectsToShow: [quitDay, helpDay]
         objectsToHide: [quitNight, helpNight, nightGlow]
     }
@@ -62,9 +62,9 @@ DroneModeControlsSlide {
         bottomCameraColor: "#2FA05A"
         topGradientColor: "#66051A0C"
         bottomGradientColor: "#33051A0C"
-        speedSliderHandleSprites: SpriteState { highlighted: "handle-night.svg"; pressed: "handle-pressed.svg" }
-        headSliderHandleSprites: SpriteState { highlighted: "handle-night.svg"; pressed: "handle-pressed.svg" }
-        liftSliderHandleSprites: SpriteState { highlighted: "handle-night.svg"; pressed: "handle-pressed.svg" }
+        speedSliderHandleSprites: SpriteState { highlighted: "art/handle-night.svg"; pressed: "art/handle-pressed.svg" }
+        headSliderHandleSprites: SpriteState { highlighted: "art/handle-night.svg"; pressed: "art/handle-pressed.svg" }
+        liftSliderHandleSprites: SpriteState { highlighted: "art/handle-night.svg"; pressed: "art/handle-pressed.svg" }
         objectsToShow: [quitNight, helpNight, nightGlow]
         objectsToHide: [quitDay, helpDay]
     }
@@ -79,25 +79,28 @@ DroneModeControlsSlide {
     }
 
     // Speed: up to drive, higher for turbo, down to back up.
-    Panel {
-        id: speedPlate
+    // The plate goes with the control, which an iPhone X moves away from its notch.
+    StickySlider {
+        id: speed
         anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: Look.margin }
         width: 200
-        height: Math.min(parent.height - 560, 760)
-        radius: Look.round
-        color: "white"
+        height: Math.min(parent.height - 560, 760) - 2 * Look.gap
+        vertical: true
+        restingSliderValue: 0.4
+        value: 0.4
+        color: Look.mint
+        automationId: "drone_speed_slider"
 
-        Icon { name: "rocket-takeoff-fill"; size: 64; color: Look.sun; anchors { top: parent.top; topMargin: Look.gap; horizontalCenter: parent.horizontalCenter } }
-        Icon { name: "caret-up-fill"; size: 56; color: Look.cream; anchors { top: parent.top; topMargin: parent.height * 0.3; horizontalCenter: parent.horizontalCenter } }
-        Icon { name: "caret-down-fill"; size: 56; color: Look.cream; anchors { bottom: parent.bottom; bottomMargin: Look.gap; horizontalCenter: parent.horizontalCenter } }
-        StickySlider {
-            id: speed
-            anchors { fill: parent; topMargin: Look.gap; bottomMargin: Look.gap }
-            vertical: true
-            restingSliderValue: 0.4
-            value: 0.4
-            color: Look.mint
-            automationId: "drone_speed_slider"
+        Panel {
+            id: speedPlate
+            anchors { fill: parent; topMargin: -Look.gap; bottomMargin: -Look.gap }
+            z: -1
+            radius: Look.round
+            color: "white"
+
+            Icon { name: "rocket-takeoff-fill"; size: 64; color: Look.sun; anchors { top: parent.top; topMargin: Look.gap; horizontalCenter: parent.horizontalCenter } }
+            Icon { name: "caret-up-fill"; size: 56; color: Look.cream; anchors { top: parent.top; topMargin: parent.height * 0.3; horizontalCenter: parent.horizontalCenter } }
+            Icon { name: "caret-down-fill"; size: 56; color: Look.cream; anchors { bottom: parent.bottom; bottomMargin: Look.gap; horizontalCenter: parent.horizontalCenter } }
         }
     }
 
@@ -163,7 +166,7 @@ DroneModeControlsSlide {
     }
     TumboToggleButton {
         id: nightVision
-        anchors { right: parent.right; bottom: parent.bottom; margins: Look.margin / 2 }
+        anchors { left: parent.left; bottom: parent.bottom; margins: Look.margin / 2; leftMargin: Look.margin + (200 - width) / 2 }
         width: Look.touch
         height: Look.touch + Look.lip
         startOn: false
@@ -184,7 +187,7 @@ DroneModeControlsSlide {
 
     // One row of buttons at a time, for what is in focus.
     Item {
-        anchors { left: speedPlate.right; right: nightVision.left; bottom: parent.bottom; margins: Look.margin / 2 }
+        anchors { left: speed.right; right: jointPlate.left; bottom: parent.bottom; margins: Look.margin / 2 }
         height: Look.touch + Look.lip
 
         Row { id: cubeButtons; anchors.centerIn: parent; spacing: Look.gap; visible: false }
@@ -195,7 +198,7 @@ DroneModeControlsSlide {
 
     LegacyLabel {
         id: tiltLabel
-        anchors { left: speedPlate.right; top: parent.top; margins: Look.margin; topMargin: 200 }
+        anchors { left: speed.right; top: parent.top; margins: Look.margin; topMargin: 200 }
         width: 600
         height: Look.captionSize * 6
         fontSize: Look.captionSize

@@ -13,6 +13,8 @@ DroneModeHowToPlayModal {
     slideIndexToAlwaysAnimate: 0
     previousSlideButton: previous
     nextSlideButton: next
+    // On an iPhone X the drive slide's track and robot make room for the notch at the left.
+    iPhoneXPositioningToMoveList: [track, driveLane]
 
     PointerArea {
         anchors.centerIn: parent
@@ -100,10 +102,16 @@ DroneModeHowToPlayModal {
                         y: (1 - share) * (parent.height - height)
                         width: 96
                         height: 104
-                        sprite: "handle-day.svg"
+                        sprite: "art/handle-day.svg"
                     }
                 }
-                Robot { id: driveRobot; x: 260; anchors.verticalCenter: parent.verticalCenter; width: 330; height: 400; mood: "curious" }
+                Item {
+                    id: driveLane
+                    x: 0
+                    width: parent.width
+                    height: parent.height
+                    Robot { id: driveRobot; x: 260; anchors.verticalCenter: parent.verticalCenter; width: 330; height: 400; mood: "curious" }
+                }
             }
             HowToPlaySlide {
                 id: handle

@@ -72,6 +72,10 @@ SharedMinigameView* GameBase::SharedMinigameView() const {
     return qobject_cast<Quor::Tumbo::SharedMinigameView*>(_screenObject.data());
 }
 
+QQuickItem* GameBase::SharedMinigameViewInstanceParent() const {
+    return qobject_cast<QQuickItem*>(_screenObject.data());
+}
+
 // Start-up. Each step goes on from the completion of the one before it, whatever its result, unless the game has
 // begun to close meanwhile.
 

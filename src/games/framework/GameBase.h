@@ -59,6 +59,8 @@ public:
     IGameScreen* Screen() const;
     /// The shared minigame screen itself, for a game that needs its widgets. Null with any other screen.
     Quor::Tumbo::SharedMinigameView* SharedMinigameView() const;
+    /// The screen's item, under which a game hangs items of its own that go with the screen. Null while there is none.
+    QQuickItem* SharedMinigameViewInstanceParent() const;
     const ChallengeData& Data() const { return *_challengeData; }
     const std::vector<DifficultySelectOptionData>& DifficultyOptions() const { return _difficultyOptions; }
     MusicStateWrapper GetDefaultMusicState() const { return _challengeData->DefaultMusic(); }

@@ -15,11 +15,11 @@ FreePlayView {
     tipTransform: tip
     tipIcon: tipIcon
     tipText: tipLabel
-    iconTumboFace: "icon-face.svg"
-    iconCube: "icon-cube.svg"
-    iconLightBulb: "icon-bulb.svg"
-    iconMusicNote: "icon-note.svg"
-    iconPounce: "icon-pounce.svg"
+    iconTumboFace: "art/icon-face.svg"
+    iconCube: "art/icon-cube.svg"
+    iconLightBulb: "art/icon-bulb.svg"
+    iconMusicNote: "art/icon-note.svg"
+    iconPounce: "art/icon-pounce.svg"
 
     DroneModeColorSet {
         id: day
@@ -85,7 +85,7 @@ FreePlayView {
                 anchors { left: parent.left; leftMargin: Look.gap; verticalCenter: parent.verticalCenter }
                 width: 96
                 height: 96
-                sprite: "icon-bulb.svg"
+                sprite: "art/icon-bulb.svg"
                 color: Look.sun
             }
             TumboText {

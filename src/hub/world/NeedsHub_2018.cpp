@@ -73,6 +73,9 @@ void NeedsHub_2018::DestroyHubWorld() {
     for (std::size_t kind = 0; kind < _pages.size(); ++kind)
         DeregisterPageEvents(PageKind(kind));
     DeregisterFreePlayViewEvents();
+    // A view that was closing for a game to start may finish after the hub has gone, and the game must not start then.
+    for (BaseView* view : OpenViews())
+        view->DialogCloseAnimationFinished.RemoveAll(this);
     StopAllRoutines();
     Destroy(this);
 }
@@ -389,6 +392,8 @@ void NeedsHub_2018::HandleRequestAnimationComplete() {
 }
 
 void NeedsHub_2018::StartLoadChallenge() {
+    if (IsDestroyed())
+        return;
     DeregisterHubViewEvents();
     _needsViewHubInstance = nullptr;
     for (std::size_t kind = 0; kind < _pages.size(); ++kind) {

@@ -1,5 +1,6 @@
 #include "platform/files/Files.h"
 
+#include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
 
 #include <QDir>
@@ -67,6 +68,25 @@ QByteArray ReadFile(const QString& path) {
     if (file.error() != QFile::NoError)
         throw FileError(path, file.errorString());
     return bytes;
+}
+
+QByteArray ReadDataFile(const QString& path) {
+    if (QFileInfo(path).size() > kLargestDataFile)
+        throw FileError(path, QString("The file is larger than %1 bytes").arg(kLargestDataFile));
+    return ReadFile(path);
+}
+
+void KeepAside(const QString& path, const QString& reason) {
+    const QString name = QFileInfo(path).fileName();
+    QString aside = path + ".damaged";
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = path + ".damaged-" + QString::number(number);
+    if (std::rename(QFile::encodeName(path), QFile::encodeName(aside)) == 0)
+        Lum::Error("Files.KeepAside", name + " could not be read (" + reason + "); it is kept as " +
+                                          QFileInfo(aside).fileName() + " and the app goes on without it");
+    else
+        Lum::Error("Files.KeepAside",
+                   name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno));
 }
 
 std::optional<QByteArray> TryReadFile(const QString& path) {

@@ -21,6 +21,17 @@ QByteArray ReadFile(const QString& path);
 /// Nothing for a file that is missing or unreadable.
 std::optional<QByteArray> TryReadFile(const QString& path);
 
+/// The most of a file in the data folder that is read into memory. Anything the app writes there stays far below it;
+/// a larger file came from outside and counts as damaged.
+inline constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
+
+/// Reads a file of the data folder. Throws FileError, also for a file larger than kLargestDataFile.
+QByteArray ReadDataFile(const QString& path);
+
+/// Moves a file that could not be read out of the way of what is written in its place, to "<path>.damaged" or, when
+/// that is taken, "<path>.damaged-2" and so on, and logs an error that says where it went. A failure is logged too.
+void KeepAside(const QString& path, const QString& reason);
+
 /// What happens to a file in a safe write, in this order: first to the backup, then to the file itself.
 enum class WriteStep { CreateTemporary, WriteTemporary, FlushTemporary, Replace };
 

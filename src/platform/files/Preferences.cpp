@@ -19,9 +19,10 @@ Preferences& Preferences::Instance() {
 Preferences::Preferences(const QString& folder) : _path(folder + "/preferences.json") {
     try {
         if (QFile::exists(_path))
-            _values = FromJsonText<decltype(_values)>(ReadFile(_path));
+            _values = FromJsonText<decltype(_values)>(ReadDataFile(_path));
     } catch (const std::runtime_error& error) {
         Lum::Error("Preferences.Load", error);
+        KeepAside(_path, QString::fromUtf8(error.what()));
     }
 }
 

@@ -12,7 +12,7 @@ public:
     /// Those of the phone's persistent folder.
     static Preferences& Instance();
 
-    /// A damaged file is reported and counts as empty.
+    /// A damaged file is reported, moved aside and counts as empty.
     explicit Preferences(const QString& folder);
     ~Preferences();
     Q_DISABLE_COPY_MOVE(Preferences)

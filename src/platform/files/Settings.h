@@ -20,7 +20,7 @@ struct Settings {
     /// Those of the phone's persistent folder, read on first use. A test may change them.
     static Settings& Instance();
 
-    /// A damaged file is reported and counts as missing.
+    /// A damaged file is reported and counts as missing; an address that is not of the web is reported and left out.
     static Settings Load(const QString& folder);
 
     void Describe(JsonFields& f);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/phone/Phone.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
@@ -10,8 +11,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <private/qpointingdevice_p.h>
+
+#include <map>
 
 namespace Quor::Tumbo {
 namespace {
@@ -25,9 +29,13 @@ public:
             buttons = static_cast<const QMouseEvent*>(event)->buttons();
             return FilterPress(PositionOf(event));
         case QEvent::TouchBegin:
+            firstFinger = static_cast<const QTouchEvent*>(event)->points().front().id();
             return FilterPress(PositionOf(event));
-        case QEvent::MouseMove:
         case QEvent::TouchUpdate:
+            if (IsOnlyOtherFingers(*static_cast<const QTouchEvent*>(event)))
+                return true; // the phone takes one finger now, and these are others
+            [[fallthrough]];
+        case QEvent::MouseMove:
             position = PositionOf(event);
             if (isDown)
                 touches.push_back({position, Input::Touch::Phase::Moved});
@@ -37,6 +45,7 @@ public:
             [[fallthrough]];
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
+            firstFinger.reset();
             // The release of a press that got through gets through too, or its item would stay held.
             if (isDown)
                 touches.push_back({position, Input::Touch::Phase::Ended});
@@ -56,7 +65,18 @@ public:
 
     bool IsLocked() const { return !isTouchEnabled || FrameLoop::IsPaused(); }
 
+    static bool TakesManyFingers() {
+        Phone* phone = Runtime::Find<Phone>();
+        return !phone || phone->Requests().multiTouch;
+    }
+    bool IsOnlyOtherFingers(const QTouchEvent& event) const {
+        return !TakesManyFingers() && std::ranges::all_of(event.points(), [this](const QEventPoint& point) {
+            return point.id() != firstFinger || point.state() == QEventPoint::Stationary;
+        });
+    }
+
     bool isTouchEnabled = true;
+    std::optional<int> firstFinger; ///< of the touch screen, while it is down
     bool isDown = false;
     bool wentDown = false;
     bool wentUp = false;
@@ -67,9 +87,12 @@ public:
     std::vector<Input::Touch> touches; ///< in the scene's coordinates
 
 private:
-    static QPointF PositionOf(const QEvent* event) {
+    QPointF PositionOf(const QEvent* event) const {
         const auto& points = static_cast<const QPointerEvent*>(event)->points();
-        return points.empty() ? QPointF() : points.front().scenePosition();
+        const auto first = std::ranges::find(points, firstFinger.value_or(-1), &QEventPoint::id);
+        return first != points.end() ? first->scenePosition()
+               : points.empty()      ? position
+                                     : points.front().scenePosition();
     }
 
     bool FilterPress(QPointF at) {
@@ -113,6 +136,10 @@ void Input::SetTouchEnabled(bool isEnabled) {
 
 bool Input::IsTouchEnabled() {
     return State().isTouchEnabled;
+}
+
+bool Input::AcceptsFinger(int fingerId) {
+    return InputFilter::TakesManyFingers() || State().firstFinger == fingerId;
 }
 
 bool Input::PrimaryWentDown() {
@@ -173,6 +200,35 @@ void Input::SendPointer(QEvent::Type type, QPointF canvasPoint, Qt::MouseButton 
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
     event.setTimestamp(quint64(Time::RealTime() * 1000) + 1); // flicks take their speed from it; 0 means none
     QCoreApplication::sendEvent(screen.Window(), &event);
+}
+
+void Input::SendTouches(std::span<const Finger> fingers) {
+    static QPointingDevice* const screen = [] {
+        auto* device =
+            new QPointingDevice("Tumbo touch screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
+        QWindowSystemInterface::registerInputDevice(device);
+        return device;
+    }();
+    // The system hears every finger that is down each time, as a touch screen reports them.
+    static std::map<int, QWindowSystemInterface::TouchPoint> down;
+    const PhoneScreen& phone = PhoneScreen::Get();
+    for (auto& [id, point] : down)
+        point.state = QEventPoint::Stationary;
+    for (const Finger& finger : fingers) {
+        QWindowSystemInterface::TouchPoint& point = down[finger.id];
+        point.id = finger.id;
+        point.state = finger.state;
+        point.pressure = finger.state == QEventPoint::Released ? 0 : 1;
+        const QPointF at = phone.Window()->mapToGlobal(phone.Canvas()->mapToScene(finger.position));
+        point.area = QRectF(at - QPointF(2, 2), QSizeF(4, 4));
+    }
+    QList<QWindowSystemInterface::TouchPoint> points;
+    for (const auto& [id, point] : down)
+        points << point;
+    QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(phone.Window(), screen,
+                                                                                          points);
+    std::erase_if(down, [](const auto& entry) { return entry.second.state == QEventPoint::Released; });
 }
 
 void Input::SendWheel(QPointF canvasPoint, float notches) {

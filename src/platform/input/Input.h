@@ -3,7 +3,10 @@
 #include "platform/core/Event.h"
 
 #include <QEvent>
+#include <QEventPoint>
 #include <QPointF>
+
+#include <span>
 
 #include <vector>
 
@@ -15,6 +18,13 @@ namespace Quor::Tumbo {
 /// The finger (or mouse) and the keys, as a frame sees them, and the switch behind the touch lock.
 class Input {
 public:
+    /// A finger of a touch screen, as `SendTouches` hands it to the window.
+    struct Finger {
+        int id = 0;
+        QPointF position; ///< In the canvas's Qt coordinates.
+        QEventPoint::State state = QEventPoint::Pressed;
+    };
+
     /// One finger as a frame saw it. The mouse is the one finger.
     struct Touch {
         enum class Phase { Began, Moved, Stationary, Ended };
@@ -30,6 +40,10 @@ public:
     /// While it is off no pointer input reaches the phone's screen; tweens and timers go on.
     static void SetTouchEnabled(bool isEnabled);
     static bool IsTouchEnabled();
+
+    /// Whether this finger may press: any while the phone takes more than one finger, or else the first finger that
+    /// is down. Without a phone every finger may.
+    static bool AcceptsFinger(int fingerId);
 
     /// Since the last frame, anywhere on the screen, locked or not.
     static bool PrimaryWentDown();
@@ -52,6 +66,9 @@ public:
 
     /// Sends a real mouse press, move or release through the window, at a point in the canvas's Qt coordinates.
     static void SendPointer(QEvent::Type type, QPointF canvasPoint, Qt::MouseButton button = Qt::LeftButton);
+    /// Sends what the fingers of a touch screen do at one moment through the system, as a touch screen would; each
+    /// finger that is down and not in the list stays where it is.
+    static void SendTouches(std::span<const Finger> fingers);
     /// Sends a real turn of the wheel, in notches, at a point in the canvas's Qt coordinates.
     static void SendWheel(QPointF canvasPoint, float notches);
 

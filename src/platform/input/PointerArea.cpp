@@ -10,6 +10,7 @@ namespace Quor::Tumbo {
 
 PointerArea::PointerArea(QQuickItem* parent) : SceneObject(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
 }
 
 PointerArea* PointerArea::ListenOn(QQuickItem* item) {
@@ -20,14 +21,59 @@ PointerArea* PointerArea::ListenOn(QQuickItem* item) {
 }
 
 void PointerArea::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(BeginPress(event->position(), event->scenePosition()));
+}
+
+void PointerArea::mouseMoveEvent(QMouseEvent* event) {
+    MovePress(event->position(), event->scenePosition());
+}
+
+void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
+    FinishPress(event->position());
+}
+
+void PointerArea::mouseUngrabEvent() {
+    CancelPress();
+}
+
+void PointerArea::touchEvent(QTouchEvent* event) {
+    std::vector<qsizetype> held;
+    for (qsizetype index = 0; index < event->pointCount(); ++index) {
+        const QEventPoint& point = event->point(index);
+        if (point.state() == QEventPoint::Pressed && !_isDown && !_finger && Input::AcceptsFinger(point.id())) {
+            if (BeginPress(point.position(), point.scenePosition())) {
+                _finger = point.id();
+                held.push_back(index);
+            }
+        } else if (_finger == point.id()) {
+            held.push_back(index);
+            if (point.state() == QEventPoint::Released) {
+                _finger.reset();
+                FinishPress(point.position());
+            } else if (point.state() == QEventPoint::Updated) {
+                MovePress(point.position(), point.scenePosition());
+            }
+        }
+    }
+    // Accepting the event grabs its points: only the finger that it follows stays with it.
+    event->setAccepted(!held.empty());
+    for (qsizetype index = 0; index < event->pointCount(); ++index)
+        event->point(index).setAccepted(std::ranges::count(held, index) > 0);
+}
+
+void PointerArea::touchUngrabEvent() {
+    _finger.reset();
+    CancelPress();
+}
+
+bool PointerArea::BeginPress(QPointF position, QPointF scenePosition) {
     const bool isReached = CanvasGroup::ReceivesTouches(this);
-    event->setAccepted(isReached && !_passesPresses);
     if (!isReached || !IsActiveAndEnabled())
-        return;
+        return isReached && !_passesPresses;
 
     CancelPress();
-    _position = event->position();
-    _pressedAt = event->scenePosition();
+    _position = position;
+    _pressedAt = scenePosition;
     if (!_passesPresses) {
         _isDown = _isInside = true;
         Input::Interrupted += {this, &PointerArea::CancelPress};
@@ -35,14 +81,15 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
         Guard([this] { AnyPointerDown(this); });
     }
     Notify(&PointerArea::OnPointerDown, PointerDown);
+    return !_passesPresses;
 }
 
-void PointerArea::mouseMoveEvent(QMouseEvent* event) {
+void PointerArea::MovePress(QPointF position, QPointF scenePosition) {
     if (!_isDown)
         return;
-    _position = event->position();
+    _position = position;
     SetInside(contains(_position));
-    if (_isDown && !_isDragging && QLineF(_pressedAt, event->scenePosition()).length() > Input::DragThreshold()) {
+    if (_isDown && !_isDragging && QLineF(_pressedAt, scenePosition).length() > Input::DragThreshold()) {
         _isDragging = true;
         Notify(&PointerArea::OnBeginDrag, BeginDrag);
     }
@@ -50,17 +97,13 @@ void PointerArea::mouseMoveEvent(QMouseEvent* event) {
         Notify(&PointerArea::OnDrag, Drag);
 }
 
-void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
+void PointerArea::FinishPress(QPointF position) {
     if (!_isDown)
         return;
-    _position = event->position();
+    _position = position;
     EndPress();
     if (contains(_position) && IsActiveAndEnabled())
         Notify(&PointerArea::OnPointerClick, PointerClick);
-}
-
-void PointerArea::mouseUngrabEvent() {
-    CancelPress();
 }
 
 void PointerArea::Notify(void (PointerArea::*method)(), const Event<>& event) {

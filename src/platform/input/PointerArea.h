@@ -2,11 +2,14 @@
 
 #include "platform/scene/SceneObject.h"
 
+#include <optional>
+
 namespace Quor::Tumbo {
 
 /// A scene object that takes presses: the base of every button, and by itself a shield for what lies beneath it.
 /// Every pointer-down is followed by exactly one pointer-up, however the press ends. A scroll view around it takes
-/// over a press that turns into a drag. With its component disabled it still shields, but hears nothing.
+/// over a press that turns into a drag. With its component disabled it still shields, but hears nothing. On a touch
+/// screen it follows one finger at a time; a finger other than the first presses only while the phone takes more.
 class PointerArea : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,8 +51,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
 
 private:
+    /// Each returns whether the area takes the press, so that nothing beneath it hears of it.
+    bool BeginPress(QPointF position, QPointF scenePosition);
+    void MovePress(QPointF position, QPointF scenePosition);
+    void FinishPress(QPointF position);
     void Notify(void (PointerArea::*method)(), const Event<>& event);
     void SetInside(bool isInside);
     void EndPress();
@@ -59,6 +68,7 @@ private:
     bool _isDown = false;
     bool _isInside = false;
     bool _isDragging = false;
+    std::optional<int> _finger; ///< The touch screen's finger that holds it.
     QPointF _position;
     QPointF _pressedAt;
 };

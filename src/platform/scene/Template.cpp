@@ -2,6 +2,7 @@
 
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/CompiledTemplates.h"
 
 #include <QFileInfo>
 #include <QQmlEngine>
@@ -13,6 +14,7 @@ struct TemplateCache {
     TemplateCache() {
         // A relative URL is then relative to the template that wrote it, not to the control or class that uses it.
         qputenv("QML_COMPAT_RESOLVE_URLS_ON_ASSIGNMENT", "1");
+        CompiledTemplates::Install();
         engine.addImportPath("qrc:/qml");
     }
 

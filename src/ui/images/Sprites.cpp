@@ -19,6 +19,9 @@ namespace Quor::Tumbo::Sprites {
 namespace {
 
 constexpr int kCacheKilobytes = 48 * 1024;
+/// Tints are a multiplication of a cached plain picture, and a fade makes a new one at every frame: they have a small
+/// cache of their own, which a fade neither fills nor empties of the plain pictures that were costly to paint.
+constexpr int kTintCacheKilobytes = 8 * 1024;
 constexpr int kDeepestUse = 8;
 /// Pixels: enough for smooth widening.
 constexpr int kNarrowStretch = 4;
@@ -229,6 +232,7 @@ private:
 struct Loaded {
     std::map<QUrl, Source> sources;
     QCache<QString, QImage> images{kCacheKilobytes};
+    QCache<QString, QImage> tints{kTintCacheKilobytes};
     PaintedPictures painted;
 };
 
@@ -271,7 +275,8 @@ bool IsFrame(const QUrl& sprite) {
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
-    auto& images = Runtime::Service<Loaded>().images;
+    Loaded& loaded = Runtime::Service<Loaded>();
+    auto& images = color == Color::White() ? loaded.images : loaded.tints;
     const QString key = QString("%1 %2 %3 %4 %5 %6 %7 ")
                             .arg(pixels.width())
                             .arg(pixels.height())
@@ -284,11 +289,13 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    // Named by what it is painted from and how.
+    // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
+    // at every frame, and its tints would fill the cache folder without end.
     const QByteArray& digest = SourceOf(sprite).Digest();
-    const QByteArray name =
-        digest.isEmpty() ? QByteArray() : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
-    const PaintedPictures& painted = Runtime::Service<Loaded>().painted;
+    const QByteArray name = digest.isEmpty() || color != Color::White()
+                                ? QByteArray()
+                                : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
+    const PaintedPictures& painted = loaded.painted;
     QImage image = painted.Find(name);
     if (image.isNull()) {
         image = Paint(sprite, pixels, pixelsPerUnit, color);

@@ -62,6 +62,8 @@ void Tricks::Handle(const BehaviorManagerMessage& message) {
         if (known.empty())
             return _bus.Send(HardSparkEndedByEngine(false));
         const UnlockId trick = known[_surprises++ % known.size()];
+        if (trick == UnlockId::FireTruckAlarm)
+            return _bus.Send(ScriptTrickStarted()); // the app scripts this one on its side
         _bus.Send(HardSparkStartedByEngine(trick));
         Perform(trick);
     } else if (request.GetIf<PlayAGameRequest>()) {

@@ -4,6 +4,8 @@
 #include "standin/engine/core/Alarm.h"
 #include "standin/engine/core/Memory.h"
 
+#include <algorithm>
+
 namespace Quor::Tumbo::Standin {
 
 inline constexpr int32_t kStarsPerLevel = 3;
@@ -17,6 +19,11 @@ public:
     NeedBracketId Bracket(NeedId need) const { return BracketOf(_robot.needLevels.at(Plix::ToUnderlying(need))); }
     bool IsCritical(NeedId need) const { return Bracket(need) == NeedBracketId::Critical; }
     bool HasHiccups() const { return _hiccups; }
+    /// Whether the app has paused the needs, wholly or in part.
+    bool IsPaused() const {
+        return _fullPause ||
+               std::ranges::any_of(_pauses, [](const Pause& pause) { return pause.decay || pause.actions; });
+    }
 
     void SetLevel(NeedId need, float level);
     void Complete(NeedsActionId action);

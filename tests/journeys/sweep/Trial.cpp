@@ -1,10 +1,13 @@
 #include "journeys/sweep/Trial.h"
 
+#include "data/save/DataPersistenceManager.h"
 #include "devtools/menu/DebugMenuManager.h"
 #include "engine/console/DevFlags.h"
 #include "hub/onboarding/OnboardingUIWrapper.h"
 #include "journeys/sweep/Progress.h"
+#include "messages/streams/MessageViz.h"
 #include "platform/core/SceneInstance.h"
+#include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/HubWorldBase.h"
@@ -15,6 +18,7 @@ namespace Quor::Tumbo::Testing {
 namespace {
 
 using Tag = ExternalInterface::MessageEngineToGame::Tag;
+using VizTag = VizInterface::MessageViz::Tag;
 
 constexpr double kGlanceSeconds = 1;
 constexpr double kAbsenceSeconds = 60;
@@ -47,6 +51,13 @@ void AddObjectsBesideTheView(QQuickItem* item, std::multiset<QString>& names) {
         for (QQuickItem* child : item->childItems())
             AddObjectsBesideTheView(child, names);
     }
+}
+
+QString Listed(const std::vector<std::string>& names) {
+    QStringList list;
+    for (const std::string& name : names)
+        list << QString::fromStdString(name);
+    return list.join(", ");
 }
 
 std::multiset<QString> ObjectsBesideTheView() {
@@ -94,12 +105,27 @@ void Trial::Run(Interruption interruption, std::uint32_t seed) {
     }
     _player.FindTheHub();
     EXPECT_EQ(FindAllInChildren<BaseDialog>(PhoneScreen::Get().Canvas()).size(), 1u) << "A screen has been orphaned.";
+    ExpectNothingHeldOver();
 
     // Whatever is still there when the hub has gone as well belongs to nobody.
     if (_journey.engine.ReadWorld().connected) {
         _journey.engine.DropLink();
         ExpectBareStartScreen();
+        // And the way back is open.
+        _player.FindTheHub();
+        ExpectNothingHeldOver();
     }
+}
+
+void Trial::ExpectNothingHeldOver() {
+    _journey.Wait(1);
+    const Standin::World world = _journey.engine.ReadWorld();
+    EXPECT_TRUE(Input::IsTouchEnabled()) << "Touch has been left locked.";
+    EXPECT_EQ(Listed(_journey.engine.HeldLocks()), QString()) << "A reaction lock has been left behind.";
+    EXPECT_EQ(Listed(_journey.engine.HeldIdleAnimations()), QString()) << "An idle animation has been left behind.";
+    // In a classroom the needs stay paused for good.
+    const bool isClassroom = DataPersistenceManager::Instance().Data().DeviceSettings.EduModeActivated();
+    EXPECT_EQ(world.needsPaused, isClassroom) << "The needs have been left paused, or not paused in a classroom.";
 }
 
 void Trial::Interrupt(Interruption interruption, std::uint32_t seed) {
@@ -149,9 +175,19 @@ void Trial::TalkNonsense(std::uint32_t seed) {
     const std::vector<Tag> endings{Tag::RobotConnectionResponse, Tag::UiDeviceConnected, Tag::RobotDisconnected};
     std::vector<Tag> tags = EnumValues<Tag>();
     std::erase_if(tags, [&](Tag tag) { return tag == Tag::INVALID || std::ranges::count(endings, tag); });
+    // The visualization's stream comes beside, and is read only while the visualization is open.
+    std::vector<VizTag> vizTags = EnumValues<VizTag>();
+    std::erase(vizTags, VizTag::INVALID);
+    const auto show = [&](VizTag tag) {
+        _journey.engine.InjectViz(messages.Framed(RandomMessages::kViz, std::size_t(tag)));
+        if (random() % kMessagesInAFrame == 0)
+            _journey.Step();
+    };
     for (int round = 0; round < kRounds; ++round) {
         std::ranges::shuffle(tags, random);
         std::ranges::for_each(tags, say);
+        std::ranges::shuffle(vizTags, random);
+        std::ranges::for_each(vizTags, show);
     }
     _journey.Wait(kAftermathSeconds);
     std::ranges::for_each(endings, say);

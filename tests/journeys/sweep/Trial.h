@@ -27,6 +27,8 @@ private:
     void Interrupt(Interruption interruption, std::uint32_t seed);
     void TalkNonsense(std::uint32_t seed);
     void ExpectBareStartScreen();
+    /// On the bare hub: touch, the robot's reactions, its idling and its needs are as the hub would have them.
+    void ExpectNothingHeldOver();
 
     Journey& _journey;
     Player _player;

@@ -6,6 +6,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
+#include "ui/dialogs/BaseDialog.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -188,8 +189,12 @@ void Journey::Fail(const QString& reason) {
     const QString picture =
         "failed-" + QString(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-');
     UiTest::Screenshot(picture);
-    ADD_FAILURE() << qPrintable(QString("%1\n  texts: %2\n  buttons: %3\n  see screenshots/%4.png")
-                                    .arg(reason, Screen::Texts().join(" | "), Screen::ButtonIds().join(", "), picture));
+    QStringList dialogs;
+    for (const BaseDialog* dialog : FindAllInChildren<BaseDialog>(Scene::Root()))
+        dialogs << dialog->LumEventDialogName() + '=' + QString::number(int(dialog->CurrentDialogState()));
+    ADD_FAILURE() << qPrintable(
+        QString("%1\n  texts: %2\n  buttons: %3\n  dialogs: %4\n  see screenshots/%5.png")
+            .arg(reason, Screen::Texts().join(" | "), Screen::ButtonIds().join(", "), dialogs.join(", "), picture));
     End();
 }
 

@@ -56,6 +56,14 @@ QQuickItem* DebugMenuTest::OpenPane(const QString& tabName) {
     return pane ? pane : throw std::runtime_error("The pane " + tabName.toStdString() + " did not open.");
 }
 
+void DebugMenuTest::Choose(const QString& dropdown, const QString& option) {
+    const int index = int(Control(dropdown)->property("model").toStringList().indexOf(option));
+    if (index < 0)
+        throw std::runtime_error(option.toStdString() + " is not offered.");
+    Control(dropdown)->setProperty("currentIndex", index);
+    Step();
+}
+
 void DebugMenuTest::TapControl(const QString& objectName) {
     QQuickItem* control = Control(objectName);
     if (!control->isVisible())

@@ -28,6 +28,8 @@ protected:
     static T* Control(const QString& objectName) {
         return Named<T>(objectName);
     }
+    /// Chooses the option of a drop-down as a finger on its open list would; throws where it is not offered.
+    void Choose(const QString& dropdown, const QString& option);
     /// Real pointer events on a plain control; it must be visible.
     void TapControl(const QString& objectName);
     /// Focuses a text field, replaces its text by typing and presses Return.

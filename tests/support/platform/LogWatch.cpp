@@ -35,6 +35,14 @@ std::vector<LumEntry> LogWatch::Named(const QString& name) const {
     return named;
 }
 
+QStringList LogWatch::Values(const QString& name) const {
+    QStringList values;
+    for (const LumEntry& entry : _entries)
+        if (entry.name == name)
+            values << entry.value;
+    return values;
+}
+
 bool LogWatch::Mentions(const QString& text) const {
     return std::ranges::any_of(_entries, [&](const LumEntry& entry) {
         return entry.name.contains(text) || entry.value.contains(text) ||

@@ -22,6 +22,8 @@ public:
     /// The entries with exactly this name, of any level.
     std::vector<LumEntry> Named(const QString& name) const;
     int Count(const QString& name) const { return int(Named(name).size()); }
+    /// Their values, in order: what an analytics event of that name said each time.
+    QStringList Values(const QString& name) const;
     /// Whether any name, text or extra data contains this.
     bool Mentions(const QString& text) const;
     void Clear() { _entries.clear(); }

@@ -1,3 +1,5 @@
+#include "platform/graphics/SharedOpenGL.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -6,14 +8,14 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("TUMBO_TEST_DISPLAY")) {
-        // A real window on the display, drawn with OpenGL, for what needs the system's web engine.
+    // A real window on the display for what needs the system's web engine, drawn as the app draws it, in software or
+    // with OpenGL.
+    const QByteArray display = qgetenv("TUMBO_TEST_DISPLAY");
+    if (!display.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QSG_RENDER_LOOP", "basic");
         if (geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
@@ -21,5 +23,11 @@ int main(int argc, char** argv) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     ::testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
+    if (display == "opengl") {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        Quor::Tumbo::SharedOpenGL::Ensure();
+    } else if (!display.isEmpty()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     return RUN_ALL_TESTS();
 }

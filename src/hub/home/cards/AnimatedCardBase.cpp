@@ -1,9 +1,30 @@
 #include "hub/home/cards/AnimatedCardBase.h"
 
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Quor::Tumbo {
+
+Tween AnimatedCardBase::MoveTo(QQuickItem* item, QPointF position, float seconds, Ease::Type ease) {
+    return Tween::AnchoredMove(item, position, seconds).SetEase(ease);
+}
+
+Tween AnimatedCardBase::TweenValue(const QObject* owner, float& value, float to, float seconds, Ease::Type ease) {
+    return Tween::To({owner, [&value] { return value; }}, {owner, [&value](float next) { value = next; }}, to, seconds)
+        .SetEase(ease);
+}
+
+int AnimatedCardBase::RandomIndexExcept(int count, std::initializer_list<int> taken) {
+    std::vector<int> free;
+    for (int index = 0; index < count; ++index)
+        if (std::ranges::find(taken, index) == taken.end())
+            free.push_back(index);
+    return free.empty() ? 0 : free[std::size_t(Random::Range(0, int(free.size())))];
+}
 
 bool AnimatedCardBase::IsCardActiveInCarousel() const {
     return _onboardingActive || _carouselIndex == TumboCarouselButtonManager::ActiveButtonIndex();

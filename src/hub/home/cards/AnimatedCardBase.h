@@ -1,7 +1,13 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/util/TimerUtil.h"
+
+#include <QPointF>
+
+#include <initializer_list>
+#include <numbers>
 
 namespace Quor::Tumbo {
 
@@ -38,6 +44,14 @@ protected:
     virtual void StartActiveState() {}
 
     TimerUtil& Timer() { return _timer; }
+
+    // What the cartoons are made of.
+    static constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+    static Tween MoveTo(QQuickItem* item, QPointF position, float seconds, Ease::Type ease);
+    /// Tweens a number that the card keeps; the card owns the tween.
+    static Tween TweenValue(const QObject* owner, float& value, float to, float seconds, Ease::Type ease);
+    /// A random index below `count` that is none of those given.
+    static int RandomIndexExcept(int count, std::initializer_list<int> taken);
 
 private:
     bool _onboardingActive = false;

@@ -32,7 +32,7 @@ SettingsIdentifyCubesModal {
         visible: false
         width: red.width + Look.gap
         height: red.height + Look.gap
-        sprite: "chosen-color.svg"
+        sprite: "art/chosen-color.svg"
 
         IconBadge {
             anchors { right: parent.right; top: parent.top; margins: -8 }

@@ -32,7 +32,7 @@ SDKModal {
                 spacing: Look.smallGap
                 Layout.preferredWidth: 1
 
-                Picture { sprite: "robot-and-laptop.svg" }
+                Picture { sprite: "art/robot-and-laptop.svg" }
                 HeadingLabel { id: status; text: "#settings.sdkPanel.sdkNotConnected.text"; centered: true }
                 CaptionLabel { id: lastMessage; centered: true; Layout.bottomMargin: Look.gap }
             }

@@ -12,7 +12,7 @@ SettingsEduModePanel {
         id: card
         icon: "mortarboard-fill"
 
-        SettingsPicture { sprite: "classroom.svg"; color: Look.lilac }
+        SettingsPicture { sprite: "art/classroom.svg"; color: Look.lilac }
         CaptionLabel { text: "#settings.eduModePanel.description"; centered: true; Layout.fillHeight: false }
         SecondaryButton { id: turnOff; text: "#settings.eduModePanel.button.disable"; Layout.fillWidth: true }
         PrimaryButton { id: turnOn; text: "#settings.eduModePanel.button.enable"; Layout.fillWidth: true }

@@ -12,7 +12,7 @@ SettingsSDKPanel {
         icon: "code-slash"
         iconColor: Look.sky
 
-        SettingsPicture { sprite: "robot-and-laptop.svg"; color: Look.sky }
+        SettingsPicture { sprite: "art/robot-and-laptop.svg"; color: Look.sky }
         CaptionLabel { text: "#settings.sdkPanel.description"; centered: true; Layout.fillHeight: false }
         PrimaryButton { id: turnOn; text: "#settings.sdkPanel.enable"; Layout.fillWidth: true }
     }

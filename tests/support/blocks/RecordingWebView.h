@@ -23,12 +23,7 @@ public:
     bool IsShown() const override { return _isShown; }
 
     /// The page has loaded: the scripts held back run, in their order.
-    void FinishLoading() {
-        _isLoaded = true;
-        scripts << _held;
-        _held.clear();
-        Loaded(urls.isEmpty() ? QString() : urls.back());
-    }
+    void FinishLoading();
     /// The page posts a message; the activity hears it in the next frame.
     void Post(const QString& message) { QueuePageMessage(message); }
 

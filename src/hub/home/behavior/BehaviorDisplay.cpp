@@ -1,4 +1,4 @@
-#include "hub/home/label/BehaviorDisplay.h"
+#include "hub/home/behavior/BehaviorDisplay.h"
 
 #include "data/needs/NeedsStateManager.h"
 #include "engine/link/EngineLink.h"

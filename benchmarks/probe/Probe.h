@@ -1,0 +1,204 @@
+#pragma once
+
+// The app as the program runs it, driven as a child's finger and a person at the table would drive it, and measured
+// from inside. Each part is a file of this folder: the launch, the hub, the block page and the connections here and in
+// Probe.cpp, the openings of the screens in Screens.cpp, the plays of the games in Plays.cpp.
+
+#include "Figures.h"
+
+#include "app/host/FramePacer.h"
+#include "engine/native/EngineLibrary.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FrameLoop.h"
+#include "standin/control/EngineControl.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+
+namespace Quor::Tumbo {
+class GameBase;
+}
+
+namespace Quor::Tumbo::Testing {
+
+inline constexpr double kPatienceSeconds = 120;
+
+template <class Work>
+double SecondsOf(Work work) {
+    const double start = SecondsNow();
+    work();
+    return SecondsNow() - start;
+}
+
+/// The shown button with that automation id, else the shown control of that object name.
+QQuickItem* FindButton(const QString& id);
+/// The hub's game or activity, while one runs.
+GameBase* RunningGame();
+/// Whether a game has asked for its screen and not yet let it go; until it asks, it waits on the robot.
+bool HasGameScreen();
+/// Notes when games ask for their screens, for `HasGameScreen`. After the app has begun.
+void WatchGameScreens();
+
+/// Counts every QObject of any thread from now on.
+void CountObjects();
+std::map<std::string, long> LiveObjectsByClass();
+/// Tells each class whose count changed, and returns the sum of the changes.
+long CompareCounts(std::map<std::string, long> before, const std::map<std::string, long>& after);
+/// Lets go of what only waits to be collected, so that a count does not depend on when it is taken.
+void Settle();
+
+/// The time spent inside the engine library's transfers, which are the engine's work and not the app's. C entry
+/// points take no state, so the real ones wait here.
+struct EngineTime {
+    static inline EngineLibrary real;
+    static inline double seconds = 0;
+
+    template <auto Member, class... Args>
+    static auto Timed(Args... args) {
+        const double start = SecondsNow();
+        const auto result = (real.*Member)(args...);
+        seconds += SecondsNow() - start;
+        return result;
+    }
+
+    static void Install() {
+        real = EngineLibrary::Instance();
+        EngineLibrary timed = real;
+        timed.tumbo_transmit_engine_to_game = Timed<&EngineLibrary::tumbo_transmit_engine_to_game, uint8_t*, size_t>;
+        timed.tumbo_transmit_viz_to_game = Timed<&EngineLibrary::tumbo_transmit_viz_to_game, uint8_t*, size_t>;
+        timed.tumbo_transmit_game_to_engine = [](const uint8_t* bytes, size_t count) {
+            const double start = SecondsNow();
+            real.tumbo_transmit_game_to_engine(bytes, count);
+            seconds += SecondsNow() - start;
+        };
+        EngineLibrary::Install(timed);
+    }
+
+    static void Uninstall() { EngineLibrary::Install(real); }
+};
+
+enum class Place { Hub, StartScreen, DebugMenu };
+
+struct Screen;
+struct Game;
+
+class Probe {
+public:
+    explicit Probe(bool isFixedStep);
+
+    void MeasureLaunch();
+    void MeasureHub();
+    void MeasureBlocks();
+    void MeasureCycles();
+    /// Every screen that a tap reaches, the first time and again.
+    void MeasureScreens();
+    /// Each game in play, and fifty-five plays of it.
+    void MeasurePlays();
+
+    // What a finger and a person at the table do.
+
+    template <class Condition>
+    void Await(const std::string& what, Condition isMet);
+    void Wait(double seconds);
+    /// Looking for a button is work too, so it is not done in every frame.
+    QQuickItem* AwaitButton(const char* id);
+    /// Swipes the carousel once towards a card that lies beside the screen, as a finger would. False when it is on it.
+    static bool SwipeTowards(const QQuickItem* button);
+    /// Scrolls the settings until the panel with this button is in the middle. False when there was nothing to scroll.
+    static bool ScrollIntoView(QQuickItem* button);
+    static void Tap(const QQuickItem* button);
+    void TapWhenShown(const char* id) { Tap(AwaitButton(id)); }
+    /// Types into the field that has the focus, a key at a time.
+    void Type(const QString& text);
+    /// Taps the button whenever it is shown, once a second, until the tap has done what it should.
+    template <class Condition>
+    void TapUntil(const char* id, Condition isDone);
+    void ConnectToHub();
+    /// Closes whatever is open there, and goes there through the connection or by dropping it.
+    void GoTo(Place place);
+    void QuitGame();
+    Standin::EngineControl& Table() { return *_engine; }
+
+private:
+    /// The 99th percentile of ten seconds of frames, of the app's own work, without the engine's when asked. `between`
+    /// runs between the frames, as a person at the table would act.
+    template <class Between>
+    double SlowFrameSeconds(bool withoutEngine, Between between);
+    double SlowFrameSeconds(bool withoutEngine = false) {
+        return SlowFrameSeconds(withoutEngine, [] {});
+    }
+
+    double SlowestDragFrameSeconds();
+    double SlowestDragFrameSeconds(const QRectF& track);
+    double DroneFrameSeconds();
+    static double ChildMegabytes(const QString& field);
+    void RunCycles(int count);
+
+    // Screens.cpp
+    double OpeningSeconds(const Screen& screen);
+    double TapToOpen(const Screen& screen, const char* opener);
+
+    // Plays.cpp
+    /// One play, from the hub's card back to the hub; with the app's work in its frames of play when asked.
+    std::optional<double> Play(const Game& game, bool measuresFrames);
+
+    const std::unique_ptr<Standin::EngineControl> _engine;
+    bool _isFixedStep;
+    std::optional<FramePacer> _pacer;
+};
+
+template <class Condition>
+void Probe::Await(const std::string& what, Condition isMet) {
+    for (const double end = Time::RealTime() + kPatienceSeconds; !isMet();) {
+        if (Time::RealTime() > end)
+            throw std::runtime_error("Waited in vain for " + what);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+template <class Condition>
+void Probe::TapUntil(const char* id, Condition isDone) {
+    Await(id, [&] {
+        if (isDone())
+            return true;
+        if (const QQuickItem* button = FindButton(id); button && Input::IsTouchEnabled())
+            Tap(button);
+        Wait(1);
+        return isDone();
+    });
+}
+
+template <class Between>
+double Probe::SlowFrameSeconds(bool withoutEngine, Between between) {
+    _pacer.reset();
+    std::vector<double> frames(600);
+    for (double& seconds : frames) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
+        QCoreApplication::processEvents();
+        between();
+        const double engineBefore = EngineTime::seconds;
+        seconds = SecondsOf([] { FrameLoop::Step(); });
+        if (withoutEngine)
+            seconds -= EngineTime::seconds - engineBefore;
+    }
+    _pacer.emplace(_isFixedStep);
+    std::ranges::sort(frames);
+    return frames[frames.size() * 99 / 100];
+}
+
+} // namespace Quor::Tumbo::Testing
