@@ -8,7 +8,7 @@ MouseArea {
     property alias text: label.text
     property color color: Look.mint
 
-    implicitHeight: 150
+    implicitHeight: Look.touch
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     Surface.dark: false
@@ -21,10 +21,10 @@ MouseArea {
         radius: Look.smallRadius
         color: button.color
 
-        Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 48 }
+        Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 40 }
         CaptionLabel {
             id: label
-            anchors { fill: parent; topMargin: 66; margins: 6 }
+            anchors { fill: parent; topMargin: 50; margins: 4 }
             color: Look.ink
             fontSize: 25
             bold: true

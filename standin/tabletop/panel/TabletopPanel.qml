@@ -15,9 +15,10 @@ Tabletop {
         sourceComponent: ColumnLayout {
             spacing: Look.smallGap
 
+            // Sized so that the square table and every hand fit the height of a wide phone.
             RowLayout {
                 spacing: Look.smallGap
-                Layout.fillHeight: true
+                Layout.fillHeight: false
 
                 Robot {
                     readonly property var moods: ({ sleepy: "tired" })
@@ -25,8 +26,8 @@ Tabletop {
                     mood: moods[tabletop.expression] ?? tabletop.expression
                     lift: tabletop.liftShare
                     headTilt: -tabletop.headDegrees / 3
-                    Layout.preferredWidth: 200
-                    Layout.preferredHeight: 240
+                    Layout.preferredWidth: 150
+                    Layout.preferredHeight: 180
 
                     Panel { anchors.fill: parent; z: -1; radius: Look.smallRadius; color: Look.dusk }
                     // The headlight, while the app has it on.
@@ -55,7 +56,7 @@ Tabletop {
                     objectName: "tabletop_caption"
                     text: tabletop.caption
                     fontSize: 32
-                    Layout.maximumHeight: 260
+                    Layout.maximumHeight: 180
 
                     // What the robot says stands in a speech bubble that points at it.
                     Panel {
@@ -87,7 +88,7 @@ Tabletop {
             }
             GridLayout {
                 columns: 5
-                rowSpacing: Look.smallGap
+                rowSpacing: 12
                 columnSpacing: Look.smallGap
                 Layout.fillHeight: false
 
