@@ -164,7 +164,7 @@ TEST_F(MinigameScreen, KeepsAContinueButtonAndAShelfUntilTheirLayoutChanges) {
     EXPECT_EQ(Live<ShelfWidget>().size(), 2u);
     Wait(0.5);
     EXPECT_EQ(Live<ShelfWidget>().size(), 1u);
-    EXPECT_EQ(Live<ShelfWidget>().front()->property("bandHeight").toInt(), 600);
+    EXPECT_EQ(Live<ShelfWidget>().front()->property("startYLocalPos").toFloat(), 0) << "the tall one stands up at once";
 }
 
 TEST_F(MinigameScreen, QuitsOnceForAConfirmationHoweverOftenTheButtonIsShown) {

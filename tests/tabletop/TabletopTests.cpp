@@ -71,7 +71,9 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
 
         const QImage window = SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-" + locale);
         const QPointF topLight = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, 17));
-        EXPECT_EQ(window.pixelColor(topLight.toPoint()), QColor(Qt::red));
+        // Red, give or take the smoothing of a light that does not fall on whole pixels.
+        const QColor light = window.pixelColor(topLight.toPoint());
+        EXPECT_TRUE(light.red() > 240 && light.green() < 64 && light.blue() < 64) << light.name().toStdString();
     }
 }
 

@@ -19,7 +19,8 @@ Item {
 
     ConsoleLogManager { consoleTextLabelTemplate: "../log/ConsoleLogLabel.qml" }
     FPSCalculator { fpsCounterTemplate: "../performance/SimpleFPSCounterLabel.qml" }
-    Bundle.PerfWarningDisplay {}
+    // Its timings are a developer's: a child on a slow computer would only wonder at them.
+    Bundle.PerfWarningDisplay { visible: manager.debugButtonShown }
 
     LegacyButton {
         id: button

@@ -72,17 +72,17 @@ SharedMinigameView {
     Item { id: tumboScore; anchors { right: parent.right; top: parent.top; rightMargin: Look.margin; topMargin: 200 } width: 500; height: 220 }
     Item { id: player2Score; anchors { right: parent.right; top: tumboScore.bottom; rightMargin: Look.margin; topMargin: Look.gap } width: 500; height: 220 }
 
+    // Between the score boards, which stand beside it on a narrow screen.
     Column {
         anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter }
-        width: 1200
+        width: Math.min(1200, parent.width - 2 * (Look.margin + playerScore.width + Look.gap))
 
-        HeadingLabel { id: infoTitle; width: parent.width; centered: true; maxLines: 1 }
+        HeadingLabel { id: infoTitle; width: parent.width; centered: true; maxLines: 2 }
         HeadingLabel { id: infoRound; width: parent.width; centered: true; maxLines: 1; color: Look.sun; visible: false }
     }
     Layer { id: fullSlides }
-    // Slides stand between the title and a grown shelf.
-    // On a wide phone the tall shelf of 600 would cover the lower part of a wide slide.
-    Item { id: wideSlides; anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter } width: 1500; height: Math.min(420, parent.height - 170 - 600 - Look.smallGap) }
+    // Slides stand between the title and a grown shelf, whose tall form keeps to 480 on a wide phone.
+    Item { id: wideSlides; anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter } width: 1500; height: Math.min(420, parent.height - 170 - (parent.height < 1300 ? 480 : 600) - Look.smallGap) }
     Item { id: narrowSlides; anchors { top: parent.top; topMargin: 170; horizontalCenter: parent.horizontalCenter } width: 760; height: 420 }
     Item {
         id: infoArea

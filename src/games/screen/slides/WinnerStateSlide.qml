@@ -12,8 +12,8 @@ WinnerStateSlide {
         TumboImage {
             id: portrait
             anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
-            width: 200
-            height: 200
+            width: 180
+            height: 180
 
             IconBadge {
                 name: "trophy-fill"
@@ -23,11 +23,12 @@ WinnerStateSlide {
             }
         }
         Column {
-            anchors { left: portrait.right; right: parent.right; margins: Look.margin; verticalCenter: parent.verticalCenter }
+            anchors { left: portrait.right; right: parent.right; leftMargin: Look.gap; rightMargin: Look.margin; verticalCenter: parent.verticalCenter }
             spacing: Look.smallGap
 
-            TitleLabel { id: winner; width: parent.width; maxLines: 2 }
-            BodyLabel { id: footer; width: parent.width; maxLines: 3 }
+            TitleLabel { id: winner; width: parent.width; maxLines: 1 }
+            // The score, as "Score: you 2 – Tumbo 0", fits one line in every language.
+            CaptionLabel { id: footer; width: parent.width; maxLines: 2 }
         }
     }
 }

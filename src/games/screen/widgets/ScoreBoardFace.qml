@@ -14,6 +14,8 @@ Item {
     readonly property alias winnerMark: winner
     readonly property alias details: details
     default property alias content: details.data
+    // What the portrait and the details need, so that a board grows rather than let a tall script spill over its top.
+    readonly property real fittedHeight: Math.max(portraitSize, details.implicitHeight) + 2 * Look.smallGap
 
     Item {
         id: background
@@ -44,11 +46,12 @@ Item {
                 BodyLabel { id: name; width: parent.width; maxLines: 1; bold: true }
                 Row {
                     id: winner
+                    width: parent.width
                     spacing: Look.smallGap
                     height: 64
 
-                    Icon { name: "trophy-fill"; color: Look.sun; size: 56 }
-                    BodyLabel { text: "#minigame.text.winner"; bold: true; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
+                    Icon { id: trophy; name: "trophy-fill"; color: Look.sun; size: 56 }
+                    BodyLabel { text: "#minigame.text.winner"; bold: true; maxLines: 1; width: parent.width - trophy.width - parent.spacing; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }

@@ -13,7 +13,7 @@ ScoreWidget {
     background: face.background
     anchors.centerIn: parent
     width: 500
-    height: 220
+    height: Math.max(220, face.fittedHeight)
 
     ScoreBoardFace {
         id: face

@@ -13,7 +13,7 @@ ScoreWidget {
     background: face.background
     anchors.centerIn: parent
     width: 480
-    height: 160
+    height: Math.max(160, face.fittedHeight)
 
     ScoreBoardFace {
         id: face

@@ -13,7 +13,7 @@ ScoreWidget {
     background: face.background
     anchors.centerIn: parent
     width: 420
-    height: 190
+    height: Math.max(190, face.fittedHeight)
 
     ScoreBoardFace {
         id: face

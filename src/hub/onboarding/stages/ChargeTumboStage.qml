@@ -16,7 +16,7 @@ ChargeTumboStage {
     DialogCard {
         picture: "robot-on-charger"
         haloColor: Look.sun
-        title: "#onboarding.TumboNeedsCharge.title"
+        title: complete.visible ? "#onboarding.TumboCharged.title" : "#onboarding.TumboNeedsCharge.title"
 
         ColumnLayout {
             id: progress
