@@ -37,8 +37,12 @@ struct PictureNode : QSGOpacityNode {
         if (childCount() != int(parts.size()) || (firstChild() && !dynamic_cast<QSGImageNode*>(firstChild())))
             Clear();
         const bool isNewPicture = std::exchange(pictureKey, picture.cacheKey()) != picture.cacheKey();
-        if (!texture || isNewPicture)
+        // The old texture goes only once no child shows it: a renderer compares a child's old material with its new.
+        std::unique_ptr<QSGTexture> shownBefore;
+        if (!texture || isNewPicture) {
+            shownBefore = std::move(texture);
             texture.reset(window.createTextureFromImage(picture));
+        }
         QSGNode* child = firstChild();
         for (const auto& part : parts) {
             auto* image = child ? static_cast<QSGImageNode*>(child) : window.createImageNode();
