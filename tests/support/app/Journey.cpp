@@ -28,6 +28,7 @@ Journey::Journey() {
     _hasEnded = false;
     options.dataFolder = Folder();
     options.locale = DefaultLocale();
+    options.size = DefaultScreenSize();
     options.isFixedStep = true;
     options.showsTabletop = false;
     ExtractResources();

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTimer>
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -31,8 +32,16 @@ PlatformTest::~PlatformTest() {
     EndRun();
 }
 
+QSize PlatformTest::DefaultScreenSize() {
+    static const QRegularExpression pattern(R"(^(\d+)x(\d+)$)");
+    const QRegularExpressionMatch match = pattern.match(qEnvironmentVariable("TUMBO_TEST_SIZE"));
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : PhoneScreen::kDefaultSize;
+}
+
 void PlatformTest::BeginRun() {
     _runtime.emplace();
+    if (const QSize size = DefaultScreenSize(); size != PhoneScreen::kDefaultSize)
+        PhoneScreen::Get().Resize(size);
     Time::SetWallClock(_wallClock);
     Time::SetZone(QTimeZone::utc());
     Random::FixSeed(1);

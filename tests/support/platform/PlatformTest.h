@@ -24,6 +24,9 @@ protected:
     /// Ends the run and begins an empty one; the wall clock goes on.
     void RestartRun();
     QString Folder() const { return _folder.path(); }
+    /// The phone's screen of every run: `TUMBO_TEST_SIZE=1024x768` changes it for every test that does not choose its
+    /// own, so that their screenshots can be looked at in that shape.
+    static QSize DefaultScreenSize();
 
     void Step(int frames = 1);
     /// After each of them.

@@ -11,7 +11,9 @@
 #include "ui/dialogs/UIColorPalette.h"
 #include "ui/dialogs/UIDefaultTransitionSettings.h"
 #include "ui/effects/ShaderHolder.h"
+#include "ui/images/TumboImage.h"
 #include "ui/text/TextLabel.h"
+#include "ui/theme/Surface.h"
 #include "ui/theme/ThemeSystem.h"
 #include "ui/theme/ThemeSystemUtils.h"
 
@@ -69,6 +71,46 @@ bool IsCutOff(const TextLabel* label) {
     return false;
 }
 
+bool IsOnDark(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (const auto* surface = item->findChild<Surface*>(QString(), Qt::FindDirectChildrenOnly))
+            return surface->IsDark();
+    }
+    return true;
+}
+
+/// A button, a drawn shape, or an item with one of its own behind its children, such as a badge.
+bool IsSheet(const QQuickItem* item) {
+    const auto isDrawn = [](const QQuickItem* shape) {
+        return qobject_cast<const TumboImage*>(shape) || shape->inherits("QQuickRectangle");
+    };
+    return isDrawn(item) || qobject_cast<const ButtonBase*>(item) ||
+           std::ranges::any_of(item->childItems(), [&](const QQuickItem* child) {
+               return isDrawn(child) && child->boundingRect().size() == item->boundingRect().size();
+           });
+}
+
+/// Whether the letters stick out of the light sheet that the label stands on, as a name over the top of its board.
+bool SpillsOffItsCard(const TextLabel* label) {
+    if (IsOnDark(label))
+        return false;
+    // The nearest sheet beneath it, which may overhang its card on purpose; else the outermost light
+    // item that has a size (a balloon's point, which says where its sheet hangs, has none).
+    const QQuickItem* card = label;
+    for (const QQuickItem* item = label->parentItem(); item && !IsOnDark(item); item = item->parentItem()) {
+        if (item->inherits("QQuickFlickable"))
+            return false; // what scrolls out of view is the scroll view's to clip
+        if (item->boundingRect().isEmpty())
+            continue;
+        card = item;
+        if (IsSheet(item))
+            break;
+    }
+    constexpr qreal kSlack = 3;
+    const QRectF letters = label->DrawnRect().adjusted(kSlack, kSlack, -kSlack, -kSlack);
+    return !card->boundingRect().contains(label->mapRectToItem(card, letters));
+}
+
 const char* FaultOf(const TextLabel* label) {
     static const QRegularExpression key(R"(^#?[a-z]\w*(\.[A-Za-z_]\w*)+$)");
     static const QRegularExpression address(R"(\.(com|org|net|example)$)");
@@ -80,7 +122,9 @@ const char* FaultOf(const TextLabel* label) {
         return "has an unfilled placeholder";
     if (label->IsOverflowing() || label->width() <= 0)
         return "does not fit its label";
-    return IsCutOff(label) ? "is cut off" : nullptr;
+    if (IsCutOff(label))
+        return "is cut off";
+    return SpillsOffItsCard(label) ? "spills off its card" : nullptr;
 }
 
 } // namespace

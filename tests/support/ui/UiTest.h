@@ -29,7 +29,7 @@ QStringList Texts();
 /// Whether a visible label contains this; "#key" stands for its translation.
 bool Shows(const QString& text);
 /// One line for each visible text that is a raw key, has an unfilled placeholder, does not fit its label, or is cut off
-/// by the screen or by a clipping item other than a scroll view.
+/// by the screen or by a clipping item other than a scroll view, or spills off the light card that it stands on.
 QStringList TextFaults();
 /// One line for each visible label that is drawn smaller than it would be if the layouts around it heard of its size
 /// again. It lays the screen out afresh.
