@@ -1,5 +1,6 @@
 #include "viz/draw/CameraOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quor::Tumbo::Viz {
@@ -130,6 +131,9 @@ void CameraOverlay::DrawOverlayOval(float cx, float cy, float rx, float ry, Colo
 }
 
 void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, const GlyphAtlasFont& font) {
+    // The stream may place a text anywhere; so far off, none of it would show, and the arithmetic below could overflow.
+    x = std::clamp(x, -Width(), 2 * Width());
+    y = std::clamp(y, -Height(), 2 * Height());
     const QStringList lines = text.split(u'\n');
     const int lineHeight = font.LineHeight();
     int baseline = Height() - y - 1 - lineHeight;

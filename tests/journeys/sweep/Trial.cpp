@@ -3,7 +3,6 @@
 #include "data/save/DataPersistenceManager.h"
 #include "devtools/menu/DebugMenuManager.h"
 #include "engine/console/DevFlags.h"
-#include "hub/onboarding/OnboardingBaseStage.h"
 #include "hub/onboarding/OnboardingUIWrapper.h"
 #include "journeys/sweep/Progress.h"
 #include "messages/streams/MessageViz.h"
@@ -123,16 +122,17 @@ void Trial::Run(Interruption interruption, std::uint32_t seed) {
 
 void Trial::ExpectNothingHeldOver() {
     _journey.Wait(1);
-    const Standin::World world = _journey.engine.ReadWorld();
     EXPECT_TRUE(Input::IsTouchEnabled()) << "Touch has been left locked.";
-    // A stage of the tutorial holds reactions, an idle animation and the needs while it teaches.
-    if (!FindAllInChildren<OnboardingBaseStage>(PhoneScreen::Get().Canvas()).empty())
+    // While the tutorial goes on, its stage holds the robot and its needs as it needs; its frame stays until the
+    // tutorial is done.
+    if (!FindAllInChildren<OnboardingUIWrapper>(PhoneScreen::Get().Canvas()).empty())
         return;
     EXPECT_EQ(Listed(_journey.engine.HeldLocks()), QString()) << "A reaction lock has been left behind.";
     EXPECT_EQ(Listed(_journey.engine.HeldIdleAnimations()), QString()) << "An idle animation has been left behind.";
     // In a classroom the needs stay paused for good.
     const bool isClassroom = DataPersistenceManager::Instance().Data().DeviceSettings.EduModeActivated();
-    EXPECT_EQ(world.needsPaused, isClassroom) << "The needs have been left paused, or not paused in a classroom.";
+    EXPECT_EQ(_journey.engine.ReadWorld().needsPaused, isClassroom)
+        << "The needs have been left paused, or not paused in a classroom.";
 }
 
 void Trial::Interrupt(Interruption interruption, std::uint32_t seed) {
