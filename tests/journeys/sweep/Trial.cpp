@@ -11,6 +11,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/HubWorldBase.h"
+#include "robot/RobotEngineManager.h"
 #include "tests/wire/RandomMessages.h"
 #include "ui/dialogs/TouchCatcher.h"
 #include "viz/manager/VizManager.h"
@@ -127,7 +128,12 @@ void Trial::ExpectNothingHeldOver() {
     // tutorial is done.
     if (!FindAllInChildren<OnboardingUIWrapper>(PhoneScreen::Get().Canvas()).empty())
         return;
-    EXPECT_EQ(Listed(_journey.engine.HeldLocks()), QString()) << "A reaction lock has been left behind.";
+    std::vector<std::string> locks = _journey.engine.HeldLocks();
+    // A robot that the engine simulates keeps its reactions to the table off for as long as it is there.
+    const RobotEngineManager* link = RobotEngineManager::Instance();
+    if (link && link->CurrentRobot() && link->RobotConnectionType() == EngineLink::ConnectionType::Sim)
+        std::erase(locks, "sim");
+    EXPECT_EQ(Listed(locks), QString()) << "A reaction lock has been left behind.";
     EXPECT_EQ(Listed(_journey.engine.HeldIdleAnimations()), QString()) << "An idle animation has been left behind.";
     // In a classroom the needs stay paused for good.
     const bool isClassroom = DataPersistenceManager::Instance().Data().DeviceSettings.EduModeActivated();
