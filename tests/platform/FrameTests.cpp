@@ -50,6 +50,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
 
     void Update() override {
         if (throws)
@@ -216,7 +217,7 @@ TEST_F(Frames, InTheBackgroundOnlyRealTimePasses) {
     FrameLoop::SetPaused(true);
     Wait(30);
     FrameLoop::SetPaused(false);
-    EXPECT_EQ(Read(), "a.pause a.resume");
+    EXPECT_EQ(Read(), "a.blur a.pause a.resume a.focus");
     EXPECT_EQ(Time::Now(), appTime);
     EXPECT_EQ(wallClock.secsTo(Time::UtcNow()), 30);
 }

@@ -236,8 +236,11 @@ void BlockyardScriptCreator::RemoveEngineCallbacks() {
 }
 
 void BlockyardScriptCreator::OnDestroy() {
-    if (_IsPlaying)
+    if (_IsPlaying) {
         ExecutionFailed();
+        // A trick that goes while it plays, as when the app goes to the background, leaves the robot as it found it.
+        ReleaseRobot();
+    }
     RemoveEngineCallbacks();
     for (const std::uint16_t playId : _audioPlayIds)
         GameAudioClient::UnregisterCallbackHandler(playId);
@@ -252,6 +255,10 @@ void BlockyardScriptCreator::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || !_IsPlaying)
         return;
     _IsPlaying = false;
+    ReleaseRobot();
+}
+
+void BlockyardScriptCreator::ReleaseRobot() {
     if (_CurrentRobot) {
         _CurrentRobot->SetCurrentSpark(UnlockId::Count);
         _CurrentRobot->RemoveDisableReactionsLock(ReactionaryBehaviorEnableGroups::kScriptTrickReactionsOffId);

@@ -86,6 +86,8 @@ protected:
 private:
     void StartQueue(const TumboBlockQueueData& data);
     void ResetRobot();
+    /// Gives back the spark and the reactions that playing took.
+    void ReleaseRobot();
     Routine StartSignal();
     Routine RestartRoutine();
     void HandleBehaviorTransition(const ExternalInterface::BehaviorTransition& message);

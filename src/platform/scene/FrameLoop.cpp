@@ -93,7 +93,12 @@ void FrameLoop::SetPaused(bool isPaused) {
     if (std::exchange(State().isPaused, isPaused) == isPaused)
         return;
     Input::Interrupted();
+    // As on a phone: the app loses focus before it goes to the background, and gets it back once it is in front.
+    if (isPaused)
+        NotifyFocus(false);
     LifeCycle::Get().NotifyPause(isPaused);
+    if (!isPaused)
+        NotifyFocus(true);
 }
 
 bool FrameLoop::IsPaused() {
