@@ -188,9 +188,16 @@ void Probe::MeasureHub() {
 
     _engine->LiftRobot(); // or it would roam, and the tabletop would not be still
     Wait(5);
-    const std::clock_t processorStart = std::clock();
-    const double seconds = SecondsOf([&] { Wait(10); });
-    Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
+    // Whether the still screen is redrawn tells its cost apart from the frame loop's.
+    int redraws = 0;
+    {
+        const QObject counter;
+        QObject::connect(PhoneScreen::Get().Window(), &QQuickWindow::frameSwapped, &counter, [&] { ++redraws; });
+        const std::clock_t processorStart = std::clock();
+        const double seconds = SecondsOf([&] { Wait(10); });
+        Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
+    }
+    Report("stillRedraws", redraws);
 
     _engine->PutRobotDown();
     Wait(5);

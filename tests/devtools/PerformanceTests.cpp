@@ -72,6 +72,8 @@ TEST_F(Performance, LatencyAndEngineTicksFillTheirSections) {
     EXPECT_FALSE(Warnings().Section("Latency")->IsWarning()) << "the threshold itself is no warning";
     Deliver(DebugPerformanceTick("Engine", 100));
     const auto* last = Warnings().Section("Engine")->property("lastLabel").value<QQuickItem*>();
+    EXPECT_EQ(last->property("text").toString(), "") << "a hidden section lays out no text";
+    Warnings().SetPerfWarningDisplayState(PerfWarningDisplayMode::AlwaysOn, false);
     EXPECT_EQ(last->property("text").toString(), "Last: 100.00ms");
     EXPECT_EQ(Warnings().GetEngineSectionData(),
               QString::number(Warnings().Section("Engine")->Average(), 'f', 2) + "ms");

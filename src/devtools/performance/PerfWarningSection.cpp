@@ -24,6 +24,27 @@ void PerfWarningSection::Init(const QString& headerText, float warnAboveThreshol
     _sendLumOnlyWhenCrossing = sendLumOnlyWhenCrossing;
 }
 
+void PerfWarningSection::Awake() {
+    connect(this, &QQuickItem::visibleChanged, this, &PerfWarningSection::ShowTexts);
+}
+
+void PerfWarningSection::SetLargerLabel(const QString& text) {
+    _largerText = text;
+    ShowTexts();
+}
+
+void PerfWarningSection::SetSmallLabel(const QString& text) {
+    _smallText = text;
+    ShowTexts();
+}
+
+void PerfWarningSection::ShowTexts() {
+    if (!isVisible())
+        return;
+    PlainLabel(_avgLabelItem).SetText(_largerText);
+    PlainLabel(_lastLabelItem).SetText(_smallText);
+}
+
 void PerfWarningSection::AddTimeSlice(float currTime) {
     if (_timeSlices.empty())
         return;

@@ -25,16 +25,21 @@ public:
     float Average() const;
     void SetAverage(float average) { _overrideAverage = average; }
     bool IsWarning() const { return Average() > _warnAboveThreshold_ms; }
-    void SetLargerLabel(const QString& text) { PlainLabel(_avgLabelItem).SetText(text); }
-    void SetSmallLabel(const QString& text) { PlainLabel(_lastLabelItem).SetText(text); }
+    /// A hidden section keeps its texts and lays them out once it shows, since the app's own timing changes each
+    /// frame.
+    void SetLargerLabel(const QString& text);
+    void SetSmallLabel(const QString& text);
     /// Reports a crossing and colours the lines.
     void UpdateWarning();
     const QString& SectionName() const { return _sectionName; }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    void ShowTexts();
+
     QQuickItem* _headerItem = nullptr;
     QQuickItem* _avgLabelItem = nullptr;
     QQuickItem* _lastLabelItem = nullptr;
@@ -47,6 +52,8 @@ private:
     std::optional<float> _overrideAverage;
     bool _wasWarning = false;
     QString _sectionName;
+    QString _largerText;
+    QString _smallText;
     bool _sendLumOnlyWhenCrossing = true;
 };
 
