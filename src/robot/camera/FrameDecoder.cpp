@@ -76,9 +76,9 @@ std::optional<FrameDecoder::Decoded> FrameDecoder::Finish() {
     return std::exchange(_decoded, std::nullopt);
 }
 
-bool FrameDecoder::IsBusy() {
-    const std::scoped_lock lock(_mutex);
-    return _isBusy;
+void FrameDecoder::Wait() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return !_isBusy; });
 }
 
 void FrameDecoder::Drop() {

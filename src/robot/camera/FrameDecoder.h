@@ -43,7 +43,8 @@ public:
     /// Waits until the worker is idle, which costs a lock when it already is, and gives the newest picture decoded
     /// since the last call, if any.
     std::optional<Decoded> Finish();
-    bool IsBusy();
+    /// Waits until the worker is idle, and leaves what it decoded for `Finish`.
+    void Wait();
     /// Forgets what waits and what was decoded; a picture in hand decodes but is never given.
     void Drop();
 

@@ -41,6 +41,8 @@ public:
 
     /// Shows the image that has finished decoding, waiting for it when it has not. The frame does this by itself.
     void ShowDecoded();
+    /// Waits for the image that is decoding, and leaves it for the next frame to show.
+    void WaitForDecoder() { _decoder.Wait(); }
 
     /// After each whole image. One that cannot be decoded leaves the texture as it was.
     Event<const std::shared_ptr<Texture>&> OnImageReceived;
