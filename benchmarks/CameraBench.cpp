@@ -57,7 +57,7 @@ ImageChunk AllButTheLastChunk(benchmark::State& state, ImageReceiver& receiver, 
     return chunks.back();
 }
 
-/// The last chunk's arrival: the receiver joins and decodes the picture into its texture.
+/// The last chunk's arrival: the receiver joins the picture and hands it to its decoder, which the frame waits for.
 void DecodeCameraFrame(benchmark::State& state) {
     const Runtime runtime;
     ImageReceiver receiver("DroneModeCameraFeedImageProcessor");
@@ -65,8 +65,26 @@ void DecodeCameraFrame(benchmark::State& state) {
     for (auto _ : state) {
         const ImageChunk last = AllButTheLastChunk(state, receiver, imageId++);
         receiver.ProcessImageChunk(last);
+        receiver.ShowDecoded();
     }
 }
+
+/// What the main thread spends on a frame's last chunk, and then on showing the picture in the next frame, with the
+/// decode done in between.
+void CameraFrameOnTheMainThread(benchmark::State& state) {
+    const Runtime runtime;
+    ImageReceiver receiver("DroneModeCameraFeedImageProcessor");
+    std::uint32_t imageId = 0;
+    for (auto _ : state) {
+        const ImageChunk last = AllButTheLastChunk(state, receiver, imageId++);
+        receiver.ProcessImageChunk(last);
+        state.PauseTiming();
+        receiver.WaitForDecoder();
+        state.ResumeTiming();
+        receiver.ShowDecoded();
+    }
+}
+BENCHMARK(CameraFrameOnTheMainThread)->MinTime(0.2)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeCameraFrame)->MinTime(0.2)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 /// The decode, and then the tinted picture painted at the camera's size, which the scene scales to the screen.
@@ -85,6 +103,7 @@ void ShowCameraFrame(benchmark::State& state) {
     for (auto _ : state) {
         const ImageChunk last = AllButTheLastChunk(state, receiver, imageId++);
         receiver.ProcessImageChunk(last);
+        receiver.ShowDecoded();
         view.SetTexture(receiver.Image().get());
         QPainter painter(&target);
         view.paint(&painter);
@@ -98,6 +117,8 @@ const Limit kLimits[] = {
     // Well under a quarter of a frame.
     {"seconds from a camera frame's last chunk to its texture", kFrameSeconds / 8, TimeOf("DecodeCameraFrame")},
     {"the same, tinted and painted at the camera's size", kFrameSeconds, TimeOf("ShowCameraFrame")},
+    {"seconds of the main thread's own in that, the decode being elsewhere", kFrameSeconds / 16,
+     TimeOf("CameraFrameOnTheMainThread")},
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "robot/camera/ImageReceiver.h"
 #include "support/engine/EngineTest.h"
 
+#include <QBuffer>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -39,6 +41,21 @@ protected:
     }
 
     QRgb Pixel(int x, int y) const { return receiver->Image()->Image().pixel(x, y); }
+
+    static std::vector<std::uint8_t> Jpeg(QColor color) {
+        // Small enough for one chunk.
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(color);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        return {bytes.begin(), bytes.end()};
+    }
+
+    void InjectJpeg(QColor color) {
+        Inject(ImageChunk(0, 0, 0, JPEGColor, ImageResolution::QVGA, 1, 0, 0, Jpeg(color)));
+    }
 
     std::unique_ptr<ImageReceiver> receiver;
     int images = 0;
@@ -132,6 +149,41 @@ TEST_F(CameraTest, AMalformedChunkCostsOnlyItsOwnImage) {
     Chunk(YUYV, {1, 2, 3});
     EXPECT_EQ(images, 3);
     EXPECT_EQ(Pixel(0, 0), qRgb(7, 7, 7)) << "what cannot be decoded leaves the last picture";
+}
+
+TEST_F(CameraTest, ACompressedImageShowsAtTheNextFrameAndTheNewestOfAFrameWins) {
+    ListenOnly();
+    InjectJpeg(Qt::red);
+    Step();
+    EXPECT_EQ(images, 0) << "it decodes while the frame goes on";
+    Step();
+    ASSERT_EQ(images, 1);
+    EXPECT_EQ(qRed(Pixel(5, 5)), 254);
+
+    InjectJpeg(Qt::green);
+    InjectJpeg(Qt::blue);
+    Step(2);
+    EXPECT_EQ(images, 2) << "the older waiting image is never shown";
+    EXPECT_GT(qBlue(Pixel(5, 5)), 250);
+
+    Chunk(JPEGColor, Jpeg(Qt::white));
+    Chunk(RawGray, {7});
+    EXPECT_EQ(images, 4) << "a raw image shows at once, after the compressed one before it";
+    EXPECT_EQ(Pixel(0, 0), qRgb(7, 7, 7));
+}
+
+TEST_F(CameraTest, AnImageThatIsDecodingIsDroppedWithTheReceiver) {
+    ListenOnly();
+    InjectJpeg(Qt::red);
+    Step();
+    receiver->Dispose();
+    Step();
+    EXPECT_EQ(images, 0);
+    InjectJpeg(Qt::red);
+    receiver->CaptureStream();
+    Step();
+    receiver.reset();
+    Step();
 }
 
 TEST_F(CameraTest, AHandlerMayDestroyTheTextureOrTheReceiver) {

@@ -282,7 +282,8 @@ void DroneModeCameraFeed::ShowDataForClosestVisibleObject() {
                 ColorReticle(*shown.object, *shown.reticle);
         }
     }
-    _debugTextField->SetText(FormatCurrentSeenObjects());
+    if (_debugTextField->isVisible())
+        _debugTextField->SetText(FormatCurrentSeenObjects());
 }
 
 void DroneModeCameraFeed::SetCurrentlyFocusedObject(const VisiblePtr& object) {

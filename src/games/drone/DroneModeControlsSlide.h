@@ -93,6 +93,7 @@ public:
     QuorTextLegacy* DebugText() const { return _debugText; }
     void SetTiltText(const QString& text);
     void SetDebugText(const QString& text);
+    bool ShowsDebugInformation() const { return _showDebugInformation; }
     DroneModeCameraFeed* CameraFeed() const { return _cameraFeed; }
     bool IsNightVisionEnabled() const { return _isNightVisionEnabled; }
     bool IsCubeInLift() const { return _isCubeInLift; }

@@ -172,7 +172,8 @@ void DroneModeDriveTumboState::Update() {
     SendDriveRobotMessages();
     if (_isPlayingTurboTransitionAnimation)
         SetHeadSliderToCurrentPosition();
-    if (_droneModeControlsSlide) {
+    // Hidden texts are not worth their formatting in every frame; they catch up in the frame that shows them.
+    if (_droneModeControlsSlide && _droneModeControlsSlide->ShowsDebugInformation()) {
         _droneModeControlsSlide->SetTiltText(TiltDrivingDebugText + HeadDrivingDebugText);
         _droneModeControlsSlide->SetDebugText(_robotAnimator->ToString());
     }

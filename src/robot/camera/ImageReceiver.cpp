@@ -4,11 +4,15 @@
 #include "messages/commands/ImageCommands.h"
 #include "messages/shared/SensorData.h"
 #include "platform/core/Lum.h"
-#include "platform/graphics/imaging/MinimizedJpeg.h"
+#include "platform/scene/FrameLoop.h"
 
 namespace Quor::Tumbo {
 
 using enum ImageEncoding;
+
+ImageReceiver::ImageReceiver(QString name) : _name(std::move(name)), _decoder(kFormat) {
+    FrameLoop::Stepping += {this, &ImageReceiver::ShowDecoded};
+}
 
 ImageReceiver::~ImageReceiver() {
     if (_sendMode != ImageSendMode::Off)
@@ -33,8 +37,8 @@ void ImageReceiver::StopCapture() {
 
 void ImageReceiver::Dispose() {
     StopCapture();
+    _decoder.Drop();
     _imageBytes = std::vector<std::uint8_t>();
-    _rebuiltJpeg = std::vector<std::uint8_t>();
 }
 
 void ImageReceiver::RequestImage(ImageSendMode sendMode) {
@@ -74,52 +78,58 @@ void ImageReceiver::BeginImage(const ImageChunk& chunk) {
 }
 
 void ImageReceiver::FinishImage(ImageResolutionTable::ImageDims size) {
-    // A handler may destroy the texture, or this receiver.
-    const QPointer<ImageReceiver> self = this;
-    std::shared_ptr<Texture> texture = _receivedImage;
-    if (!texture) {
-        // Opaque, in the format that the decoder gives a colour picture, so that it is taken without a copy.
-        texture = _receivedImage = std::make_shared<Texture>(size.Width, size.Height, QImage::Format_RGB32);
-        texture->setObjectName(_name);
-        OnImageSizeChanged(float(size.Width), float(size.Height));
-        if (!self)
-            return;
-    }
-
-    Decode(*texture, size);
-    OnImageReceived(texture);
-
-    if (self && _sendMode == ImageSendMode::SingleShot) {
+    if (_sendMode == ImageSendMode::SingleShot) {
         _sendMode = ImageSendMode::Off; // the engine needs no telling
         StopCapture();
     }
+    if (FrameDecoder::Decodes(_currentEncoding)) {
+        _decoder.Decode({_currentEncoding, size.Width, size.Height, std::move(_imageBytes)});
+        _imageBytes.clear();
+        return;
+    }
+    // A raw image is cheap to take, but must not overtake a compressed one before it. What has no decoder shows the
+    // last picture again.
+    const QPointer<ImageReceiver> self = this;
+    ShowDecoded();
+    if (self)
+        ShowRaw(size);
 }
 
-void ImageReceiver::Decode(Texture& texture, ImageResolutionTable::ImageDims size) {
-    switch (_currentEncoding) {
-    case RawGray:
-        texture.LoadRaw(_imageBytes, Texture::RawFormat::Gray);
-        break;
-    case RawRGB:
-        texture.LoadRaw(_imageBytes, Texture::RawFormat::Rgb);
-        break;
-    case JPEGGray:
-    case JPEGColor:
-    case JPEGColorHalfWidth:
-        texture.LoadImage(_imageBytes);
-        break;
-    case JPEGMinimizedGray:
-        ImageUtil::MinimizedGreyToJpeg(_imageBytes, _rebuiltJpeg, size.Height, size.Width);
-        texture.LoadImage(_rebuiltJpeg);
-        break;
-    case JPEGMinimizedColor:
-        ImageUtil::MinimizedColorToJpeg(_imageBytes, _rebuiltJpeg, size.Height, size.Width / 2);
-        if (!texture.LoadImage(_rebuiltJpeg))
-            Lum::Warn("ProcessImageChunk.JPEGMinimizedColor.LoadImageFailed", "");
-        break;
-    default:
-        break;
-    }
+void ImageReceiver::ShowDecoded() {
+    if (std::optional<FrameDecoder::Decoded> decoded = _decoder.Finish())
+        Show(*decoded);
+}
+
+std::shared_ptr<Texture> ImageReceiver::PrepareTexture(ImageResolutionTable::ImageDims size) {
+    if (_receivedImage)
+        return _receivedImage;
+    // Opaque, in the format that the decoder gives a colour picture, so that it is taken without a copy.
+    auto texture = _receivedImage = std::make_shared<Texture>(size.Width, size.Height, kFormat);
+    texture->setObjectName(_name);
+    // A handler may destroy the texture, or this receiver.
+    const QPointer<ImageReceiver> self = this;
+    OnImageSizeChanged(float(size.Width), float(size.Height));
+    return self ? texture : nullptr;
+}
+
+void ImageReceiver::ShowRaw(ImageResolutionTable::ImageDims size) {
+    const std::shared_ptr<Texture> texture = PrepareTexture(size);
+    if (!texture)
+        return;
+    if (_currentEncoding == RawGray || _currentEncoding == RawRGB)
+        texture->LoadRaw(_imageBytes, _currentEncoding == RawRGB ? Texture::RawFormat::Rgb : Texture::RawFormat::Gray);
+    OnImageReceived(texture);
+}
+
+void ImageReceiver::Show(const FrameDecoder::Decoded& decoded) {
+    const std::shared_ptr<Texture> texture = PrepareTexture({decoded.width, decoded.height});
+    if (!texture)
+        return;
+    if (!decoded.image.isNull())
+        texture->SetImage(decoded.image);
+    else if (decoded.encoding == JPEGMinimizedColor)
+        Lum::Warn("ProcessImageChunk.JPEGMinimizedColor.LoadImageFailed", "");
+    OnImageReceived(texture);
 }
 
 } // namespace Quor::Tumbo

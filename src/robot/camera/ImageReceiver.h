@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/graphics/Texture.h"
+#include "robot/camera/FrameDecoder.h"
 #include "robot/camera/ImageResolutionTable.h"
 
 namespace Quor::Tumbo {
@@ -9,13 +10,14 @@ namespace Quor::Tumbo {
 class ImageChunk;
 
 /// Asks the engine for the robot's camera images, puts each together from its chunks and decodes it into one texture,
-/// which it refills for every image.
+/// which it refills for every image. A compressed image decodes off the main thread and shows at the start of the next
+/// frame; a raw one shows at once.
 class ImageReceiver : public QObject {
     Q_OBJECT
 
 public:
-    explicit ImageReceiver(QString name) : _name(std::move(name)) {}
-    /// Stops a capture that is still running.
+    explicit ImageReceiver(QString name);
+    /// Stops a capture that is still running, and waits for an image that is decoding.
     ~ImageReceiver() override;
 
     const QString& Name() const { return _name; }
@@ -28,7 +30,7 @@ public:
     void CaptureSnapshot() { Initialize(ImageSendMode::SingleShot); }
     void Initialize(ImageSendMode sendMode);
     void StopCapture();
-    /// Stops, and frees the buffers but not the texture.
+    /// Stops, and frees the buffers but not the texture. An image that is decoding is never shown.
     void Dispose();
     /// The next image makes a new one.
     void DestroyTexture() { _receivedImage.reset(); }
@@ -37,17 +39,27 @@ public:
     /// stream that carries them itself hands them on here.
     void ProcessImageChunk(const ImageChunk& chunk);
 
+    /// Shows the image that has finished decoding, waiting for it when it has not. The frame does this by itself.
+    void ShowDecoded();
+    /// Waits for the image that is decoding, and leaves it for the next frame to show.
+    void WaitForDecoder() { _decoder.Wait(); }
+
     /// After each whole image. One that cannot be decoded leaves the texture as it was.
     Event<const std::shared_ptr<Texture>&> OnImageReceived;
     /// With the width and height of the image's resolution, when the texture is made.
     Event<float, float> OnImageSizeChanged;
 
 private:
+    static constexpr QImage::Format kFormat = QImage::Format_RGB32;
+
     static void RequestImage(ImageSendMode sendMode);
 
     void BeginImage(const ImageChunk& chunk);
     void FinishImage(ImageResolutionTable::ImageDims size);
-    void Decode(Texture& texture, ImageResolutionTable::ImageDims size);
+    /// The texture, made when there is none. Null when a handler destroyed this receiver.
+    std::shared_ptr<Texture> PrepareTexture(ImageResolutionTable::ImageDims size);
+    void ShowRaw(ImageResolutionTable::ImageDims size);
+    void Show(const FrameDecoder::Decoded& decoded);
 
     QString _name;
     ImageSendMode _sendMode = ImageSendMode::Off;
@@ -56,7 +68,7 @@ private:
     ImageEncoding _currentEncoding = ImageEncoding::NoneImageEncoding;
     bool _isImageDropped = false;
     std::vector<std::uint8_t> _imageBytes;
-    std::vector<std::uint8_t> _rebuiltJpeg;
+    FrameDecoder _decoder;
 };
 
 } // namespace Quor::Tumbo

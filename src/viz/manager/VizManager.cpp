@@ -128,7 +128,11 @@ const std::unordered_map<Tag, VizManager::Handler>& VizManager::Handlers() {
     static const std::unordered_map<Tag, Handler> handlers{
         {Tag::AnimationState, [](VizManager& v, const MessageViz& m) { v.SetAnimationState(m.AnimationState()); }},
         {Tag::ImageChunk,
-         [](VizManager& v, const MessageViz& m) { v._ImageReceiver.ProcessImageChunk(m.ImageChunk()); }},
+         [](VizManager& v, const MessageViz& m) {
+             // The drawings that follow an image belong to it, so the image must clear the overlay before them.
+             v._ImageReceiver.ProcessImageChunk(m.ImageChunk());
+             v._ImageReceiver.ShowDecoded();
+         }},
         {Tag::Object, [](VizManager& v, const MessageViz& m) { v._world->DrawObject(m.Object()); }},
         {Tag::SegmentPrimitive,
          [](VizManager& v, const MessageViz& m) { v._world->DrawSegmentPrimative(m.SegmentPrimitive()); }},
