@@ -220,8 +220,9 @@ double Probe::DroneFrameSeconds() {
     GoTo(Place::Hub);
     DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = true;
     NeedsHub_2018::Instance()->ForceStartChallenge("DroneModeGame");
-    Tap(AwaitButton("drone_mode_instructions_continue_button"));
-    AwaitButton("night_vision_toggle_button");
+    // The safety slide may come again after the instructions, as in a returning player's later runs.
+    TapUntil("drone_mode_instructions_continue_button",
+             [] { return FindButton("night_vision_toggle_button") != nullptr; });
     Wait(3);
     dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(QPointF(0.5, 0));
     Wait(1);
