@@ -30,26 +30,26 @@ protected:
         return emotions;
     }
     static int ShownButtons(const AnimationPane& pane) {
-        return int(
-            std::ranges::count_if(pane.ButtonList(), [](const auto& button) { return button._Button->isVisible(); }));
+        return int(std::ranges::count_if(pane.ButtonList(), &AnimationPane::SearchableButton::_IsShown));
     }
 };
 
 TEST_F(RobotPanes, AnimationSearchIgnoresLetterCaseAndAButtonPlaysItsTriggerAtOnce) {
     auto* pane = Open<AnimationPane>("Animations");
     EXPECT_EQ(ShownButtons(*pane), int(AnimationTrigger::Count));
+    Screenshot("debug-animations");
     TypeInto("animation_search", "IDLE");
     const int upper = ShownButtons(*pane);
     TypeInto("animation_search", "idle");
     EXPECT_EQ(ShownButtons(*pane), upper);
     EXPECT_GT(upper, 0);
     EXPECT_LT(upper, int(AnimationTrigger::Count));
+    EXPECT_EQ(pane->ShownNames().size(), upper);
 
     TypeInto("animation_search", "BouncerGetIn");
+    Step();
     ClearSent();
-    const auto shown =
-        std::ranges::find_if(pane->ButtonList(), [](const auto& button) { return button._Button->isVisible(); });
-    Tap(shown->_Button);
+    TapControl("animation_BouncerGetIn");
     const auto queued = Sent<QueueSingleAction>();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].position(), QueueActionPosition::NOW);

@@ -1,39 +1,45 @@
 #include "devtools/robotpanes/AnimationPane.h"
 
 #include "devtools/panes/PaneSupport.h"
-#include "platform/scene/Scene.h"
 #include "platform/text/EnumNames.h"
 #include "robot/IRobot.h"
 
 namespace Quor::Tumbo {
 
-void AnimationPane::SearchableButton::UpdateActive(const QString& searchString) const {
-    _Button->setVisible(searchString.isEmpty() || _ButtonText.contains(searchString, Qt::CaseInsensitive));
+void AnimationPane::SearchableButton::UpdateActive(const QString& searchString) {
+    _IsShown = searchString.isEmpty() || _ButtonText.contains(searchString, Qt::CaseInsensitive);
 }
 
+// Five hundred buttons would take many frames to make, so the grid makes only those in sight from this list.
 void AnimationPane::Start() {
+    _buttonList.reserve(std::size_t(AnimationTrigger::Count));
     for (int value = 0; value < int(AnimationTrigger::Count); ++value)
-        CreateButton(AnimationTrigger(value));
+        _buttonList.push_back({AnimationTrigger(value), EnumName(AnimationTrigger(value))});
+    emit shownNamesChanged();
     PlainTextField(_searchFieldButton).OnChanged({this, &AnimationPane::SearchValueChanged});
 }
 
-void AnimationPane::CreateButton(AnimationTrigger trigger) {
-    QQuickItem* button = Scene::Instantiate(Template(_animationButtonTemplate), _scrollViewContent);
-    if (!button)
+QStringList AnimationPane::ShownNames() const {
+    QStringList names;
+    for (const SearchableButton& button : _buttonList) {
+        if (button._IsShown)
+            names << button._ButtonText;
+    }
+    return names;
+}
+
+void AnimationPane::PlayShown(int index) const {
+    auto shown = _buttonList | std::views::filter(&SearchableButton::_IsShown) | std::views::drop(index);
+    const RobotPtr robot = DebugPanes::Robot();
+    if (index < 0 || shown.empty() || !robot)
         return;
-    const QString name = EnumName(trigger);
-    PlainLabel(FindByName("Text", button)).SetText(name);
-    PlainButton(button).OnClick({this, [trigger] {
-                                     if (const RobotPtr robot = DebugPanes::Robot())
-                                         robot->SendAnimationTrigger(trigger, {}, QueueActionPosition::NOW, true, false,
-                                                                     false, false, 1);
-                                 }});
-    _buttonList.push_back({button, name});
+    robot->SendAnimationTrigger(shown.front()._Trigger, {}, QueueActionPosition::NOW, true, false, false, false, 1);
 }
 
 void AnimationPane::SearchValueChanged(const QString& searchString) {
-    for (const SearchableButton& button : _buttonList)
+    for (SearchableButton& button : _buttonList)
         button.UpdateActive(searchString);
+    emit shownNamesChanged();
 }
 
 } // namespace Quor::Tumbo

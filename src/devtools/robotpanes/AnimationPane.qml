@@ -6,17 +6,29 @@ import Tumbo.DevTools
 
 // One button per animation trigger, narrowed down by a search.
 AnimationPane {
+    id: pane
+
     anchors.fill: parent
     anchors.topMargin: DebugLook.header
     anchors.margins: DebugLook.margin
     searchFieldButton: search
     scrollViewContent: buttons
-    animationButtonTemplate: Component {
+    animationButtonTemplate: button
+
+    Component {
+        id: button
+
         Button {
-            implicitWidth: 420
-            implicitHeight: DebugLook.row
+            required property string modelData
+            required property int index
+
+            objectName: "animation_" + modelData
+            width: 420
+            height: DebugLook.row
+            onClicked: pane.PlayShown(index)
             contentItem: Label {
                 objectName: "Text"
+                text: modelData
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -35,16 +47,18 @@ AnimationPane {
             placeholderText: "Search"
         }
 
-        Flickable {
-            id: scroll
+        GridView {
+            id: buttons
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentHeight: buttons.height
+            cellWidth: 420 + DebugLook.gap
+            cellHeight: DebugLook.row + DebugLook.gap
+            cacheBuffer: 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
-
-            Flow { id: buttons; width: scroll.width - DebugLook.gap; spacing: DebugLook.gap }
+            model: pane.shownNames
+            delegate: button
         }
     }
 }
