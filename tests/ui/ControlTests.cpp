@@ -288,6 +288,24 @@ TEST_F(Controls, AFadeThroughManyTintsKeepsOnlyThePlainPictureInTheCacheFolder) 
     EXPECT_EQ(QDir(Folder() + "/cache/pictures").entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(Controls, AKeptGradientIsSharedOnlyByPicturesPaintedAlike) {
+    auto* first = Make<TumboImage>(R"(Item {
+        Panel { width: 100; height: 100; radius: 8; color: "white"
+                material: Material { shader: "VerticalGradient"; parameters: ({_Color: "red", _Color2: "blue"}) } }
+        Panel { x: 200; width: 100; height: 100; radius: 8; color: "white"
+                material: Material { shader: "VerticalGradient"; parameters: ({_Color: "red", _Color2: "blue"}) } }
+    })");
+    EXPECT_EQ(PixelAt({50, 2}).red(), PixelAt({250, 2}).red());
+    EXPECT_GT(PixelAt({250, 2}).red(), 200);
+    EXPECT_GT(PixelAt({250, 98}).blue(), 200);
+
+    first->GetMaterial()->SetColor("_Color", Color::Green());
+    Step();
+    EXPECT_GT(PixelAt({50, 2}).green(), 200);
+    EXPECT_LT(PixelAt({50, 2}).red(), 50);
+    EXPECT_GT(PixelAt({250, 2}).red(), 200);
+}
+
 TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {
     log.ExpectError("icon:no-such-icon");
     Show(

@@ -70,6 +70,21 @@ QVariantMap Material::Parameters() const {
     return parameters;
 }
 
+QString Material::Description() const {
+    QString description = _shader;
+    const auto append = [&](float number) { description += ' ' + QString::number(number, 'g', 9); };
+    for (const auto& [name, value] : _parameters) {
+        description += ' ' + name;
+        if (const auto* color = std::get_if<Color>(&value))
+            std::ranges::for_each(std::array{color->r, color->g, color->b, color->a}, append);
+        else if (const auto* vector = std::get_if<QVector4D>(&value))
+            std::ranges::for_each(std::array{vector->x(), vector->y(), vector->z(), vector->w()}, append);
+        else
+            append(std::get<float>(value));
+    }
+    return description;
+}
+
 void Material::SetParameters(const QVariantMap& parameters) {
     _parameters.clear();
     for (const auto [name, value] : parameters.asKeyValueRange()) {

@@ -53,6 +53,8 @@ public:
     /// All parameters, as numbers, colours and 4-D vectors.
     QVariantMap Parameters() const;
     void SetParameters(const QVariantMap& parameters);
+    /// The shader and every parameter in full precision: materials that paint alike describe themselves alike.
+    QString Description() const;
 
 signals:
     void changed();

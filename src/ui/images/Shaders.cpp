@@ -1,5 +1,6 @@
 #include "ui/images/Shaders.h"
 
+#include "platform/graphics/Material.h"
 #include "platform/scene/PhoneScreen.h"
 #include "ui/images/ImagePainting.h"
 
@@ -162,6 +163,16 @@ void Apply(const Material& material, QImage& picture, const QQuickItem& item) {
         if (name == material.Shader())
             paint({material, picture, item});
     }
+}
+
+} // namespace Quor::Tumbo::Shaders
+
+namespace Quor::Tumbo::Shaders {
+
+bool IsStill(const Material& material) {
+    constexpr QStringView kStill[] = {u"VerticalGradient",      u"HorizontalGradient",      u"Grayscale",
+                                      u"GradientAlphaClipping", u"GradientTextureClipping", u"Blur"};
+    return std::ranges::find(kStill, QStringView(material.Shader())) != std::end(kStill);
 }
 
 } // namespace Quor::Tumbo::Shaders

@@ -182,13 +182,27 @@ void SpriteImage::Paint() {
         });
         return;
     }
-    _picture =
-        hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale, color) : ImagePainting::Solid(pixels, color);
-    if (_material)
-        Shaders::Apply(*_material, _picture, *this);
-    ImagePainting::RoundCorners(_picture, _radius * scale);
-    ImagePainting::CutToFill(_picture, _fillAmount, _fillMethod, _fillOrigin, _fillClockwise);
+    const auto paint = [&] {
+        QImage picture =
+            hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale, color) : ImagePainting::Solid(pixels, color);
+        if (_material)
+            Shaders::Apply(*_material, picture, *this);
+        ImagePainting::RoundCorners(picture, _radius * scale);
+        ImagePainting::CutToFill(picture, _fillAmount, _fillMethod, _fillOrigin, _fillClockwise);
+        return picture;
+    };
+    // A card's tinted and rounded picture is the same at every opening of its page, and often on its neighbours.
+    const bool isStill = (!_material || Shaders::IsStill(*_material)) && _fillAmount >= 1;
+    _picture = isStill && (_material || _radius > 0)
+                   ? Sprites::Finished(OverrideSprite(), color, StepsOf(pixels, scale), paint)
+                   : paint();
     _parts.push_back({_picture.rect(), _pictureRect});
+}
+
+QString SpriteImage::StepsOf(QSize pixels, qreal scale) const {
+    const QString steps =
+        QString("%1 %2 %3 %4").arg(pixels.width()).arg(pixels.height()).arg(scale).arg(_radius * scale);
+    return _material ? steps + ' ' + _material->Description() : steps;
 }
 
 QSGNode* SpriteImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -105,6 +105,8 @@ private:
     bool IsStretchedFrame() const;
     QRectF PictureRect() const;
     void Paint();
+    /// What the painting after the sprite's picture depends on.
+    QString StepsOf(QSize pixels, qreal scale) const;
 
     QUrl _sprite;
     QUrl _overrideSprite;

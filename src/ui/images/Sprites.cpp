@@ -281,7 +281,7 @@ QImage Cached(const QUrl& sprite, Color color, const QString& key, const Paintin
 
     // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
     // at every frame, and its tints would fill the cache folder without end.
-    const QByteArray& digest = SourceOf(sprite).Digest();
+    const QByteArray digest = sprite.isEmpty() ? QByteArray() : SourceOf(sprite).Digest();
     const QByteArray name = digest.isEmpty() || color != Color::White()
                                 ? QByteArray()
                                 : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
@@ -330,6 +330,10 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
     const QString size = QString("%1 %2 %3").arg(pixels.width()).arg(pixels.height()).arg(pixelsPerUnit);
     return Cached(sprite, color, KeyOf(size, color, sprite),
                   [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
+}
+
+QImage Finished(const QUrl& sprite, Color color, const QString& steps, const std::function<QImage()>& paint) {
+    return Cached(sprite, color, KeyOf("finished " + steps, color, sprite), paint);
 }
 
 FramePicture RenderFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <array>
+#include <functional>
 
 /// A sprite is the URL of a picture, and the empty URL is none. Besides the files of bundles there are
 /// `icon:gear-fill` (Bootstrap Icons, in white) and `art:robot/happy` (the shared art, which is built in).
@@ -23,6 +24,10 @@ bool IsFrame(const QUrl& sprite);
 
 /// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
+
+/// What `paint` makes of the sprite, or of nothing, by the steps that `steps` names: cached as `Render`'s pictures are,
+/// also across runs when it comes from a sprite's file and is not tinted. The steps must depend on nothing else.
+QImage Finished(const QUrl& sprite, Color color, const QString& steps, const std::function<QImage()>& paint);
 
 /// A frame painted with its stretch at its narrowest, and where its nine parts go: each part of `picture`, drawn
 /// smoothly over the same part of the whole, gives what `Render` paints at that size. Frames of many sizes share one,
