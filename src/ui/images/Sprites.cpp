@@ -22,6 +22,8 @@ constexpr int kCacheKilobytes = 48 * 1024;
 /// Tints are a multiplication of a cached plain picture, and a fade makes a new one at every frame: they have a small
 /// cache of their own, which a fade neither fills nor empties of the plain pictures that were costly to paint.
 constexpr int kTintCacheKilobytes = 8 * 1024;
+/// Tinted pictures with their gradients and corners, which a page's cards repeat at each opening.
+constexpr int kFinishedCacheKilobytes = 24 * 1024;
 constexpr int kDeepestUse = 8;
 /// Pixels: enough for smooth widening.
 constexpr int kNarrowStretch = 4;
@@ -233,6 +235,7 @@ struct Loaded {
     std::map<QUrl, Source> sources;
     QCache<QString, QImage> images{kCacheKilobytes};
     QCache<QString, QImage> tints{kTintCacheKilobytes};
+    QCache<QString, QImage> finished{kFinishedCacheKilobytes};
     PaintedPictures painted;
 };
 
@@ -281,7 +284,8 @@ QImage Cached(const QUrl& sprite, Color color, const QString& key, const Paintin
 
     // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
     // at every frame, and its tints would fill the cache folder without end.
-    const QByteArray digest = sprite.isEmpty() ? QByteArray() : SourceOf(sprite).Digest();
+    // A picture of no sprite is painted from its key alone.
+    const QByteArray digest = sprite.isEmpty() ? QByteArray("solid") : SourceOf(sprite).Digest();
     const QByteArray name = digest.isEmpty() || color != Color::White()
                                 ? QByteArray()
                                 : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
@@ -333,7 +337,16 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
 }
 
 QImage Finished(const QUrl& sprite, Color color, const QString& steps, const std::function<QImage()>& paint) {
-    return Cached(sprite, color, KeyOf("finished " + steps, color, sprite), paint);
+    const QString key = KeyOf("finished " + steps, color, sprite);
+    if (color == Color::White())
+        return Cached(sprite, color, key, paint);
+    // The panels of a page, each in its own colour, would push one another out of the tints' small cache.
+    QCache<QString, QImage>& finished = Runtime::Service<Loaded>().finished;
+    if (const QImage* cached = finished.object(key))
+        return *cached;
+    QImage image = paint();
+    finished.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
+    return image;
 }
 
 FramePicture RenderFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {

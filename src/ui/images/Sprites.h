@@ -25,8 +25,8 @@ bool IsFrame(const QUrl& sprite);
 /// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
 
-/// What `paint` makes of the sprite, or of nothing, by the steps that `steps` names: cached as `Render`'s pictures are,
-/// also across runs when it comes from a sprite's file and is not tinted. The steps must depend on nothing else.
+/// What `paint` makes of the sprite, or of nothing, by the steps that `steps` names. It is cached in this run, and when
+/// it is not tinted also across runs, as `Render`'s pictures are. The steps must depend on nothing else.
 QImage Finished(const QUrl& sprite, Color color, const QString& steps, const std::function<QImage()>& paint);
 
 /// A frame painted with its stretch at its narrowest, and where its nine parts go: each part of `picture`, drawn
