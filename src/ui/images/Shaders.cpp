@@ -170,8 +170,9 @@ void Apply(const Material& material, QImage& picture, const QQuickItem& item) {
 namespace Quor::Tumbo::Shaders {
 
 bool IsStill(const Material& material) {
-    constexpr QStringView kStill[] = {u"VerticalGradient",      u"HorizontalGradient",      u"Grayscale",
-                                      u"GradientAlphaClipping", u"GradientTextureClipping", u"Blur"};
+    constexpr QStringView kStill[] = {
+        u"VerticalGradient",        u"TwoColorTint", u"HorizontalGradient", u"Grayscale", u"GradientAlphaClipping",
+        u"GradientTextureClipping", u"Blur"};
     return std::ranges::find(kStill, QStringView(material.Shader())) != std::end(kStill);
 }
 
