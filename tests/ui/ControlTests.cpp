@@ -277,6 +277,24 @@ TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) 
         << "a cut-off picture is painted anew";
 }
 
+TEST_F(Controls, ASpriteOfAnEarlierRunHasItsSizeAndStretchAndPaintsNewSizesAsBefore) {
+    const QString path = Folder() + "/frame.svg";
+    WriteFileSafely(path, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 6"><rect width="10" height="6"/>
+                             <rect id="stretch" x="4" y="2" width="2" height="2" fill="#f00"/></svg>)");
+    const QUrl frame = QUrl::fromLocalFile(path);
+    const auto facts = [&] {
+        RestartRun();
+        return std::tuple(Sprites::NaturalSize(frame), Sprites::IsFrame(frame),
+                          Sprites::Render(frame, {40, 12}).pixelColor(20, 6));
+    };
+    const auto first = facts();
+    EXPECT_EQ(std::get<0>(first), QSizeF(10, 6));
+    EXPECT_TRUE(std::get<1>(first));
+    const QImage wide = Sprites::Render(frame, {60, 12});
+    EXPECT_EQ(facts(), first);
+    EXPECT_EQ(Sprites::Render(frame, {60, 12}), wide) << "a size that no run painted is drawn from the file";
+}
+
 TEST_F(Controls, AFadeThroughManyTintsKeepsOnlyThePlainPictureInTheCacheFolder) {
     const QString path = Folder() + "/dot.svg";
     WriteFileSafely(path,

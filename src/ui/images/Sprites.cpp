@@ -51,25 +51,128 @@ QString SvgContent(const QString& svg, int depth = 0) {
     return content;
 }
 
+/// Pictures painted in earlier runs, in the cache folder: reading one back is a copy, where painting it may trace
+/// thousands of paths. A file is named by the digest of what it was painted from and how, so a changed picture never
+/// finds an old one, and it is written whole or not at all.
+class PaintedPictures {
+public:
+    PaintedPictures() {
+        const Phone* phone = Runtime::Find<Phone>();
+        const QString cache = phone ? phone->Device().cacheFolder : QString();
+        if (!cache.isEmpty() && QDir().mkpath(cache + "/pictures/facts"))
+            _folder = cache + "/pictures/";
+        // One thread of its own, which stays, so that the writing never holds up Qt's painting in the shared pool.
+        _writer.setMaxThreadCount(1);
+        _writer.setExpiryTimeout(-1);
+    }
+    PaintedPictures(const PaintedPictures&) = delete;
+    PaintedPictures& operator=(const PaintedPictures&) = delete;
+    /// The run's folders may go with it.
+    ~PaintedPictures() { _writer.waitForDone(); }
+
+    /// Null when there is none of that name, or none whole.
+    QImage Find(const QByteArray& name) const {
+        if (_folder.isEmpty() || name.isEmpty())
+            return {};
+        QFile file(PathOf(name));
+        if (!file.open(QFile::ReadOnly))
+            return {};
+        Header header;
+        if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header || !header.IsPlausible() ||
+            file.size() != qint64(sizeof header) + header.Bytes())
+            return {};
+        QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
+        if (file.read(reinterpret_cast<char*>(image.bits()), header.Bytes()) != header.Bytes())
+            return {};
+        return image;
+    }
+
+    /// Later, off the main thread.
+    void Keep(const QByteArray& name, const QImage& image) const {
+        if (_folder.isEmpty() || name.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied ||
+            image.bytesPerLine() != image.width() * 4)
+            return;
+        _writer.start([path = PathOf(name), image] {
+            const Header header{kMagic, image.width(), image.height()};
+            QSaveFile file(path);
+            if (file.open(QFile::WriteOnly)) {
+                file.write(reinterpret_cast<const char*>(&header), sizeof header);
+                file.write(reinterpret_cast<const char*>(image.constBits()), header.Bytes());
+                file.commit();
+            }
+        });
+    }
+
+    /// What parsing a picture's file told of it, which drawing from a picture found here does not need to parse for.
+    struct Facts {
+        qint32 magic = kFactsMagic;
+        double width = 0, height = 0;
+        double stretchX = 0, stretchY = 0, stretchWidth = 0, stretchHeight = 0;
+    };
+
+    std::optional<Facts> FindFacts(const QByteArray& name) const {
+        QFile file(_folder.isEmpty() ? QString() : FactsPathOf(name));
+        Facts facts;
+        if (!file.open(QFile::ReadOnly) || file.size() != qint64(sizeof facts) ||
+            file.read(reinterpret_cast<char*>(&facts), sizeof facts) != qint64(sizeof facts) ||
+            facts.magic != kFactsMagic)
+            return std::nullopt;
+        return facts;
+    }
+
+    void KeepFacts(const QByteArray& name, const Facts& facts) const {
+        if (_folder.isEmpty())
+            return;
+        _writer.start([path = FactsPathOf(name), facts] {
+            QSaveFile file(path);
+            if (file.open(QFile::WriteOnly)) {
+                file.write(reinterpret_cast<const char*>(&facts), sizeof facts);
+                file.commit();
+            }
+        });
+    }
+
+private:
+    static constexpr qint32 kMagic = 0x54504931;      // "TPI1"
+    static constexpr qint32 kFactsMagic = 0x54504631; // "TPF1"
+
+    struct Header {
+        qint32 magic;
+        qint32 width;
+        qint32 height;
+
+        bool IsPlausible() const {
+            return magic == kMagic && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+        }
+        qint64 Bytes() const { return qint64(width) * height * 4; }
+    };
+
+    QString PathOf(const QByteArray& name) const { return _folder + QString::fromLatin1(name.toHex()); }
+    QString FactsPathOf(const QByteArray& name) const { return _folder + "facts/" + QString::fromLatin1(name.toHex()); }
+
+    QString _folder;
+    mutable QThreadPool _writer;
+};
+
 /// One sprite's file, read and ready to be drawn at any size.
 class Source {
 public:
-    explicit Source(const QUrl& sprite) {
+    Source(const QUrl& sprite, const PaintedPictures& painted) {
         try {
-            Read(PathOf(sprite));
+            Read(PathOf(sprite), painted);
         } catch (const FileError& error) {
             Lum::Error("Sprites.Load", sprite.toString() + ": " + error.what());
         }
     }
 
-    QSizeF Size() const { return _svg.isValid() ? _svg.viewBoxF().size() : QSizeF(_bitmap.size()); }
+    QSizeF Size() const { return _whole.isEmpty() ? QSizeF(_bitmap.size()) : _size; }
     bool IsFrame() const { return !_stretch.isEmpty(); }
     /// Of what it is drawn from, with the art that it uses. Empty when it could not be read.
     const QByteArray& Digest() const { return _digest; }
 
     /// Not for a frame, which is drawn from its narrow picture.
     void Draw(QPainter& painter, QSize pixels) {
-        if (_svg.isValid())
+        if (Parsed().isValid())
             _svg.render(&painter, QRectF({}, pixels));
         else if (!_bitmap.isNull())
             painter.drawImage(0, 0, _bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -126,7 +229,14 @@ private:
         return {0, first, middle, middle + qRound((from[3] - from[2]) * scale)};
     }
 
-    void Read(const QString& path) {
+    /// The renderer, parsed on first use: a picture found in the cache folder needs only the facts kept beside it.
+    QSvgRenderer& Parsed() {
+        if (!_whole.isEmpty() && !_svg.isValid() && !_svg.load(_whole))
+            _whole.clear(); // changed since its facts were kept: it draws nothing, as a file that is no SVG
+        return _svg;
+    }
+
+    void Read(const QString& path, const PaintedPictures& painted) {
         const QByteArray bytes = ReadFile(path);
         if (!path.endsWith(".svg")) {
             if (!_bitmap.loadFromData(bytes))
@@ -138,97 +248,42 @@ private:
         const QString text = QString::fromUtf8(bytes);
         const QString root = text.left(text.indexOf(u'>', text.indexOf("<svg")) + 1).replace("currentColor", "#fff");
         const QByteArray whole = (root + "<g color=\"#fff\">" + SvgContent(text) + "</g></svg>").toUtf8();
-        if (!_svg.load(whole))
-            throw FileError(path, "not an SVG");
-        if (_svg.elementExists("stretch"))
-            _stretch = _svg.boundsOnElement("stretch").translated(-_svg.viewBoxF().topLeft());
-        _digest = QCryptographicHash::hash(whole, QCryptographicHash::Md5);
+        const QByteArray digest = QCryptographicHash::hash(whole, QCryptographicHash::Md5);
+        const QByteArray factsName = QCryptographicHash::hash(digest + "facts", QCryptographicHash::Md5);
+        if (const auto facts = painted.FindFacts(factsName)) {
+            _size = {facts->width, facts->height};
+            _stretch = {facts->stretchX, facts->stretchY, facts->stretchWidth, facts->stretchHeight};
+        } else {
+            if (!_svg.load(whole))
+                throw FileError(path, "not an SVG");
+            _size = _svg.viewBoxF().size();
+            if (_svg.elementExists("stretch"))
+                _stretch = _svg.boundsOnElement("stretch").translated(-_svg.viewBoxF().topLeft());
+            painted.KeepFacts(factsName, {.width = _size.width(),
+                                          .height = _size.height(),
+                                          .stretchX = _stretch.x(),
+                                          .stretchY = _stretch.y(),
+                                          .stretchWidth = _stretch.width(),
+                                          .stretchHeight = _stretch.height()});
+        }
+        _whole = whole;
+        _digest = digest;
     }
 
     void DrawPart(QPainter& painter, const QRectF& from, const QRect& to) {
         const qreal scaleX = to.width() / from.width();
         const qreal scaleY = to.height() / from.height();
         painter.setClipRect(to);
-        _svg.render(&painter, {to.x() - from.x() * scaleX, to.y() - from.y() * scaleY, Size().width() * scaleX,
-                               Size().height() * scaleY});
+        Parsed().render(&painter, {to.x() - from.x() * scaleX, to.y() - from.y() * scaleY, Size().width() * scaleX,
+                                   Size().height() * scaleY});
     }
 
+    QByteArray _whole; ///< of an SVG
+    QSizeF _size;
     QSvgRenderer _svg;
     QImage _bitmap;
     QRectF _stretch;
     QByteArray _digest;
-};
-
-/// Pictures painted in earlier runs, in the cache folder: reading one back is a copy, where painting it may trace
-/// thousands of paths. A file is named by the digest of what it was painted from and how, so a changed picture never
-/// finds an old one, and it is written whole or not at all.
-class PaintedPictures {
-public:
-    PaintedPictures() {
-        const Phone* phone = Runtime::Find<Phone>();
-        const QString cache = phone ? phone->Device().cacheFolder : QString();
-        if (!cache.isEmpty() && QDir().mkpath(cache + "/pictures"))
-            _folder = cache + "/pictures/";
-        // One thread of its own, which stays, so that the writing never holds up Qt's painting in the shared pool.
-        _writer.setMaxThreadCount(1);
-        _writer.setExpiryTimeout(-1);
-    }
-    PaintedPictures(const PaintedPictures&) = delete;
-    PaintedPictures& operator=(const PaintedPictures&) = delete;
-    /// The run's folders may go with it.
-    ~PaintedPictures() { _writer.waitForDone(); }
-
-    /// Null when there is none of that name, or none whole.
-    QImage Find(const QByteArray& name) const {
-        if (_folder.isEmpty() || name.isEmpty())
-            return {};
-        QFile file(PathOf(name));
-        if (!file.open(QFile::ReadOnly))
-            return {};
-        Header header;
-        if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header || !header.IsPlausible() ||
-            file.size() != qint64(sizeof header) + header.Bytes())
-            return {};
-        QImage image(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
-        if (file.read(reinterpret_cast<char*>(image.bits()), header.Bytes()) != header.Bytes())
-            return {};
-        return image;
-    }
-
-    /// Later, off the main thread.
-    void Keep(const QByteArray& name, const QImage& image) const {
-        if (_folder.isEmpty() || name.isEmpty() || image.format() != QImage::Format_ARGB32_Premultiplied ||
-            image.bytesPerLine() != image.width() * 4)
-            return;
-        _writer.start([path = PathOf(name), image] {
-            const Header header{kMagic, image.width(), image.height()};
-            QSaveFile file(path);
-            if (file.open(QFile::WriteOnly)) {
-                file.write(reinterpret_cast<const char*>(&header), sizeof header);
-                file.write(reinterpret_cast<const char*>(image.constBits()), header.Bytes());
-                file.commit();
-            }
-        });
-    }
-
-private:
-    static constexpr qint32 kMagic = 0x54504931; // "TPI1"
-
-    struct Header {
-        qint32 magic;
-        qint32 width;
-        qint32 height;
-
-        bool IsPlausible() const {
-            return magic == kMagic && width > 0 && height > 0 && width <= 16384 && height <= 16384;
-        }
-        qint64 Bytes() const { return qint64(width) * height * 4; }
-    };
-
-    QString PathOf(const QByteArray& name) const { return _folder + QString::fromLatin1(name.toHex()); }
-
-    QString _folder;
-    mutable QThreadPool _writer;
 };
 
 struct Loaded {
@@ -240,7 +295,8 @@ struct Loaded {
 };
 
 Source& SourceOf(const QUrl& sprite) {
-    return Runtime::Service<Loaded>().sources.try_emplace(sprite, sprite).first->second;
+    Loaded& loaded = Runtime::Service<Loaded>();
+    return loaded.sources.try_emplace(sprite, sprite, loaded.painted).first->second;
 }
 
 /// Painted from a frame's narrow picture, the parts of which are stretched.
