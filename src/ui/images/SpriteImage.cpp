@@ -191,10 +191,13 @@ void SpriteImage::Paint() {
         ImagePainting::CutToFill(picture, _fillAmount, _fillMethod, _fillOrigin, _fillClockwise);
         return picture;
     };
-    // A card's tinted and rounded picture is the same at every opening of its page, and often on its neighbours.
-    const bool isStill = (!_material || Shaders::IsStill(*_material)) && _fillAmount >= 1;
+    // A card's tinted and rounded picture is the same at every opening of its page, and often on its neighbours. A
+    // button's tint fades through new colours at every frame, which no cache should hold. A picture with a material is
+    // also kept in a file, since painting it costs the most; a plain panel, whose colour may be animated, only in the
+    // run.
+    const bool isStill = (!_material || Shaders::IsStill(*_material)) && _fillAmount >= 1 && _tint == Color::White();
     _picture = isStill && (_material || _radius > 0)
-                   ? Sprites::Finished(OverrideSprite(), color, StepsOf(pixels, scale), paint)
+                   ? Sprites::Finished(OverrideSprite(), color, StepsOf(pixels, scale), _material != nullptr, paint)
                    : paint();
     _parts.push_back({_picture.rect(), _pictureRect});
 }

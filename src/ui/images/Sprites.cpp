@@ -330,22 +330,19 @@ QString KeyOf(const QString& size, Color color, const QUrl& sprite) {
     return size + QString(" %1 %2 %3 %4 ").arg(color.r).arg(color.g).arg(color.b).arg(color.a) + sprite.url();
 }
 
-/// From this run's pictures, else from an earlier run's, else painted and kept in both.
+/// From this run's pictures in `images`, else from an earlier run's when it may be in a file, else painted and kept.
 template <class Painting>
-QImage Cached(const QUrl& sprite, Color color, const QString& key, const Painting& paint) {
-    Loaded& loaded = Runtime::Service<Loaded>();
-    auto& images = color == Color::White() ? loaded.images : loaded.tints;
+QImage Cached(const QUrl& sprite, QCache<QString, QImage>& images, bool inFile, const QString& key,
+              const Painting& paint) {
     if (const QImage* cached = images.object(key))
         return *cached;
 
-    // Named by what it is painted from and how. Only plain pictures are kept in files: a fade tints one in a new colour
-    // at every frame, and its tints would fill the cache folder without end.
-    // A picture of no sprite is painted from its key alone.
+    // Named by what it is painted from and how. A picture of no sprite is painted from its key alone.
     const QByteArray digest = sprite.isEmpty() ? QByteArray("solid") : SourceOf(sprite).Digest();
-    const QByteArray name = digest.isEmpty() || color != Color::White()
+    const QByteArray name = digest.isEmpty() || !inFile
                                 ? QByteArray()
                                 : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
-    const PaintedPictures& painted = loaded.painted;
+    const PaintedPictures& painted = Runtime::Service<Loaded>().painted;
     QImage image = painted.Find(name);
     if (image.isNull()) {
         image = paint();
@@ -353,6 +350,15 @@ QImage Cached(const QUrl& sprite, Color color, const QString& key, const Paintin
     }
     images.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
     return image;
+}
+
+/// Only plain pictures are kept in files: a fade tints one in a new colour at every frame, and its tints would fill
+/// the cache folder without end.
+template <class Painting>
+QImage Cached(const QUrl& sprite, Color color, const QString& key, const Painting& paint) {
+    Loaded& loaded = Runtime::Service<Loaded>();
+    const bool isPlain = color == Color::White();
+    return Cached(sprite, isPlain ? loaded.images : loaded.tints, isPlain, key, paint);
 }
 
 /// A frame's narrow picture at that scale of its corners.
@@ -392,17 +398,11 @@ QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color
                   [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
 }
 
-QImage Finished(const QUrl& sprite, Color color, const QString& steps, const std::function<QImage()>& paint) {
-    const QString key = KeyOf("finished " + steps, color, sprite);
-    if (color == Color::White())
-        return Cached(sprite, color, key, paint);
+QImage Finished(const QUrl& sprite, Color color, const QString& steps, bool inFile,
+                const std::function<QImage()>& paint) {
     // The panels of a page, each in its own colour, would push one another out of the tints' small cache.
-    QCache<QString, QImage>& finished = Runtime::Service<Loaded>().finished;
-    if (const QImage* cached = finished.object(key))
-        return *cached;
-    QImage image = paint();
-    finished.insert(key, new QImage(image), image.sizeInBytes() / 1024 + 1);
-    return image;
+    return Cached(sprite, Runtime::Service<Loaded>().finished, inFile, KeyOf("finished " + steps, color, sprite),
+                  paint);
 }
 
 FramePicture RenderFrame(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {

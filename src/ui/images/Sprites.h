@@ -25,9 +25,11 @@ bool IsFrame(const QUrl& sprite);
 /// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
 
-/// What `paint` makes of the sprite, or of nothing, by the steps that `steps` names. It is cached in this run, and when
-/// it is not tinted also across runs, as `Render`'s pictures are. The steps must depend on nothing else.
-QImage Finished(const QUrl& sprite, Color color, const QString& steps, const std::function<QImage()>& paint);
+/// What `paint` makes of the sprite, or of nothing, in that colour by the steps that `steps` names, which must be all
+/// that it depends on. It is cached in this run, and in a file for later runs when `inFile`: for a picture whose
+/// colour no animation changes.
+QImage Finished(const QUrl& sprite, Color color, const QString& steps, bool inFile,
+                const std::function<QImage()>& paint);
 
 /// A frame painted with its stretch at its narrowest, and where its nine parts go: each part of `picture`, drawn
 /// smoothly over the same part of the whole, gives what `Render` paints at that size. Frames of many sizes share one,
