@@ -152,18 +152,19 @@ QString TextLabel::WidthKey() const {
            _shownText;
 }
 
+// Each label fits at every layout pass that sizes it, so its key is its numbers' bytes rather than formatted text.
 QString TextLabel::FitKey() const {
-    return QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 ")
-               .arg(width())
-               .arg(height())
-               .arg(implicitWidth())
-               .arg(SmallestSize())
-               .arg(_format.maxLines)
-               .arg(int(_format.overflow))
-               .arg(_format.horizontalAlignment)
-               .arg(_glyphs->wrapMode())
-               .arg(width() > 0) +
-           _widthKey;
+    const std::array<double, 9> numbers{width(),
+                                        height(),
+                                        implicitWidth(),
+                                        double(SmallestSize()),
+                                        double(_format.maxLines),
+                                        double(_format.overflow),
+                                        double(_format.horizontalAlignment),
+                                        double(_glyphs->wrapMode()),
+                                        double(width() > 0)};
+    constexpr qsizetype kCharacters = sizeof numbers / sizeof(QChar);
+    return QString(reinterpret_cast<const QChar*>(numbers.data()), kCharacters) + _widthKey;
 }
 
 void TextLabel::FitLater() {
