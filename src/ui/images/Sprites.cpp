@@ -326,8 +326,11 @@ QImage Paint(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color)
     return image;
 }
 
+// A key is made at every painting, so the colour goes in as its numbers' bytes rather than as formatted text.
 QString KeyOf(const QString& size, Color color, const QUrl& sprite) {
-    return size + QString(" %1 %2 %3 %4 ").arg(color.r).arg(color.g).arg(color.b).arg(color.a) + sprite.url();
+    const std::array<float, 4> channels{color.r, color.g, color.b, color.a};
+    constexpr qsizetype kCharacters = sizeof channels / sizeof(QChar);
+    return size + QString(reinterpret_cast<const QChar*>(channels.data()), kCharacters) + sprite.url();
 }
 
 /// From this run's pictures in `images`, else from an earlier run's when it may be in a file, else painted and kept.
@@ -339,9 +342,11 @@ QImage Cached(const QUrl& sprite, QCache<QString, QImage>& images, bool inFile, 
 
     // Named by what it is painted from and how. A picture of no sprite is painted from its key alone.
     const QByteArray digest = sprite.isEmpty() ? QByteArray("solid") : SourceOf(sprite).Digest();
-    const QByteArray name = digest.isEmpty() || !inFile
-                                ? QByteArray()
-                                : QCryptographicHash::hash(digest + key.toUtf8(), QCryptographicHash::Md5);
+    const QByteArray name =
+        digest.isEmpty() || !inFile
+            ? QByteArray()
+            : QCryptographicHash::hash(digest + QByteArray(reinterpret_cast<const char*>(key.utf16()), key.size() * 2),
+                                       QCryptographicHash::Md5);
     const PaintedPictures& painted = Runtime::Service<Loaded>().painted;
     QImage image = painted.Find(name);
     if (image.isNull()) {
