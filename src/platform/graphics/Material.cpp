@@ -70,19 +70,21 @@ QVariantMap Material::Parameters() const {
     return parameters;
 }
 
-QString Material::Description() const {
-    QString description = _shader;
-    const auto append = [&](float number) { description += ' ' + QString::number(number, 'g', 9); };
+QString Material::Fingerprint() const {
+    QString fingerprint = _shader;
+    const auto append = [&](const auto& numbers) {
+        fingerprint.append(reinterpret_cast<const QChar*>(numbers.data()), sizeof numbers / sizeof(QChar));
+    };
     for (const auto& [name, value] : _parameters) {
-        description += ' ' + name;
+        fingerprint += ' ' + name;
         if (const auto* color = std::get_if<Color>(&value))
-            std::ranges::for_each(std::array{color->r, color->g, color->b, color->a}, append);
+            append(std::array{color->r, color->g, color->b, color->a});
         else if (const auto* vector = std::get_if<QVector4D>(&value))
-            std::ranges::for_each(std::array{vector->x(), vector->y(), vector->z(), vector->w()}, append);
+            append(std::array{vector->x(), vector->y(), vector->z(), vector->w()});
         else
-            append(std::get<float>(value));
+            append(std::array{std::get<float>(value)});
     }
-    return description;
+    return fingerprint;
 }
 
 void Material::SetParameters(const QVariantMap& parameters) {

@@ -53,8 +53,9 @@ public:
     /// All parameters, as numbers, colours and 4-D vectors.
     QVariantMap Parameters() const;
     void SetParameters(const QVariantMap& parameters);
-    /// The shader and every parameter in full precision: materials that paint alike describe themselves alike.
-    QString Description() const;
+    /// The shader and every parameter's exact value, as a key that is quick to make: materials that paint alike have
+    /// equal fingerprints. It is no text to show.
+    QString Fingerprint() const;
 
 signals:
     void changed();

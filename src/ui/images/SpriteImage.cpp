@@ -202,10 +202,11 @@ void SpriteImage::Paint() {
     _parts.push_back({_picture.rect(), _pictureRect});
 }
 
+// Made at every painting, so of the numbers' bytes rather than of formatted text.
 QString SpriteImage::StepsOf(QSize pixels, qreal scale) const {
-    const QString steps =
-        QString("%1 %2 %3 %4").arg(pixels.width()).arg(pixels.height()).arg(scale).arg(_radius * scale);
-    return _material ? steps + ' ' + _material->Description() : steps;
+    const std::array<double, 4> numbers{double(pixels.width()), double(pixels.height()), scale, _radius * scale};
+    const QString steps(reinterpret_cast<const QChar*>(numbers.data()), sizeof numbers / sizeof(QChar));
+    return _material ? steps + _material->Fingerprint() : steps;
 }
 
 QSGNode* SpriteImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
