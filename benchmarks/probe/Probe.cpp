@@ -38,6 +38,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <private/qhooks_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <ctime>
 #include <mutex>
@@ -119,6 +120,16 @@ bool HasGameScreen() {
 
 void WatchGameScreens() {
     Runtime::Install<IGameScreenOpener>(std::make_shared<CountingOpener>());
+}
+
+[[gnu::noinline]] void StepMeasuredFrame() {
+    FrameLoop::Step();
+}
+
+void KeepPictureOfFailure() {
+    const QString picture = QDir::temp().filePath("probe-failure.png");
+    PhoneScreen::Get().Window()->grabWindow().save(picture);
+    std::fprintf(stderr, "The screen is in %s\n", qPrintable(picture));
 }
 
 void CountObjects() {
@@ -345,6 +356,8 @@ bool Probe::ScrollIntoView(QQuickItem* button) {
 }
 
 void Probe::Tap(const QQuickItem* button) {
+    // Where the next frame shows it: a finger cannot tap what was made in this frame and is not yet laid out.
+    QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
     const QPointF middle = button->mapToItem(PhoneScreen::Get().Canvas(), button->boundingRect().center());
     Input::SendPointer(QEvent::MouseButtonPress, middle);
     Input::SendPointer(QEvent::MouseButtonRelease, middle);
@@ -504,9 +517,7 @@ void Run(const QString& mode, const QString& dataFolder) {
     try {
         Measure(probe, mode);
     } catch (const std::exception&) {
-        const QString picture = QDir::temp().filePath("probe-failure.png");
-        PhoneScreen::Get().Window()->grabWindow().save(picture);
-        std::fprintf(stderr, "The screen is in %s\n", qPrintable(picture));
+        KeepPictureOfFailure();
         throw;
     }
 }

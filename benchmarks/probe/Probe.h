@@ -53,6 +53,11 @@ bool HasGameScreen();
 /// Notes when games ask for their screens, for `HasGameScreen`. After the app has begun.
 void WatchGameScreens();
 
+/// One frame of those that a figure is of: a profiler collects inside this alone.
+void StepMeasuredFrame();
+/// Saves what the screen shows, and tells where.
+void KeepPictureOfFailure();
+
 /// Counts every QObject of any thread from now on.
 void CountObjects();
 std::map<std::string, long> LiveObjectsByClass();
@@ -194,7 +199,7 @@ double Probe::SlowFrameSeconds(bool withoutEngine, Between between) {
         QCoreApplication::processEvents();
         between();
         const double engineBefore = EngineTime::seconds;
-        seconds = SecondsOf([] { FrameLoop::Step(); });
+        seconds = SecondsOf(StepMeasuredFrame);
         if (withoutEngine)
             seconds -= EngineTime::seconds - engineBefore;
     }
