@@ -41,6 +41,7 @@
 #include <private/qquickwindow_p.h>
 
 #include <ctime>
+#include <malloc.h>
 #include <mutex>
 #include <unordered_set>
 
@@ -164,11 +165,13 @@ long CompareCounts(std::map<std::string, long> before, const std::map<std::strin
 }
 
 // JavaScript garbage holds QML contexts, and the idle threads of the pool with which Qt's rasteriser fills large areas
-// hold memory.
+// hold memory. What was freed stays in the allocator's heaps until it trims them, at moments of its own: megabytes
+// either way, which are no memory of the app's.
 void Settle() {
     Template::Engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThreadPool::globalInstance()->waitForDone();
+    malloc_trim(0);
 }
 
 Probe::Probe(bool isFixedStep)
