@@ -71,7 +71,7 @@ bool IsTimeToAct() {
 /// A tap on what is shown and can be tapped now, without waiting for it.
 void TapIfShown(const char* id) {
     if (const QQuickItem* button = FindButton(id); button && Input::IsTouchEnabled())
-        Probe::Tap(button);
+        Probe::TapLaidOut(button);
 }
 
 // Cube pounce: the cube left under the pounce is the robot's, so the robot wins every point.
@@ -183,7 +183,7 @@ void MissEveryPattern(Probe& probe) {
 void SaySentence(Probe& probe) {
     probe.Await("the sentence's field", [] { return FindInChildren<InputField>(PhoneScreen::Get().Canvas()); });
     probe.Wait(1);
-    probe.Tap(FindInChildren<InputField>(PhoneScreen::Get().Canvas()));
+    probe.TapLaidOut(FindInChildren<InputField>(PhoneScreen::Get().Canvas()));
     probe.Wait(0.5);
     probe.Type("hello table");
     probe.TapWhenShown("say_text_button");

@@ -358,9 +358,12 @@ bool Probe::ScrollIntoView(QQuickItem* button) {
     return true;
 }
 
-void Probe::Tap(const QQuickItem* button) {
-    // Where the next frame shows it: a finger cannot tap what was made in this frame and is not yet laid out.
+void Probe::TapLaidOut(const QQuickItem* button) {
     QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
+    Tap(button);
+}
+
+void Probe::Tap(const QQuickItem* button) {
     const QPointF middle = button->mapToItem(PhoneScreen::Get().Canvas(), button->boundingRect().center());
     Input::SendPointer(QEvent::MouseButtonPress, middle);
     Input::SendPointer(QEvent::MouseButtonRelease, middle);
@@ -433,7 +436,7 @@ void Probe::QuitGame() {
             return !RunningGame();
         for (const char* button : {"confirm_button", "continue_button", "cancel_button"}) {
             if (QQuickItem* shown = FindButton(button)) {
-                Tap(shown);
+                TapLaidOut(shown);
                 return false;
             }
         }
@@ -441,7 +444,7 @@ void Probe::QuitGame() {
         if (BaseModal* modal = UIManager::Instance()->CurrentModal())
             UIManager::CloseModal(modal);
         else if (QQuickItem* quit = FindButton("open_quit_game_confirm_view_button"))
-            Tap(quit);
+            TapLaidOut(quit);
         return false;
     });
     AwaitButton("energy_need_meter_button");
