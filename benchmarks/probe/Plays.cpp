@@ -45,6 +45,7 @@ struct Game {
 namespace {
 
 constexpr double kRoundSeconds = 5;
+constexpr float kChargedVolts = 4.1f;
 
 /// Of the game being measured, for the report of a play that failed.
 int playsBegun = 0;
@@ -305,8 +306,10 @@ void Probe::MeasurePlays(const Game& game, int plays) {
 std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
     ++playsBegun;
     GoTo(Place::Hub);
-    // The robot roams the table between games; a person sets it in the middle, with room for the cubes before it.
+    // The robot roams the table between games; a person sets it in the middle, with room for the cubes before it. Its
+    // battery stays charged, or the games' battery plates would change their pictures as the minutes pass.
     Table().PutOnTable(0, 0);
+    Table().SetBatteryVoltage(kChargedVolts);
     Wait(2);
     for (const char* tap : game.taps) {
         TapWhenShown(tap);
