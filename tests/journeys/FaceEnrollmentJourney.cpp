@@ -31,10 +31,7 @@ protected:
     /// The face card lies left of the tricks, where the carousel starts.
     void OpenFaceCard() {
         const QString card = "large_start_activity_buttonunlockable.MeetTumbo.Title";
-        for (int drags = 0; drags < 4 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
-            Drag(QPointF(700, 700), QPointF(1100, 700));
-            Wait(1.5);
-        }
+        SwipeUntilTappable(card, {{700, 700}, {1100, 700}}, 4);
         Tap(card);
     }
 };
