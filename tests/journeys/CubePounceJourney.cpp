@@ -63,6 +63,7 @@ TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     EXPECT_GE(Game()->HumanScoreTotal(), 1);
     Wait(3);
     Screenshot("cube-pounce-winner");
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 } // namespace

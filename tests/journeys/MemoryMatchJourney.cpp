@@ -137,6 +137,7 @@ TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
     EXPECT_EQ(Game()->GetLivesRemaining(PlayerType::Human), 0);
     Wait(3);
     Screenshot("memory-match-winner");
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 } // namespace

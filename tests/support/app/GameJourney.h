@@ -23,6 +23,10 @@ protected:
         G* game = Game();
         return game && dynamic_cast<S*>(game->Machine().GetCurrState());
     }
+
+    /// Whether every hiding of the game screen's quit button found one there: an end that hides it twice, or a slide
+    /// that hides it after the end did, has run its steps out of order.
+    bool HidQuitButtonInOrder() { return log.Count("SharedMinigameView.HideQuitButton") == 0; }
 };
 
 } // namespace Quor::Tumbo::Testing
