@@ -80,5 +80,24 @@ TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThe
     WaitForHub();
 }
 
+TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBackToTheList) {
+    BeReturningUser();
+    ConnectToHub();
+    Wait(8);
+    OpenFaceCard();
+    WaitForText("#faceEnrollment.enterName.title");
+    Wait(1);
+    Type("Mia");
+    Tap("enter_name_done");
+    WaitForText("#faceEnrollment.errors.timeOut.title", 40);
+    Wait(1);
+    Screenshot("faces-journey-no-face");
+    Tap("cancel_button");
+    WaitFor("the list", [] { return List() != nullptr; });
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    WaitForHub();
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -286,7 +286,13 @@ void FaceEnrollInstructionState::ShowFirstTimeAlert() {
          .DescriptionLocKey = "faceEnrollment.firstTimeCompleteAlert.description",
          .PrimaryButtonData =
              AlertModalButtonData{"continue_button", "button.continue", {Life(), [this] { ReturnToFaceList(); }}}},
-        AlertPriority(), {Life(), [this](AlertModal* alert) { _DoneAlertModal = alert; }}, NoTapOutside());
+        AlertPriority(),
+        {Life(),
+         [this](AlertModal* alert) {
+             _DoneAlertModal = alert;
+             LeadOnWhenUnanswered(alert);
+         }},
+        NoTapOutside());
 }
 
 void FaceEnrollInstructionState::ShowNeverSawValidFaceAlert(const QString& name) {
@@ -314,8 +320,15 @@ void FaceEnrollInstructionState::ShowTimeOutAlert() {
 
 void FaceEnrollInstructionState::KeepErrorAlert(AlertModal* alert) {
     _ErrorAlertModal = alert;
-    alert->ModalClosedWithCloseButtonOrOutside += {Life(), [this] { ReturnToFaceList(); }};
+    LeadOnWhenUnanswered(alert);
     alert->SetOpenAudioEvent(AudioEventParameter::UIEvent(UiSound::Tumbo_Error));
+}
+
+void FaceEnrollInstructionState::LeadOnWhenUnanswered(AlertModal* alert) {
+    // The scan is over, and its pop-up, which may have no close button, would wait for nothing: an alert that goes
+    // unanswered, closed or pushed aside by another modal, leads back to the list.
+    alert->ModalClosedWithCloseButtonOrOutside += {Life(), [this] { ReturnToFaceList(); }};
+    alert->ModalForceClosed += {Life(), [this] { ReturnToFaceList(); }};
 }
 
 void FaceEnrollInstructionState::ReturnToFaceList() {
