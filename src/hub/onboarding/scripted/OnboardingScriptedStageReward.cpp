@@ -28,7 +28,7 @@ void OnboardingScriptedStageReward::Initialize() {
 void OnboardingScriptedStageReward::SkipPressed() {
     if (Kit())
         Kit()->HideAll();
-    StarBar::OnboardingSequenceComplete = true;
+    StarBar::SetOnboardingSequenceComplete(true);
 }
 
 // Feeding and repairing
