@@ -34,19 +34,24 @@ protected:
         SwipeUntilTappable(card, {{700, 700}, {1100, 700}}, 4);
         Tap(card);
     }
+
+    /// From the hub, a child opens the activity and gives the first name, and the robot begins to look for a face.
+    void StartScanningFor(const QString& name) {
+        ConnectToHub();
+        Wait(8);
+        OpenFaceCard();
+        WaitForText("#faceEnrollment.enterName.title");
+        Wait(1);
+        Type(name);
+        Tap("enter_name_done");
+    }
 };
 
 TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThenHasItForgotten) {
     options.showsTabletop = true;
     BeFreshInstall();
     BeReturningUser();
-    ConnectToHub();
-    Wait(8);
-    OpenFaceCard();
-    WaitForText("#faceEnrollment.enterName.title");
-    Wait(1);
-    Type("Mia");
-    Tap("enter_name_done");
+    StartScanningFor("Mia");
     WaitForText("#faceEnrollment.instructions.title");
     Wait(1);
     Screenshot("faces-journey-scanning");
@@ -82,13 +87,7 @@ TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThe
 
 TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBackToTheList) {
     BeReturningUser();
-    ConnectToHub();
-    Wait(8);
-    OpenFaceCard();
-    WaitForText("#faceEnrollment.enterName.title");
-    Wait(1);
-    Type("Mia");
-    Tap("enter_name_done");
+    StartScanningFor("Mia");
     WaitForText("#faceEnrollment.errors.timeOut.title", 40);
     Wait(1);
     Screenshot("faces-journey-no-face");
