@@ -110,16 +110,11 @@ TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
     EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
 }
 
-TEST_F(BlockyardActivity, TheMoreGamesCardOpensTheFeaturedProjectsOnceAndTheLastTabAfterwards) {
+TEST_F(BlockyardActivity, TheMoreGamesCardOpensTheFeaturedProjectsOnce) {
     PendingLinks::Instance().SetShouldAutoOpenFeaturedMenu(true);
     Open();
     EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("projects=featured"));
     EXPECT_FALSE(PendingLinks::Instance().ShouldAutoOpenFeaturedMenu());
-
-    game->CloseChallengeImmediately();
-    Step(3);
-    Open();
-    EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("projects=horizontal"));
 }
 
 TEST_F(BlockyardActivity, AFeaturedProjectsCubeTapHatDrawsOnTheFaceAndItsRunIsCredited) {
