@@ -83,6 +83,7 @@ TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThe
     Screenshot("faces-journey-empty");
     Tap("game_done_button");
     WaitForHub();
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBackToTheList) {
@@ -96,6 +97,7 @@ TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBac
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
     WaitForHub();
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 } // namespace

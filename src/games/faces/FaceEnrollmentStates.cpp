@@ -201,7 +201,10 @@ void FaceEnrollInstructionState::HandleInstructionsModalCreated(FaceEnrollmentIn
     if (Quor::Tumbo::SharedMinigameView* view = View()) {
         view->HideShelf();
         view->HideGameStateSlide();
-        view->HideQuitButton();
+        // The pop-up has a quit button of its own. A name given beside known faces, a face learnt again and the
+        // tutorial's first face come here without one on the screen.
+        if (view->HasQuitButton())
+            view->HideQuitButton();
     }
     _FaceEnrollmentInstructionsModalInstance = modal;
     modal->ModalClosedWithCloseButtonOrOutsideAnimationFinished += {Life(), [this] { HandleUserClosed(); }};

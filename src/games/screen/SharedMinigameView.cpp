@@ -346,6 +346,10 @@ bool SharedMinigameView::IsQuitAlertViewOpen() const {
     return _quitButtonInstance && _quitButtonInstance->IsQuitAlertViewOpen();
 }
 
+bool SharedMinigameView::HasQuitButton() const {
+    return !_quitButtonInstance.isNull();
+}
+
 void SharedMinigameView::ShowQuitButton() {
     HideBackButton();
     const bool isNew = CreateWidgetIfNull(_quitButtonInstance, _quitGameButtonPrefab, ContentLayer::Middle);

@@ -163,6 +163,7 @@ public:
 
     // Quit, back and how-to-play.
     bool IsQuitAlertViewOpen() const;
+    bool HasQuitButton() const;
     /// In place of a back button. Subscribes to a button once, however often it is shown.
     void ShowQuitButton();
     void ShowBackButton(const Callback<void()>& backTapped);
