@@ -242,10 +242,7 @@ protected:
         Tap("open_games_button");
         WaitForText("#sparks.games.title");
         // The card is at the end of the row: the child scrolls to it.
-        for (int swipe = 0; swipe < 3 && !Screen::WhyUntappable("more_games").isEmpty(); ++swipe) {
-            Drag({1600, 560}, {300, 560}, 0.4);
-            Wait(1);
-        }
+        SwipeUntilTappable("more_games", {{1600, 560}, {300, 560}, 0.4, 1}, 3);
         Tap("more_games", 30);
         WaitFor("the block activity", [] { return Game() != nullptr; });
         WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });
