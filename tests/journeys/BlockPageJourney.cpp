@@ -175,11 +175,14 @@ protected:
             return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x), at.y + (r.y + r.height / 2 - plugAt.y)];
         })())")
                                  .arg(Quoted(type), onto);
+        const int blocks = SettledBlockCount();
         SlideMouse(Point(grab), Point(drop));
+        WaitForNewBlock(blocks);
     }
 
     /// Drags a block of this type out of the palette to a free place of the workspace, in the page's pixels.
     void DragBlockTo(const QString& type, QPointF inPage) {
+        const int blocks = SettledBlockCount();
         const QPointF from = Point(QString(R"((() => {
             const block = Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true)
                 .find((b) => b.type === %1);
@@ -188,6 +191,30 @@ protected:
         })())")
                                        .arg(Quoted(type)));
         SlideMouse(from, OnCanvas(inPage));
+        WaitForNewBlock(blocks);
+    }
+
+    /// The workspace's blocks, once none of them moves any more: a block that is dropped settles and bumps its
+    /// neighbours for a while, and a drag that is aimed meanwhile misses on a busy machine.
+    int SettledBlockCount() {
+        const QString places = "(() => { const ws = Blockly.getMainWorkspace(); if (ws.isDragging()) return null;"
+                               " return ws.getAllBlocks(false).map((b) => { const xy = b.getRelativeToSurfaceXY();"
+                               " return xy.x + ',' + xy.y; }).join(' '); })()";
+        QVariant last;
+        WaitForPage("the blocks to settle", [&] {
+            const QVariant now = Evaluate(places);
+            const bool isStill = !now.isNull() && now == last;
+            last = now;
+            if (!isStill)
+                Pass(250);
+            return isStill;
+        });
+        return Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt();
+    }
+    void WaitForNewBlock(int blocksBefore) {
+        WaitForPage("the dragged block in the workspace", [&] {
+            return Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt() > blocksBefore;
+        });
     }
 
     void SlideMouse(QPointF from, QPointF to) {
