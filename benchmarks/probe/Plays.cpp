@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <malloc.h>
+#include <typeinfo>
 
 namespace Quor::Tumbo::Testing {
 
@@ -44,6 +45,10 @@ struct Game {
 namespace {
 
 constexpr double kRoundSeconds = 5;
+constexpr float kChargedVolts = 4.1f;
+
+/// Of the game being measured, for the report of a play that failed.
+int playsBegun = 0;
 
 template <class G>
 G* Running() {
@@ -66,11 +71,8 @@ bool IsTimeToAct() {
 
 /// A tap on what is shown and can be tapped now, without waiting for it.
 void TapIfShown(const char* id) {
-    if (const QQuickItem* button = FindButton(id); button && Input::IsTouchEnabled()) {
-        const QPointF middle = button->mapToItem(PhoneScreen::Get().Canvas(), button->boundingRect().center());
-        Input::SendPointer(QEvent::MouseButtonPress, middle);
-        Input::SendPointer(QEvent::MouseButtonRelease, middle);
-    }
+    if (const QQuickItem* button = FindButton(id); button && Input::IsTouchEnabled())
+        Probe::TapLaidOut(button);
 }
 
 // Cube pounce: the cube left under the pounce is the robot's, so the robot wins every point.
@@ -182,7 +184,7 @@ void MissEveryPattern(Probe& probe) {
 void SaySentence(Probe& probe) {
     probe.Await("the sentence's field", [] { return FindInChildren<InputField>(PhoneScreen::Get().Canvas()); });
     probe.Wait(1);
-    probe.Tap(FindInChildren<InputField>(PhoneScreen::Get().Canvas()));
+    probe.TapLaidOut(FindInChildren<InputField>(PhoneScreen::Get().Canvas()));
     probe.Wait(0.5);
     probe.Type("hello table");
     probe.TapWhenShown("say_text_button");
@@ -268,10 +270,15 @@ void Probe::MeasurePlays() {
         if (!chosen.match(game.id).hasMatch())
             continue;
         try {
+            playsBegun = 0;
             MeasurePlays(game, plays);
         } catch (const std::exception& error) {
             // The other games are still measured; this one's figures are missing from the bench.
-            std::fprintf(stderr, "%s could not be played: %s\n", game.id, error.what());
+            GameBase* running = RunningGame();
+            const State* state = running ? running->Machine().GetCurrState() : nullptr;
+            std::fprintf(stderr, "%s could not be played: %s, in play %d, in %s\n", game.id, error.what(), playsBegun,
+                         state ? typeid(*state).name() : "no state");
+            KeepPictureOfFailure();
             GoTo(Place::Hub);
         }
     }
@@ -297,9 +304,12 @@ void Probe::MeasurePlays(const Game& game, int plays) {
 }
 
 std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
+    ++playsBegun;
     GoTo(Place::Hub);
-    // The robot roams the table between games; a person sets it in the middle, with room for the cubes before it.
+    // The robot roams the table between games; a person sets it in the middle, with room for the cubes before it. Its
+    // battery stays charged, or the games' battery plates would change their pictures as the minutes pass.
     Table().PutOnTable(0, 0);
+    Table().SetBatteryVoltage(kChargedVolts);
     Wait(2);
     for (const char* tap : game.taps) {
         TapWhenShown(tap);

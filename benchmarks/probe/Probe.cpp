@@ -38,8 +38,10 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <private/qhooks_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <ctime>
+#include <malloc.h>
 #include <mutex>
 #include <unordered_set>
 
@@ -121,6 +123,16 @@ void WatchGameScreens() {
     Runtime::Install<IGameScreenOpener>(std::make_shared<CountingOpener>());
 }
 
+[[gnu::noinline]] void StepMeasuredFrame() {
+    FrameLoop::Step();
+}
+
+void KeepPictureOfFailure() {
+    const QString picture = QDir::temp().filePath("probe-failure.png");
+    PhoneScreen::Get().Window()->grabWindow().save(picture);
+    std::fprintf(stderr, "The screen is in %s\n", qPrintable(picture));
+}
+
 void CountObjects() {
     qtHookData[QHooks::AddQObject] = quintptr(+[](QObject* object) {
         const std::scoped_lock lock(liveObjects->mutex);
@@ -153,11 +165,13 @@ long CompareCounts(std::map<std::string, long> before, const std::map<std::strin
 }
 
 // JavaScript garbage holds QML contexts, and the idle threads of the pool with which Qt's rasteriser fills large areas
-// hold memory.
+// hold memory. What was freed stays in the allocator's heaps until it trims them, at moments of its own: megabytes
+// either way, which are no memory of the app's.
 void Settle() {
     Template::Engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThreadPool::globalInstance()->waitForDone();
+    malloc_trim(0);
 }
 
 Probe::Probe(bool isFixedStep)
@@ -344,6 +358,11 @@ bool Probe::ScrollIntoView(QQuickItem* button) {
     return true;
 }
 
+void Probe::TapLaidOut(const QQuickItem* button) {
+    QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
+    Tap(button);
+}
+
 void Probe::Tap(const QQuickItem* button) {
     const QPointF middle = button->mapToItem(PhoneScreen::Get().Canvas(), button->boundingRect().center());
     Input::SendPointer(QEvent::MouseButtonPress, middle);
@@ -417,7 +436,7 @@ void Probe::QuitGame() {
             return !RunningGame();
         for (const char* button : {"confirm_button", "continue_button", "cancel_button"}) {
             if (QQuickItem* shown = FindButton(button)) {
-                Tap(shown);
+                TapLaidOut(shown);
                 return false;
             }
         }
@@ -425,7 +444,7 @@ void Probe::QuitGame() {
         if (BaseModal* modal = UIManager::Instance()->CurrentModal())
             UIManager::CloseModal(modal);
         else if (QQuickItem* quit = FindButton("open_quit_game_confirm_view_button"))
-            Tap(quit);
+            TapLaidOut(quit);
         return false;
     });
     AwaitButton("energy_need_meter_button");
@@ -504,9 +523,7 @@ void Run(const QString& mode, const QString& dataFolder) {
     try {
         Measure(probe, mode);
     } catch (const std::exception&) {
-        const QString picture = QDir::temp().filePath("probe-failure.png");
-        PhoneScreen::Get().Window()->grabWindow().save(picture);
-        std::fprintf(stderr, "The screen is in %s\n", qPrintable(picture));
+        KeepPictureOfFailure();
         throw;
     }
 }

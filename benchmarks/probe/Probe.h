@@ -53,6 +53,11 @@ bool HasGameScreen();
 /// Notes when games ask for their screens, for `HasGameScreen`. After the app has begun.
 void WatchGameScreens();
 
+/// One frame of those that a figure is of: a profiler collects inside this alone.
+void StepMeasuredFrame();
+/// Saves what the screen shows, and tells where.
+void KeepPictureOfFailure();
+
 /// Counts every QObject of any thread from now on.
 void CountObjects();
 std::map<std::string, long> LiveObjectsByClass();
@@ -121,7 +126,9 @@ public:
     /// Scrolls the settings until the panel with this button is in the middle. False when there was nothing to scroll.
     static bool ScrollIntoView(QQuickItem* button);
     static void Tap(const QQuickItem* button);
-    void TapWhenShown(const char* id) { Tap(AwaitButton(id)); }
+    /// Where the next frame shows it: a finger cannot tap what was made in this frame and is not yet laid out.
+    static void TapLaidOut(const QQuickItem* button);
+    void TapWhenShown(const char* id) { TapLaidOut(AwaitButton(id)); }
     /// Types into the field that has the focus, a key at a time.
     void Type(const QString& text);
     /// Taps the button whenever it is shown, once a second, until the tap has done what it should.
@@ -179,7 +186,7 @@ void Probe::TapUntil(const char* id, Condition isDone) {
         if (isDone())
             return true;
         if (const QQuickItem* button = FindButton(id); button && Input::IsTouchEnabled())
-            Tap(button);
+            TapLaidOut(button);
         Wait(1);
         return isDone();
     });
@@ -194,7 +201,7 @@ double Probe::SlowFrameSeconds(bool withoutEngine, Between between) {
         QCoreApplication::processEvents();
         between();
         const double engineBefore = EngineTime::seconds;
-        seconds = SecondsOf([] { FrameLoop::Step(); });
+        seconds = SecondsOf(StepMeasuredFrame);
         if (withoutEngine)
             seconds -= EngineTime::seconds - engineBefore;
     }

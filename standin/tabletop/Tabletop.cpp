@@ -30,16 +30,6 @@ constexpr float kShownHalfSize = kTableHalfWidth + kCubeSize;
 constexpr float kLowestLift = 32;
 constexpr float kHighestLift = 92;
 
-QVariantMap Piece(const TablePose& pose, std::span<const LightColor> lights) {
-    QVariantList colors;
-    for (const LightColor rgba : lights)
-        colors << (rgba >> 8 ? QColor::fromRgb(rgba >> 8) : QColor(Qt::transparent));
-    return {{"x", 0.5 + pose.x / (2 * kShownHalfSize)},
-            {"y", 0.5 - pose.y / (2 * kShownHalfSize)},
-            {"turn", -qRadiansToDegrees(pose.angle)},
-            {"lights", colors}};
-}
-
 /// A song's or a trick's title is a localization key after a "#". What the robot is asked to say is someone's own
 /// words, and shown as they are.
 QString CaptionText(const World& world) {
@@ -149,6 +139,7 @@ void Tabletop::toggleBackground() {
 void Tabletop::HandleStringsLoaded() {
     _isReady = true;
     _world = _engine->ReadWorld();
+    _shown.reset(); // the caption is in the new language's words
     Show();
 }
 
@@ -167,24 +158,40 @@ void Tabletop::Follow() {
 }
 
 void Tabletop::Show() {
-    _isAppInBackground = FrameLoop::IsPaused();
-    _robot = Piece(_world.pose, _world.backpackLights);
-    _charger = Piece(_world.charger.pose, _world.charger.lights);
-    _cubes.clear();
-    for (int number = 1; number < kSpareCube; ++number) {
-        QVariantMap cube = Piece(_world.Cube(number).pose, _world.Cube(number).lights);
-        cube["present"] = _world.Cube(number).present;
-        cube["moving"] = _world.Cube(number).moving;
-        _cubes << cube;
-    }
+    ShowPieces();
+    const bool isAppInBackground = FrameLoop::IsPaused();
+    if (_shown && LooksAlike(*_shown, _world) && isAppInBackground == _isAppInBackground)
+        return;
+    _isAppInBackground = isAppInBackground;
+    if (!_shown || _shown->showsFacePicture != _world.showsFacePicture || _shown->facePicture != _world.facePicture)
+        _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
+    _shown = _world;
     _expression = EnumName(_world.expression).toLower();
-    _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
     _caption = CaptionText(_world);
     const QString words = IsSpeaking() ? QString::fromUtf8(_world.speech.data()) : QString();
     if (!words.isEmpty() && words != _wordsSaid)
         SayAloud(words);
     _wordsSaid = words;
     emit changed();
+}
+
+void Tabletop::ShowPieces() {
+    _robot->Show(_world.pose, kShownHalfSize, _world.backpackLights);
+    _charger->Show(_world.charger.pose, kShownHalfSize, _world.charger.lights);
+    for (int number = 1; number < kSpareCube; ++number) {
+        const Accessory& cube = _world.Cube(number);
+        TablePiece& piece = *_cubes[number - 1];
+        piece.Show(cube.pose, kShownHalfSize, cube.lights);
+        piece.ShowState(cube.present, cube.moving);
+    }
+}
+
+bool Tabletop::LooksAlike(const World& one, const World& other) {
+    return one.headAngle == other.headAngle && one.liftHeight == other.liftHeight && one.lifted == other.lifted &&
+           one.headlight == other.headlight && one.expression == other.expression && one.caption == other.caption &&
+           one.speech == other.speech && one.showsFacePicture == other.showsFacePicture &&
+           one.facePicture == other.facePicture && one.shownPerson == other.shownPerson &&
+           one.shownPeople == other.shownPeople;
 }
 
 bool Tabletop::IsSpeaking() const {

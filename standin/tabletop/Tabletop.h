@@ -2,11 +2,13 @@
 
 #include "messages/shared/UnlockEnums.h"
 #include "standin/control/EngineControl.h"
+#include "standin/tabletop/TablePiece.h"
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class QTextToSpeech;
 
@@ -19,10 +21,10 @@ class Tabletop : public QQuickItem {
     QML_ELEMENT
     /// The app has loaded the texts and the look that the panel is drawn with.
     Q_PROPERTY(bool ready MEMBER _isReady NOTIFY changed)
-    /// Each piece has `x` and `y` (shares of the table, from its top left), `turn` (degrees, clockwise) and `lights`.
-    Q_PROPERTY(QVariantMap robot MEMBER _robot NOTIFY changed)
-    Q_PROPERTY(QVariantMap charger MEMBER _charger NOTIFY changed)
-    Q_PROPERTY(QVariantList cubes MEMBER _cubes NOTIFY changed)
+    Q_PROPERTY(Quor::Tumbo::Standin::TablePiece* robot READ Robot CONSTANT)
+    Q_PROPERTY(Quor::Tumbo::Standin::TablePiece* charger READ Charger CONSTANT)
+    /// The first, second and third cube.
+    Q_PROPERTY(QList<Quor::Tumbo::Standin::TablePiece*> cubes READ Cubes CONSTANT)
     Q_PROPERTY(QString expression MEMBER _expression NOTIFY changed)
     Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed)
     /// The robot says the words of its caption, which then stands in a speech bubble.
@@ -46,6 +48,9 @@ public:
     /// Puts a panel beside the run's screen.
     static Tabletop* Open(std::shared_ptr<EngineControl> engine);
 
+    TablePiece* Robot() const { return _robot; }
+    TablePiece* Charger() const { return _charger; }
+    const QList<TablePiece*>& Cubes() const { return _cubes; }
     bool IsRobotLifted() const { return _world.lifted; }
     /// From 0, down, to 1.
     float LiftShare() const;
@@ -85,19 +90,24 @@ private:
     void HandleStringsLoaded();
     void Follow();
     void Show();
+    void ShowPieces();
+    /// Whether the panel beside the pieces would look the same for both worlds.
+    static bool LooksAlike(const World& one, const World& other);
     void FollowTilt();
     /// Aloud, when there is a display to sit in front of; a run without one, such as a test's, stays silent.
     void SayAloud(const QString& words);
 
     std::shared_ptr<EngineControl> _engine;
     World _world;
+    /// What the rest of the panel showed last, which the pieces' moves leave alone.
+    std::optional<World> _shown;
     bool _isReady = false;
     bool _isAppInBackground = false;
     int _chosenCube = 1;
     QPointF _tilt;
-    QVariantMap _robot;
-    QVariantMap _charger;
-    QVariantList _cubes;
+    TablePiece* _robot = new TablePiece(this);
+    TablePiece* _charger = new TablePiece(this);
+    QList<TablePiece*> _cubes{new TablePiece(this), new TablePiece(this), new TablePiece(this)};
     QString _expression;
     QString _caption;
     QString _wordsSaid;

@@ -3,6 +3,7 @@
 
 #include "blocks/game/BlockyardGame.h"
 #include "blocks/commands/InProgressScratchBlock.h"
+#include "data/links/PendingLinks.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/save/DataPersistenceManager.h"
 #include "messages/actions/ExpressionActions.h"
@@ -107,6 +108,13 @@ TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
     EXPECT_EQ(Answers(12), 1);
     EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
     EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
+}
+
+TEST_F(BlockyardActivity, TheMoreGamesCardOpensTheFeaturedProjectsOnce) {
+    PendingLinks::Instance().SetShouldAutoOpenFeaturedMenu(true);
+    Open();
+    EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("projects=featured"));
+    EXPECT_FALSE(PendingLinks::Instance().ShouldAutoOpenFeaturedMenu());
 }
 
 TEST_F(BlockyardActivity, AFeaturedProjectsCubeTapHatDrawsOnTheFaceAndItsRunIsCredited) {

@@ -2,6 +2,7 @@
 #include "platform/files/Files.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/devtools/DebugMenuTest.h"
+#include "support/platform/DamagedFiles.h"
 #include "support/ui/UiTest.h"
 #include "ui/buttons/ButtonBase.h"
 
@@ -88,12 +89,15 @@ TEST_F(UiAutomation, TheSmokeTestFinishesItsLastClickAndScreenshotBeforeItQuits)
     EXPECT_FALSE(QFile::exists(AutomationPath("SmokeTest.cfg")));
 }
 
-TEST_F(UiAutomation, AFailedStepOrAMissingScriptFailsTheSmokeTest) {
-    for (const char* second : {"bad.txt", "missing.txt"}) {
+TEST_F(UiAutomation, AFailedStepOrAMissingOrHugeScriptFailsTheSmokeTest) {
+    for (const char* second : {"bad.txt", "missing.txt", "huge.txt"}) {
         Restart();
         WriteFileSafely(AutomationPath("SmokeTest.cfg"), QByteArray("good.txt\n") + second);
         WriteFileSafely(AutomationPath("good.txt"), "0:text:Go");
         WriteFileSafely(AutomationPath("bad.txt"), "0:click:nowhere:0\n0:text:Go");
+        DamagedFile{"huge", "0:text:Go\n", kLargestDataFile + 1}.WriteTo(AutomationPath("huge.txt"));
+        if (QByteArray(second) == "huge.txt")
+            log.ExpectError("is larger than 64 MiB; it is left unread");
         ShowControls();
         ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
         EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);

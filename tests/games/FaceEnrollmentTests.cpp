@@ -18,8 +18,10 @@
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
 #include "support/games/GameTest.h"
+#include "ui/alerts/AlertModal.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/inputs/InputField.h"
+#include "ui/manager/UIManager.h"
 #include "ui/text/TumboText.h"
 
 #include <QCoreApplication>
@@ -291,6 +293,24 @@ TEST_F(FaceEnrollment, RetriesATimeOutWithoutReopeningThePopUpAndGivesUpToTheLis
     ASSERT_TRUE(WaitUntil([this] { return In<FaceSlideState>(); }, 10));
     Settle();
     EXPECT_EQ(ListedNames(), (QStringList{"Ben", "Cleo"}));
+}
+
+TEST_F(FaceEnrollment, AnAlertThatAnotherModalClosesLeadsOnToTheListAsItsButtonWould) {
+    using enum FaceEnrollmentResult;
+    for (const FaceEnrollmentResult result : {TimedOut, SawWrongFace, Success}) {
+        SCOPED_TRACE(EnumName(result).toStdString());
+        BeInTutorial(true); // where the scan's pop-up has no close button of its own
+        Start();
+        EnterName("Ada");
+        Deliver(FaceEnrollmentCompleted(result, 1, "Bo"));
+        ASSERT_TRUE(WaitUntil([] { return qobject_cast<AlertModal*>(UIManager::Instance()->CurrentModal()); }, 5));
+        Settle();
+        UIManager::Instance()->CurrentModal()->ForceCloseModal();
+        EXPECT_TRUE(WaitUntil([this] { return In<FaceSlideState>(); }, 5)) << "no way out";
+        game->CloseChallengeImmediately();
+        Settle();
+        Step(3);
+    }
 }
 
 TEST_F(FaceEnrollment, ClosingTheScanWithNobodyKnownCancelsTheRequestAndQuits) {

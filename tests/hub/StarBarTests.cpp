@@ -255,7 +255,7 @@ TEST_F(StarBarTest, TheTutorialsCrateWaitsForItsAnimationAndClosesEmptyAfterTheB
     Wait(3);
     EXPECT_EQ(Bar().CurrentState(), ONBOARDING_WAIT_FOR_FILL); // until the stage's balloon has been read
     Tap("Onboarding.RewardBox_2018");
-    EXPECT_TRUE(StarBar::OnboardingSequenceComplete);
+    EXPECT_TRUE(StarBar::IsOnboardingSequenceComplete());
     EXPECT_TRUE(progress.IsOnboardingRequired(OnboardingPhases::RewardBox_2018)); // the stage does not move on
     EXPECT_THAT(TapThroughCrate(), IsEmpty());
     EXPECT_EQ(Screen::WhyUntappable("settings_button"), "");

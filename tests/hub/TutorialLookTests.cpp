@@ -1,11 +1,15 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "messages/shared/ObjectEnums.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/hub/HubTest.h"
 #include "support/ui/Looks.h"
+#include "ui/buttons/ButtonBase.h"
+#include "ui/meters/NeedsMeter.h"
+#include "ui/walkthrough/OnboardingBalloon.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -117,6 +121,67 @@ TEST_P(TutorialLook, EveryStageAndBalloonFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TutorialLook, EveryLook(), LookName);
+
+/// The balloons over the hub, which the stages place by what they point at, at every shape of phone.
+class TutorialBalloons : public TutorialLook {
+protected:
+    static QRectF InCanvas(const QQuickItem* item) { return item->mapRectToItem(Canvas(), item->boundingRect()); }
+    static QQuickItem* Canvas() { return PhoneScreen::Get().Canvas(); }
+    /// Whether the round arrow reaches into the rectangle.
+    static bool Overlaps(const QQuickItem* arrow, const QRectF& rect) {
+        const QPointF center = CenterOf(arrow);
+        const QPointF nearest(std::clamp(center.x(), rect.left(), rect.right()),
+                              std::clamp(center.y(), rect.top(), rect.bottom()));
+        return QLineF(center, nearest).length() < arrow->width() / 2;
+    }
+    static const QQuickItem* Meter(NeedId need) { return HubScreen()->MetersWidget()->Meter(need); }
+
+    /// Once the balloon's continue button has come: the caret touches the target, and neither the balloon nor its
+    /// button covers an arrow that shows.
+    void ReadPointingAt(const QString& button, const QString& name, const QQuickItem* target) {
+        ASSERT_TRUE(WaitUntil([&] { return Screen::WhyUntappable(button).isEmpty(); }, 10)) << name.toStdString();
+        Wait(0.6);
+        const std::vector<OnboardingBalloon*> balloons = FindAllInChildren<OnboardingBalloon>(Canvas());
+        const auto shown = std::ranges::find_if(balloons, [](const auto* balloon) { return balloon->isVisible(); });
+        ASSERT_NE(shown, balloons.end()) << name.toStdString();
+        const QRectF bubble = InCanvas(FindByName("balloon_bubble", *shown));
+        const QRectF continueButton = InCanvas(Screen::FindButton(button));
+        const QRectF caret = InCanvas(FindByName("balloon_caret", *shown));
+        EXPECT_TRUE(InCanvas(target).adjusted(-16, -16, 16, 16).intersects(caret))
+            << name.toStdString() << ": the caret is not at " << qPrintable(target->objectName());
+        for (const QQuickItem* item : FindAllInChildren<QQuickItem>(Canvas())) {
+            const bool isShownArrow = item->objectName() == "walkthrough_arrow" && item->parentItem()->isVisible();
+            EXPECT_FALSE(isShownArrow && Overlaps(item, bubble)) << name.toStdString() << " covers an arrow";
+            EXPECT_FALSE(isShownArrow && Overlaps(item, continueButton))
+                << name.toStdString() << "'s button covers an arrow";
+        }
+        CheckedScreenshot("tutorial-balloon-" + name + '-' + GetParam().shape);
+        Tap(button);
+        Wait(0.5);
+    }
+};
+
+TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
+    PhoneScreen::Get().Resize(GetParam().size);
+    Profile().OnboardingStages[InitialSetup] = 99;
+    Profile().OnboardingStages[MeetTumbo] = 99;
+    Connect();
+    LoadHub();
+    WaitForHubScreen();
+
+    OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
+    ReadPointingAt("Onboarding.PlayMeter_2018", "play-meter", Meter(NeedId::Play));
+    ReadPointingAt("Onboarding.PlayMeter_2018", "games-and-tricks", Meter(NeedId::Play));
+    OnboardingManager::Instance()->StartPhase(RewardBox_2018);
+    ReadPointingAt("Onboarding.RewardBox_2018", "reward-box", Meter(NeedId::Play));
+    OnboardingManager::Instance()->StartPhase(FeedRepair_2018);
+    ReadPointingAt("Onboarding.FeedRepair_2018", "feed-repair", Meter(NeedId::Energy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBalloons,
+                         ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "16x9", {1280, 720}},
+                                           Look{"en-US", "iPhoneX", {1624, 750}}, Look{"en-US", "20x9", {1600, 720}}),
+                         LookName);
 
 } // namespace
 } // namespace Quor::Tumbo::Testing

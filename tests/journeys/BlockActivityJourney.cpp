@@ -141,10 +141,7 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
     WaitForText("#sparks.games.title");
     // The news's featured project is the second card of the row, which the child scrolls to.
     const QString card = "blockyard_play_button_1";
-    for (int swipe = 0; swipe < 3 && !Screen::WhyUntappable(card).isEmpty(); ++swipe) {
-        Drag({1600, 560}, {300, 560}, 0.4);
-        Wait(1);
-    }
+    SwipeUntilTappable(card, {{1600, 560}, {300, 560}, 0.4, 1}, 3);
     WaitForButton(card);
     Screenshot("block-activity-games-page");
     Tap(card, 20);

@@ -175,11 +175,14 @@ protected:
             return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x), at.y + (r.y + r.height / 2 - plugAt.y)];
         })())")
                                  .arg(Quoted(type), onto);
+        const int blocks = SettledBlockCount();
         SlideMouse(Point(grab), Point(drop));
+        WaitForNewBlock(blocks);
     }
 
     /// Drags a block of this type out of the palette to a free place of the workspace, in the page's pixels.
     void DragBlockTo(const QString& type, QPointF inPage) {
+        const int blocks = SettledBlockCount();
         const QPointF from = Point(QString(R"((() => {
             const block = Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true)
                 .find((b) => b.type === %1);
@@ -188,6 +191,30 @@ protected:
         })())")
                                        .arg(Quoted(type)));
         SlideMouse(from, OnCanvas(inPage));
+        WaitForNewBlock(blocks);
+    }
+
+    /// The workspace's blocks, once none of them moves any more: a block that is dropped settles and bumps its
+    /// neighbours for a while, and a drag that is aimed meanwhile misses on a busy machine.
+    int SettledBlockCount() {
+        const QString places = "(() => { const ws = Blockly.getMainWorkspace(); if (ws.isDragging()) return null;"
+                               " return ws.getAllBlocks(false).map((b) => { const xy = b.getRelativeToSurfaceXY();"
+                               " return xy.x + ',' + xy.y; }).join(' '); })()";
+        QVariant last;
+        WaitForPage("the blocks to settle", [&] {
+            const QVariant now = Evaluate(places);
+            const bool isStill = !now.isNull() && now == last;
+            last = now;
+            if (!isStill)
+                Pass(250);
+            return isStill;
+        });
+        return Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt();
+    }
+    void WaitForNewBlock(int blocksBefore) {
+        WaitForPage("the dragged block in the workspace", [&] {
+            return Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt() > blocksBefore;
+        });
     }
 
     void SlideMouse(QPointF from, QPointF to) {
@@ -242,10 +269,7 @@ protected:
         Tap("open_games_button");
         WaitForText("#sparks.games.title");
         // The card is at the end of the row: the child scrolls to it.
-        for (int swipe = 0; swipe < 3 && !Screen::WhyUntappable("more_games").isEmpty(); ++swipe) {
-            Drag({1600, 560}, {300, 560}, 0.4);
-            Wait(1);
-        }
+        SwipeUntilTappable("more_games", {{1600, 560}, {300, 560}, 0.4, 1}, 3);
         Tap("more_games", 30);
         WaitFor("the block activity", [] { return Game() != nullptr; });
         WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });

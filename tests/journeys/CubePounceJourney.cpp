@@ -25,10 +25,7 @@ TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     BeReturningUser();
     ConnectToHub();
     Wait(8);
-    Tap("open_games_button");
-    WaitForText("#sparks.games.title");
-    Tap("KeepawayGame");
-    WaitForText("#sparks.SparkTumbo");
+    OpenGameCard("KeepawayGame");
     Tap("spark_specific_game_button");
     WaitFor(
         "the game", [] { return Game() != nullptr; }, 30);
@@ -63,6 +60,7 @@ TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     EXPECT_GE(Game()->HumanScoreTotal(), 1);
     Wait(3);
     Screenshot("cube-pounce-winner");
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 } // namespace

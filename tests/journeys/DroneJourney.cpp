@@ -22,10 +22,7 @@ protected:
     /// Its card is the first of the carousel.
     void TapExplorerCard() {
         const QString card = "large_start_activity_buttonunlockable.Explorer.Title";
-        for (int drags = 0; drags < 5 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
-            Drag(QPointF(800, 700), QPointF(1100, 700));
-            Wait(1.5);
-        }
+        SwipeUntilTappable(card, {{800, 700}, {1100, 700}}, 5);
         Tap(card);
     }
 

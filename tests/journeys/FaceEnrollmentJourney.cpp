@@ -31,11 +31,19 @@ protected:
     /// The face card lies left of the tricks, where the carousel starts.
     void OpenFaceCard() {
         const QString card = "large_start_activity_buttonunlockable.MeetTumbo.Title";
-        for (int drags = 0; drags < 4 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
-            Drag(QPointF(700, 700), QPointF(1100, 700));
-            Wait(1.5);
-        }
+        SwipeUntilTappable(card, {{700, 700}, {1100, 700}}, 4);
         Tap(card);
+    }
+
+    /// From the hub, a child opens the activity and gives the first name, and the robot begins to look for a face.
+    void StartScanningFor(const QString& name) {
+        ConnectToHub();
+        Wait(8);
+        OpenFaceCard();
+        WaitForText("#faceEnrollment.enterName.title");
+        Wait(1);
+        Type(name);
+        Tap("enter_name_done");
     }
 };
 
@@ -43,13 +51,7 @@ TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThe
     options.showsTabletop = true;
     BeFreshInstall();
     BeReturningUser();
-    ConnectToHub();
-    Wait(8);
-    OpenFaceCard();
-    WaitForText("#faceEnrollment.enterName.title");
-    Wait(1);
-    Type("Mia");
-    Tap("enter_name_done");
+    StartScanningFor("Mia");
     WaitForText("#faceEnrollment.instructions.title");
     Wait(1);
     Screenshot("faces-journey-scanning");
@@ -81,6 +83,21 @@ TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThe
     Screenshot("faces-journey-empty");
     Tap("game_done_button");
     WaitForHub();
+    EXPECT_TRUE(HidQuitButtonInOrder());
+}
+
+TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBackToTheList) {
+    BeReturningUser();
+    StartScanningFor("Mia");
+    WaitForText("#faceEnrollment.errors.timeOut.title", 40);
+    Wait(1);
+    Screenshot("faces-journey-no-face");
+    Tap("cancel_button");
+    WaitFor("the list", [] { return List() != nullptr; });
+    Tap("open_quit_game_confirm_view_button");
+    Tap("confirm_button");
+    WaitForHub();
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 } // namespace

@@ -78,10 +78,7 @@ TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
     BeReturningUser();
     ConnectToHub();
     Wait(8);
-    Tap("open_games_button");
-    WaitForText("#sparks.games.title");
-    Tap("MemoryMatchGame");
-    WaitForText("#sparks.SparkTumbo");
+    OpenGameCard("MemoryMatchGame");
     ParkCubes();
     Tap("spark_specific_game_button");
     WaitFor(
@@ -137,6 +134,7 @@ TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
     EXPECT_EQ(Game()->GetLivesRemaining(PlayerType::Human), 0);
     Wait(3);
     Screenshot("memory-match-winner");
+    EXPECT_TRUE(HidQuitButtonInOrder());
 }
 
 } // namespace

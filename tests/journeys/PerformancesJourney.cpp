@@ -30,10 +30,7 @@ protected:
 
     /// Swipes the carousel to its last card, and opens it.
     void OpenPerformances() {
-        for (int swipe = 0; swipe < 8 && !Screen::WhyUntappable(kCardButton).isEmpty(); ++swipe) {
-            Drag({1500, 700}, {500, 700}, 0.6);
-            Wait(1);
-        }
+        SwipeUntilTappable(kCardButton, {{1500, 700}, {500, 700}, 0.6, 1}, 8);
         Tap(kCardButton, 20);
         WaitFor(
             "the toolbox", [] { return Screen() && Screen()->HasToolbox(); }, 60);

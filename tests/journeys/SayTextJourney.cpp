@@ -10,10 +10,7 @@ protected:
     /// Its card lies to the right of the one that the hub opens on.
     void TapSayTextCard() {
         const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
-        for (int drags = 0; drags < 6 && !Screen::WhyUntappable(card).isEmpty(); ++drags) {
-            Drag(QPointF(1100, 700), QPointF(800, 700));
-            Wait(1.5);
-        }
+        SwipeUntilTappable(card, {{1100, 700}, {800, 700}}, 6);
         Tap(card);
     }
     static int Sparks() { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); }

@@ -91,10 +91,7 @@ TEST_F(SettingsJourney, CubesAreIdentifiedAndReconnected) {
 
 TEST_F(SettingsJourney, ASwipeLeadsToTheBatteriesAndToSleep) {
     BootToSettings();
-    for (int swipes = 0; swipes < 5 && !Screen::WhyUntappable("settings_sleep_tumbo_button").isEmpty(); ++swipes) {
-        Drag({1500, 260}, {500, 260}, 1.5);
-        Wait(1.5);
-    }
+    SwipeUntilTappable("settings_sleep_tumbo_button", {{1500, 260}, {500, 260}, 1.5}, 5);
     WaitForText("#settings.batteryPanel.high");
     Screenshot("settings-batteries");
     Tap("settings_sleep_tumbo_button");

@@ -113,6 +113,7 @@ TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     EXPECT_EQ(Game()->HumanRoundsWon(), 2);
     Wait(2);
     Screenshot("speed-tap-winner");
+    EXPECT_TRUE(HidQuitButtonInOrder());
     Tap("game_results_continue_button", 30);
     WaitForHub();
 

@@ -146,6 +146,10 @@ TEST_F(TutorialJourney, AFirstTimeUserIsLedFromTheLaunchToAFreeHub) {
     PassShowCube();
     PassMeetTumbo();
     PassHubTour();
+    WaitFor("the status line to say what the robot does", [] {
+        const QQuickItem* line = FindByName("behavior_label");
+        return line && !line->property("displayText").toString().isEmpty();
+    });
     Picture("free-hub");
 
     EXPECT_FALSE(DataPersistenceManager::Instance().Profile().FirstTimeUserFlow);

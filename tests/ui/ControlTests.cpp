@@ -10,6 +10,7 @@
 #include "support/ui/UiTest.h"
 #include "ui/effects/MaterialPool.h"
 #include "ui/effects/QuorGrayscaleIcon.h"
+#include "ui/images/RawImage.h"
 #include "ui/images/Sprites.h"
 #include "ui/inputs/InputField.h"
 #include "ui/inputs/Toggle.h"
@@ -329,6 +330,35 @@ TEST_F(Controls, AMissingSpriteIsLoggedAndEmptyImagesAreHarmless) {
     Show(
         R"(Icon { name: "no-such-icon" } Panel { TumboImageGradient {} } Panel { width: 9; height: 1; TumboImageGradient {} })");
     EXPECT_EQ(PixelAt({32, 32}), Qt::black);
+}
+
+TEST_F(Controls, ARawImageTintsItsTexturesPixelsFromTopToBottomEachTimeTheyAreRefilled) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        Texture texture(2, 2, format);
+        texture.Fill(Color::White());
+        RawImage view;
+        view.setSize({2, 2});
+        Material tint;
+        tint.SetShader("TwoColorTint");
+        tint.SetColor("_TopColor", Color(1, 0, 0, 1));
+        tint.SetColor("_BottomColor", Color(0, 0, 1, 1));
+        view.SetMaterial(&tint);
+        view.SetTexture(&texture);
+        const auto painted = [&view] {
+            QImage target(2, 2, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&target);
+            view.paint(&painter);
+            painter.end();
+            return std::pair(target.pixelColor(1, 0), target.pixelColor(0, 1));
+        };
+        EXPECT_EQ(painted(), std::pair(QColor(Qt::red), QColor(Qt::blue))) << format;
+
+        texture.Fill(Color(0.5f, 0.5f, 0.5f, 1));
+        texture.Apply();
+        const auto [top, bottom] = painted();
+        EXPECT_EQ(top, QColor(128, 0, 0)) << "the new pixels, in place of the first ones: " << format;
+        EXPECT_EQ(bottom, QColor(0, 0, 128)) << format;
+    }
 }
 
 TEST_F(Controls, EffectsBorrowCleanMaterialsAndGiveThemBack) {

@@ -96,6 +96,7 @@ TEST_F(Video, ARealFilePlaysToItsEndTwice) {
         EXPECT_GT(player->PlaybackTime(), 1);
         EXPECT_FALSE(Offers("skip_button"));
         Step();
+        EXPECT_TRUE(Screen::Shows("#video.ended")) << "the end says what it is";
         CheckedScreenshot("widgets-video-end");
         Tap(round == 0 ? "replay_button" : "continue_button");
     }

@@ -3,6 +3,7 @@
 #include "blocks/game/BlockyardGame.h"
 #include "messages/reports/VisionReports.h"
 #include "platform/core/Lum.h"
+#include "platform/core/Runtime.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/TumboUtil.h"
@@ -254,28 +255,40 @@ LightCubePtr InProgressScratchBlock::GetMostRecentlySeenCube() {
 
 // The pool.
 
+namespace {
+
+/// The run's blocks: a block that is still waiting when the run ends goes with it.
+struct Blocks {
+    std::recursive_mutex lock;
+    std::vector<InProgressScratchBlock*> available;
+    std::vector<InProgressScratchBlock*> inUse;
+    /// Kept for the rest of the run: the pool only grows.
+    std::vector<std::unique_ptr<InProgressScratchBlock>> created;
+};
+
+Blocks& Pool() {
+    return Runtime::Service<Blocks>();
+}
+
+} // namespace
+
 std::recursive_mutex& InProgressScratchBlockPool::Lock() {
-    static std::recursive_mutex lock;
-    return lock;
+    return Pool().lock;
 }
 
 std::vector<InProgressScratchBlock*>& InProgressScratchBlockPool::Available() {
-    static std::vector<InProgressScratchBlock*> available;
-    return available;
+    return Pool().available;
 }
 
 std::vector<InProgressScratchBlock*>& InProgressScratchBlockPool::InUse() {
-    static std::vector<InProgressScratchBlock*> inUse;
-    return inUse;
+    return Pool().inUse;
 }
 
 InProgressScratchBlock* InProgressScratchBlockPool::GetInProgressScratchBlock() {
     const std::lock_guard guard(Lock());
     InProgressScratchBlock* block = nullptr;
     if (Available().empty()) {
-        // Kept for the rest of the run: the pool only grows.
-        static std::vector<std::unique_ptr<InProgressScratchBlock>> created;
-        block = created.emplace_back(std::make_unique<InProgressScratchBlock>()).get();
+        block = Pool().created.emplace_back(std::make_unique<InProgressScratchBlock>()).get();
     } else {
         block = Available().front();
         Available().erase(Available().begin());

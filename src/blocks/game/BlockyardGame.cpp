@@ -17,19 +17,19 @@
 #include "messages/commands/TwoWayMessages.h"
 #include "messages/reports/VisionReports.h"
 #include "platform/core/Lum.h"
+#include "platform/core/Runtime.h"
 #include "platform/phone/Phone.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Timers.h"
 #include "platform/text/Guid.h"
 #include "platform/text/UrlEscape.h"
+#include "platform/util/StringUtil.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/audio/GameAudioClient.h"
 #include "robot/world/LightCube.h"
 #include "ui/dialogs/UIColorPalette.h"
 #include "ui/manager/UIManager.h"
-
-#include <QRegularExpression>
 
 namespace Quor::Tumbo {
 
@@ -42,13 +42,16 @@ QString TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
-bool IsGuid(const QString& text) {
-    static const QRegularExpression kGuid(
-        R"(^\{?[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\}?$)");
-    return kGuid.match(text).hasMatch();
-}
+/// What the activity remembers from one opening to the next.
+struct Remembered {
+    QString lastOpenedTab = "horizontal";
+};
 
 } // namespace
+
+QString& BlockyardGame::LastOpenedTab() {
+    return Runtime::Service<Remembered>().lastOpenedTab;
+}
 
 BlockyardGame::BlockyardGame(QQuickItem* parent)
     : GameBase(parent), _protocol(std::make_unique<BlockyardPageProtocol>(*this)),
@@ -191,18 +194,18 @@ void BlockyardGame::CreateWebView() {
 
 void BlockyardGame::ChooseFirstPage() {
     PendingLinks& links = PendingLinks::Instance();
-    if (links.HasDeepLink() && IsGuid(links.DeepLink())) {
+    if (links.HasDeepLink() && StringUtil::IsGUID(links.DeepLink())) {
         OpenBlockyardProject(RequestToOpenProjectOnWorkspace::DisplayFeaturedProject, links.DeepLink(), true);
-        _LastOpenedTab = "featured";
-    } else if (ShouldAutoOpenFeaturedMenu) {
-        ShouldAutoOpenFeaturedMenu = false;
+        LastOpenedTab() = "featured";
+    } else if (links.ShouldAutoOpenFeaturedMenu()) {
+        links.SetShouldAutoOpenFeaturedMenu(false);
         LoadProjectsURL("featured");
     } else if (!links.ShouldAutoOpenProject()) {
-        LoadProjectsURL(_LastOpenedTab);
+        LoadProjectsURL(LastOpenedTab());
     } else {
         OpenBlockyardProject(RequestToOpenProjectOnWorkspace::DisplayFeaturedProject,
                              GuidText(links.AutoOpenBlockyardProjectGuid()), true);
-        _LastOpenedTab = "featured";
+        LastOpenedTab() = "featured";
     }
 }
 
@@ -258,7 +261,7 @@ bool BlockyardGame::IsWorkspacePage() const {
 }
 
 void BlockyardGame::LoadProjectsURL(const QString& tab) {
-    _LastOpenedTab = tab;
+    LastOpenedTab() = tab;
     SessionState::Lum_Event("robot.blockyard.load_project_page", tab);
     LoadURL(kProjectsFilename, {{"projects", tab}});
 }
@@ -388,7 +391,7 @@ void BlockyardGame::CheckForCharger() {
         return;
     const bool onCharger = robot->Status(RobotStatusFlag::IS_ON_CHARGER);
     if (onCharger && !_IsPlacedOnCharger)
-        SessionState::Lum_Event("robot.blockyard.placed_on_charger", _LastOpenedTab);
+        SessionState::Lum_Event("robot.blockyard.placed_on_charger", LastOpenedTab());
     _IsPlacedOnCharger = onCharger;
 }
 

@@ -82,9 +82,8 @@ public:
         "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) "
         "Version/7.0 Mobile/11D257 Safari/9537.53";
 
-    /// The games page sets it when its more-games button is pressed.
-    static inline bool ShouldAutoOpenFeaturedMenu = false;
-    static inline QString _LastOpenedTab = "horizontal";
+    /// The tab of the projects page that the activity opens at, for the rest of the run.
+    static QString& LastOpenedTab();
 
     explicit BlockyardGame(QQuickItem* parent = nullptr);
     ~BlockyardGame() override;

@@ -137,10 +137,10 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
     } else if (command == "tumboLoadProjectPage") {
         Lum::Info("Blockyard.OnTumboLoadProjectPage", "");
         game.OnExitWorkspace();
-        game.LoadProjectsURL(BlockyardGame::_LastOpenedTab);
+        game.LoadProjectsURL(BlockyardGame::LastOpenedTab());
     } else if (command == "tumboSwitchProjectTab") {
         SessionState::Lum_Event("robot.blockyard.switch_project_tab", request.ArgString());
-        BlockyardGame::_LastOpenedTab = request.ArgString();
+        BlockyardGame::LastOpenedTab() = request.ArgString();
     } else if (command == "getTumboUserAndSampleProjectLists") {
         Lum::Info("Blockyard.OnGetTumboUserAndSampleProjectLists", "");
         const auto [users, samples] = projects.OnGetTumboUserAndSampleProjectLists(request.argBool);
@@ -162,7 +162,7 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
     } else if (command == "tumboRequestToRemixProject") {
         if (const auto remixed = projects.OnTumboRemixBlockyardProject(request)) {
             if (remixed->tabToOpen)
-                BlockyardGame::_LastOpenedTab = *remixed->tabToOpen;
+                BlockyardGame::LastOpenedTab() = *remixed->tabToOpen;
             game.EvaluateJS(QString("window.onRemixedProject('%1','%2','%3');")
                                 .arg(GuidText(remixed->id), ScriptText::Escape(remixed->name),
                                      remixed->isFirstRemix ? "True" : "False"));

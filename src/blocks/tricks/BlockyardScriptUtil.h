@@ -2,12 +2,19 @@
 
 #include "blocks/session/SessionState.h"
 #include "blocks/sounds/BlockyardSounds.h"
+#include "platform/core/Runtime.h"
 
 namespace Quor::Tumbo {
 
 /// What the scripted tricks share: the limits of the block programs, the sound table, and the face blocks' text
-/// settings, which hold for every runner and are never reset.
+/// settings, which hold for every runner and are reset only by the next run.
 struct BlockyardScriptUtil {
+    struct FaceText {
+        SessionState::AlignmentX alignmentX = SessionState::AlignmentX::Left;
+        SessionState::AlignmentY alignmentY = SessionState::AlignmentY::Top;
+        float scale = 1.0f;
+    };
+
     static constexpr float kLiftSpeed_rps = 2.0f;
     static constexpr float kMaxAngleClamp = 3600.0f;
     static constexpr float kMinAngularSpeedClamp = 2.5f;
@@ -16,9 +23,7 @@ struct BlockyardScriptUtil {
     static constexpr float kMinSpeedClamp = 3.0f;
     static constexpr float kMaxSpeedClamp = 1000.0f;
 
-    static inline SessionState::AlignmentX _DrawTextAlignmentX = SessionState::AlignmentX::Left;
-    static inline SessionState::AlignmentY _DrawTextAlignmentY = SessionState::AlignmentY::Top;
-    static inline float _DrawTextScale = 1.0f;
+    static FaceText& DrawText() { return Runtime::Service<FaceText>(); }
 
     static float ClampAngleInput(float value) { return std::clamp(value, -kMaxAngleClamp, kMaxAngleClamp); }
     static float ClampHeadAngleInput(float value) { return std::clamp(value, -25.0f, 45.0f); }
@@ -40,8 +45,8 @@ struct BlockyardScriptUtil {
 
     /// x is always `Left`; y is `Center` when the second part says so, else `Top`.
     static void SetFaceAlignment(const QStringList& args) {
-        _DrawTextAlignmentX = SessionState::AlignmentX::Left;
-        _DrawTextAlignmentY =
+        DrawText().alignmentX = SessionState::AlignmentX::Left;
+        DrawText().alignmentY =
             args.size() > 1 && args[1] == "Center" ? SessionState::AlignmentY::Center : SessionState::AlignmentY::Top;
     }
 };

@@ -63,7 +63,7 @@ void TumboCommandBlock::Execute(const QStringList& args) {
         return Complete();
     case ExecutionBlock::TumboFaceSetTextScale: {
         const int percent = GetIntFromArgs(Arg(args, 0), *queue);
-        BlockyardScriptUtil::_DrawTextScale = percent < 0 ? 0 : float(std::min(percent, 10000)) * 0.01f;
+        BlockyardScriptUtil::DrawText().scale = percent < 0 ? 0 : float(std::min(percent, 10000)) * 0.01f;
         return Complete();
     }
     case ExecutionBlock::TumboFaceAlignment:
@@ -71,8 +71,8 @@ void TumboCommandBlock::Execute(const QStringList& args) {
         return Complete();
     case ExecutionBlock::TumboFaceDrawText:
         face.DrawText(float(GetIntFromArgs(Arg(args, 0), *queue)), float(GetIntFromArgs(Arg(args, 1), *queue)),
-                      BlockyardScriptUtil::_DrawTextScale, BlockyardScriptUtil::_DrawTextAlignmentX,
-                      BlockyardScriptUtil::_DrawTextAlignmentY, ToText(_creator.FaceTimer()), 1);
+                      BlockyardScriptUtil::DrawText().scale, BlockyardScriptUtil::DrawText().alignmentX,
+                      BlockyardScriptUtil::DrawText().alignmentY, ToText(_creator.FaceTimer()), 1);
         return Complete();
     case ExecutionBlock::TumboDisplayFace:
         face.Display();

@@ -1,9 +1,11 @@
 #include "devtools/automation/AutomationFileIO.h"
 
+#include "platform/core/Lum.h"
 #include "platform/files/Files.h"
 #include "platform/phone/Phone.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Quor::Tumbo {
 
@@ -46,7 +48,14 @@ QString AutomationPath(const QString& name) {
 }
 
 QStringList ReadLines(const QString& path) {
-    return QString(TryReadFile(path).value_or("")).replace("\r\n", "\n").split('\n');
+    if (!QFileInfo::exists(path))
+        return {};
+    try {
+        return QString(ReadDataFile(path)).replace("\r\n", "\n").split('\n');
+    } catch (const FileError& error) {
+        Lum::Error("Automation.ReadLines", QString(error.what()) + "; it is left unread");
+        return {};
+    }
 }
 
 } // namespace Quor::Tumbo

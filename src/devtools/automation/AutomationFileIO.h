@@ -24,7 +24,8 @@ private:
 
 /// A file of the app's persistent data folder, where tooling leaves its files and finds the results.
 QString AutomationPath(const QString& name);
-/// Without their line ends; none for a file that cannot be read.
+/// Without their line ends; none for a file that is missing or cannot be read, and none, with an error, for one that
+/// is larger than any file of the data folder may be.
 QStringList ReadLines(const QString& path);
 
 } // namespace Quor::Tumbo

@@ -75,8 +75,9 @@ void CubePounceGame::SendCustomEndGameLumEvents() {
 }
 
 void CubePounceGame::FinishGame() {
-    StartRoundBasedGameEnd();
+    // The end's slides come with the end itself; the controls of play go first.
     UpdateUIForGameEnd();
+    StartRoundBasedGameEnd();
 }
 
 void CubePounceGame::ShowWinnerState(int currentEndIndex, const QString& overrideWinnerText,

@@ -201,7 +201,10 @@ void FaceEnrollInstructionState::HandleInstructionsModalCreated(FaceEnrollmentIn
     if (Quor::Tumbo::SharedMinigameView* view = View()) {
         view->HideShelf();
         view->HideGameStateSlide();
-        view->HideQuitButton();
+        // The pop-up has a quit button of its own. A name given beside known faces, a face learnt again and the
+        // tutorial's first face come here without one on the screen.
+        if (view->HasQuitButton())
+            view->HideQuitButton();
     }
     _FaceEnrollmentInstructionsModalInstance = modal;
     modal->ModalClosedWithCloseButtonOrOutsideAnimationFinished += {Life(), [this] { HandleUserClosed(); }};
@@ -286,7 +289,13 @@ void FaceEnrollInstructionState::ShowFirstTimeAlert() {
          .DescriptionLocKey = "faceEnrollment.firstTimeCompleteAlert.description",
          .PrimaryButtonData =
              AlertModalButtonData{"continue_button", "button.continue", {Life(), [this] { ReturnToFaceList(); }}}},
-        AlertPriority(), {Life(), [this](AlertModal* alert) { _DoneAlertModal = alert; }}, NoTapOutside());
+        AlertPriority(),
+        {Life(),
+         [this](AlertModal* alert) {
+             _DoneAlertModal = alert;
+             LeadOnWhenUnanswered(alert);
+         }},
+        NoTapOutside());
 }
 
 void FaceEnrollInstructionState::ShowNeverSawValidFaceAlert(const QString& name) {
@@ -314,8 +323,15 @@ void FaceEnrollInstructionState::ShowTimeOutAlert() {
 
 void FaceEnrollInstructionState::KeepErrorAlert(AlertModal* alert) {
     _ErrorAlertModal = alert;
-    alert->ModalClosedWithCloseButtonOrOutside += {Life(), [this] { ReturnToFaceList(); }};
+    LeadOnWhenUnanswered(alert);
     alert->SetOpenAudioEvent(AudioEventParameter::UIEvent(UiSound::Tumbo_Error));
+}
+
+void FaceEnrollInstructionState::LeadOnWhenUnanswered(AlertModal* alert) {
+    // The scan is over, and its pop-up, which may have no close button, would wait for nothing: an alert that goes
+    // unanswered, closed or pushed aside by another modal, leads back to the list.
+    alert->ModalClosedWithCloseButtonOrOutside += {Life(), [this] { ReturnToFaceList(); }};
+    alert->ModalForceClosed += {Life(), [this] { ReturnToFaceList(); }};
 }
 
 void FaceEnrollInstructionState::ReturnToFaceList() {

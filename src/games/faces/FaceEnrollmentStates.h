@@ -116,6 +116,7 @@ private:
     void ShowNeverSawValidFaceAlert(const QString& name);
     void ShowTimeOutAlert();
     void KeepErrorAlert(AlertModal* alert);
+    void LeadOnWhenUnanswered(AlertModal* alert);
     /// Just above the pop-up's.
     ModalPriorityData AlertPriority() const;
     void ReturnToFaceList();

@@ -346,6 +346,10 @@ bool SharedMinigameView::IsQuitAlertViewOpen() const {
     return _quitButtonInstance && _quitButtonInstance->IsQuitAlertViewOpen();
 }
 
+bool SharedMinigameView::HasQuitButton() const {
+    return !_quitButtonInstance.isNull();
+}
+
 void SharedMinigameView::ShowQuitButton() {
     HideBackButton();
     const bool isNew = CreateWidgetIfNull(_quitButtonInstance, _quitGameButtonPrefab, ContentLayer::Middle);
@@ -373,6 +377,12 @@ void SharedMinigameView::HideQuitButton() {
         Lum::Warn("SharedMinigameView.HideQuitButton", "HideQuitButton - _QuitButtonInstance is NULL");
         return;
     }
+    RemoveQuitButton();
+}
+
+void SharedMinigameView::RemoveQuitButton() {
+    if (!_quitButtonInstance)
+        return;
     _quitButtonInstance->QuitGameConfirmed -= {this, &SharedMinigameView::HandleQuitConfirmed};
     HideWidget(_quitButtonInstance);
     _quitButtonInstance = nullptr;
@@ -497,7 +507,7 @@ ShowTumboCubeSlide* SharedMinigameView::ShowTumboCubesSlide(int numCubesRequired
 
 WinnerStateSlide* SharedMinigameView::ShowWinnerStateSlide(bool playerWon, const QString& centerText,
                                                            const QString& footerText) {
-    HideQuitButton();
+    RemoveQuitButton();
     auto* slide =
         ComponentOf<WinnerStateSlide>(ShowNarrowGameStateSlide(_winnerStateSlidePrefab, "Winnerstate_end_slide"));
     slide->Init(playerWon ? _playerPortraitSprite : _tumboPortraitSprite, centerText, footerText);
@@ -505,7 +515,7 @@ WinnerStateSlide* SharedMinigameView::ShowWinnerStateSlide(bool playerWon, const
 }
 
 ChallengeEndedDialog* SharedMinigameView::ShowChallengeEndedSlide(ChallengeDataPtr data) {
-    HideQuitButton();
+    RemoveQuitButton();
     auto* slide =
         ComponentOf<ChallengeEndedDialog>(ShowWideGameStateSlide(_challengeEndViewPrefab, "challenge_end_slide"));
     slide->SetupDialog(std::move(data));

@@ -129,6 +129,8 @@ public:
     void AddWidget(MinigameWidget* widget);
     /// It leaves and is destroyed at the end of its exit. Null is ignored.
     void HideWidget(MinigameWidget* widget);
+    /// The end slides take away a quit button that is left, and expect none: a game that ends hides it first.
+    void RemoveQuitButton();
     void UpdateButtonLumViewControllerNames(const QString& slideName);
     /// The dialog's name, "_" and the slide's, or "no_slide" without one.
     QString ComposeLumViewName(const QString& slideName) const;
@@ -161,11 +163,12 @@ public:
 
     // Quit, back and how-to-play.
     bool IsQuitAlertViewOpen() const;
+    bool HasQuitButton() const;
     /// In place of a back button. Subscribes to a button once, however often it is shown.
     void ShowQuitButton();
     void ShowBackButton(const Callback<void()>& backTapped);
     void HideBackButton();
-    /// Warns when there is none.
+    /// Warns when there is none: whoever hides it should know that it is there.
     void HideQuitButton();
     void ShowInstructionsVideoButton();
     void HideInstructionsVideoButton();

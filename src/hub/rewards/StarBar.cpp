@@ -9,11 +9,29 @@
 #include "hub/world/HubTutorial.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/reports/ProgressReports.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "ui/manager/UIManager.h"
 #include "ui/pause/PauseManager.h"
 
 namespace Quor::Tumbo {
+
+namespace {
+
+/// The bar's fields that outlast a bar: a new hub screen's bar goes on from where the tutorial is.
+struct TutorialState {
+    bool isOnboardingSequenceComplete = false;
+};
+
+} // namespace
+
+bool StarBar::IsOnboardingSequenceComplete() {
+    return Runtime::Service<TutorialState>().isOnboardingSequenceComplete;
+}
+
+void StarBar::SetOnboardingSequenceComplete(bool isComplete) {
+    Runtime::Service<TutorialState>().isOnboardingSequenceComplete = isComplete;
+}
 namespace {
 
 QDate SystemToday() {
@@ -133,7 +151,7 @@ bool StarBar::StateTransition() {
             HubTutorial* tutorial = HubTutorial::Instance();
             if (!tutorial || !tutorial->ShouldStartRewardsOnboardingNow() || !_canTriggerOnboarding)
                 return false;
-            OnboardingSequenceComplete = false;
+            SetOnboardingSequenceComplete(false);
             tutorial->StartPhase(OnboardingProgress::RewardBoxPhase);
             return ChangeState(RewardState::ONBOARDING_WAIT_FOR_FILL);
         }
@@ -148,7 +166,7 @@ bool StarBar::StateTransition() {
     case RewardState::MODAL:
         return (!_needsModal || _needsModal->IsFullyClosed()) && ChangeState(RewardState::IDLE);
     case RewardState::ONBOARDING_WAIT_FOR_FILL:
-        return OnboardingSequenceComplete && ChangeState(RewardState::CRATE);
+        return IsOnboardingSequenceComplete() && ChangeState(RewardState::CRATE);
     case RewardState::CRATE_TAP_TO_OPEN:
         return false;
     }

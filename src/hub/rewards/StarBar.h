@@ -47,8 +47,9 @@ public:
 
     static constexpr const char* kTouchLock = "StarBarRewardSequenceUnderway";
 
-    /// Set by the tutorial's reward stage once its animation has finished.
-    static inline bool OnboardingSequenceComplete = false;
+    /// Set by the tutorial's reward stage once its animation has finished, for the rest of the run.
+    static bool IsOnboardingSequenceComplete();
+    static void SetOnboardingSequenceComplete(bool isComplete);
 
     RewardState CurrentState() const { return _currentState; }
     int Stars() const { return _stars; }

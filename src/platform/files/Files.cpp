@@ -72,7 +72,7 @@ QByteArray ReadFile(const QString& path) {
 
 QByteArray ReadDataFile(const QString& path) {
     if (QFileInfo(path).size() > kLargestDataFile)
-        throw FileError(path, QString("The file is larger than %1 bytes").arg(kLargestDataFile));
+        throw FileError(path, QString("The file is larger than %1 MiB").arg(kLargestDataFile / (1024 * 1024)));
     return ReadFile(path);
 }
 

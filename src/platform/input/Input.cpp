@@ -20,6 +20,12 @@
 namespace Quor::Tumbo {
 namespace {
 
+/// The fingers that are down on the touch screen, which the system hears again with each change. A run's fingers
+/// go with the run.
+struct HeldFingers {
+    std::map<int, QWindowSystemInterface::TouchPoint> down;
+};
+
 /// Sees every event of the window before the items do.
 class InputFilter final : public QObject {
 public:
@@ -211,7 +217,7 @@ void Input::SendTouches(std::span<const Finger> fingers) {
         return device;
     }();
     // The system hears every finger that is down each time, as a touch screen reports them.
-    static std::map<int, QWindowSystemInterface::TouchPoint> down;
+    std::map<int, QWindowSystemInterface::TouchPoint>& down = Runtime::Service<HeldFingers>().down;
     const PhoneScreen& phone = PhoneScreen::Get();
     for (auto& [id, point] : down)
         point.state = QEventPoint::Stationary;

@@ -28,6 +28,8 @@ signals:
 
 private:
     void Invalidate();
+    /// Takes the texture's pixels into the picture that the material paints, in the picture's own memory.
+    void Refill(const QImage& pixels);
 
     QPointer<Material> _material;
     QImage _painted;

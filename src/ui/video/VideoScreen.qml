@@ -27,6 +27,7 @@ ShowTumboVideo {
         spacing: Look.margin
 
         Robot { visible: goOn.visible; mood: replay.visible ? "happy" : "curious"; alive: true; Layout.alignment: Qt.AlignHCenter }
+        HeadingLabel { visible: replay.visible; text: "#video.ended"; centered: true; Layout.alignment: Qt.AlignHCenter }
         BodyLabel { visible: goOn.visible && !replay.visible; text: "#video.cannotPlay"; centered: true }
         ButtonRow {
             SecondaryButton { id: replay; icon: "arrow-counterclockwise"; text: "#button.again" }

@@ -22,7 +22,7 @@ class OnboardingBalloon : public SceneObject {
 
 public:
     /// The side of the balloon that has the caret. `None` has no caret.
-    enum class CaretEdge { Top, Bottom, Left, None };
+    enum class CaretEdge { Top, Bottom, Left, Right, None };
     Q_ENUM(CaretEdge)
 
     void SetText(const QString& key);

@@ -65,6 +65,12 @@ Tween OnboardingScriptedStageAsset::ShowBalloonAtAnchor(float x, float y, const 
     return ShowAt(_onboardingBalloon, {x, y}, key);
 }
 
+Tween OnboardingScriptedStageAsset::ShowBalloonLeftOfAnchor(const QQuickItem* anchor, float offsetY,
+                                                            const QString& key) {
+    _onboardingBalloon->SetCaret(OnboardingBalloon::CaretEdge::Right);
+    return ShowAt(_onboardingBalloon, PointOf(anchor, Corner::LeftMiddle) + QPointF(0, offsetY), key);
+}
+
 Tween OnboardingScriptedStageAsset::ShowBalloonAtAnchorCentered(const QQuickItem* anchor, float offsetX, float offsetY,
                                                                 const QString& key) {
     const QPointF point = PointOf(anchor, Corner::LeftMiddle) + QPointF(offsetX, offsetY);

@@ -43,6 +43,9 @@ public:
     Tween ShowBalloonAtAnchor(const QQuickItem* anchor, float offsetX, float offsetY, const QString& key);
     /// At that point of the balloons' room, about its middle (y up).
     Tween ShowBalloonAtAnchor(float x, float y, const QString& key);
+    /// Left of the anchor, pointing at its left edge that far above the middle. It rises above that point, so that it
+    /// leaves free what lies below the anchor.
+    Tween ShowBalloonLeftOfAnchor(const QQuickItem* anchor, float offsetY, const QString& key);
     /// At the middle of the anchor's left edge, moved by the offset.
     Tween ShowBalloonAtAnchorCentered(const QQuickItem* anchor, float offsetX, float offsetY, const QString& key);
     /// At the middle of the anchor's upper edge, moved by the offset.

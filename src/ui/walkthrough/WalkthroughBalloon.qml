@@ -1,7 +1,8 @@
 import Tumbo.Ui
 
 // A speech balloon of the walkthrough. The item is the point that the caret touches; the balloon hangs below it, sits
-// above it or stands to its right, as `caretEdge` says, and slides along to stay on the screen.
+// above it or stands to its right or left, as `caretEdge` says, and slides along to stay on the screen. One that stands
+// to the left rises above the point, out of the way of what lies below it.
 OnboardingBalloon {
     id: balloon
 
@@ -23,11 +24,12 @@ OnboardingBalloon {
 
     Item {
         id: bubble
+        objectName: "balloon_bubble"
 
         readonly property rect rect: Qt.rect(x, y, width, height)
         readonly property int edge: balloon.caretEdge
-        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.None ? -width / 2 : edge === OnboardingBalloon.Top ? -40 : -120
-        readonly property real wantedY: edge === OnboardingBalloon.Top ? balloon.reach : edge === OnboardingBalloon.Bottom ? -balloon.reach - height : edge === OnboardingBalloon.Left ? -120 : -height / 2
+        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.Right ? -balloon.reach - width : edge === OnboardingBalloon.None ? -width / 2 : edge === OnboardingBalloon.Top ? -40 : -120
+        readonly property real wantedY: edge === OnboardingBalloon.Top ? balloon.reach : edge === OnboardingBalloon.Bottom ? -balloon.reach - height : edge === OnboardingBalloon.Left ? -120 : edge === OnboardingBalloon.Right ? 70 - height : -height / 2
 
         x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
         y: balloon.within(wantedY, balloon.room.top + Look.margin, balloon.room.bottom - Look.margin - height)
@@ -36,8 +38,9 @@ OnboardingBalloon {
 
         Rectangle {
             id: caret
+            objectName: "balloon_caret"
             visible: bubble.edge !== OnboardingBalloon.None
-            x: (bubble.edge === OnboardingBalloon.Left ? balloon.border : balloon.within(-bubble.x + (bubble.edge === OnboardingBalloon.Top ? balloon.caretShift : 0), 70, bubble.width - 70)) - width / 2
+            x: (bubble.edge === OnboardingBalloon.Left ? balloon.border : bubble.edge === OnboardingBalloon.Right ? bubble.width - balloon.border : balloon.within(-bubble.x + (bubble.edge === OnboardingBalloon.Top ? balloon.caretShift : 0), 70, bubble.width - 70)) - width / 2
             y: (bubble.edge === OnboardingBalloon.Top ? balloon.border : bubble.edge === OnboardingBalloon.Bottom ? bubble.height - balloon.border : balloon.within(-bubble.y, 70, bubble.height - 70)) - height / 2
             width: 64
             height: width

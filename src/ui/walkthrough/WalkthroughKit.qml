@@ -32,6 +32,7 @@ OnboardingScriptedStageAsset {
 
         component Arrow: Rectangle {
             id: arrow
+            objectName: "walkthrough_arrow"
             property int side: 1
             x: parent.width / 2 + side * 300 - width / 2
             y: parent.height * 0.27
@@ -75,11 +76,14 @@ OnboardingScriptedStageAsset {
         WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None }
         WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }
 
+        // Under the balloon, or, beside one that stands left of its point and so keeps clear of what lies below, at its
+        // left and level with its lower edge.
         PrimaryButton {
             id: goOn
+            readonly property bool isBeside: balloon.caretEdge === OnboardingBalloon.Right
             visible: false
-            x: balloon.tip.x + balloon.bubbleRect.x + balloon.bubbleRect.width - width - Look.gap
-            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + Look.smallGap
+            x: balloon.tip.x + balloon.bubbleRect.x + (isBeside ? -width - Look.gap : balloon.bubbleRect.width - width - Look.gap)
+            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? -height : Look.smallGap)
             text: "#button.continue"
         }
         PrimaryButton {

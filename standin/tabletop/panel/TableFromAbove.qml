@@ -8,7 +8,7 @@ Panel {
     required property Tabletop table
 
     component Piece: Item {
-        required property var piece
+        required property TablePiece piece
 
         x: piece.x * parent.width - width / 2
         y: piece.y * parent.height - height / 2

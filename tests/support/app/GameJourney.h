@@ -23,6 +23,19 @@ protected:
         G* game = Game();
         return game && dynamic_cast<S*>(game->Machine().GetCurrState());
     }
+
+    /// From the hub, through the games page to the card of the game whose button has this automation id, which offers
+    /// to spark it.
+    void OpenGameCard(const QString& game) {
+        Tap("open_games_button");
+        WaitForText("#sparks.games.title");
+        Tap(game);
+        WaitForText("#sparks.SparkTumbo");
+    }
+
+    /// Whether every hiding of the game screen's quit button found one there: an end that hides it twice, or a slide
+    /// that hides it after the end did, has run its steps out of order.
+    bool HidQuitButtonInOrder() { return log.Count("SharedMinigameView.HideQuitButton") == 0; }
 };
 
 } // namespace Quor::Tumbo::Testing

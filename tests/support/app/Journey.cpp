@@ -135,6 +135,13 @@ void Journey::WaitForButton(const QString& automationId, double seconds) {
         "the button " + automationId, [&] { return Screen::WhyUntappable(automationId).isEmpty(); }, seconds);
 }
 
+void Journey::SwipeUntilTappable(const QString& automationId, const Swipe& swipe, int most) {
+    for (int swipes = 0; swipes < most && !Screen::WhyUntappable(automationId).isEmpty(); ++swipes) {
+        Drag(swipe.from, swipe.to, swipe.seconds);
+        Wait(swipe.settling);
+    }
+}
+
 void Journey::WaitFor(const QString& what, const std::function<bool()>& condition, double seconds) {
     BeginStep("Wait for " + what);
     if (!WaitUntil(condition, seconds))

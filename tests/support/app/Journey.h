@@ -71,6 +71,17 @@ public:
     void WaitForButton(const QString& automationId, double seconds = 30);
     void WaitFor(const QString& what, const std::function<bool()>& condition, double seconds = 30);
 
+    /// A finger's swipe across a row or a carousel, and how long it then waits for the row to settle.
+    struct Swipe {
+        QPointF from;
+        QPointF to;
+        double seconds = 0.3;
+        double settling = 1.5;
+    };
+    /// Swipes, at most `most` times, until the button with this automation id could be tapped, as a child scrolls to
+    /// a card that lies off the screen. A button that is there already takes no swipe.
+    void SwipeUntilTappable(const QString& automationId, const Swipe& swipe, int most);
+
     /// A part of the tabletop panel beside the phone, by its object name: "tabletop_cube1". Throws while the tabletop
     /// is not shown.
     static QQuickItem* OnTabletop(const QString& name);

@@ -53,7 +53,7 @@ void ActivityGamesAnimatedCard::SwitchLights() {
 
 void ActivityGamesAnimatedCard::Light(const QList<QQuickItem*>& row, int index) {
     for (int each = 0; each < row.size(); ++each)
-        row[each]->setVisible(each == index);
+        row[each]->setOpacity(each == index ? 1 : 0);
     (&row == &_lightsBack ? _backIndex : _frontIndex) = index;
 }
 

@@ -7,9 +7,10 @@ CarouselCard {
 
     tile { text: "#hub.card.games.title"; detail: "#hub.card.games.detail"; fieldColor: Look.coral }
 
-    // A lamp keeps its place in the row while it is off.
+    // A lamp keeps its place in the row while it is off. An unlit lamp is clear rather than hidden, so that every lamp
+    // is painted once as the card is made, and not in whichever frame first lights it.
     component Slot: Item { width: 150; height: 150 }
-    component Lamp: Panel { anchors.centerIn: parent; width: 110; height: 110; radius: 55; visible: false }
+    component Lamp: Panel { anchors.centerIn: parent; width: 110; height: 110; radius: 55; opacity: 0 }
 
     CartoonStage {
         parent: card.tile.field

@@ -73,6 +73,10 @@ Tween OnboardingScriptedStage::PointAt(const QQuickItem* anchor, float offsetX, 
     return anchor ? Kit()->ShowBalloonAtAnchor(anchor, offsetX, offsetY, key) : Kit()->ShowCenteredBalloon(key);
 }
 
+Tween OnboardingScriptedStage::PointFromLeftAt(const QQuickItem* anchor, float offsetY, const QString& key) const {
+    return anchor ? Kit()->ShowBalloonLeftOfAnchor(anchor, offsetY, key) : Kit()->ShowCenteredBalloon(key);
+}
+
 void OnboardingScriptedStage::ThenShowContinueButton(const Tween& balloonShown) {
     balloonShown.OnComplete({this, [this] { After(2, Kit()->ShowContinueButtonAction()); }});
 }

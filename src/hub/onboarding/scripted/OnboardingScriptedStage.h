@@ -48,6 +48,9 @@ protected:
     void After(float seconds, Callback<void()> step);
     /// A balloon at an anchor's upper left corner; in the middle of the screen when the anchor is missing.
     Tween PointAt(const QQuickItem* anchor, float offsetX, float offsetY, const QString& key) const;
+    /// A balloon left of the anchor, pointing at its left edge that far above the middle; in the middle of the screen
+    /// when the anchor is missing.
+    Tween PointFromLeftAt(const QQuickItem* anchor, float offsetY, const QString& key) const;
     /// Shows the continue button two seconds after the balloon has popped up.
     void ThenShowContinueButton(const Tween& balloonShown);
 

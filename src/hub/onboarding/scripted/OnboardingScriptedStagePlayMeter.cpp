@@ -61,8 +61,9 @@ void OnboardingScriptedStagePlayMeter::EnterGamesTricks() {
                                                    SetTricksCardActive(true);
                                                    After(0.5f,
                                                          {this, [this] {
-                                                              ThenShowContinueButton(PointAt(
-                                                                  ScriptedHubParts::PlayMeter(NeedsHubView()), -40, -90,
+                                                              // From the left, above the arrows at the cards.
+                                                              ThenShowContinueButton(PointFromLeftAt(
+                                                                  ScriptedHubParts::PlayMeter(NeedsHubView()), 30,
                                                                   "onboarding.playNeed2018.games_tricks_fills_meter"));
                                                           }});
                                                }});

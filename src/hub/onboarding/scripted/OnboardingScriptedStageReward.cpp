@@ -28,7 +28,7 @@ void OnboardingScriptedStageReward::Initialize() {
 void OnboardingScriptedStageReward::SkipPressed() {
     if (Kit())
         Kit()->HideAll();
-    StarBar::OnboardingSequenceComplete = true;
+    StarBar::SetOnboardingSequenceComplete(true);
 }
 
 // Feeding and repairing
@@ -48,8 +48,8 @@ void OnboardingScriptedStageFeedRepair::Enter(STATE state) {
         DimCarousel();
         SetCareButtonsEnabled(false);
         After(kCommonWaitTime, {this, [this] {
-                                    ThenShowContinueButton(PointAt(ScriptedHubParts::PlayMeter(NeedsHubView()), -40,
-                                                                   -180, "onboarding.feedRepair2018.tune_up_or_feed"));
+                                    ThenShowContinueButton(PointAt(ScriptedHubParts::EnergyMeter(NeedsHubView()), -40,
+                                                                   -90, "onboarding.feedRepair2018.tune_up_or_feed"));
                                 }});
         break;
     case STATE::ONBOARDING_COMPLETE:

@@ -19,9 +19,21 @@ NeedsMetersWidget* Meters(const INeedsHubView* view) {
     return view ? view->MetersWidget() : nullptr;
 }
 
-const QQuickItem* PlayMeter(const INeedsHubView* view) {
+namespace {
+
+const QQuickItem* MeterOf(const INeedsHubView* view, NeedId need) {
     const NeedsMetersWidget* meters = Meters(view);
-    return meters ? meters->Meter(NeedId::Play) : nullptr;
+    return meters ? meters->Meter(need) : nullptr;
+}
+
+} // namespace
+
+const QQuickItem* PlayMeter(const INeedsHubView* view) {
+    return MeterOf(view, NeedId::Play);
+}
+
+const QQuickItem* EnergyMeter(const INeedsHubView* view) {
+    return MeterOf(view, NeedId::Energy);
 }
 
 AnimatedCardBase* TricksCard(const INeedsHubView* view) {

@@ -20,6 +20,8 @@ TumboCarouselButtonManager* Carousel(const INeedsHubView* view);
 NeedsMetersWidget* Meters(const INeedsHubView* view);
 /// What the balloons about playing point at.
 const QQuickItem* PlayMeter(const INeedsHubView* view);
+/// What the balloon about feeding and repairing points at: the energy meter, beside the repair meter.
+const QQuickItem* EnergyMeter(const INeedsHubView* view);
 /// The cartoon on the tricks card.
 AnimatedCardBase* TricksCard(const INeedsHubView* view);
 /// The carousel's dimmer of that card, counted from 0.

@@ -1,0 +1,41 @@
+#include "standin/tabletop/TablePiece.h"
+
+#include <QColor>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace Quor::Tumbo::Standin {
+
+void TablePiece::Show(const TablePose& pose, float halfSide, std::span<const LightColor> lights) {
+    const qreal x = 0.5 + pose.x / (2 * halfSide);
+    const qreal y = 0.5 - pose.y / (2 * halfSide);
+    const qreal turn = -qRadiansToDegrees(pose.angle);
+    if (x != _x || y != _y || turn != _turn) {
+        _x = x;
+        _y = y;
+        _turn = turn;
+        emit moved();
+    }
+    if (!std::ranges::equal(lights, _lights)) {
+        _lights.assign(lights.begin(), lights.end());
+        emit lightsChanged();
+    }
+}
+
+void TablePiece::ShowState(bool isPresent, bool isMoving) {
+    if (isPresent == _isPresent && isMoving == _isMoving)
+        return;
+    _isPresent = isPresent;
+    _isMoving = isMoving;
+    emit stateChanged();
+}
+
+QVariantList TablePiece::Lights() const {
+    QVariantList colors;
+    for (const LightColor rgba : _lights)
+        colors << (rgba >> 8 ? QColor::fromRgb(rgba >> 8) : QColor(Qt::transparent));
+    return colors;
+}
+
+} // namespace Quor::Tumbo::Standin

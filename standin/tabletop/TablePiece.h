@@ -1,0 +1,58 @@
+#pragma once
+
+#include "standin/control/World.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <span>
+#include <vector>
+
+namespace Quor::Tumbo::Standin {
+
+/// The robot, the charger or a cube as the tabletop shows it. Each of its looks tells its own change, so that a robot
+/// that drives about moves its piece and leaves the rest of the panel as it is.
+class TablePiece : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The tabletop makes its pieces")
+    /// Shares of the table, from its top left.
+    Q_PROPERTY(qreal x READ X NOTIFY moved)
+    Q_PROPERTY(qreal y READ Y NOTIFY moved)
+    /// Degrees, clockwise.
+    Q_PROPERTY(qreal turn READ Turn NOTIFY moved)
+    /// The colours of its lights, transparent where one is off.
+    Q_PROPERTY(QVariantList lights READ Lights NOTIFY lightsChanged)
+    Q_PROPERTY(bool present READ IsPresent NOTIFY stateChanged)
+    Q_PROPERTY(bool moving READ IsMoving NOTIFY stateChanged)
+
+public:
+    using QObject::QObject;
+
+    /// A pose of the world's, from the table's middle with y up, within half a side of it.
+    void Show(const TablePose& pose, float halfSide, std::span<const LightColor> lights);
+    void ShowState(bool isPresent, bool isMoving);
+
+    qreal X() const { return _x; }
+    qreal Y() const { return _y; }
+    qreal Turn() const { return _turn; }
+    QVariantList Lights() const;
+    bool IsPresent() const { return _isPresent; }
+    bool IsMoving() const { return _isMoving; }
+
+signals:
+    void moved();
+    void lightsChanged();
+    void stateChanged();
+
+private:
+    qreal _x = 0.5;
+    qreal _y = 0.5;
+    qreal _turn = 0;
+    std::vector<LightColor> _lights;
+    bool _isPresent = false;
+    bool _isMoving = false;
+};
+
+} // namespace Quor::Tumbo::Standin
