@@ -186,9 +186,15 @@ bool WaitsOnRobot() {
 
 /// The work from the tap until the screen is laid out and its pictures are painted, without drawing it. A window would
 /// polish only before its next drawing, so that is done here. A game's frames come at their pace, since its hub's
-/// dialogs close first; those that only wait on the robot are not counted.
+/// dialogs close first; those that only wait on the robot are not counted. The engine's transfers, in which the
+/// stand-in paints and encodes its camera pictures, are the engine's work, as in the plays.
 [[gnu::noinline]] double Open(const Screen& screen, const Sight& before, const std::function<void()>& opener) {
     opener();
+    EngineTime::Install();
+    const auto appSeconds = [](const auto& work) {
+        const double engineBefore = EngineTime::seconds;
+        return SecondsOf(work) - (EngineTime::seconds - engineBefore);
+    };
     double seconds = 0;
     const bool isPaced = screen.until == Until::FirstSlide || screen.deed;
     const double end = SecondsNow() + kPatienceSeconds;
@@ -198,14 +204,16 @@ bool WaitsOnRobot() {
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
             QCoreApplication::processEvents();
         }
-        const double frame = SecondsOf([] { FrameLoop::Step(); });
+        const double frame = appSeconds([] { FrameLoop::Step(); });
         if (!waited || !WaitsOnRobot())
             seconds += frame;
     }
-    return seconds + SecondsOf([] {
-               FrameLoop::Step();
-               QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
-           });
+    seconds += appSeconds([] {
+        FrameLoop::Step();
+        QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
+    });
+    EngineTime::Uninstall();
+    return seconds;
 }
 
 } // namespace
