@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Tumbo.Ui
 import Tumbo.DevTools
 
@@ -11,10 +10,14 @@ VarUICheckbox {
     statLabel: name
     checkbox: box
 
-    RowLayout {
-        anchors.fill: parent
-        Label { id: name; Layout.preferredWidth: 520; elide: Text.ElideRight }
-        DebugSwitch { id: box; objectName: "console_toggle_" + name.text }
-        Item { Layout.fillWidth: true }
+    // Anchors rather than a row layout, since a console makes dozens of lines at once. Heights and places are whole
+    // units, so that texts and edges fall on whole pixels.
+    Label { id: name; width: 520; y: Math.round((parent.height - height) / 2); height: Math.ceil(implicitHeight); elide: Text.ElideRight }
+    DebugSwitch {
+        id: box
+        objectName: "console_toggle_" + name.text
+        anchors { left: name.right; leftMargin: 5 }
+        y: Math.round((parent.height - height) / 2)
+        height: Math.ceil(implicitHeight)
     }
 }
