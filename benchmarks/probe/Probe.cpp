@@ -127,6 +127,11 @@ void WatchGameScreens() {
     FrameLoop::Step();
 }
 
+/// Apart, so that a profiler can collect the still screen's frames alone.
+[[gnu::noinline]] void StayStill(Probe& probe, double seconds) {
+    probe.Wait(seconds);
+}
+
 void KeepPictureOfFailure() {
     const QString picture = QDir::temp().filePath("probe-failure.png");
     PhoneScreen::Get().Window()->grabWindow().save(picture);
@@ -208,7 +213,7 @@ void Probe::MeasureHub() {
         const QObject counter;
         QObject::connect(PhoneScreen::Get().Window(), &QQuickWindow::frameSwapped, &counter, [&] { ++redraws; });
         const std::clock_t processorStart = std::clock();
-        const double seconds = SecondsOf([&] { Wait(10); });
+        const double seconds = SecondsOf([&] { StayStill(*this, 10); });
         Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
     }
     Report("stillRedraws", redraws);
