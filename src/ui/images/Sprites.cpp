@@ -36,19 +36,27 @@ QString PathOf(const QUrl& sprite) {
     return QQmlFile::urlToLocalFileOrQrc(sprite);
 }
 
-/// What is inside the file's root element, with the art and icons that it uses put in as groups.
+/// What is inside the file's root element, with the art and icons that it uses put in as groups, in one pass: a
+/// picture that uses itself stops at the deepest use rather than putting itself in again and again.
 QString SvgContent(const QString& svg, int depth = 0) {
     static const QRegularExpression use(R"re(<use\s+href="((?:art|icon):[^"]+)"([^>]*)/>)re");
     const qsizetype start = svg.indexOf(u'>', svg.indexOf("<svg")) + 1;
-    QString content = svg.mid(start, svg.lastIndexOf("</svg>") - start);
-    for (auto match = use.match(content); match.hasMatch() && depth < kDeepestUse; match = use.match(content)) {
+    const QString content = svg.mid(start, svg.lastIndexOf("</svg>") - start);
+    if (depth >= kDeepestUse)
+        return content;
+    QString whole;
+    qsizetype copied = 0;
+    for (auto matches = use.globalMatch(content); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
         const QUrl used(match.captured(1));
         QString inner = SvgContent(QString::fromUtf8(ReadFile(PathOf(used))), depth + 1);
         if (used.scheme() == u"icon")
             inner = "<g fill=\"currentColor\">" + inner + "</g>";
-        content.replace(match.capturedStart(), match.capturedLength(), "<g" + match.captured(2) + '>' + inner + "</g>");
+        whole += QStringView(content).sliced(copied, match.capturedStart() - copied);
+        whole += "<g" + match.captured(2) + '>' + inner + "</g>";
+        copied = match.capturedEnd();
     }
-    return content;
+    return whole.append(QStringView(content).sliced(copied));
 }
 
 /// Pictures painted in earlier runs, in the cache folder: reading one back is a copy, where painting it may trace
