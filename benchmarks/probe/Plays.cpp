@@ -247,6 +247,29 @@ const Game kGames[] = {
     {"TumboPerforms", {"large_start_activity_buttonunlockable.TumboPerforms.Title"}, PutOnAShow, [](Probe&) {}, false},
 };
 
+/// What the app holds in memory. The allocator keeps the pages of what was freed among those still in use, and how
+/// many depends on the order of frees: resident memory wanders by megabytes over plays that leave nothing behind. So
+/// the heaps count by what is allocated in them, and the rest of anonymous memory (the script engine's heap, thread
+/// stacks, mappings of libraries' own) by what is resident.
+struct HeldMemory {
+    double allocatedMegabytes;
+    double heapMegabytes;
+    double anonymousMegabytes;
+
+    static HeldMemory Now() {
+        const struct mallinfo2 heaps = mallinfo2();
+        return {double(heaps.uordblks + heaps.hblkhd) / (1 << 20), double(heaps.arena + heaps.hblkhd) / (1 << 20),
+                Megabytes("RssAnon:")};
+    }
+
+    /// Resident anonymous memory counts where the heaps did not grow by as much.
+    double GrownSince(const HeldMemory& before) const {
+        const double outsideHeaps =
+            (anonymousMegabytes - before.anonymousMegabytes) - (heapMegabytes - before.heapMegabytes);
+        return allocatedMegabytes - before.allocatedMegabytes + std::max(0.0, outsideHeaps);
+    }
+};
+
 /// What a returning player has seen before: each game's video, and the first visits' instructions.
 void HaveSeenTheInstructions() {
     PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
@@ -292,14 +315,16 @@ void Probe::MeasurePlays(const Game& game, int plays) {
     Wait(5); // until what the game drew has gone from the renderer too
     Settle();
     const double megabytes = Megabytes("VmRSS:");
-    const std::size_t allocated = mallinfo2().uordblks;
+    const HeldMemory held = HeldMemory::Now();
     const auto objects = LiveObjectsByClass();
     for (int play = 1; play <= plays; ++play)
         Play(game, false);
     Wait(5);
     Settle();
-    Report((id + "GrowthPercent").c_str(), 100 * (Megabytes("VmRSS:") - megabytes) / megabytes);
-    std::fprintf(stderr, "%s: %+.2f MB allocated\n", game.id, (double(mallinfo2().uordblks) - double(allocated)) / 1e6);
+    const HeldMemory heldAfter = HeldMemory::Now();
+    Report((id + "GrowthPercent").c_str(), 100 * heldAfter.GrownSince(held) / megabytes);
+    std::fprintf(stderr, "%s: %+.2f MB allocated, %+.2f MB resident\n", game.id,
+                 heldAfter.allocatedMegabytes - held.allocatedMegabytes, Megabytes("VmRSS:") - megabytes);
     Report((id + "ObjectsGained").c_str(), double(CompareCounts(objects, LiveObjectsByClass())));
 }
 

@@ -127,6 +127,11 @@ void WatchGameScreens() {
     FrameLoop::Step();
 }
 
+/// Apart, so that a profiler can collect the still screen's frames alone.
+[[gnu::noinline]] void StayStill(Probe& probe, double seconds) {
+    probe.Wait(seconds);
+}
+
 void KeepPictureOfFailure() {
     const QString picture = QDir::temp().filePath("probe-failure.png");
     PhoneScreen::Get().Window()->grabWindow().save(picture);
@@ -208,19 +213,20 @@ void Probe::MeasureHub() {
         const QObject counter;
         QObject::connect(PhoneScreen::Get().Window(), &QQuickWindow::frameSwapped, &counter, [&] { ++redraws; });
         const std::clock_t processorStart = std::clock();
-        const double seconds = SecondsOf([&] { Wait(10); });
+        const double seconds = SecondsOf([&] { StayStill(*this, 10); });
         Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
     }
     Report("stillRedraws", redraws);
 
     _engine->PutRobotDown();
     Wait(5);
-    Report("frameMilliseconds", 1000 * SlowFrameSeconds());
-    Report("dragMilliseconds", 1000 * SlowestDragFrameSeconds());
-    // As when a developer looks at the visualization while the robot plays. The stand-in paints and encodes its
-    // camera pictures inside the pull, which is the engine's work.
-    Viz::VizManager::SetEnabled(true);
+    // The app's own work: the stand-in paints and encodes the visualization's camera pictures inside the engine's
+    // transfers, which the app makes at every frame, the visualization shown or not, and that is the engine's work.
     EngineTime::Install();
+    Report("frameMilliseconds", 1000 * SlowFrameSeconds(true));
+    Report("dragMilliseconds", 1000 * SlowestDragFrameSeconds());
+    // As when a developer looks at the visualization while the robot plays.
+    Viz::VizManager::SetEnabled(true);
     Wait(2);
     Report("vizFrameMilliseconds", 1000 * SlowFrameSeconds(true));
     EngineTime::Uninstall();
@@ -450,8 +456,8 @@ void Probe::QuitGame() {
     AwaitButton("energy_need_meter_button");
 }
 
-/// The slowest frame of a drag across the volume slider in a hundred steps, one in each frame. It stores the volume
-/// at every step.
+/// The slowest frame of a drag across the volume slider in a hundred steps, one in each frame, of the app's own work.
+/// It stores the volume at every step.
 double Probe::SlowestDragFrameSeconds() {
     GoTo(Place::Hub);
     TapWhenShown("settings_button");
@@ -471,10 +477,12 @@ double Probe::SlowestDragFrameSeconds() {
     for (int step = 1; step <= kSteps; ++step) {
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
         QCoreApplication::processEvents();
-        frames.push_back(SecondsOf([&] {
+        const double engineBefore = EngineTime::seconds;
+        const double seconds = SecondsOf([&] {
             Input::SendPointer(QEvent::MouseMove, at(step));
             FrameLoop::Step();
-        }));
+        });
+        frames.push_back(seconds - (EngineTime::seconds - engineBefore));
     }
     Input::SendPointer(QEvent::MouseButtonRelease, at(kSteps));
     _pacer.emplace(_isFixedStep);

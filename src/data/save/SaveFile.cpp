@@ -56,8 +56,9 @@ struct SaveFile::Writer {
 
     QThreadPool pool;
     std::mutex mutex;
-    /// The newest save that has not been taken up yet, with the fault that was installed when it was asked for.
-    std::optional<std::pair<QByteArray, std::optional<WriteFault>>> pending;
+    /// The newest save that has not been taken up yet, with the fault that was installed when it was asked for. It is
+    /// turned into text on the writer's thread, which keeps that work out of the frame of a slider's step.
+    std::optional<std::pair<JsonValue, std::optional<WriteFault>>> pending;
     bool isWriting = false;
     QStringList failures;
 };
@@ -96,8 +97,9 @@ void SaveFile::Save(const SaveData& data) {
 
 void SaveFile::SaveInBackground(const SaveData& data) {
     const WriteFault* fault = Runtime::Find<WriteFault>();
+    JsonValue json = ToJson(data);
     const std::scoped_lock lock(_writer->mutex);
-    _writer->pending.emplace(ToJsonText(data), fault ? std::optional(*fault) : std::nullopt);
+    _writer->pending.emplace(std::move(json), fault ? std::optional(*fault) : std::nullopt);
     if (!std::exchange(_writer->isWriting, true))
         _writer->pool.start([this] { WriteInBackground(); });
 }
@@ -109,10 +111,10 @@ void SaveFile::WriteInBackground() {
             _writer->isWriting = false;
             return;
         }
-        const auto [bytes, fault] = *std::exchange(_writer->pending, std::nullopt);
+        const auto [json, fault] = *std::exchange(_writer->pending, std::nullopt);
         lock.unlock();
         try {
-            Write(bytes, fault);
+            Write(json.ToText(), fault);
         } catch (const std::exception& error) {
             lock.lock();
             _writer->failures << QString::fromUtf8(error.what());
