@@ -403,6 +403,13 @@ bool IsFrame(const QUrl& sprite) {
     return !sprite.isEmpty() && SourceOf(sprite).IsFrame();
 }
 
+Facts FactsOf(const QUrl& sprite) {
+    if (sprite.isEmpty())
+        return {};
+    const Source& source = SourceOf(sprite);
+    return {source.Size(), source.IsFrame()};
+}
+
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};

@@ -68,16 +68,21 @@ SparkCellAsset {
             }
         }
         IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Look.gap; name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
-        Panel {
+        // Made when it is shown.
+        Loader {
             id: badge
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 }
             visible: false
-            width: soon.width + 2 * Look.gap
-            height: 72
-            radius: Look.round
-            color: Look.coral
+            active: false
+            onVisibleChanged: if (visible) active = true
+            sourceComponent: Panel {
+                width: soon.width + 2 * Look.gap
+                height: 72
+                radius: Look.round
+                color: Look.coral
 
-            CaptionLabel { id: soon; anchors.centerIn: parent; width: 340; centered: true; bold: true; maxLines: 1; color: Look.ink; text: "#unlockable.ComingSoon.Badge" }
+                CaptionLabel { id: soon; anchors.centerIn: parent; width: 340; centered: true; bold: true; maxLines: 1; color: Look.ink; text: "#unlockable.ComingSoon.Badge" }
+            }
         }
     }
 }
