@@ -23,23 +23,33 @@ SparkCellAsset {
         id: button
         anchors.fill: parent
 
-        ColumnLayout {
+        // Laid out by anchors rather than a column, and with plain labels, since a page has many cards: the picture
+        // takes what the title and the price leave.
+        Item {
             anchors { fill: parent; margins: 18; bottomMargin: 26 }
-            spacing: Look.smallGap
 
             Panel {
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; bottomMargin: Look.smallGap }
                 radius: Look.smallRadius
                 color: Look.mist
-                Layout.fillWidth: true
-                Layout.fillHeight: true
 
                 TumboImage { id: icon; anchors { fill: parent; margins: Look.smallGap } }
                 QuorGrayscaleIcon { id: grey; imageToGrayscale: icon }
             }
-            HeadingLabel { id: title; centered: true; maxLines: 2; fontSize: Look.bodySize; Layout.fillHeight: false }
+            TumboText {
+                id: title
+                anchors { left: parent.left; right: parent.right; bottom: priceBox.top; bottomMargin: Look.smallGap }
+                height: implicitHeight
+                color: Look.ink
+                fontSize: Look.bodySize
+                bold: true
+                maxLines: 2
+                horizontalAlignment: Text.AlignHCenter
+            }
             Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 84
+                id: priceBox
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 84
 
                 Panel {
                     id: price
@@ -54,16 +64,17 @@ SparkCellAsset {
                         anchors.centerIn: parent
                         spacing: Look.smallGap - 4
 
-                        Icon { name: "stars"; size: 48; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
-                        BodyLabel { id: cost; bold: true; width: 90; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
+                        TumboImage { sprite: "icon:stars"; width: 48; height: 48; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
+                        TumboText { id: cost; color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }
+                // Its first child is the image.
                 Item {
                     id: dimmer
                     anchors.fill: price
                     visible: false
 
-                    Item { anchors.fill: parent; Panel { anchors.fill: parent; radius: Look.round; color: Look.ink } }
+                    Panel { anchors.fill: parent; radius: Look.round; color: Look.ink }
                 }
             }
         }
