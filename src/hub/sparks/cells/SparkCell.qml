@@ -51,22 +51,17 @@ SparkCellAsset {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: 84
 
+                // Both parts have fixed widths, so they are placed by anchors rather than by a row.
                 Panel {
                     id: price
                     anchors.centerIn: parent
-                    width: priceRow.implicitWidth + 2 * Look.gap
+                    width: stars.width + Look.smallGap - 4 + cost.width + 2 * Look.gap
                     height: parent.height
                     radius: Look.round
                     color: Look.sun
 
-                    Row {
-                        id: priceRow
-                        anchors.centerIn: parent
-                        spacing: Look.smallGap - 4
-
-                        TumboImage { sprite: "icon:stars"; width: 48; height: 48; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
-                        TumboText { id: cost; color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
-                    }
+                    TumboImage { id: stars; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: Look.ink }
+                    TumboText { id: cost; anchors { left: stars.right; leftMargin: Look.smallGap - 4; verticalCenter: parent.verticalCenter } color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1 }
                 }
                 // Its first child is the image.
                 Item {
