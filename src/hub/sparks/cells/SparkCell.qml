@@ -25,53 +25,43 @@ SparkCellAsset {
 
         // Laid out by anchors rather than a column, and with plain labels, since a page has many cards: the picture
         // takes what the title and the price leave.
+        Panel {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; margins: 18; bottomMargin: Look.smallGap }
+            radius: Look.smallRadius
+            color: Look.mist
+
+            TumboImage { id: icon; anchors { fill: parent; margins: Look.smallGap } }
+            QuorGrayscaleIcon { id: grey; imageToGrayscale: icon }
+        }
+        TumboText {
+            id: title
+            anchors { left: parent.left; right: parent.right; bottom: price.top; leftMargin: 18; rightMargin: 18; bottomMargin: Look.smallGap }
+            height: implicitHeight
+            color: Look.ink
+            fontSize: Look.bodySize
+            bold: true
+            maxLines: 2
+            horizontalAlignment: Text.AlignHCenter
+        }
+        // Both parts have fixed widths, so they are placed by anchors rather than by a row.
+        Panel {
+            id: price
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
+            width: stars.width + Look.smallGap - 4 + cost.width + 2 * Look.gap
+            height: 84
+            radius: Look.round
+            color: Look.sun
+
+            TumboImage { id: stars; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: Look.ink }
+            TumboText { id: cost; anchors { left: stars.right; leftMargin: Look.smallGap - 4; verticalCenter: parent.verticalCenter } color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1 }
+        }
+        // Its first child is the image.
         Item {
-            anchors { fill: parent; margins: 18; bottomMargin: 26 }
+            id: dimmer
+            anchors.fill: price
+            visible: false
 
-            Panel {
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; bottomMargin: Look.smallGap }
-                radius: Look.smallRadius
-                color: Look.mist
-
-                TumboImage { id: icon; anchors { fill: parent; margins: Look.smallGap } }
-                QuorGrayscaleIcon { id: grey; imageToGrayscale: icon }
-            }
-            TumboText {
-                id: title
-                anchors { left: parent.left; right: parent.right; bottom: priceBox.top; bottomMargin: Look.smallGap }
-                height: implicitHeight
-                color: Look.ink
-                fontSize: Look.bodySize
-                bold: true
-                maxLines: 2
-                horizontalAlignment: Text.AlignHCenter
-            }
-            Item {
-                id: priceBox
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 84
-
-                // Both parts have fixed widths, so they are placed by anchors rather than by a row.
-                Panel {
-                    id: price
-                    anchors.centerIn: parent
-                    width: stars.width + Look.smallGap - 4 + cost.width + 2 * Look.gap
-                    height: parent.height
-                    radius: Look.round
-                    color: Look.sun
-
-                    TumboImage { id: stars; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: Look.ink }
-                    TumboText { id: cost; anchors { left: stars.right; leftMargin: Look.smallGap - 4; verticalCenter: parent.verticalCenter } color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1 }
-                }
-                // Its first child is the image.
-                Item {
-                    id: dimmer
-                    anchors.fill: price
-                    visible: false
-
-                    Panel { anchors.fill: parent; radius: Look.round; color: Look.ink }
-                }
-            }
+            Panel { anchors.fill: parent; radius: Look.round; color: Look.ink }
         }
         IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Look.gap; name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
         // Made when it is shown.
