@@ -14,7 +14,12 @@ SparkCellAsset {
     sparkCostContainer: price
     grayScaleMaterial: grey
     lockedIcon: lock
-    sparkDimmerOptional: dimmer
+    sparkDimmerTemplate: Item {
+        anchors.fill: price
+        visible: false
+
+        Panel { anchors.fill: parent; radius: Look.round; color: Look.ink }
+    }
     lockedComingSoonTextOptional: badge
     toastPrefab: "ToastModal.qml"
 
@@ -54,14 +59,6 @@ SparkCellAsset {
 
             TumboImage { id: stars; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: Look.ink }
             TumboText { id: cost; anchors { left: stars.right; leftMargin: Look.smallGap - 4; verticalCenter: parent.verticalCenter } color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1 }
-        }
-        // Its first child is the image.
-        Item {
-            id: dimmer
-            anchors.fill: price
-            visible: false
-
-            Panel { anchors.fill: parent; radius: Look.round; color: Look.ink }
         }
         IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Look.gap; name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
         // Made when it is shown.
