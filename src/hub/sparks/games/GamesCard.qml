@@ -59,7 +59,7 @@ GamesCard_2018 {
         }
     }
     blockyardDescription: Component {
-        CaptionLabel { visible: card.content === GamesCard_2018.Blockyard && displayText !== ""; centered: true; maxLines: 2; color: Look.softInk; Layout.fillHeight: false }
+        CaptionLabel { width: parent.width; visible: card.content === GamesCard_2018.Blockyard && displayText !== ""; centered: true; maxLines: 2; color: Look.softInk }
     }
 
     Layout.preferredWidth: width
@@ -70,30 +70,27 @@ GamesCard_2018 {
         id: button
         anchors.fill: parent
 
-        // The texts are laid out below the field, which takes the rest of the height: anchored, the field follows the
-        // texts' height at once, so that its pictures are painted at their final size.
-        Item {
-            anchors { fill: parent; margins: 18; bottomMargin: 26 }
+        // The texts stand below the field, which takes the rest of the height. Anchored, the field follows the texts'
+        // height at once, and the texts are as wide as the card from the start, so that each is fitted and each
+        // picture painted once, at its final size.
+        Panel {
+            id: field
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: column.top; margins: 18 }
+            anchors.bottomMargin: column.height > 0 ? Look.smallGap : 0
+            radius: Look.smallRadius
+            color: Look.white
+        }
+        Column {
+            id: column
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18; bottomMargin: 26 }
+            spacing: Look.smallGap
 
-            Panel {
-                id: field
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: column.top }
-                anchors.bottomMargin: column.height > 0 ? Look.smallGap : 0
-                radius: Look.smallRadius
-                color: Look.white
-            }
-            ColumnLayout {
-                id: column
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                spacing: Look.smallGap
-
-                HeadingLabel {
-                    id: title
-                    visible: card.showsTitle
-                    centered: true
-                    fontSize: Look.bodySize
-                    Layout.fillHeight: false
-                }
+            HeadingLabel {
+                id: title
+                width: parent.width
+                visible: card.showsTitle
+                centered: true
+                fontSize: Look.bodySize
             }
         }
         Loader {
