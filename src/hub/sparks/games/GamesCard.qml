@@ -62,9 +62,6 @@ GamesCard_2018 {
         CaptionLabel { width: parent.width; visible: card.content === GamesCard_2018.Blockyard && displayText !== ""; centered: true; maxLines: 2; color: Look.softInk }
     }
 
-    Layout.preferredWidth: width
-    Layout.preferredHeight: height
-
     Panel { id: border; anchors.fill: parent; anchors.margins: -10; radius: Look.radius + 10; color: Look.cream }
     CardButton {
         id: button
