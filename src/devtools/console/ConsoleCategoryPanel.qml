@@ -14,7 +14,7 @@ ConsoleCategoryPanel {
         width: parent.width
         spacing: DebugLook.gap / 2
 
-        Text { id: title; font.bold: true; font.pixelSize: DebugLook.font + 2; topPadding: DebugLook.gap; color: DebugLook.controlText }
+        Text { id: title; font.bold: true; font.pixelSize: DebugLook.font + 2; topPadding: DebugLook.gap }
         Rectangle { width: parent.width; height: 2; color: DebugLook.line }
         Column { id: lines; width: parent.width; spacing: DebugLook.gap / 2 }
     }

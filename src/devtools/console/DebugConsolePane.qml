@@ -25,7 +25,7 @@ DebugConsolePane {
         RowLayout {
             spacing: DebugLook.gap
             LeanField { id: filter; objectName: "console_filter"; Layout.preferredWidth: 600; placeholderText: "Filter" }
-            Text { id: status; objectName: "console_status"; Layout.fillWidth: true; elide: Text.ElideRight; font.pixelSize: DebugLook.font; color: DebugLook.controlText }
+            Text { id: status; objectName: "console_status"; Layout.fillWidth: true; elide: Text.ElideRight; font.pixelSize: DebugLook.font }
         }
 
         Flickable {

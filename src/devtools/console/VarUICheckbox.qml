@@ -11,7 +11,7 @@ VarUICheckbox {
 
     // Lean controls placed by anchors, since a console makes dozens of lines at once. Places are whole units, so that
     // texts and edges fall on whole pixels.
-    Text { id: name; width: 520; y: Math.round((parent.height - height) / 2); elide: Text.ElideRight; font.pixelSize: DebugLook.font; color: DebugLook.controlText }
+    Text { id: name; width: 520; y: Math.round((parent.height - height) / 2); elide: Text.ElideRight; font.pixelSize: DebugLook.font }
     LeanSwitch {
         id: box
         objectName: "console_toggle_" + name.text

@@ -12,7 +12,7 @@ VarUISlider {
 
     // Lean controls placed by anchors, since a console makes dozens of lines at once. Places are whole units, so that
     // texts and edges fall on whole pixels.
-    Text { id: name; width: 520; y: Math.round((parent.height - height) / 2); elide: Text.ElideRight; font.pixelSize: DebugLook.font; color: DebugLook.controlText }
+    Text { id: name; width: 520; y: Math.round((parent.height - height) / 2); elide: Text.ElideRight; font.pixelSize: DebugLook.font }
     LeanSlider {
         id: bar
         objectName: "console_slider_" + name.text
@@ -26,6 +26,5 @@ VarUISlider {
         y: Math.round((parent.height - height) / 2)
         horizontalAlignment: Text.AlignRight
         font.pixelSize: DebugLook.font
-        color: DebugLook.controlText
     }
 }

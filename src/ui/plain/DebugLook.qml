@@ -20,13 +20,7 @@ QtObject {
     readonly property color logBackground: "#1E1E1E" // under the log's coloured lines
     readonly property color veil: "#80000000"
 
-    // The lean controls of long lists, drawn as the panes' other controls are.
-    readonly property color controlText: "#000000"
-    readonly property color placeholder: "#7F7F7F"
-    readonly property color outline: "#ABABAB"
-    readonly property color focusOutline: "#266F9E"
-    readonly property color buttonDown: "#D9D9D9"
-    // Shared by every lean control, so that none makes its own.
+    // The shading of the lean controls of long lists, shared so that none makes its own.
     readonly property Gradient raised: Gradient {
         GradientStop { position: 0; color: "#FFFFFF" }
         GradientStop { position: 1; color: "#ECECEC" }
@@ -44,5 +38,4 @@ QtObject {
         GradientStop { position: 0; color: "#3291CD" }
         GradientStop { position: 1; color: "#39A5E9" }
     }
-    readonly property color fillOutline: "#236690"
 }

@@ -15,9 +15,9 @@ Rectangle {
     implicitHeight: Math.ceil(Math.max(24, label.implicitHeight + 8)) // whole units, as a line of text is
     activeFocusOnTab: true
     radius: 2
-    color: DebugLook.buttonDown
+    color: "#D9D9D9" // pressed
     gradient: area.pressed ? null : DebugLook.raised
-    border.color: DebugLook.outline
+    border.color: "#ABABAB"
 
     Keys.onReleased: (event) => {
         if (event.key === Qt.Key_Space && !event.isAutoRepeat)
@@ -28,7 +28,6 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         font.pixelSize: DebugLook.font
-        color: DebugLook.controlText
     }
 
     MouseArea {

@@ -11,14 +11,13 @@ TextInput {
     verticalAlignment: TextInput.AlignVCenter
     clip: true
     font.pixelSize: DebugLook.font
-    color: DebugLook.controlText
     selectByMouse: true
 
     Rectangle {
         z: -1
         anchors.fill: parent
         radius: 2
-        border.color: field.activeFocus ? DebugLook.focusOutline : DebugLook.outline
+        border.color: field.activeFocus ? "#266F9E" : "#ABABAB"
         gradient: DebugLook.sunken
     }
 
@@ -28,6 +27,6 @@ TextInput {
         anchors.verticalCenter: parent.verticalCenter
         text: field.length > 0 ? "" : field.placeholderText
         font: field.font
-        color: DebugLook.placeholder
+        color: "#7F7F7F"
     }
 }

@@ -38,14 +38,14 @@ Item {
         width: slider.width
         height: 5
         radius: 2
-        border.color: DebugLook.outline
+        border.color: "#ABABAB"
         gradient: DebugLook.groove
 
         Rectangle {
             width: slider.position * parent.width
             height: parent.height
             radius: 2
-            border.color: DebugLook.fillOutline
+            border.color: "#236690"
             gradient: DebugLook.fill
         }
     }
@@ -56,9 +56,9 @@ Item {
         width: 13
         height: 13
         radius: 2
-        border.color: DebugLook.outline
+        border.color: "#ABABAB"
         gradient: slider.pressed ? null : DebugLook.raised
-        color: DebugLook.buttonDown
+        color: "#D9D9D9" // pressed
     }
 
     MouseArea {

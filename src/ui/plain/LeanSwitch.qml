@@ -16,7 +16,7 @@ Rectangle {
     implicitWidth: 80
     implicitHeight: 40
     activeFocusOnTab: true
-    radius: height / 2
+    radius: 20
     color: checked ? DebugLook.on : DebugLook.line
     border.color: DebugLook.quietText
     border.width: 2
@@ -29,9 +29,9 @@ Rectangle {
     Rectangle {
         x: lever.checked ? parent.width - width - 4 : 4
         y: 4
-        width: parent.height - 8
-        height: width
-        radius: width / 2
+        width: 32
+        height: 32
+        radius: 16
         color: DebugLook.frame
         border.color: DebugLook.quietText
     }
