@@ -82,5 +82,19 @@ TEST_F(LeanControls, ASliderStaysInItsRangeAndTellsOfADragAndOfItsEnd) {
     EXPECT_EQ(moves, 3);
 }
 
+TEST_F(LeanControls, ASliderDraggedSidewaysKeepsThePointerFromTheListAroundIt) {
+    Show("Flickable { objectName: 'list'; width: 600; height: 300; contentHeight: 900\n"
+         "LeanSlider { objectName: 'slider'; y: 100; width: 413 } }");
+    const PlainSlider slider(Named("slider"));
+    const QPointF start = CenterOf(Named("slider"));
+    Press(start);
+    MoveTo(start + QPointF(60, 0));
+    MoveTo(start + QPointF(80, 100));
+    MoveTo(start + QPointF(100, 200));
+    Release();
+    EXPECT_EQ(Named("list")->property("contentY").toDouble(), 0);
+    EXPECT_NEAR(slider.Value(), 0.75, 1e-9);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -21,7 +21,8 @@ Item {
     }
     // By 0.1 of the value, as a `Slider` without a step size does.
     function step(by) {
-        moveTo(position + by / (to - from))
+        if (to !== from)
+            moveTo(position + by / (to - from))
     }
 
     implicitWidth: 160
@@ -63,8 +64,21 @@ Item {
 
     MouseArea {
         id: area
+
+        property real pressedAt
+
         anchors.fill: parent
-        onPressed: slider.forceActiveFocus(Qt.MouseFocusReason)
-        onPositionChanged: (mouse) => slider.moveTo((mouse.x - 6.5) / (slider.width - 13))
+        onPressed: (mouse) => {
+            pressedAt = mouse.x
+            slider.forceActiveFocus(Qt.MouseFocusReason)
+        }
+        onPositionChanged: (mouse) => {
+            // Once it is dragged sideways, the list around it may no longer take the pointer, as from a `Slider`.
+            if (Math.abs(mouse.x - pressedAt) > Qt.styleHints.startDragDistance)
+                preventStealing = true
+            slider.moveTo((mouse.x - 6.5) / (slider.width - 13))
+        }
+        onReleased: preventStealing = false
+        onCanceled: preventStealing = false
     }
 }
