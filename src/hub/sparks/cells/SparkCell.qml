@@ -29,21 +29,22 @@ SparkCellAsset {
         anchors.fill: parent
 
         // Laid out by anchors rather than a column, and with plain labels, since a page has many cards: the picture
-        // takes what the title and the price leave.
+        // takes what the title and the price leave. For the same reason the sizes and colours below are `Look`'s
+        // written out, rather than bound to it: each binding costs every card its making.
         Panel {
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; margins: 18; bottomMargin: Look.smallGap }
-            radius: Look.smallRadius
-            color: Look.mist
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; margins: 18; bottomMargin: 16 }
+            radius: 28 // smallRadius
+            color: "#E4DEF5" // mist
 
-            TumboImage { id: icon; anchors { fill: parent; margins: Look.smallGap } }
+            TumboImage { id: icon; anchors { fill: parent; margins: 16 } }
             QuorGrayscaleIcon { id: grey; imageToGrayscale: icon }
         }
         TumboText {
             id: title
-            anchors { left: parent.left; right: parent.right; bottom: price.top; leftMargin: 18; rightMargin: 18; bottomMargin: Look.smallGap }
+            anchors { left: parent.left; right: parent.right; bottom: price.top; leftMargin: 18; rightMargin: 18; bottomMargin: 16 }
             height: implicitHeight
-            color: Look.ink
-            fontSize: Look.bodySize
+            color: "#23204A" // ink
+            fontSize: 42 // bodySize
             bold: true
             maxLines: 2
             horizontalAlignment: Text.AlignHCenter
@@ -52,15 +53,15 @@ SparkCellAsset {
         Panel {
             id: price
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
-            width: stars.width + Look.smallGap - 4 + cost.width + 2 * Look.gap
+            width: 214 // the stars, 12 between, the count, and a gap either side
             height: 84
-            radius: Look.round
-            color: Look.sun
+            radius: 9999 // round
+            color: "#FFC53D" // sun
 
-            TumboImage { id: stars; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: Look.ink }
-            TumboText { id: cost; anchors { left: stars.right; leftMargin: Look.smallGap - 4; verticalCenter: parent.verticalCenter } color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1 }
+            TumboImage { id: stars; x: 32; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: "#23204A" }
+            TumboText { id: cost; anchors { left: stars.right; leftMargin: 12; verticalCenter: parent.verticalCenter } color: "#23204A"; fontSize: 42; bold: true; width: 90; maxLines: 1 }
         }
-        IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Look.gap; name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
+        IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: 32; name: "lock-fill"; size: 88; color: "#23204A"; iconColor: "#FFF6E8" }
         // Made when it is shown.
         Loader {
             id: badge
