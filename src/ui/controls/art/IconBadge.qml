@@ -16,7 +16,8 @@ IconProxy {
     implicitWidth: size
     implicitHeight: size
 
-    TumboImage { id: disc; anchors.fill: parent; sprite: "art:controls/disc"; color: Look.lilac }
+    // Its colours are `Look`'s lilac and ink written out, since there are many badges and most set their own.
+    TumboImage { id: disc; anchors.fill: parent; sprite: "art:controls/disc"; color: "#9C8CFF" }
     // An `Icon` without what it needs in a layout, since there are many badges.
     TumboImage {
         id: image
@@ -24,6 +25,6 @@ IconProxy {
         width: parent.height * 0.54
         height: width
         sprite: badge.name ? "icon:" + badge.name : ""
-        color: Look.ink
+        color: "#23204A"
     }
 }

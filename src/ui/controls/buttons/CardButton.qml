@@ -5,17 +5,19 @@ TumboButton {
     id: button
 
     default property alias content: top.data
-    property color color: Look.cream
-    property color veilColor: Look.ink
+    // Its colours are `Look`'s cream and ink written out rather than bound, as is the lock's margin below: a screen may
+    // make dozens of cards, and each binding costs every one of them.
+    property color color: "#FFF6E8"
+    property color veilColor: "#23204A"
     property bool locked: false
     readonly property alias plate: plate
     readonly property alias dimmer: dimmer
 
     alphaController: button
     showDisabledStateWhenInteractable: locked
-    textEnabledColor: Look.ink
-    textPressedColor: Look.ink
-    textDisabledColor: Look.ink
+    textEnabledColor: "#23204A"
+    textPressedColor: "#23204A"
+    textDisabledColor: "#23204A"
     buttonGraphics: QuorButtonImage {
         targetImage: plate
         enabledColor: button.color
@@ -54,7 +56,7 @@ TumboButton {
         }
     }
     Loader {
-        anchors { top: parent.top; right: parent.right; margins: Look.gap - 4 }
+        anchors { top: parent.top; right: parent.right; margins: 28 }
         active: button.locked
         sourceComponent: IconBadge { name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
     }
