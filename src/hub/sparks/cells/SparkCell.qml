@@ -30,8 +30,10 @@ SparkCellAsset {
 
         // Laid out by anchors rather than a column, and with plain labels, since a page has many cards: the picture
         // takes what the title and the price leave. For the same reason the sizes and colours below are `Look`'s
-        // written out, rather than bound to it: each binding costs every card its making.
-        Panel {
+        // written out, rather than bound to it: each binding costs every card its making. The plates are panels drawn
+        // as solid images, without the panel's own look that they would replace.
+        TumboImage {
+            solid: true
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; margins: 18; bottomMargin: 16 }
             radius: 28 // smallRadius
             color: "#E4DEF5" // mist
@@ -50,8 +52,9 @@ SparkCellAsset {
             horizontalAlignment: Text.AlignHCenter
         }
         // Both parts have fixed widths, so they are placed by anchors rather than by a row.
-        Panel {
+        TumboImage {
             id: price
+            solid: true
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
             width: 214 // the stars, 12 between, the count, and a gap either side
             height: 84
