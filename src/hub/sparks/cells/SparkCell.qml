@@ -28,13 +28,16 @@ SparkCellAsset {
         id: button
         anchors.fill: parent
 
-        // Laid out by anchors rather than a column, and with plain labels, since a page has many cards: the picture
-        // takes what the title and the price leave. For the same reason the sizes and colours below are `Look`'s
+        // Placed by plain positions and sizes rather than by a column or by anchors, and with plain labels, since a
+        // page has many cards: the picture takes what the title and the price leave. For the same reason the sizes and colours below are `Look`'s
         // written out, rather than bound to it: each binding costs every card its making. The plates are panels drawn
         // as solid images, without the panel's own look that they would replace.
         TumboImage {
             solid: true
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; margins: 18; bottomMargin: 16 }
+            x: 18
+            y: 18
+            width: parent.width - 36
+            height: title.y - 16 - y
             radius: 28 // smallRadius
             color: "#E4DEF5" // mist
 
@@ -43,7 +46,9 @@ SparkCellAsset {
         }
         TumboText {
             id: title
-            anchors { left: parent.left; right: parent.right; bottom: price.top; leftMargin: 18; rightMargin: 18; bottomMargin: 16 }
+            x: 18
+            y: price.y - 16 - height
+            width: parent.width - 36
             height: implicitHeight
             color: "#23204A" // ink
             fontSize: 42 // bodySize
