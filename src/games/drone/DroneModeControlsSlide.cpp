@@ -398,7 +398,8 @@ void DroneModeControlsSlide::HandleDebugConsoleVarUpdated(const QString& name) {
 void DroneModeControlsSlide::EnableDebugInformation() {
     DataPersistenceManager& saves = DataPersistenceManager::Instance();
     saves.Data().DebugPrefs.ShowDroneModeDebugInfo = _showDebugInformation;
-    saves.Save();
+    // The panel stores this at every start; waiting for the disk there would hold up its first frame.
+    saves.SaveInBackground();
     _tiltText->setVisible(_showDebugInformation);
     _debugText->setVisible(_showDebugInformation);
     _cameraFeed->DebugTextField()->setVisible(_showDebugInformation);

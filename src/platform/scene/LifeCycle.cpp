@@ -4,6 +4,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Scene.h"
 
+#include <private/qquickitem_p.h>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -12,11 +14,49 @@ std::vector<QPointer<SceneObject>> ObjectsUnder(QQuickItem* root) {
     return {objects.begin(), objects.end()};
 }
 
+/// Hiding a tree makes each item in it look for the delivery agent of its input, which it does by climbing to the
+/// window's root until it has once found that no ancestor holds the agent of a sub-scene. What the root of the tree
+/// finds holds for every item under it that holds no agent of its own, so that hiding a deep tree costs its size
+/// rather than its size times its depth.
+void SettleDeliveryAgents(QQuickItem* root) {
+    QQuickItemPrivate* const rootData = QQuickItemPrivate::get(root);
+    if (!rootData->window)
+        return;
+    rootData->deliveryAgent();
+    if (rootData->maybeHasSubsceneDeliveryAgent)
+        return;
+    const auto settle = [](const auto& self, const QQuickItemPrivate* parent) -> void {
+        for (QQuickItem* child : std::as_const(parent->childItems)) {
+            QQuickItemPrivate* const data = QQuickItemPrivate::get(child);
+            if (data->extra.isAllocated() && data->extra->subsceneDeliveryAgent)
+                continue;
+            data->maybeHasSubsceneDeliveryAgent = false;
+            self(self, data);
+        }
+    };
+    settle(settle, rootData);
+}
+
 int Depth(const QQuickItem* item) {
     int depth = 0;
     for (; item; item = item->parentItem())
         ++depth;
     return depth;
+}
+
+/// Parents before their children, and otherwise in the order given. Each depth is measured once, not at every
+/// comparison.
+std::vector<QPointer<SceneObject>> ParentsFirst(std::vector<QPointer<SceneObject>> objects) {
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        order.emplace_back(Depth(objects[i]), i);
+    std::ranges::sort(order);
+    std::vector<QPointer<SceneObject>> sorted;
+    sorted.reserve(objects.size());
+    for (const auto& [depth, index] : order)
+        sorted.push_back(std::move(objects[index]));
+    return sorted;
 }
 
 } // namespace
@@ -70,8 +110,7 @@ void LifeCycle::RunStarts() {
         }
         // A parent starts before its children, as it wakes before them, so that what it hands them in its start is
         // there when theirs comes.
-        Objects starting = std::exchange(_toStart, {});
-        std::ranges::stable_sort(starting, {}, [](const QPointer<SceneObject>& object) { return Depth(object); });
+        const Objects starting = ParentsFirst(std::exchange(_toStart, {}));
         ForEachActive(starting, [this](SceneObject& object) {
             if (std::exchange(object._hasStarted, true))
                 return;
@@ -119,6 +158,7 @@ void LifeCycle::Destroy(QObject* object) {
         if (each)
             each->RefreshActive();
     }
+    SettleDeliveryAgents(item);
     item->setVisible(false);
 }
 

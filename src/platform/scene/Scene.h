@@ -77,17 +77,19 @@ void ForceLayout(QQuickItem* root);
 template <class Visit>
 void ForEachItem(QQuickItem* root, const Visit& visit) {
     visit(root);
-    for (QQuickItem* child : root->childItems())
+    // Held as const, the copy shares the item's own list: iterating a mutable one would copy it for every item.
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children)
         ForEachItem(child, visit);
 }
 
-/// `root` and its descendants of type `T`, hidden ones too, parents first. Qt's meta-objects are asked first, since
-/// the web engine's own items are built without C++'s type information; `T` may lack a meta-object of its own.
+/// `root` and its descendants of type `T`, hidden ones too, parents first. Only Qt's meta-objects are asked, since
+/// the web engine's own items are built without C++'s type information.
 template <class T>
 std::vector<T*> FindAllInChildren(QQuickItem* root) {
     std::vector<T*> found;
     ForEachItem(root, [&](QQuickItem* item) {
-        if (T* match = qobject_cast<T*>(item) ? dynamic_cast<T*>(item) : nullptr)
+        if (T* match = qobject_cast<T*>(item))
             found.push_back(match);
     });
     return found;

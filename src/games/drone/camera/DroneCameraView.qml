@@ -34,9 +34,12 @@ DroneModeCameraFeed {
             material: Material { shader: "TwoColorTint"; parameters: ({_TopColor: "white", _BottomColor: "white"}) }
         }
     }
+    // Its tint changes only from top to bottom, so a strip of it is painted and stretched across.
     TumboImage {
         id: shade
-        anchors.fill: parent
+        width: 4
+        height: parent.height
+        transform: Scale { xScale: feed.width / shade.width }
         solid: true
         material: Material { shader: "TwoColorTint"; parameters: ({_TopColor: "transparent", _BottomColor: "transparent"}) }
     }
