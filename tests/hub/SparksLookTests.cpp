@@ -111,6 +111,8 @@ TEST_P(SparksLook, EveryScreenFits) {
     OpenHub();
     OpenPage("open_games_button");
     Picture("games");
+    FindInChildren<ScrollRect>(Ui().CurrentView())->SetHorizontalNormalizedPosition(1);
+    Picture("games-end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SparksLook, EveryLook(), LookName);

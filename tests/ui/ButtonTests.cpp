@@ -244,6 +244,29 @@ TEST_F(Buttons, ADragOnACardScrollsAndNeverClicks) {
     EXPECT_FALSE(tile->Interactable());
 }
 
+TEST_F(Buttons, ACardShowsItsShadeVeilAndPadlockOnlyInTheirStates) {
+    auto* card = Make("Tile {}");
+    const auto shownImages = [&] {
+        return std::ranges::count_if(FindAllInChildren<TumboImage>(card), &QQuickItem::isVisible);
+    };
+    const auto resting = shownImages();
+    Press(CenterOf(card));
+    EXPECT_EQ(shownImages(), resting + 1);
+    Release();
+    EXPECT_EQ(shownImages(), resting);
+
+    card->SetInteractable(false);
+    Wait(0.5);
+    EXPECT_EQ(shownImages(), resting + 1);
+    card->SetInteractable(true);
+    Wait(0.5);
+    EXPECT_EQ(shownImages(), resting);
+
+    card->setProperty("locked", true);
+    Wait(0.5);
+    EXPECT_EQ(shownImages(), resting + 3); // the veil, and the padlock on its disc
+}
+
 TEST_F(Buttons, TheTutorialsVeilFinishesOneFadeBeforeItTakesAnother) {
     auto* dimmer = FindInChildren<ButtonPressedDimmer>(Make("Tile {}"));
     const auto* veil = dimmer->property("onboardingDimmer").value<TumboImage*>();

@@ -4,6 +4,7 @@
 #include "messages/commands/ConnectionCommands.h"
 #include "messages/reports/EngineReports.h"
 #include "platform/files/Files.h"
+#include "platform/graphics/Material.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/phone/StandinPhone.h"
@@ -11,6 +12,7 @@
 #include "ui/effects/MaterialPool.h"
 #include "ui/effects/QuorGrayscaleIcon.h"
 #include "ui/images/RawImage.h"
+#include "ui/images/Shaders.h"
 #include "ui/images/Sprites.h"
 #include "ui/inputs/InputField.h"
 #include "ui/inputs/Toggle.h"
@@ -378,6 +380,23 @@ TEST_F(Controls, EffectsBorrowCleanMaterialsAndGiveThemBack) {
     EXPECT_EQ(PixelAt({100, 100}).saturation(), 0);
     icon->SetIsGrayscale(false);
     EXPECT_EQ(PixelAt({100, 100}), Qt::red);
+}
+
+TEST_F(Controls, GreyKeepsEachPixelsAlphaAndTakesItsOwnGrey) {
+    // Premultiplied, an odd count, so that the last pixel is greyed on its own, and neighbours unlike each other.
+    constexpr std::array<QRgb, 3> kPixels{qRgba(255, 0, 0, 255), qRgba(0, 200, 40, 200), qRgba(10, 10, 250, 255)};
+    QImage picture(int(kPixels.size()), 1, QImage::Format_ARGB32_Premultiplied);
+    std::ranges::copy(kPixels, reinterpret_cast<QRgb*>(picture.scanLine(0)));
+    Material grey;
+    grey.SetShader("Grayscale");
+    const QQuickItem item;
+    Shaders::Apply(grey, picture, item);
+    for (std::size_t x = 0; x < kPixels.size(); ++x) {
+        const int gray = qGray(kPixels[x]);
+        EXPECT_EQ(reinterpret_cast<const QRgb*>(picture.constScanLine(0))[x],
+                  qRgba(gray, gray, gray, qAlpha(kPixels[x])))
+            << "at " << x;
+    }
 }
 
 TEST_F(Controls, ALayoutGroupFitsAndCentresItsVisibleElements) {

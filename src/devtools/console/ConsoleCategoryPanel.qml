@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tumbo.Ui
 import Tumbo.DevTools
 
@@ -15,7 +14,7 @@ ConsoleCategoryPanel {
         width: parent.width
         spacing: DebugLook.gap / 2
 
-        Label { id: title; font.bold: true; font.pixelSize: DebugLook.font + 2; topPadding: DebugLook.gap }
+        Text { id: title; font.bold: true; font.pixelSize: DebugLook.font + 2; topPadding: DebugLook.gap }
         Rectangle { width: parent.width; height: 2; color: DebugLook.line }
         Column { id: lines; width: parent.width; spacing: DebugLook.gap / 2 }
     }

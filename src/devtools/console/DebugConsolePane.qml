@@ -24,8 +24,8 @@ DebugConsolePane {
 
         RowLayout {
             spacing: DebugLook.gap
-            TextField { id: filter; objectName: "console_filter"; Layout.preferredWidth: 600; placeholderText: "Filter" }
-            Label { id: status; objectName: "console_status"; Layout.fillWidth: true; elide: Text.ElideRight }
+            LeanField { id: filter; objectName: "console_filter"; Layout.preferredWidth: 600; placeholderText: "Filter" }
+            Text { id: status; objectName: "console_status"; Layout.fillWidth: true; elide: Text.ElideRight; font.pixelSize: DebugLook.font }
         }
 
         Flickable {

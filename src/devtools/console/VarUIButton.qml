@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tumbo.Ui
 import Tumbo.DevTools
 
@@ -7,20 +6,18 @@ import Tumbo.DevTools
 VarUIButton {
     width: parent ? parent.width : 0
     height: DebugLook.row
-    statLabel: name
+    statLabel: run // the name is shown on the button alone
     button: run
     statInputField: argument
 
-    // Anchors rather than a row layout, since a console makes dozens of lines at once. Heights and places are whole
-    // units, so that texts and edges fall on whole pixels.
-    Label { id: name; visible: false }
-    Button { id: run; objectName: "console_run_" + name.text; width: 520; y: Math.round((parent.height - height) / 2); height: Math.ceil(implicitHeight) }
-    TextField {
+    // Lean controls placed by anchors, since a console makes dozens of lines at once. Places are whole units, so that
+    // texts and edges fall on whole pixels.
+    LeanButton { id: run; objectName: "console_run_" + text; width: 520; y: Math.round((parent.height - height) / 2) }
+    LeanField {
         id: argument
-        objectName: "console_argument_" + name.text
+        objectName: "console_argument_" + run.text
         anchors { left: run.right; leftMargin: 5; right: parent.right }
         y: Math.round((parent.height - height) / 2)
-        height: Math.ceil(implicitHeight)
         placeholderText: "argument"
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tumbo.Ui
 import Tumbo.DevTools
 
@@ -11,22 +10,21 @@ VarUISlider {
     slider: bar
     sliderLabel: value
 
-    // Anchors rather than a row layout, since a console makes dozens of lines at once. Heights and places are whole
-    // units, so that texts and edges fall on whole pixels.
-    Label { id: name; width: 520; y: Math.round((parent.height - height) / 2); height: Math.ceil(implicitHeight); elide: Text.ElideRight }
-    Slider {
+    // Lean controls placed by anchors, since a console makes dozens of lines at once. Places are whole units, so that
+    // texts and edges fall on whole pixels.
+    Text { id: name; width: 520; y: Math.round((parent.height - height) / 2); elide: Text.ElideRight; font.pixelSize: DebugLook.font }
+    LeanSlider {
         id: bar
         objectName: "console_slider_" + name.text
         anchors { left: name.right; leftMargin: 5; right: value.left; rightMargin: 5 }
         y: Math.round((parent.height - height) / 2)
-        height: Math.ceil(implicitHeight)
     }
-    Label {
+    Text {
         id: value
         width: 160
         anchors.right: parent.right
         y: Math.round((parent.height - height) / 2)
-        height: Math.ceil(implicitHeight)
         horizontalAlignment: Text.AlignRight
+        font.pixelSize: DebugLook.font
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tumbo.Ui
 import Tumbo.DevTools
 
@@ -10,14 +9,13 @@ VarUIText {
     statLabel: name
     statInputField: field
 
-    // Anchors rather than a row layout, since a console makes dozens of lines at once. Heights and places are whole
-    // units, so that texts and edges fall on whole pixels.
-    Label { id: name; width: 520; y: Math.round((parent.height - height) / 2); height: Math.ceil(implicitHeight); elide: Text.ElideRight }
-    TextField {
+    // Lean controls placed by anchors, since a console makes dozens of lines at once. Places are whole units, so that
+    // texts and edges fall on whole pixels.
+    Text { id: name; width: 520; y: Math.round((parent.height - height) / 2); elide: Text.ElideRight; font.pixelSize: DebugLook.font }
+    LeanField {
         id: field
         objectName: "console_text_" + name.text
         anchors { left: name.right; leftMargin: 5; right: parent.right }
         y: Math.round((parent.height - height) / 2)
-        height: Math.ceil(implicitHeight)
     }
 }

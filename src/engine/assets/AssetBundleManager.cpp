@@ -20,8 +20,12 @@ void LogError(const QString& event, const QString& text) {
         Lum::Error("AssetBundleManager." + event, text);
 }
 
+bool IsDebugLogged() {
+    return AssetBundleManager::IsLogEnabled() && Runtime::Service<LogSwitches>().logDebugLogs;
+}
+
 void LogDebug(const QString& event, const QString& text) {
-    if (AssetBundleManager::IsLogEnabled() && Runtime::Service<LogSwitches>().logDebugLogs)
+    if (IsDebugLogged())
         Lum::Debug("AssetBundleManager." + event, text);
 }
 
@@ -286,6 +290,9 @@ void AssetBundleManager::PrintActiveVariants() const {
 }
 
 void AssetBundleManager::PrintLoadedBundleInfo() const {
+    // Every load and unload prints the whole list; it is written only when someone reads it.
+    if (!IsDebugLogged())
+        return;
     QString text = "Loaded bundles:\n";
     for (const auto& [name, loaded] : _loadedAssetBundles)
         text += QString("%1 (%2)\n").arg(name).arg(loaded.referenceCount);

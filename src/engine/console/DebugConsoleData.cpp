@@ -6,6 +6,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/text/Culture.h"
 
+#include <QCollator>
+
 namespace Quor::Tumbo {
 
 using namespace ExternalInterface;
@@ -122,9 +124,10 @@ QStringList DebugConsoleData::GetSortedCategories() const {
     QStringList names;
     for (const auto& [name, entries] : _dataByCategory)
         names << name;
-    const Culture culture = Culture::Current();
+    // One collator for the whole sort: making one for each comparison costs more than the sort.
+    const QCollator collator(Culture::Current().Locale());
     std::sort(names.begin(), names.end(),
-              [&](const QString& a, const QString& b) { return culture.Compare(a, b) < 0; });
+              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     return names;
 }
 
@@ -133,7 +136,8 @@ std::vector<DebugConsoleData::Entry> DebugConsoleData::GetSortedEntries(const QS
     if (category == _dataByCategory.end())
         return {};
     std::vector<Entry> entries = category->second;
-    std::ranges::sort(entries, [](const Entry& a, const Entry& b) { return a->CompareTo(*b) < 0; });
+    const QCollator collator(Culture::Current().Locale());
+    std::ranges::sort(entries, [&](const Entry& a, const Entry& b) { return a->CompareTo(*b, collator) < 0; });
     return entries;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/text/Culture.h"
 
+#include <QCollator>
+
 namespace Quor::Tumbo {
 
 DebugConsoleVarData::LineKind DebugConsoleVarData::GetLineKind() const {
@@ -39,9 +41,12 @@ void DebugConsoleVarData::SetValue(const ConsoleVarUnion& value) {
 }
 
 int DebugConsoleVarData::CompareTo(const DebugConsoleVarData& other) const {
-    const Culture culture = Culture::Current();
-    const int byCategory = culture.Compare(Category, other.Category);
-    return byCategory != 0 ? byCategory : culture.Compare(VarName, other.VarName);
+    return CompareTo(other, QCollator(Culture::Current().Locale()));
+}
+
+int DebugConsoleVarData::CompareTo(const DebugConsoleVarData& other, const QCollator& collator) const {
+    const int byCategory = collator.compare(Category, other.Category);
+    return byCategory != 0 ? byCategory : collator.compare(VarName, other.VarName);
 }
 
 } // namespace Quor::Tumbo

@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+class QCollator;
+
 namespace Quor::Tumbo {
 
 /// A field of the app that the console reads and writes. Once its owner has gone it reads as an invalid value.
@@ -25,6 +27,8 @@ struct DebugConsoleVarData {
     void SetValue(const ConsoleVarUnion& value);
     /// By category, then by name, as a dictionary would.
     int CompareTo(const DebugConsoleVarData& other) const;
+    /// As above, for a sort that makes one collator for all its comparisons.
+    int CompareTo(const DebugConsoleVarData& other, const QCollator& collator) const;
 
     QString VarName;
     QString Category;

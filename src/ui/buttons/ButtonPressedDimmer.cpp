@@ -61,8 +61,15 @@ void ButtonPressedDimmer::ResumeButton() {
         Button()->SetInteractable(true);
 }
 
+TumboImage* ButtonPressedDimmer::OnboardingDimmer() {
+    if (!_onboardingDimmer && _onboardingDimmerTemplate)
+        _onboardingDimmer = Scene::Instantiate<TumboImage>(_onboardingDimmerTemplate, parentItem());
+    return _onboardingDimmer;
+}
+
 void ButtonPressedDimmer::SetOnboardingDimmerState(bool isOn) {
-    if (!_onboardingDimmer)
+    // One that is still to be made would only be hidden.
+    if (!(isOn ? OnboardingDimmer() : _onboardingDimmer))
         return;
     _fade.Kill();
     _onboardingDimmer->SetAlpha(kMaxDimmerAlphaFloat); // an earlier fade may have left it clear
@@ -71,7 +78,7 @@ void ButtonPressedDimmer::SetOnboardingDimmerState(bool isOn) {
 }
 
 void ButtonPressedDimmer::TweenDimmerOnboardingState(bool isOn) {
-    if (!_onboardingDimmer || _onboardingDimmerState != (isOn ? OnboardingState::Off : OnboardingState::On))
+    if (_onboardingDimmerState != (isOn ? OnboardingState::Off : OnboardingState::On) || !OnboardingDimmer())
         return;
     const float from = isOn ? 0 : 1;
     _onboardingDimmerState = OnboardingState::Changing;

@@ -2,6 +2,8 @@
 
 #include "ui/buttons/TumboButton.h"
 
+#include <QQmlComponent>
+
 namespace Quor::Tumbo {
 
 class ScrollRect;
@@ -12,7 +14,10 @@ class ButtonPressedDimmer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* dimmerImage MEMBER _dimmerImage REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboImage* onboardingDimmer MEMBER _onboardingDimmer)
+    /// Unless a template gives it, it is made from `onboardingDimmerTemplate` the first time that it is asked for, as
+    /// the last child of the dimmer's parent: most buttons never meet the tutorial.
+    Q_PROPERTY(Quor::Tumbo::TumboImage* onboardingDimmer READ OnboardingDimmer WRITE SetOnboardingDimmer)
+    Q_PROPERTY(QQmlComponent* onboardingDimmerTemplate MEMBER _onboardingDimmerTemplate)
     /// While the tutorial holds the buttons, a button that it has switched off is not locked.
     Q_PROPERTY(bool onboardingControlsDimmer READ OnboardingControlsDimmer NOTIFY onboardingControlsDimmerChanged)
 
@@ -27,6 +32,10 @@ public:
     TumboButton* Button() const;
     /// The nearest one around it, if any.
     ScrollRect* GetScrollRect() const;
+
+    /// Null without one.
+    TumboImage* OnboardingDimmer();
+    void SetOnboardingDimmer(TumboImage* dimmer) { _onboardingDimmer = dimmer; }
 
     void SetOnboardingDimmerState(bool isOn);
     /// Ignored while a fade is under way.
@@ -48,6 +57,7 @@ private:
 
     QQuickItem* _dimmerImage = nullptr;
     TumboImage* _onboardingDimmer = nullptr;
+    QQmlComponent* _onboardingDimmerTemplate = nullptr;
     OnboardingState _onboardingDimmerState = OnboardingState::Off;
     Tween _fade;
     bool _hasSuspendedButton = false;

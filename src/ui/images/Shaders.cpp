@@ -4,6 +4,8 @@
 #include "platform/scene/PhoneScreen.h"
 #include "ui/images/ImagePainting.h"
 
+#include <cstring>
+
 namespace Quor::Tumbo::Shaders {
 namespace {
 
@@ -47,11 +49,29 @@ void HorizontalGradient(const Job& job) {
     ImagePainting::MultiplyColumns(job.picture, [&](float across) { return left + (right - left) * across; });
 }
 
+// As `qGray` of each pixel, two pixels at a time in one 64-bit word, where no channel's sum reaches the next pixel's
+// bits: a card's picture has hundreds of thousands.
 void Grayscale(const Job& job) {
-    auto* pixels = reinterpret_cast<QRgb*>(job.picture.bits());
-    for (QRgb& pixel : std::span(pixels, job.picture.sizeInBytes() / sizeof(QRgb))) {
-        const int gray = qGray(pixel);
-        pixel = qRgba(gray, gray, gray, qAlpha(pixel));
+    constexpr quint64 kChannel = 0x000000ff000000ff;
+    constexpr quint64 kAlpha = 0xff000000ff000000;
+    const auto gray = [](quint64 pixels) {
+        const quint64 sum =
+            ((pixels >> 16) & kChannel) * 11 + ((pixels >> 8) & kChannel) * 16 + (pixels & kChannel) * 5;
+        return (pixels & kAlpha) | ((sum >> 5) & kChannel) * 0x010101;
+    };
+    uchar* bytes = job.picture.bits();
+    const qsizetype count = job.picture.sizeInBytes() / qsizetype(sizeof(quint32));
+    for (qsizetype i = 0; i + 1 < count; i += 2) {
+        quint64 pair;
+        std::memcpy(&pair, bytes + i * sizeof(quint32), sizeof pair);
+        pair = gray(pair);
+        std::memcpy(bytes + i * sizeof(quint32), &pair, sizeof pair);
+    }
+    if (count % 2) {
+        quint32 last;
+        std::memcpy(&last, bytes + (count - 1) * sizeof(quint32), sizeof last);
+        last = quint32(gray(last));
+        std::memcpy(bytes + (count - 1) * sizeof(quint32), &last, sizeof last);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "platform/scene/PhoneScreen.h"
 #include "ui/images/ImagePainting.h"
 #include "ui/images/Shaders.h"
-#include "ui/images/Sprites.h"
 
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -79,16 +78,22 @@ SpriteImage::SpriteImage(QQuickItem* parent) : SceneObject(parent) {
 void SpriteImage::SetSprite(const QUrl& sprite) {
     if (std::exchange(_sprite, sprite) == sprite)
         return;
-    if (!sprite.isEmpty()) {
-        const QSizeF size = Sprites::NaturalSize(sprite);
-        setImplicitSize(size.width(), size.height());
-    }
+    const Sprites::Facts facts = Sprites::FactsOf(sprite);
+    if (!sprite.isEmpty())
+        setImplicitSize(facts.naturalSize.width(), facts.naturalSize.height());
+    if (_overrideSprite.isEmpty())
+        _shown = facts;
     Repaint();
     emit spriteChanged();
 }
 
 void SpriteImage::SetOverrideSprite(const QUrl& sprite) {
-    Set(_overrideSprite, sprite);
+    if (sprite == _overrideSprite)
+        return;
+    _overrideSprite = sprite;
+    _shown = Sprites::FactsOf(OverrideSprite());
+    Repaint();
+    emit shapeChanged();
 }
 
 void SpriteImage::SetColor(Color color) {
@@ -145,12 +150,12 @@ bool SpriteImage::IsPlainRectangle() const {
 }
 
 bool SpriteImage::IsStretchedFrame() const {
-    return Sprites::IsFrame(OverrideSprite()) && !_material && _radius <= 0 && _fillAmount >= 1;
+    return _shown.isFrame && !_material && _radius <= 0 && _fillAmount >= 1;
 }
 
 QRectF SpriteImage::PictureRect() const {
-    const QSizeF natural = Sprites::NaturalSize(OverrideSprite());
-    if (!_preserveAspect || natural.isEmpty() || Sprites::IsFrame(OverrideSprite()))
+    const QSizeF natural = _shown.naturalSize;
+    if (!_preserveAspect || natural.isEmpty() || _shown.isFrame)
         return boundingRect();
     QRectF fitted({}, natural.scaled(size(), Qt::KeepAspectRatio));
     fitted.moveCenter(boundingRect().center());

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Material.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/images/Sprites.h"
 
 #include <QImage>
 #include <QPointer>
@@ -110,6 +111,8 @@ private:
 
     QUrl _sprite;
     QUrl _overrideSprite;
+    /// Of the sprite shown: painting asks for them often, and finding them by the sprite's URL costs.
+    Sprites::Facts _shown;
     Color _color = Color::White();
     Color _tint = Color::White();
     qreal _radius = 0;

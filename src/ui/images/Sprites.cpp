@@ -403,10 +403,19 @@ bool IsFrame(const QUrl& sprite) {
     return !sprite.isEmpty() && SourceOf(sprite).IsFrame();
 }
 
+Facts FactsOf(const QUrl& sprite) {
+    if (sprite.isEmpty())
+        return {};
+    const Source& source = SourceOf(sprite);
+    return {source.Size(), source.IsFrame()};
+}
+
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
-    const QString size = QString("%1 %2 %3").arg(pixels.width()).arg(pixels.height()).arg(pixelsPerUnit);
+    const std::array<double, 3> numbers{double(pixels.width()), double(pixels.height()), pixelsPerUnit};
+    const QString size =
+        "render " + QString(reinterpret_cast<const QChar*>(numbers.data()), sizeof numbers / sizeof(QChar));
     return Cached(sprite, color, KeyOf(size, color, sprite),
                   [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
 }

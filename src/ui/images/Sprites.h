@@ -22,6 +22,13 @@ QUrl Art(const QString& name);
 QSizeF NaturalSize(const QUrl& sprite);
 bool IsFrame(const QUrl& sprite);
 
+/// Both of the above at once. They stay the same for the whole run, so an image may keep them.
+struct Facts {
+    QSizeF naturalSize{0, 0};
+    bool isFrame = false;
+};
+Facts FactsOf(const QUrl& sprite);
+
 /// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
 QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
 

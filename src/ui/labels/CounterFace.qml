@@ -19,12 +19,12 @@ Panel {
             name: "SparksBurstAnimation"
             animation: NumberAnimation { target: burst; property: "progress"; from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
         }
+        // The stars are there only while they fly, since most counters never burst.
         Repeater {
-            model: 7
+            model: burst.progress < 1 ? 7 : 0
             Icon {
                 readonly property real angle: index * 2 * Math.PI / 7
 
-                visible: burst.progress < 1
                 x: Math.sin(angle) * 84 * burst.progress - size / 2
                 y: -Math.cos(angle) * 84 * burst.progress - size / 2
                 size: index % 2 ? 30 : 44

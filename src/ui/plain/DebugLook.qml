@@ -19,4 +19,23 @@ QtObject {
     readonly property color on: "#2E7DD1" // a switch that is on
     readonly property color logBackground: "#1E1E1E" // under the log's coloured lines
     readonly property color veil: "#80000000"
+
+    // The shading of the lean controls of long lists, shared so that none makes its own.
+    readonly property Gradient raised: Gradient {
+        GradientStop { position: 0; color: "#FFFFFF" }
+        GradientStop { position: 1; color: "#ECECEC" }
+    }
+    // A field's shadow under its top edge.
+    readonly property Gradient sunken: Gradient {
+        GradientStop { position: 0; color: "#EDEDED" }
+        GradientStop { position: 0.05; color: "#FFFFFF" }
+    }
+    readonly property Gradient groove: Gradient {
+        GradientStop { position: 0; color: "#C4C4C4" }
+        GradientStop { position: 1; color: "#DFDFDF" }
+    }
+    readonly property Gradient fill: Gradient {
+        GradientStop { position: 0; color: "#3291CD" }
+        GradientStop { position: 1; color: "#39A5E9" }
+    }
 }

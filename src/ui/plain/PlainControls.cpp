@@ -8,6 +8,8 @@
 #include <QIntValidator>
 #include <QQmlProperty>
 
+#include <algorithm>
+
 namespace Quor::Tumbo {
 
 SignalRelay::SignalRelay(QObject* source, const char* signal, Callback<void()> callback)
@@ -108,6 +110,7 @@ void PlainToggle::SetIsOnWithoutNotify(bool isOn) const {
 void PlainSlider::SetRange(double from, double to) const {
     Set("from", from);
     Set("to", to);
+    SetValue(Value());
 }
 
 double PlainSlider::Value() const {
@@ -115,7 +118,10 @@ double PlainSlider::Value() const {
 }
 
 void PlainSlider::SetValue(double value) const {
-    Set("value", value);
+    // A `Slider` clamps by itself; a lean one is clamped here.
+    const double from = Get("from").toDouble();
+    const double to = Get("to").toDouble();
+    Set("value", std::clamp(value, std::min(from, to), std::max(from, to)));
 }
 
 void PlainSlider::OnMoved(Callback<void()> callback) const {

@@ -9,9 +9,9 @@ namespace Quor::Tumbo {
 
 class SignalRelay;
 
-/// The Qt Quick Controls of a developer pane, driven from C++ through their properties and signals. A wrapper holds its
-/// control weakly: once the control is gone every call does nothing. A handler added with `On…` lives as long as the
-/// control and its callback's owner.
+/// The controls of a developer pane, Qt Quick Controls or the lean ones of long lists, driven from C++ through their
+/// properties and signals. A wrapper holds its control weakly: once the control is gone every call does nothing. A
+/// handler added with `On…` lives as long as the control and its callback's owner.
 class PlainControl {
 public:
     explicit PlainControl(QQuickItem* control = nullptr) : _control(control) {}
@@ -31,7 +31,7 @@ protected:
     QPointer<QQuickItem> _control;
 };
 
-/// A `Button`.
+/// A `Button` or a `LeanButton`.
 class PlainButton : public PlainControl {
 public:
     using PlainControl::PlainControl;
@@ -46,7 +46,8 @@ public:
     void SetText(const QString& text) const;
 };
 
-/// A `Switch` or a `CheckBox`. Setting it from code raises its change when the value differs, unless it is set quietly.
+/// A `Switch`, a `CheckBox` or a `LeanSwitch`. Setting it from code raises its change when the value differs, unless it
+/// is set quietly.
 class PlainToggle : public PlainControl {
 public:
     using PlainControl::PlainControl;
@@ -57,7 +58,7 @@ public:
     void SetIsOnWithoutNotify(bool isOn) const;
 };
 
-/// A `Slider`: it clamps to its range, and tells of a drag and of the pointer's lifting apart.
+/// A `Slider` or a `LeanSlider`: it clamps to its range, and tells of a drag and of the pointer's lifting apart.
 class PlainSlider : public PlainControl {
 public:
     using PlainControl::PlainControl;
@@ -85,7 +86,7 @@ public:
     void OnValueChanged(Callback<void(int)> callback) const;
 };
 
-/// A `TextField`.
+/// A `TextField` or a `LeanField`.
 class PlainTextField : public PlainControl {
 public:
     using PlainControl::PlainControl;

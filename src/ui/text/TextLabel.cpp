@@ -147,9 +147,11 @@ void TextLabel::Rebuild() {
     Refit();
 }
 
+// Made for every new label, so of the numbers' bytes rather than of formatted text. No family holds a line break.
 QString TextLabel::WidthKey() const {
-    return QString("%1 %2 %3 %4 ").arg(_format.family).arg(_format.style).arg(LargestSize()).arg(_format.isRichText) +
-           _shownText;
+    const std::array<int, 3> numbers{_format.style, LargestSize(), int(_format.isRichText)};
+    constexpr qsizetype kCharacters = sizeof numbers / sizeof(QChar);
+    return QString(reinterpret_cast<const QChar*>(numbers.data()), kCharacters) + _format.family + u'\n' + _shownText;
 }
 
 // Each label fits at every layout pass that sizes it, so its key is its numbers' bytes rather than formatted text.

@@ -76,7 +76,7 @@ void SparkCell::HandleTappedLocked() {
 }
 
 QQuickItem* OnboardingSparksCell::SparkDimmer() const {
-    return Asset()->SparkDimmerOptional;
+    return Asset()->SparkDimmer();
 }
 
 void OnboardingSparksCell::HandleTappedUnlocked() {

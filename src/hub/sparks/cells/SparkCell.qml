@@ -14,7 +14,12 @@ SparkCellAsset {
     sparkCostContainer: price
     grayScaleMaterial: grey
     lockedIcon: lock
-    sparkDimmerOptional: dimmer
+    sparkDimmerTemplate: Item {
+        anchors.fill: price
+        visible: false
+
+        Panel { anchors.fill: parent; radius: Look.round; color: Look.ink }
+    }
     lockedComingSoonTextOptional: badge
     toastPrefab: "ToastModal.qml"
 
@@ -23,61 +28,54 @@ SparkCellAsset {
         id: button
         anchors.fill: parent
 
-        ColumnLayout {
-            anchors { fill: parent; margins: 18; bottomMargin: 26 }
-            spacing: Look.smallGap
+        // Laid out by anchors rather than a column, and with plain labels, since a page has many cards: the picture
+        // takes what the title and the price leave.
+        Panel {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: title.top; margins: 18; bottomMargin: Look.smallGap }
+            radius: Look.smallRadius
+            color: Look.mist
 
-            Panel {
-                radius: Look.smallRadius
-                color: Look.mist
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+            TumboImage { id: icon; anchors { fill: parent; margins: Look.smallGap } }
+            QuorGrayscaleIcon { id: grey; imageToGrayscale: icon }
+        }
+        TumboText {
+            id: title
+            anchors { left: parent.left; right: parent.right; bottom: price.top; leftMargin: 18; rightMargin: 18; bottomMargin: Look.smallGap }
+            height: implicitHeight
+            color: Look.ink
+            fontSize: Look.bodySize
+            bold: true
+            maxLines: 2
+            horizontalAlignment: Text.AlignHCenter
+        }
+        // Both parts have fixed widths, so they are placed by anchors rather than by a row.
+        Panel {
+            id: price
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
+            width: stars.width + Look.smallGap - 4 + cost.width + 2 * Look.gap
+            height: 84
+            radius: Look.round
+            color: Look.sun
 
-                TumboImage { id: icon; anchors { fill: parent; margins: Look.smallGap } }
-                QuorGrayscaleIcon { id: grey; imageToGrayscale: icon }
-            }
-            HeadingLabel { id: title; centered: true; maxLines: 2; fontSize: Look.bodySize; Layout.fillHeight: false }
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 84
-
-                Panel {
-                    id: price
-                    anchors.centerIn: parent
-                    width: priceRow.implicitWidth + 2 * Look.gap
-                    height: parent.height
-                    radius: Look.round
-                    color: Look.sun
-
-                    Row {
-                        id: priceRow
-                        anchors.centerIn: parent
-                        spacing: Look.smallGap - 4
-
-                        Icon { name: "stars"; size: 48; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
-                        BodyLabel { id: cost; bold: true; width: 90; maxLines: 1; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                }
-                Item {
-                    id: dimmer
-                    anchors.fill: price
-                    visible: false
-
-                    Item { anchors.fill: parent; Panel { anchors.fill: parent; radius: Look.round; color: Look.ink } }
-                }
-            }
+            TumboImage { id: stars; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; sprite: "icon:stars"; width: 48; height: 48; color: Look.ink }
+            TumboText { id: cost; anchors { left: stars.right; leftMargin: Look.smallGap - 4; verticalCenter: parent.verticalCenter } color: Look.ink; fontSize: Look.bodySize; bold: true; width: 90; maxLines: 1 }
         }
         IconBadge { id: lock; anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Look.gap; name: "lock-fill"; size: 88; color: Look.ink; iconColor: Look.cream }
-        Panel {
+        // Made when it is shown.
+        Loader {
             id: badge
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -24 }
             visible: false
-            width: soon.width + 2 * Look.gap
-            height: 72
-            radius: Look.round
-            color: Look.coral
+            active: false
+            onVisibleChanged: if (visible) active = true
+            sourceComponent: Panel {
+                width: soon.width + 2 * Look.gap
+                height: 72
+                radius: Look.round
+                color: Look.coral
 
-            CaptionLabel { id: soon; anchors.centerIn: parent; width: 340; centered: true; bold: true; maxLines: 1; color: Look.ink; text: "#unlockable.ComingSoon.Badge" }
+                CaptionLabel { id: soon; anchors.centerIn: parent; width: 340; centered: true; bold: true; maxLines: 1; color: Look.ink; text: "#unlockable.ComingSoon.Badge" }
+            }
         }
     }
 }

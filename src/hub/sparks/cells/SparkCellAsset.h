@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 
+#include <QQmlComponent>
 #include <QUrl>
 
 Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
@@ -28,14 +29,19 @@ class SparkCellAsset : public SceneObject {
     Q_PROPERTY(QQuickItem* unlockableAlertIcon MEMBER UnlockableAlertIcon)
     Q_PROPERTY(Quor::Tumbo::QuorGrayscaleIcon* grayScaleMaterial MEMBER GrayScaleMaterial REQUIRED)
     Q_PROPERTY(QQuickItem* lockedIcon MEMBER LockedIcon REQUIRED)
-    /// Its first child holds the image that the tutorial fades over the price.
+    /// Its first child holds the image that the tutorial fades over the price. Unless a template gives it, it is made
+    /// from `sparkDimmerTemplate` when it is first asked for, beside the price: only the tutorial's cards use it.
     Q_PROPERTY(QQuickItem* sparkDimmerOptional MEMBER SparkDimmerOptional)
+    Q_PROPERTY(QQmlComponent* sparkDimmerTemplate MEMBER SparkDimmerTemplate)
     /// The badge on the first of the tricks to come, when that is the next to be learnt.
     Q_PROPERTY(QQuickItem* lockedComingSoonTextOptional MEMBER LockedComingSoonTextOptional)
     /// A `ToastModal`.
     Q_PROPERTY(QUrl toastPrefab MEMBER ToastPrefab REQUIRED)
 
 public:
+    /// Null without one.
+    QQuickItem* SparkDimmer();
+
     TumboImage* TrickIcon = nullptr;
     TumboText* TrickTitleText = nullptr;
     TumboButton* SparksButton = nullptr;
@@ -45,6 +51,7 @@ public:
     QuorGrayscaleIcon* GrayScaleMaterial = nullptr;
     QQuickItem* LockedIcon = nullptr;
     QQuickItem* SparkDimmerOptional = nullptr;
+    QQmlComponent* SparkDimmerTemplate = nullptr;
     QQuickItem* LockedComingSoonTextOptional = nullptr;
     QUrl ToastPrefab;
 };

@@ -3,6 +3,7 @@
 #include "hub/sparks/cells/SparkCell.h"
 #include "hub/sparks/cells/SparkCellAsset.h"
 #include "ui/manager/UIManager.h"
+#include "ui/text/TextLabel.h"
 
 namespace Quor::Tumbo {
 
@@ -16,6 +17,10 @@ T* CreateSparkCell(const QUrl& cellPrefab, QQuickItem* container, UnlockableInfo
         return nullptr;
     T* cell = Scene::Create<T>(asset);
     cell->Initialize(asset, detailModalPrefab, std::move(unlockInfo), viewName);
+    // The card has its size and its texts: its labels fit now, so that the picture, which takes the room that they
+    // leave, is painted once and at its size rather than first at the size that it has before they fit.
+    for (TextLabel* label : FindAllInChildren<TextLabel>(asset))
+        label->ensurePolished();
     return cell;
 }
 

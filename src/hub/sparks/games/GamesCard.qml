@@ -2,6 +2,7 @@ import Tumbo.Ui
 import Tumbo.Hub
 
 // One card of the games page. Its face follows what the card shows: a classic game, a document's card, or more games.
+// The card makes the face that it shows, and a description, when it is set up; a banner is made when it has one.
 GamesCard_2018 {
     id: card
 
@@ -9,84 +10,105 @@ GamesCard_2018 {
     height: 640
     transformOrigin: Item.Center
     borderImage: border
-    gamesTintedBackground: gamesTint
-    gamesIcon: gameIcon
-    blockyardDescriptionText: description
-    blockyardTintedBackground: blockyardTint
-    blockyardIcon: blockyardPicture
+    contentField: field
+    textColumn: column
     activityTitleText: title
     activityButton: button
-    moreGamesTintedBackground: moreTint
     detailModalPrefab: "../detail/SparksDetailModal.qml"
 
-    Layout.preferredWidth: width
-    Layout.preferredHeight: height
+    gamesContent: Component {
+        GamesCardContent {
+            anchors.fill: parent
+            visible: card.content === GamesCard_2018.Games
+            tintedBackground: gamesTint
+            icon: gameIcon
+
+            TumboImageGradient { id: gamesTint; tumboImage: field; topColor: Look.coral; bottomColor: Look.sun }
+            TumboImage { id: gameIcon; anchors { fill: parent; margins: Look.smallGap } }
+        }
+    }
+    blockyardContent: Component {
+        GamesCardContent {
+            anchors.fill: parent
+            visible: card.content === GamesCard_2018.Blockyard
+            tintedBackground: blockyardTint
+            icon: blockyardPicture
+
+            Panel {
+                anchors.fill: parent
+                radius: Look.smallRadius
+
+                TumboImageGradient { id: blockyardTint; topColor: Look.lilac; bottomColor: Look.sky }
+                TumboImage { id: blockyardPicture; anchors { fill: parent; margins: Look.smallGap } }
+            }
+        }
+    }
+    moreGamesContent: Component {
+        GamesCardContent {
+            anchors.fill: parent
+            visible: card.content === GamesCard_2018.MoreGames
+            tintedBackground: moreTint
+
+            Panel {
+                anchors.fill: parent
+                radius: Look.smallRadius
+
+                TumboImageGradient { id: moreTint; topColor: Look.mint; bottomColor: Look.sky }
+                Picture { anchors.fill: parent; anchors.margins: Look.gap; name: "robot-with-folder" }
+            }
+        }
+    }
+    blockyardDescription: Component {
+        CaptionLabel { width: parent.width; visible: card.content === GamesCard_2018.Blockyard && displayText !== ""; centered: true; maxLines: 2; color: Look.softInk }
+    }
 
     Panel { id: border; anchors.fill: parent; anchors.margins: -10; radius: Look.radius + 10; color: Look.cream }
     CardButton {
         id: button
         anchors.fill: parent
 
-        ColumnLayout {
-            anchors { fill: parent; margins: 18; bottomMargin: 26 }
+        // The texts stand below the field, which takes the rest of the height. Anchored, the field follows the texts'
+        // height at once, and the texts are as wide as the card from the start, so that each is fitted and each
+        // picture painted once, at its final size.
+        Panel {
+            id: field
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: column.top; margins: 18 }
+            anchors.bottomMargin: column.height > 0 ? Look.smallGap : 0
+            radius: Look.smallRadius
+            color: Look.white
+        }
+        Column {
+            id: column
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18; bottomMargin: 26 }
             spacing: Look.smallGap
 
-            Panel {
-                id: field
-                radius: Look.smallRadius
-                color: Look.white
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                TumboImageGradient { id: gamesTint; topColor: Look.coral; bottomColor: Look.sun }
-                Item {
-                    anchors.fill: parent
-                    visible: card.content === GamesCard_2018.Games
-                    TumboImage { id: gameIcon; anchors { fill: parent; margins: Look.smallGap } }
-                }
-                Panel {
-                    anchors.fill: parent
-                    radius: Look.smallRadius
-                    visible: card.content === GamesCard_2018.Blockyard
-
-                    TumboImageGradient { id: blockyardTint; topColor: Look.lilac; bottomColor: Look.sky }
-                    TumboImage { id: blockyardPicture; anchors { fill: parent; margins: Look.smallGap } }
-                }
-                Panel {
-                    anchors.fill: parent
-                    radius: Look.smallRadius
-                    visible: card.content === GamesCard_2018.MoreGames
-
-                    TumboImageGradient { id: moreTint; topColor: Look.mint; bottomColor: Look.sky }
-                    Picture { anchors.fill: parent; anchors.margins: Look.gap; name: "robot-with-folder" }
-                }
-            }
             HeadingLabel {
                 id: title
+                width: parent.width
                 visible: card.showsTitle
                 centered: true
                 fontSize: Look.bodySize
-                Layout.fillHeight: false
             }
-            CaptionLabel { id: description; visible: card.content === GamesCard_2018.Blockyard && displayText !== ""; centered: true; maxLines: 2; color: Look.softInk; Layout.fillHeight: false }
         }
-        Panel {
+        Loader {
             anchors { top: parent.top; right: parent.right; topMargin: -20; rightMargin: -12 }
-            visible: card.bannerState !== GamesCard_2018.NONE
-            width: banner.width + 2 * Look.gap
-            height: 76
-            radius: Look.round
-            color: card.bannerState === GamesCard_2018.POPULAR ? Look.coral : Look.sun
+            active: card.bannerState !== GamesCard_2018.NONE
+            sourceComponent: Panel {
+                width: banner.width + 2 * Look.gap
+                height: 76
+                radius: Look.round
+                color: card.bannerState === GamesCard_2018.POPULAR ? Look.coral : Look.sun
 
-            CaptionLabel {
-                id: banner
-                anchors.centerIn: parent
-                width: 300
-                centered: true
-                bold: true
-                maxLines: 1
-                color: Look.ink
-                text: card.bannerState === GamesCard_2018.POPULAR ? "#sparksView.banner.popular" : "#sparksView.banner.playNow"
+                CaptionLabel {
+                    id: banner
+                    anchors.centerIn: parent
+                    width: 300
+                    centered: true
+                    bold: true
+                    maxLines: 1
+                    color: Look.ink
+                    text: card.bannerState === GamesCard_2018.POPULAR ? "#sparksView.banner.popular" : "#sparksView.banner.playNow"
+                }
             }
         }
     }

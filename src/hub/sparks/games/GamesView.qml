@@ -40,9 +40,9 @@ GamesView {
                     rightPadding: Look.smallGap
                     spacing: Look.margin
 
-                    RowLayout { id: classic; spacing: Look.gap }
+                    Row { id: classic; spacing: Look.gap }
                     Panel { width: 12; height: 560; radius: Look.round; color: Look.softCream; anchors.verticalCenter: parent.verticalCenter; visible: playCards.children.length > 0 }
-                    RowLayout { id: playCards; spacing: Look.gap }
+                    Row { id: playCards; spacing: Look.gap }
                 }
             }
         }

@@ -2,7 +2,9 @@ import Tumbo.Ui
 
 // An icon on a coloured disc.
 IconProxy {
-    property alias name: image.name
+    id: badge
+
+    property string name
     property alias sprite: image.sprite
     property alias iconColor: image.color
     property alias color: disc.color
@@ -15,5 +17,13 @@ IconProxy {
     implicitHeight: size
 
     TumboImage { id: disc; anchors.fill: parent; sprite: "art:controls/disc"; color: Look.lilac }
-    Icon { id: image; anchors.centerIn: parent; size: parent.height * 0.54; color: Look.ink }
+    // An `Icon` without what it needs in a layout, since there are many badges.
+    TumboImage {
+        id: image
+        anchors.centerIn: parent
+        width: parent.height * 0.54
+        height: width
+        sprite: badge.name ? "icon:" + badge.name : ""
+        color: Look.ink
+    }
 }
