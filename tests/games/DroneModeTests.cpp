@@ -1,6 +1,7 @@
 // Drone mode: the child drives the robot with the phone's tilt and the panel's controls, watching its camera.
 
 #include "data/save/DataPersistenceManager.h"
+#include "games/drone/DroneModeActionButton.h"
 #include "games/drone/DroneModeCameraFeed.h"
 #include "games/drone/DroneModeControlsSlide.h"
 #include "games/drone/DroneModeGame.h"
@@ -25,6 +26,8 @@
 #include "ui/text/QuorTextLegacy.h"
 
 #include <QtMath>
+
+#include <map>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -332,7 +335,24 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
     engine.ShowFace();
     DroneModeCameraFeed& camera = *Panel().CameraFeed();
     ASSERT_TRUE(WaitUntil([&] { return camera.ReticleCount() > 0 && camera.CurrentlyFocusedObject(); }, 5));
-    EXPECT_TRUE(Panel().ShownContainer()) << "buttons for what is in focus";
+    QQuickItem* row = Panel().ShownContainer();
+    ASSERT_TRUE(row) << "buttons for what is in focus";
+    // A row's buttons are made when it is first shown, with what they were told while it was hidden: here each needs
+    // what is in focus, so each may be tapped.
+    const std::map<QString, QString> labels = {
+        {"lift_cube_button", "droneMode.button.liftCube"}, {"roll_cube_button", "droneMode.button.rollCube"},
+        {"drop_cube_button", "droneMode.button.dropCube"}, {"stack_cube_button", "droneMode.button.stackCube"},
+        {"say_name_button", "droneMode.button.sayName"},   {"react_to_pet_button", "droneMode.button.reactToPet"}};
+    const auto actions = FindAllInChildren<DroneModeActionButton>(row);
+    ASSERT_FALSE(actions.empty());
+    for (const DroneModeActionButton* action : actions) {
+        TumboButton* button = action->Button();
+        ASSERT_TRUE(button && button->Label());
+        const QString name = button->LumEventButtonName();
+        ASSERT_TRUE(labels.contains(name)) << name.toStdString();
+        EXPECT_EQ(button->Label()->Key(), labels.at(name));
+        EXPECT_TRUE(button->Interactable()) << name.toStdString();
+    }
 
     Tap("night_vision_toggle_button");
     Step(2);

@@ -8,22 +8,39 @@
 namespace Quor::Tumbo {
 namespace {
 
+using PathsByName = QMultiMap<QString, QString>;
+
+PathsByName ListAssets(const QString& root) {
+    PathsByName paths;
+    for (QDirIterator files(':' + root, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        paths.insert(file.completeBaseName(), file.filePath());
+    }
+    return paths;
+}
+
+/// A mapped file stays as it was until the run ends, so its assets are listed once, when it is first mapped.
 class MappedFiles {
 public:
     ~MappedFiles() {
-        for (const auto& [file, root] : _roots)
-            QResource::unregisterResource(file, root);
+        for (const auto& [file, mapped] : _files)
+            QResource::unregisterResource(file, mapped.root);
     }
 
-    bool Map(const QString& file, const QString& root) {
-        if (!_roots.contains(file) && !QResource::registerResource(file, root))
-            return false;
-        _roots[file] = root;
-        return true;
+    const PathsByName* Map(const QString& file, const QString& root) {
+        if (const auto mapped = _files.find(file); mapped != _files.end())
+            return &mapped->second.pathsByName;
+        if (!QResource::registerResource(file, root))
+            return nullptr;
+        return &_files.emplace(file, Mapped{root, ListAssets(root)}).first->second.pathsByName;
     }
 
 private:
-    std::map<QString, QString> _roots;
+    struct Mapped {
+        QString root;
+        PathsByName pathsByName;
+    };
+    std::map<QString, Mapped> _files;
 };
 
 bool HasSuffix(const QString& path, const QStringList& suffixes) {
@@ -34,17 +51,14 @@ bool HasSuffix(const QString& path, const QStringList& suffixes) {
 
 std::optional<AssetBundle> AssetBundle::LoadFromFile(const QString& file) {
     const QString root = "/bundles/" + QFileInfo(file).fileName();
-    if (!Runtime::Service<MappedFiles>().Map(file, root))
+    const PathsByName* paths = Runtime::Service<MappedFiles>().Map(file, root);
+    if (!paths)
         return std::nullopt;
-    return AssetBundle(root);
+    return AssetBundle(root, *paths);
 }
 
-AssetBundle::AssetBundle(QString root) : _root(std::move(root)) {
-    for (QDirIterator files(':' + _root, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QFileInfo file = files.nextFileInfo();
-        _pathsByName.insert(file.completeBaseName(), file.filePath());
-    }
-}
+AssetBundle::AssetBundle(QString root, QMultiMap<QString, QString> pathsByName)
+    : _root(std::move(root)), _pathsByName(std::move(pathsByName)) {}
 
 void AssetBundle::ReleaseAssets() const {
     Template::ForgetCompiled(QUrl("qrc:" + _root));

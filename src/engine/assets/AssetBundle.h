@@ -32,7 +32,7 @@ public:
     void ReleaseAssets() const;
 
 private:
-    explicit AssetBundle(QString root);
+    AssetBundle(QString root, QMultiMap<QString, QString> pathsByName);
 
     QStringList Find(const QString& name, const QStringList& suffixes) const;
     QStringList NamesWith(const QStringList& suffixes) const;

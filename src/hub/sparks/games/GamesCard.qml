@@ -20,26 +20,26 @@ GamesCard_2018 {
         GamesCardContent {
             anchors.fill: parent
             visible: card.content === GamesCard_2018.Games
-            tintedBackground: gamesTint
-            icon: gameIcon
+            tintedBackground: gamesTintedBackground
+            icon: gamesIcon
 
-            TumboImageGradient { id: gamesTint; tumboImage: field; topColor: Look.coral; bottomColor: Look.sun }
-            TumboImage { id: gameIcon; anchors { fill: parent; margins: Look.smallGap } }
+            TumboImageGradient { id: gamesTintedBackground; tumboImage: field; topColor: Look.coral; bottomColor: Look.sun }
+            TumboImage { id: gamesIcon; anchors { fill: parent; margins: Look.smallGap } }
         }
     }
     blockyardContent: Component {
         GamesCardContent {
             anchors.fill: parent
             visible: card.content === GamesCard_2018.Blockyard
-            tintedBackground: blockyardTint
-            icon: blockyardPicture
+            tintedBackground: blockyardTintedBackground
+            icon: blockyardIcon
 
             Panel {
                 anchors.fill: parent
                 radius: Look.smallRadius
 
-                TumboImageGradient { id: blockyardTint; topColor: Look.lilac; bottomColor: Look.sky }
-                TumboImage { id: blockyardPicture; anchors { fill: parent; margins: Look.smallGap } }
+                TumboImageGradient { id: blockyardTintedBackground; topColor: Look.lilac; bottomColor: Look.sky }
+                TumboImage { id: blockyardIcon; anchors { fill: parent; margins: Look.smallGap } }
             }
         }
     }
@@ -47,13 +47,13 @@ GamesCard_2018 {
         GamesCardContent {
             anchors.fill: parent
             visible: card.content === GamesCard_2018.MoreGames
-            tintedBackground: moreTint
+            tintedBackground: moreGamesTintedBackground
 
             Panel {
                 anchors.fill: parent
                 radius: Look.smallRadius
 
-                TumboImageGradient { id: moreTint; topColor: Look.mint; bottomColor: Look.sky }
+                TumboImageGradient { id: moreGamesTintedBackground; topColor: Look.mint; bottomColor: Look.sky }
                 Picture { anchors.fill: parent; anchors.margins: Look.gap; name: "robot-with-folder" }
             }
         }
