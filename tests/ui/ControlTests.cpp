@@ -309,6 +309,30 @@ TEST_F(Controls, AFadeThroughManyTintsKeepsOnlyThePlainPictureInTheCacheFolder) 
     EXPECT_EQ(QDir(Folder() + "/cache/pictures").entryList(QDir::Files).size(), 1);
 }
 
+TEST_F(Controls, AFadingPictureLeavesTheTintsThatOtherImagesKeepInPlace) {
+    const QString path = Folder() + "/sheet.svg";
+    WriteFileSafely(path, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">
+                             <rect width="4" height="4" fill="white"/></svg>)");
+    auto* gear = Make<TumboImage>(QString(R"(Item {
+        TumboImage { width: 60; height: 60; sprite: "icon:gear-fill"; color: "#ff8000" }
+        TumboImage { objectName: "sheet"; x: 100; width: 900; height: 900; sprite: "%1" }
+    })")
+                                      .arg(QUrl::fromLocalFile(path).toString()));
+    auto* sheet = Named<TumboImage>("sheet");
+    const qreal scale = PhoneScreen::Get().PixelsPerUnit();
+    const auto keptGear = [&] {
+        return Sprites::Render(gear->Sprite(), (gear->size() * scale).toSize(), scale, QColor("#ff8000")).cacheKey();
+    };
+    const qint64 before = keptGear();
+
+    for (int step = 1; step <= 40; ++step) {
+        sheet->SetColor(Color(1, float(step) / 40, 0));
+        Step();
+    }
+    EXPECT_EQ(keptGear(), before);
+    EXPECT_EQ(PixelAt({550, 450}), QColor(255, 255, 0)) << "the fade's last colour is shown";
+}
+
 TEST_F(Controls, AKeptGradientIsSharedOnlyByPicturesPaintedAlike) {
     auto* first = Make<TumboImage>(R"(Item {
         Panel { width: 100; height: 100; radius: 8; color: "white"

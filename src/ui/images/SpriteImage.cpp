@@ -100,11 +100,19 @@ void SpriteImage::SetColor(Color color) {
     const Color before = std::exchange(_color, color);
     if (before == color)
         return;
-    if (before.WithAlpha(color.a) == color)
+    if (before.WithAlpha(color.a) == color) {
         update();
-    else
+    } else {
+        _isColorMoving = _isColorMoving || !_picture.isNull();
         Repaint();
+    }
     emit colorChanged();
+}
+
+void SpriteImage::SetTint(Color tint) {
+    if (tint != _tint)
+        _isColorMoving = _isColorMoving || !_picture.isNull();
+    Set(_tint, tint);
 }
 
 void SpriteImage::SetMaterial(Material* material) {
@@ -188,8 +196,7 @@ void SpriteImage::Paint() {
         return;
     }
     const auto paint = [&] {
-        QImage picture =
-            hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale, color) : ImagePainting::Solid(pixels, color);
+        QImage picture = hasSprite ? SpritePicture(pixels, scale, color) : ImagePainting::Solid(pixels, color);
         if (_material)
             Shaders::Apply(*_material, picture, *this);
         ImagePainting::RoundCorners(picture, _radius * scale);
@@ -205,6 +212,14 @@ void SpriteImage::Paint() {
                    ? Sprites::Finished(OverrideSprite(), color, StepsOf(pixels, scale), _material != nullptr, paint)
                    : paint();
     _parts.push_back({_picture.rect(), _pictureRect});
+}
+
+QImage SpriteImage::SpritePicture(QSize pixels, qreal scale, Color color) const {
+    if (!_isColorMoving)
+        return Sprites::Render(OverrideSprite(), pixels, scale, color);
+    QImage picture = Sprites::Render(OverrideSprite(), pixels, scale);
+    ImagePainting::Multiply(picture, color);
+    return picture;
 }
 
 // Made at every painting, so of the numbers' bytes rather than of formatted text.

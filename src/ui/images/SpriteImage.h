@@ -51,7 +51,7 @@ public:
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
     /// A second colour to multiply by, which a button's transition fades.
     Color Tint() const { return _tint; }
-    void SetTint(Color tint) { Set(_tint, tint); }
+    void SetTint(Color tint);
 
     /// Without a sprite, a solid image is a rectangle and any other shows nothing. The radius rounds both kinds.
     bool IsSolid() const { return _isSolid; }
@@ -106,6 +106,7 @@ private:
     bool IsStretchedFrame() const;
     QRectF PictureRect() const;
     void Paint();
+    QImage SpritePicture(QSize pixels, qreal scale, Color color) const;
     /// What the painting after the sprite's picture depends on.
     QString StepsOf(QSize pixels, qreal scale) const;
 
@@ -125,6 +126,9 @@ private:
     QPointer<Material> _material;
 
     bool _isStale = true;
+    /// Whether its colour changed after it was painted, as in a fade: such a colour's pictures are tinted here rather
+    /// than kept, so that a fade does not push out the tinted pictures that the screens show again and again.
+    bool _isColorMoving = false;
     QImage _picture;
     QRectF _pictureRect;
     std::vector<Part> _parts;
