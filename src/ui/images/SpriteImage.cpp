@@ -196,7 +196,9 @@ void SpriteImage::Paint() {
         return;
     }
     const auto paint = [&] {
-        QImage picture = hasSprite ? SpritePicture(pixels, scale, color) : ImagePainting::Solid(pixels, color);
+        const auto tinting = _isColorMoving ? Sprites::Tinting::Fading : Sprites::Tinting::Steady;
+        QImage picture = hasSprite ? Sprites::Render(OverrideSprite(), pixels, scale, color, tinting)
+                                   : ImagePainting::Solid(pixels, color);
         if (_material)
             Shaders::Apply(*_material, picture, *this);
         ImagePainting::RoundCorners(picture, _radius * scale);
@@ -212,14 +214,6 @@ void SpriteImage::Paint() {
                    ? Sprites::Finished(OverrideSprite(), color, StepsOf(pixels, scale), _material != nullptr, paint)
                    : paint();
     _parts.push_back({_picture.rect(), _pictureRect});
-}
-
-QImage SpriteImage::SpritePicture(QSize pixels, qreal scale, Color color) const {
-    if (!_isColorMoving)
-        return Sprites::Render(OverrideSprite(), pixels, scale, color);
-    QImage picture = Sprites::Render(OverrideSprite(), pixels, scale);
-    ImagePainting::Multiply(picture, color);
-    return picture;
 }
 
 // Made at every painting, so of the numbers' bytes rather than of formatted text.

@@ -106,7 +106,6 @@ private:
     bool IsStretchedFrame() const;
     QRectF PictureRect() const;
     void Paint();
-    QImage SpritePicture(QSize pixels, qreal scale, Color color) const;
     /// What the painting after the sprite's picture depends on.
     QString StepsOf(QSize pixels, qreal scale) const;
 
@@ -126,8 +125,7 @@ private:
     QPointer<Material> _material;
 
     bool _isStale = true;
-    /// Whether its colour changed after it was painted, as in a fade: such a colour's pictures are tinted here rather
-    /// than kept, so that a fade does not push out the tinted pictures that the screens show again and again.
+    /// Whether its colour changed after it was painted, as in a fade or a pulse.
     bool _isColorMoving = false;
     QImage _picture;
     QRectF _pictureRect;

@@ -22,8 +22,11 @@ namespace {
 // others finds its pictures: the plain ones take about 47 MB, the tinted 9 MB and the finished 38 MB.
 constexpr int kCacheKilobytes = 64 * 1024;
 /// Tints are a multiplication of a cached plain picture: they have a cache of their own, which no number of tints
-/// empties of the plain pictures that were costly to paint. An image whose colour fades keeps no tints at all.
+/// empties of the plain pictures that were costly to paint.
 constexpr int kTintCacheKilobytes = 16 * 1024;
+/// A fade makes a new tint at every frame, and a pulse repeats its own: they are kept apart from the tints that stay,
+/// so that a large fade does not push out the tints that the screens show at each opening.
+constexpr int kFadeCacheKilobytes = 8 * 1024;
 /// Tinted pictures with their gradients and corners, which a page's cards repeat at each opening.
 constexpr int kFinishedCacheKilobytes = 48 * 1024;
 constexpr int kDeepestUse = 8;
@@ -300,6 +303,7 @@ struct Loaded {
     std::map<QUrl, Source> sources;
     QCache<QString, QImage> images{kCacheKilobytes};
     QCache<QString, QImage> tints{kTintCacheKilobytes};
+    QCache<QString, QImage> fades{kFadeCacheKilobytes};
     QCache<QString, QImage> finished{kFinishedCacheKilobytes};
     PaintedPictures painted;
 };
@@ -370,15 +374,16 @@ QImage Cached(const QUrl& sprite, QCache<QString, QImage>& images, bool inFile, 
 /// Only plain pictures are kept in files: a fade tints one in a new colour at every frame, and its tints would fill
 /// the cache folder without end.
 template <class Painting>
-QImage Cached(const QUrl& sprite, Color color, const QString& key, const Painting& paint) {
+QImage Cached(const QUrl& sprite, Color color, Tinting tinting, const QString& key, const Painting& paint) {
     Loaded& loaded = Runtime::Service<Loaded>();
-    const bool isPlain = color == Color::White();
-    return Cached(sprite, isPlain ? loaded.images : loaded.tints, isPlain, key, paint);
+    if (color == Color::White())
+        return Cached(sprite, loaded.images, true, key, paint);
+    return Cached(sprite, tinting == Tinting::Fading ? loaded.fades : loaded.tints, false, key, paint);
 }
 
 /// A frame's narrow picture at that scale of its corners.
 QImage NarrowPicture(const QUrl& sprite, qreal scale, Color color) {
-    return Cached(sprite, color, KeyOf(QString("frame %1").arg(scale), color, sprite), [&] {
+    return Cached(sprite, color, Tinting::Steady, KeyOf(QString("frame %1").arg(scale), color, sprite), [&] {
         if (color == Color::White())
             return SourceOf(sprite).PaintNarrow(scale);
         QImage image = NarrowPicture(sprite, scale, Color::White());
@@ -412,13 +417,13 @@ Facts FactsOf(const QUrl& sprite) {
     return {source.Size(), source.IsFrame()};
 }
 
-QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color) {
+QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit, Color color, Tinting tinting) {
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
     const std::array<double, 3> numbers{double(pixels.width()), double(pixels.height()), pixelsPerUnit};
     const QString size =
         "render " + QString(reinterpret_cast<const QChar*>(numbers.data()), sizeof numbers / sizeof(QChar));
-    return Cached(sprite, color, KeyOf(size, color, sprite),
+    return Cached(sprite, color, tinting, KeyOf(size, color, sprite),
                   [&] { return Paint(sprite, pixels, pixelsPerUnit, color); });
 }
 

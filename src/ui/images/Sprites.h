@@ -29,8 +29,13 @@ struct Facts {
 };
 Facts FactsOf(const QUrl& sprite);
 
-/// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached.
-QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White());
+/// Whether a picture's colour stays, or an animation moves it through many.
+enum class Tinting { Steady, Fading };
+
+/// The sprite stretched over that many pixels and multiplied by the colour, premultiplied. Results are cached, those of
+/// a fading colour apart from the others.
+QImage Render(const QUrl& sprite, QSize pixels, qreal pixelsPerUnit = 1, Color color = Color::White(),
+              Tinting tinting = Tinting::Steady);
 
 /// What `paint` makes of the sprite, or of nothing, in that colour by the steps that `steps` names, which must be all
 /// that it depends on. It is cached in this run, and in a file for later runs when `inFile`: for a picture whose
