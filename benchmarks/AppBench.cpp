@@ -67,12 +67,13 @@ void AppLaunch(benchmark::State& state) {
 }
 BENCHMARK(AppLaunch)->Iterations(1)->Repetitions(4);
 
-// Twice, because a returning user's first opening of a screen finds the pictures that an earlier run painted.
+// A returning user's first opening of a screen finds the pictures that an earlier run painted, so the first run paints
+// them and two more measure; a moment of a busy machine spoils only one of those, since the least figure counts.
 void AppHub(benchmark::State& state) {
     for (auto _ : state)
         Measure(state, "tumbo_probe", {"hub", DataFolder()}, Display::Xvfb);
 }
-BENCHMARK(AppHub)->Iterations(1)->Repetitions(2);
+BENCHMARK(AppHub)->Iterations(1)->Repetitions(3);
 
 /// The returning user has played a game, so that the games page offers the block activity.
 QString PlayedFolder() {
@@ -99,12 +100,13 @@ QString DebuggingFolder() {
     return folder.path();
 }
 
-// Twice, as the hub: every screen that a tap reaches, the games', the debug menu's and the visualization's included.
+// Three times, as the hub: every screen that a tap reaches, the games', the debug menu's and the visualization's
+// included. Its figures are of the slowest opening, which one slow moment decides.
 void AppScreens(benchmark::State& state) {
     for (auto _ : state)
         Measure(state, "tumbo_probe", {"screens", DebuggingFolder()}, Display::Xvfb);
 }
-BENCHMARK(AppScreens)->Iterations(1)->Repetitions(2);
+BENCHMARK(AppScreens)->Iterations(1)->Repetitions(3);
 
 // The block page in the real web engine, drawn as the app draws it under Xvfb: in software.
 void AppBlocks(benchmark::State& state) {

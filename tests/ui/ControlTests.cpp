@@ -14,6 +14,7 @@
 #include "ui/images/RawImage.h"
 #include "ui/images/Shaders.h"
 #include "ui/images/Sprites.h"
+#include "ui/images/Stage.h"
 #include "ui/inputs/InputField.h"
 #include "ui/inputs/Toggle.h"
 #include "ui/inputs/TumboScrollRect.h"
@@ -331,6 +332,29 @@ TEST_F(Controls, AFadingPictureLeavesTheTintsThatOtherImagesKeepInPlace) {
     }
     EXPECT_EQ(keptGear(), before);
     EXPECT_EQ(PixelAt({550, 450}), QColor(255, 255, 0)) << "the fade's last colour is shown";
+}
+
+TEST_F(Controls, AnImageOnAStageIsPaintedAtTheSizeAtWhichItIsSeenWheneverTheStageIsScaled) {
+    const QString path = Folder() + "/halves.svg";
+    WriteFileSafely(path, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 1">
+                             <rect width="1" height="1" fill="red"/><rect x="1" width="1" height="1" fill="white"/></svg>)");
+    auto* stage = Make<Stage>(QString(R"(Item {
+        Stage {
+            width: 400; height: 200; scale: 0; transformOrigin: Item.TopLeft
+            TumboImage { width: 400; height: 200; sprite: "%1" }
+        }
+    })")
+                                  .arg(QUrl::fromLocalFile(path).toString()));
+    stage->setScale(0.1); // as a card's stage does once the card has its size
+    Step();
+    EXPECT_EQ(PixelAt({30, 10}), Qt::white);
+
+    stage->setScale(1);
+    Step();
+    // A picture painted for a tenth of the size would blur the edge between the halves over ten pixels.
+    const qreal pixel = 1 / PhoneScreen::Get().PixelsPerUnit();
+    EXPECT_EQ(PixelAt({200 - 3 * pixel, 100}), Qt::red);
+    EXPECT_EQ(PixelAt({200 + 3 * pixel, 100}), Qt::white);
 }
 
 TEST_F(Controls, AKeptGradientIsSharedOnlyByPicturesPaintedAlike) {

@@ -3,6 +3,7 @@
 #include "platform/scene/PhoneScreen.h"
 #include "ui/images/ImagePainting.h"
 #include "ui/images/Shaders.h"
+#include "ui/images/Stage.h"
 
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -176,9 +177,12 @@ void SpriteImage::Paint() {
     const bool hasSprite = !OverrideSprite().isEmpty();
     // A size that came from nonsense, such as a robot's report of not-a-number, draws nothing.
     const bool hasSize = std::isfinite(_pictureRect.width()) && std::isfinite(_pictureRect.height());
-    if (IsPlainRectangle() || !hasSize || _pictureRect.isEmpty() || _fillAmount <= 0 || !(hasSprite || _isSolid))
+    // A stage of no size yet shows nothing, and is painted again once it has one.
+    const qreal staged = Stage::ScaleAbove(*this);
+    if (IsPlainRectangle() || !hasSize || _pictureRect.isEmpty() || _fillAmount <= 0 || !(hasSprite || _isSolid) ||
+        staged <= 0)
         return;
-    const qreal scale = std::min(PhoneScreen::Get().PixelsPerUnit(),
+    const qreal scale = std::min(PhoneScreen::Get().PixelsPerUnit() * staged,
                                  kLargestSide / std::max(_pictureRect.width(), _pictureRect.height()));
     const QSize pixels = (_pictureRect.size() * scale).toSize().expandedTo({1, 1});
     const Color color = (_color * _tint).WithAlpha(1);

@@ -71,6 +71,9 @@ public:
     bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool isClockwise) { Set(_fillClockwise, isClockwise); }
 
+    /// Paints the picture again before it is next drawn, as when the stage that it is on is scaled.
+    void Repaint();
+
     /// Null is the default material. The image does not own it.
     Material* GetMaterial() const { return _material; }
     void SetMaterial(Material* material);
@@ -101,7 +104,6 @@ private:
         QRectF to;
     };
 
-    void Repaint();
     bool IsPlainRectangle() const;
     bool IsStretchedFrame() const;
     QRectF PictureRect() const;

@@ -9,7 +9,7 @@ Item {
     height: parent ? parent.height : 0
     clip: true
 
-    Item {
+    Stage {
         id: stage
         anchors.centerIn: parent
         width: 1300
