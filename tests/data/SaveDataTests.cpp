@@ -184,6 +184,19 @@ TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater
     EXPECT_EQ(volumes()[VolumeType::Music], 1);
 }
 
+TEST_F(SavedProgress, TheShownSparksAreSavedWithoutWaitingOnTheDisk) {
+    Saves().SetDisplayedSparks(7);
+    RestartRun();
+    EXPECT_EQ(Saves().DisplayedSparks(), 7);
+
+    Runtime::Install(std::make_shared<WriteFault>(WriteFault{WriteStep::Replace, Path()}));
+    Saves().SetDisplayedSparks(8);
+    EXPECT_FALSE(log.Mentions("Exception backing up save file")) << "the failure is told once the writer is done";
+    log.ExpectError("Exception backing up save file: ");
+    RestartRun();
+    EXPECT_EQ(Saves().DisplayedSparks(), 7);
+}
+
 TEST_F(SavedProgress, DaysTurnAtFourAndAGapEndsTheStreak) {
     struct Visit {
         const char* time;

@@ -120,9 +120,10 @@ void DataPersistenceManager::SetHasConnectedWithTumbo(bool connected) {
         SegmentationService::Instance().UpdateLastConnectedToRobotDate(session.Date.ToLocalDateTime());
 }
 
+// Every sparks counter sets it as it starts, so that opening a page does not wait on the disk.
 void DataPersistenceManager::SetDisplayedSparks(int sparks) {
     Profile().DisplayedSparks = sparks;
-    Save();
+    SaveInBackground();
 }
 
 void DataPersistenceManager::SetDisplayedStars(int stars) {

@@ -49,7 +49,8 @@ public:
     /// Does not save.
     void SetHasConnectedWithTumbo(bool connected);
 
-    /// The counts that the player last saw. Setting one saves.
+    /// The counts that the player last saw. Setting one saves: the sparks, which each page's counter sets, in the
+    /// background.
     int DisplayedSparks() const { return _data->DefaultProfile.DisplayedSparks; }
     void SetDisplayedSparks(int sparks);
     int DisplayedStars() const { return _data->DefaultProfile.DisplayedStars; }
