@@ -109,7 +109,8 @@ void Frames(benchmark::State& state, Stream data) {
 void VizPull(benchmark::State& state) {
     Frames(state, {CameraImage(), FullBuffer()});
 }
-BENCHMARK(VizPull)->Iterations(200);
+// Its frames take a quarter of a frame's time, so a busy machine's moment shows: of three runs, the least counts.
+BENCHMARK(VizPull)->Iterations(200)->Repetitions(3);
 
 /// A camera picture with what the stand-in marks on it, as it comes five times a second.
 void VizCameraPicture(benchmark::State& state) {
