@@ -1,9 +1,12 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "hub/onboarding/OnboardingManager.h"
+#include "messages/commands/NeedsCommands.h"
 #include "messages/reports/ActivityReports.h"
+#include "messages/reports/NeedsReports.h"
 #include "messages/shared/UnlockEnums.h"
 #include "platform/scene/PhoneScreen.h"
+#include "platform/text/LumUtil.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
 #include "ui/walkthrough/OnboardingScriptedStageAsset.h"
@@ -95,6 +98,29 @@ TEST_F(TutorialStage, TheChargeCountsOnlyTimeOnTheChargerAndASkipEndsTheCountdow
     Tutorial().SkipPressed();
     Wait(0.2);
     EXPECT_EQ(Progress().GetCurrStageInPhase(InitialSetup), 1);
+}
+
+TEST_F(TutorialStage, ARobotThatKnowsTheTutorialAndTakesItAgainStartsFromFreshNeeds) {
+    OpenHub();
+    Deliver(WantsNeedsOnboarding(1)); // it has been through the tutorial with another phone
+    ShowShipped(InitialSetup, 1);
+    ASSERT_TRUE(Screen::Shows("#onboarding.SkipOrContinue.oldTitle"));
+    ClearSent();
+    log.Clear();
+
+    Tap("Onboarding.SkipOrContinueStage(Clone)");
+    EXPECT_EQ(Progress().GetCurrStageInPhase(InitialSetup), 2);
+    const std::vector<LumEntry> status = log.Named("onboarding.skip_status");
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].value, "1");
+    EXPECT_EQ(status[0].keyValues, LumUtil::FormatExtraData("0"));
+    EXPECT_EQ(Sent<WipeRobotNeedsData>().size(), 1u);
+    const std::vector<WipeDeviceNeedsData> wipes = Sent<WipeDeviceNeedsData>();
+    ASSERT_EQ(wipes.size(), 1u);
+    EXPECT_FALSE(wipes[0].reinitializeNeeds());
+    const std::vector<float> fresh{0.68f, 0.75f, 0.70f};
+    EXPECT_THAT(Sent<ForceSetNeedsLevels>(),
+                ::testing::Contains(::testing::Property(&ForceSetNeedsLevels::newNeedLevel, fresh)));
 }
 
 } // namespace
