@@ -2,6 +2,7 @@
 
 #include "data/save/DataPersistenceManager.h"
 #include "engine/localization/BadWordsFilterManager.h"
+#include "games/framework/SpeechAnimations.h"
 #include "games/saytext/SayTextSlide.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
@@ -159,8 +160,8 @@ TEST(SayTextTriggers, FollowTheSentencesShareOfTheField) {
                                                       {30, TumboSaysSpeakGetInMedium},
                                                       {31, TumboSaysSpeakGetInLong}};
     for (const auto& [length, getIn] : cases)
-        EXPECT_EQ(SayTextSlide::SetGetInOutTriggers(length, 45).first, getIn) << length;
-    EXPECT_EQ(SayTextSlide::SetGetInOutTriggers(31, 45).second, TumboSaysSpeakGetOutLong);
+        EXPECT_EQ(SetGetInOutTriggers(length, 45).first, getIn) << length;
+    EXPECT_EQ(SetGetInOutTriggers(31, 45).second, TumboSaysSpeakGetOutLong);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "data/events/GameEventManager.h"
 #include "engine/localization/BadWordsFilterManager.h"
+#include "games/framework/SpeechAnimations.h"
 #include "games/performances/TumboPerformsGame.h"
-#include "games/saytext/SayTextSlide.h"
 #include "messages/actions/ExpressionActions.h"
 #include "platform/core/Random.h"
 #include "platform/math/VectorUtil.h"
@@ -154,7 +154,7 @@ void TumboPerformsTumboManager::SayText(const QString& text) {
         return;
     }
     GameEventManager::Instance().FireGameEvent(GameEvent::OnTumboSayText);
-    const auto [getIn, getOut] = SayTextSlide::SetGetInOutTriggers(int(sentence.toUcs4().size()), _sayTextMaxLimit);
+    const auto [getIn, getOut] = SetGetInOutTriggers(int(sentence.toUcs4().size()), _sayTextMaxLimit);
     using namespace ExternalInterface;
     SayTextWithIntent say;
     say.Initialize(sentence.toStdString(), AnimationTrigger::TumboSaysSpeakLoop, SayTextIntent::Tumbo_Says, true);

@@ -4,6 +4,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/localization/BadWordsFilterManager.h"
 #include "engine/localization/Localization.h"
+#include "games/framework/SpeechAnimations.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/reports/BehaviorReports.h"
@@ -23,15 +24,6 @@ namespace {
 using ReactionHandler = Callback<void(const ExternalInterface::ReactionTriggerTransition&)>;
 
 } // namespace
-
-std::pair<AnimationTrigger, AnimationTrigger> SayTextSlide::SetGetInOutTriggers(int textLength, int maxLength) {
-    const int step = maxLength / kGetInOutSteps;
-    if (textLength > 2 * step)
-        return {AnimationTrigger::TumboSaysSpeakGetInLong, AnimationTrigger::TumboSaysSpeakGetOutLong};
-    if (textLength > step)
-        return {AnimationTrigger::TumboSaysSpeakGetInMedium, AnimationTrigger::TumboSaysSpeakGetOutMedium};
-    return {AnimationTrigger::TumboSaysSpeakGetInShort, AnimationTrigger::TumboSaysSpeakGetOutShort};
-}
 
 void SayTextSlide::Initialize(TumboSaysGame* game) {
     _tumboSaysGame = game;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "messages/shared/AnimationEnums.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
 #include "robot/model/RobotTypes.h"
@@ -39,11 +38,6 @@ class SayTextSlide : public SceneObject {
     Q_PROPERTY(bool notEnoughSparks READ NotEnoughSparks NOTIFY sparksChanged)
 
 public:
-    static constexpr int kGetInOutSteps = 3;
-
-    /// The get-in and get-out animations for a sentence of so many characters, in a field that holds `maxLength`.
-    static std::pair<AnimationTrigger, AnimationTrigger> SetGetInOutTriggers(int textLength, int maxLength);
-
     void Initialize(TumboSaysGame* game);
     /// The keyboard waits until the child taps the field.
     void RegisterInputFocus() {}
