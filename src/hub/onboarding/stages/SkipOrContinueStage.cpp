@@ -1,9 +1,9 @@
 #include "hub/onboarding/stages/SkipOrContinueStage.h"
 
 #include "data/onboarding/OnboardingProgress.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "hub/onboarding/WakeUpAnimation.h"
-#include "hub/world/INeedsHubView.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "platform/core/Lum.h"
