@@ -2,10 +2,12 @@
 // robot.
 
 #include "blocks/game/BlockyardGame.h"
+#include "blocks/commands/BlockyardBlockCommands.h"
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "data/links/PendingLinks.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/save/DataPersistenceManager.h"
+#include "engine/assets/PlatformUtil.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/ModeCommands.h"
@@ -108,6 +110,19 @@ TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
     EXPECT_EQ(Answers(12), 1);
     EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
     EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
+}
+
+TEST_F(BlockyardActivity, ThePageAsksForNoCommandThatTheAppLacksAndTheAppRunsNoneThatThePageNeverSends) {
+    QFile catalog(PlatformUtil::GetResourcesBaseFolder() + "/Scratch/js/catalog.js");
+    ASSERT_TRUE(catalog.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(catalog.readAll());
+    QStringList sent;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(R"(request:\s*\([^)]*\)\s*=>\s*\['(\w+)')").globalMatch(text))
+        sent << match.captured(1);
+    sent.removeDuplicates();
+    sent.sort();
+    EXPECT_EQ(sent, BlockyardBlockCommands::CommandNames());
 }
 
 TEST_F(BlockyardActivity, TheMoreGamesCardOpensTheFeaturedProjectsOnce) {
