@@ -282,7 +282,7 @@ TEST_F(MinigameScreen, ShowsTheBatteryByItsLevelAndPlaysClipsThroughItsOnePlayer
     EXPECT_EQ(source->Clip(), QUrl("clip.ogg"));
     Destroy(first);
     Step();
-    EXPECT_EQ(AudioManager::Live(), nullptr);
+    EXPECT_EQ(AudioManager::Find(), nullptr);
 }
 
 // The look
