@@ -129,7 +129,8 @@ std::vector<BlockyardFeaturedProject> BlockyardProjectStore::LoadFeaturedProject
                                                             {"de-DE", &BlockyardFeaturedProject::IsEduGerman},
                                                             {"ja-JP", &BlockyardFeaturedProject::IsEduJapan}};
     if (const auto flag = kFirstForLocale.find(Localization::GetStringsLocale()); flag != kFirstForLocale.end())
-        std::ranges::stable_partition(featured, [&](const BlockyardFeaturedProject& p) { return p.*(flag->second); });
+        std::stable_partition(featured.begin(), featured.end(),
+                              [&](const BlockyardFeaturedProject& p) { return p.*(flag->second); });
     return featured;
 }
 
