@@ -105,6 +105,8 @@ TEST_F(TutorialStage, ARobotThatKnowsTheTutorialAndTakesItAgainStartsFromFreshNe
     Deliver(WantsNeedsOnboarding(1)); // it has been through the tutorial with another phone
     ShowShipped(InitialSetup, 1);
     ASSERT_TRUE(Screen::Shows("#onboarding.SkipOrContinue.oldTitle"));
+    Wait(0.5);
+    Screenshot("tutorial-old-robot");
     ClearSent();
     log.Clear();
 
