@@ -198,6 +198,23 @@ TEST_F(ProjectStore, AnImportIsRefusedBeyondItsLimits) {
     EXPECT_THROW(Store::CreateProjectFromJsonString("BLOCKYARD:%7B%22"), JsonError);
 }
 
+TEST_F(ProjectStore, AnImportGetsAFreshIdWhenItsOwnIsMissingNullOrTaken) {
+    const QUuid taken = SaveNew();
+    const QString body = JsonValue(kProject).ToText();
+    for (const QString& id : {QString(), QString(R"("ProjectUUID":null,)"),
+                              QString(R"("ProjectUUID":"00000000-0000-0000-0000-000000000000",)"),
+                              QString(R"("ProjectUUID":"%1",)").arg(GuidText(taken))}) {
+        SCOPED_TRACE(id.toStdString());
+        const QString json = "{" + id + R"("ProjectName":"Dance","ProjectJSON":)" + body + "}";
+        const auto project = Store::CreateProjectFromJsonString(Store::kBlockyardPrefix + UrlEscape(json));
+        ASSERT_TRUE(project);
+        EXPECT_FALSE(project->ProjectUUID.isNull());
+        EXPECT_NE(project->ProjectUUID, taken);
+        ASSERT_TRUE(Store::AddExternalProject(project));
+        EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(project->ProjectUUID))->ProjectJSON, kProject);
+    }
+}
+
 TEST_F(ProjectStore, FeaturedProjectsAreShownBetweenTheirDatesAndTheLanguagesOwnComeFirst) {
     const Date today = DataPersistenceManager::Today();
     const auto day = [](const Date& date) {

@@ -1,6 +1,7 @@
 #include "blocks/projects/BlockyardProjectStore.h"
 
 #include "blocks/protocol/ScratchRequest.h"
+#include "blocks/protocol/ScriptText.h"
 #include "blocks/session/SessionState.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/PlatformUtil.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <set>
 
 namespace Quor::Tumbo {
 
@@ -238,6 +241,29 @@ void BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage() {
     SaveProfile();
 }
 
+void BlockyardProjectStore::GiveEachProjectAnIdOfItsOwn() {
+    std::set<QUuid> taken;
+    bool isChanged = false;
+    for (BlockyardProject& project : UserProjects()) {
+        if (!project.ProjectUUID.isNull() && taken.insert(project.ProjectUUID).second)
+            continue;
+        const QUuid old = project.ProjectUUID;
+        do
+            project.ProjectUUID = NewGuid();
+        while (!taken.insert(project.ProjectUUID).second);
+        Lum::Warn("Blockyard.GiveEachProjectAnIdOfItsOwn", "A project's id was null or another's: it has a new one");
+        if (QFile::exists(GetSerializedUserProjectPath(old))) {
+            if (const std::optional<QString> body = GetSerializedUserProjectJSON(old))
+                SaveSerializedUserProjectJSON(project.ProjectUUID, *body);
+        }
+        isChanged = true;
+    }
+    if (!isChanged)
+        return;
+    DeleteSerializedUserProjectJSON(QUuid()); // No project has the null id any more.
+    SaveProfile();
+}
+
 // Finding projects.
 
 QUuid BlockyardProjectStore::ParseId(const QString& id) {
@@ -372,7 +398,7 @@ QString BlockyardProjectStore::OnGetTumboFeaturedProjectList() const {
 BlockyardProjectStore::Saved BlockyardProjectStore::OnTumboSaveUserProject(const ScratchRequest& request,
                                                                            bool isVerticalGrammar) {
     const QString id = request.argUUID.value_or(QString());
-    Lum::Info("Blockyard.OnTumboSaveUserProject", "UUID=" + id);
+    Lum::Info("Blockyard.OnTumboSaveUserProject", "UUID=" + ScriptText::LoggedId(id));
     Saved saved;
     PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
     if (id.isEmpty()) {
@@ -412,7 +438,7 @@ BlockyardProjectStore::Saved BlockyardProjectStore::OnTumboSaveUserProject(const
 
 void BlockyardProjectStore::OnTumboDeleteUserProject(const ScratchRequest& request) {
     const QString id = request.ArgString();
-    Lum::Info("Blockyard.OnTumboDeleteUserProject", "UUID=" + id);
+    Lum::Info("Blockyard.OnTumboDeleteUserProject", "UUID=" + ScriptText::LoggedId(id));
     const QUuid guid = ParseId(id);
     std::vector<BlockyardProject>& projects = UserProjects();
     const auto found = std::ranges::find(projects, guid, &BlockyardProject::ProjectUUID);
@@ -452,7 +478,7 @@ BlockyardProjectStore::OnTumboRemixBlockyardProject(const ScratchRequest& reques
         Lum::Error("RenameBlockyardProject.NullReferenceException",
                    QString("Failure during servicing user's request to remix project. Project UUID to remix = %1, new "
                            "project name = %2")
-                       .arg(request.argUUID.value_or(QString()),
+                       .arg(ScriptText::LoggedId(request.argUUID.value_or(QString())),
                             PrivacyGuard::HidePersonallyIdentifiableInfo(request.ArgString())));
         return std::nullopt;
     }
@@ -580,8 +606,10 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
                       .arg(kCurrentVersion));
         return std::nullopt;
     }
+    // The null id names no project that the page can open.
     const std::vector<BlockyardProject>& projects = UserProjects();
-    while (std::ranges::find(projects, project.ProjectUUID, &BlockyardProject::ProjectUUID) != projects.end())
+    while (project.ProjectUUID.isNull() ||
+           std::ranges::find(projects, project.ProjectUUID, &BlockyardProject::ProjectUUID) != projects.end())
         project.ProjectUUID = NewGuid();
     return project;
 }

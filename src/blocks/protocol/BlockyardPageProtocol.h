@@ -44,12 +44,16 @@ public:
     static float Convert360AngleToMinus180To180(float angle);
 
 private:
+    void HandleBlockRequest(const ScratchRequest& request);
+    /// What the page waits for after a request that failed: a block's answer, or the end of a save.
+    void AnswerFailed(const ScratchRequest& request, bool isBlock);
     /// "<callback>('<argument>',…);", or nothing for a callback that is no plain name.
     void Answer(const QString& callback, const QStringList& arguments);
     void OpenTumboProjectJSON(const QString& projectUUID, const QString& name, std::uint32_t versionNum,
                               const QString& projectJSON, bool isSample);
     void OpenTumboProjectXML(const QString& projectUUID, const QString& name, std::uint32_t versionNum,
                              const QString& xml, bool isSample);
+    float OpenRequestedProject();
     float OpenUserProject();
     float OpenSampleProject();
     float OpenFeaturedProject();
