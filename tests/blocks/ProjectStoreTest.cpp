@@ -86,6 +86,20 @@ TEST_F(ProjectStore, SavedProjectsKeepTheirBodiesInFilesAcrossRuns) {
     EXPECT_FALSE(QFile::exists(Store::GetSerializedUserProjectPath(second)));
 }
 
+TEST_F(ProjectStore, ANewProjectsNameIsTakenByNoProjectOfEitherGrammar) {
+    const auto saveNew = [&](bool isVertical) {
+        ScratchRequest save = Request("tumboSaveUserProject");
+        save.argString = kProject;
+        return store.OnTumboSaveUserProject(save, isVertical).created.value().second;
+    };
+    EXPECT_EQ(saveNew(true), "My Project 1") << "each grammar counts on its own";
+    EXPECT_EQ(saveNew(false), "My Project 2");
+    EXPECT_EQ(saveNew(false), "My Project 3");
+    EXPECT_EQ(saveNew(true), "My Project 4");
+    Projects().emplace_back("My Project 5", kProject, false);
+    EXPECT_EQ(saveNew(false), "My Project 6");
+}
+
 TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
     log.AllowError("Blockyard.UserProject.FileDoesNotExist");
     log.AllowError("Blockyard.GetUserProjectJSON.NullJSON");

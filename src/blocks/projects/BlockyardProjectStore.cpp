@@ -77,6 +77,21 @@ QString TypableName(const QString& name) {
     return typable;
 }
 
+/// "My Project <n>" with the grammar's counter, which goes on past the names that a project of either grammar has.
+QString NewProjectName(PlayerProfile& profile, bool isVertical) {
+    int& counter = isVertical ? profile.BlockyardUserProjectNumVertical : profile.BlockyardUserProjectNum;
+    for (;;) {
+        const int number = counter;
+        if (counter < std::numeric_limits<int>::max())
+            ++counter;
+        const QString name = Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {number});
+        const bool isTaken = std::ranges::find(profile.BlockyardProjects, name, &BlockyardProject::ProjectName) !=
+                             profile.BlockyardProjects.end();
+        if (!isTaken || number == counter) // The counter of a file from outside may have no number left.
+            return name;
+    }
+}
+
 QString Text(const JsonValue& value) {
     return QString::fromUtf8(value.ToText());
 }
@@ -402,9 +417,7 @@ BlockyardProjectStore::Saved BlockyardProjectStore::OnTumboSaveUserProject(const
     Saved saved;
     PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
     if (id.isEmpty()) {
-        int& counter = isVerticalGrammar ? profile.BlockyardUserProjectNumVertical : profile.BlockyardUserProjectNum;
-        const QString name = Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {counter});
-        ++counter;
+        const QString name = NewProjectName(profile, isVerticalGrammar);
         BlockyardProject project(name, request.ArgString(), isVerticalGrammar);
         if (SaveSerializedUserProjectJSON(project.ProjectUUID, request.ArgString()))
             project.ProjectJSON.reset();
