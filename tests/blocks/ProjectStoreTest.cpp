@@ -229,6 +229,22 @@ TEST_F(ProjectStore, AnImportGetsAFreshIdWhenItsOwnIsMissingNullOrTaken) {
     }
 }
 
+TEST_F(ProjectStore, AnImportedRecordKeepsNoFieldBeyondItsBoundAndTheSaveStaysSmall) {
+    log.ExpectError("Blockyard.OnAppLoadedFromData.BadBaseName.Length");
+    const auto text = [](const QString& baseName, const QString& xml) {
+        BlockyardProject project("Dance", kProject, false);
+        project.BaseLumProjectName = baseName;
+        project.ProjectXML = xml;
+        return Store::kBlockyardPrefix + UrlEscape(project.GetSerializedJson());
+    };
+    EXPECT_FALSE(Store::CreateProjectFromJsonString(text(QString(1001, 'a'), {})));
+    const auto project = Store::CreateProjectFromJsonString(text(QString(1000, 'a'), QString(11'000'000, 'x')));
+    ASSERT_TRUE(project);
+    EXPECT_FALSE(project->ProjectXML) << "a project with a JSON body needs no other";
+    ASSERT_TRUE(Store::AddExternalProject(project));
+    EXPECT_LT(QFileInfo(phone().Device().persistentFolder + "/SaveData.json").size(), 100'000);
+}
+
 TEST_F(ProjectStore, FeaturedProjectsAreShownBetweenTheirDatesAndTheLanguagesOwnComeFirst) {
     const Date today = DataPersistenceManager::Today();
     const auto day = [](const Date& date) {

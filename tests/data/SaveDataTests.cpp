@@ -164,6 +164,40 @@ TEST_F(SavedProgress, ASaveThatFailsAtAnyStepLeavesThePreviousProgress) {
     EXPECT_THAT(ReadFile(BackupPath()).toStdString(), HasSubstr(R"("DisplayedStars":1)"));
 }
 
+TEST_F(SavedProgress, ASaveTooLargeToLoadAgainIsNotWrittenAndTheBackupStays) {
+    log.ExpectError("would be larger than a file that the app reads");
+    Saves().SetDisplayedStars(1);
+    Saves().SetDisplayedStars(2);
+    const QByteArray saved = ReadFile(Path());
+    const QByteArray backup = ReadFile(BackupPath());
+    Saves().Profile().ProfileName = QString(kLargestDataFile, 'a');
+    Saves().SetDisplayedStars(3);
+    EXPECT_EQ(ReadFile(Path()), saved);
+    EXPECT_EQ(ReadFile(BackupPath()), backup);
+    RestartRun();
+    EXPECT_EQ(Saves().DisplayedStars(), 2);
+}
+
+TEST_F(SavedProgress, AStoredProjectKeepsNoFieldBeyondItsBound) {
+    log.ExpectError("DataPersistenceManager.Load.ProjectOutOfBounds");
+    const QString longName = QString(999, 'a') + QString::fromUtf8("😀");
+    StartWith(
+        JsonValue(JsonValue::Object{
+                      {"DefaultProfile",
+                       JsonValue::Object{{"BlockyardProjects",
+                                          JsonValue::Array{JsonValue::Object{
+                                              {"ProjectName", longName},
+                                              {"BaseLumProjectName", QString(1001, 'b')},
+                                              {"ProjectXML", QString(BlockyardProject::kMaximumBodyLength + 1, 'x')},
+                                              {"ProjectJSON", R"({"targets":[]})"}}}}}}})
+            .ToText());
+    const BlockyardProject& project = Saves().Profile().BlockyardProjects.at(0);
+    EXPECT_EQ(project.ProjectName, QString(999, 'a')) << "cut whole characters";
+    EXPECT_FALSE(project.BaseLumProjectName);
+    EXPECT_FALSE(project.ProjectXML);
+    EXPECT_EQ(project.ProjectJSON, R"({"targets":[]})");
+}
+
 TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater) {
     const auto volumes = []() -> auto& {
         return Saves().Data().DeviceSettings.VolumePreferences;

@@ -612,6 +612,13 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
                    QString("new project's internal data is unreasonably long %1").arg(project.ProjectJSON->size()));
         return std::nullopt;
     }
+    if (project.BaseLumProjectName.value_or(QString()).size() > kMaximumDescriptionLength) {
+        Lum::Error(
+            "Blockyard.OnAppLoadedFromData.BadBaseName.Length",
+            QString("new project's analytics name is unreasonably long %1").arg(project.BaseLumProjectName->size()));
+        return std::nullopt;
+    }
+    project.ProjectXML.reset(); // It has a JSON body, which is all that opens it.
     if (project.VersionNum > kCurrentVersion) {
         Lum::Warn("Blockyard.OnAppLoadedFromData.BadVersionNumber",
                   QString("new project's version number %1 is greater than the app's blockyard version %2")

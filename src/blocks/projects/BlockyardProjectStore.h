@@ -27,8 +27,8 @@ public:
 class BlockyardProjectStore {
 public:
     static constexpr const char* kBlockyardPrefix = "BLOCKYARD:";
-    static constexpr int kMaximumDescriptionLength = 1000;
-    static constexpr int kMaximumBlockyardDataLength = 10000000;
+    static constexpr int kMaximumDescriptionLength = BlockyardProject::kMaximumNameLength;
+    static constexpr int kMaximumBlockyardDataLength = BlockyardProject::kMaximumBodyLength;
 
     // What the rest of the app calls.
 

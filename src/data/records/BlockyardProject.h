@@ -10,6 +10,10 @@ class JsonFields;
 /// One block program of the user's.
 struct BlockyardProject {
     static constexpr std::uint32_t kCurrentVersionNum = 5;
+    /// The longest name, and analytics name, that a record holds.
+    static constexpr int kMaximumNameLength = 1000;
+    /// The longest program, in either form, that a record holds.
+    static constexpr int kMaximumBodyLength = 10000000;
 
     BlockyardProject() = default;
     BlockyardProject(QString projectName, QString projectJSON, bool isVertical)
@@ -28,6 +32,9 @@ struct BlockyardProject {
     /// The form for export: indented, with its dates as texts.
     QString GetSerializedJson() const;
     void Describe(JsonFields& f);
+    /// For a record read from a file that the app did not write so: a name beyond its bound is cut, and any other
+    /// field beyond its bound is dropped, each with an error.
+    void KeepWithinBounds();
 
 private:
     void DescribeAllButDates(JsonFields& f);

@@ -109,6 +109,10 @@ void PlayerProfile::Describe(JsonFields& f) {
     f("IsManualBlockPoolEnabled", IsManualBlockPoolEnabled);
     f("RobotErrorStatistics", RobotErrorStatistics);
     f.ReadOnly("IsIPhoneX", IsIPhoneX());
+    if (f.IsReading()) {
+        for (BlockyardProject& project : BlockyardProjects)
+            project.KeepWithinBounds();
+    }
 }
 
 } // namespace Quor::Tumbo

@@ -129,6 +129,10 @@ void SaveFile::Flush() {
 }
 
 void SaveFile::Write(const QByteArray& bytes, const std::optional<WriteFault>& fault) {
+    // Such a file would not load again, and its backup, the older version, would be lost with it at the next save.
+    if (bytes.size() > kLargestDataFile)
+        throw FileError(_path, QString("The save of %1 MiB would be larger than a file that the app reads")
+                                   .arg(bytes.size() / (1024 * 1024)));
     WriteFileSafely(_path, bytes, _isWorthBackingUp ? _backupPath : QString(), fault);
     _isWorthBackingUp = true;
 }
