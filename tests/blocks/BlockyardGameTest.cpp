@@ -11,11 +11,14 @@
 #include "messages/commands/ModeCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/TwoWayMessages.h"
+#include "platform/core/Runtime.h"
+#include "platform/files/Files.h"
 #include "platform/scene/Scene.h"
 #include "support/blocks/RecordingWebView.h"
 #include "support/engine/ShippedContent.h"
 #include "support/games/GameTest.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <set>
@@ -243,6 +246,34 @@ TEST_F(BlockyardActivity, ProjectsWithTheNullIdOrAnothersOpenAndAFailedRequestSt
     Post(R"({"requestId":2,"command":"tumboSaveUserProject","argUUID":")" + GuidText(first.ProjectUUID) +
          R"("},{"requestId":3,"command":"tumboGetChallengeBookmark","argString":"cb"})");
     EXPECT_EQ(page->scripts, QStringList{"window.saveProjectCompleted();"}) << "the rest of the message is not run";
+}
+
+TEST_F(BlockyardActivity, AProjectWithALongNameIsSharedAndAFailedShareIsToldToThePage) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(false);
+    Post(R"({"requestId":1,"command":"tumboSaveUserProject","argString":"{\"targets\":[]}"})");
+    const QString id = GuidText(DataPersistenceManager::Instance().Profile().BlockyardProjects.at(0).ProjectUUID);
+    Post(R"({"requestId":2,"command":"tumboRequestToRenameProject","argString":"cb","argString2":")" +
+         QString::fromUtf8("é").repeated(300) + R"(","argUUID":")" + id + R"("})");
+    const QString share = R"({"requestId":3,"command":"tumboExportProject","argString":"user","argUUID":")" + id +
+                          R"(","argString3":"shared"})";
+    Post(share);
+    Post(share);
+    EXPECT_EQ(page->scripts.filter("shared('True');").size(), 2);
+    const QDir exports(phone().Device().persistentFolder + "/Exports");
+    const QStringList files = exports.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 2) << "each share is a file of its own";
+    for (const QString& file : files) {
+        EXPECT_LE(file.toUtf8().size(), kLongestFileName);
+        EXPECT_TRUE(file.startsWith(QString::fromUtf8("é").repeated(100)));
+    }
+
+    log.ExpectError("Blockyard.OnTumboExportProject.Fail");
+    Runtime::Install(std::make_shared<WriteFault>(WriteFault{WriteStep::Replace, {}}));
+    Post(share);
+    Runtime::Remove<WriteFault>();
+    EXPECT_EQ(page->scripts.filter("shared('False');").size(), 1);
 }
 
 TEST_F(BlockyardActivity, TheRelayInjectsPageMessagesAndGetsEveryScriptInParts) {

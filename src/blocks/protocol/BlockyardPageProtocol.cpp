@@ -189,8 +189,9 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
                                      remixed->isFirstRemix ? "True" : "False"));
         }
     } else if (command == "tumboExportProject") {
-        if (const auto exported = projects.OnTumboExportProject(request, isVerticalGrammar))
-            Phone::Instance().CurrentActivity().Call<bool>("exportBlockyardFile", exported->fileName, exported->text);
+        const bool isShared = Share(projects.OnTumboExportProject(request, isVerticalGrammar));
+        if (request.argString3)
+            Answer(*request.argString3, {isShared ? "True" : "False"});
     } else if (command == "tumboGetChallengeBookmark") {
         Lum::Info("Blockyard.OnGetChallengeBookmark", "");
         Answer(request.ArgString(), {QString::number(game._ChallengeBookmark)});
@@ -221,6 +222,22 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
         return false;
     }
     return true;
+}
+
+bool BlockyardPageProtocol::Share(const std::optional<BlockyardProjectStore::Exported>& exported) {
+    if (!exported)
+        return false; // Told already.
+    bool isShared = false;
+    try {
+        isShared =
+            Phone::Instance().CurrentActivity().Call<bool>("exportBlockyardFile", exported->fileName, exported->text);
+    } catch (const JavaException& error) {
+        Lum::Error("Blockyard.OnTumboExportProject.Fail", QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!isShared)
+        Lum::Error("Blockyard.OnTumboExportProject.Fail", "The phone could not share the project's file");
+    return isShared;
 }
 
 // Opening a project once the page has loaded.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/projects/BlockyardProjectStore.h"
 #include "blocks/protocol/ScratchRequest.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
 
 private:
     void HandleBlockRequest(const ScratchRequest& request);
+    /// Hands the file to the phone; false when it was not shared, which is logged.
+    bool Share(const std::optional<BlockyardProjectStore::Exported>& exported);
     /// What the page waits for after a request that failed: a block's answer, or the end of a save.
     void AnswerFailed(const ScratchRequest& request, bool isBlock);
     /// "<callback>('<argument>',…);", or nothing for a callback that is no plain name.

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,11 +18,13 @@
 namespace Quor::Tumbo {
 namespace {
 
+constexpr auto kTemporaryEnding = ".tmp";
+
 /// Writes a file beside the target and renames it over the target once it is whole and on the disk.
 class Replacement {
 public:
     Replacement(const QString& path, const std::optional<WriteFault>& fault)
-        : _path(path), _temporary(path + ".tmp"), _fault(fault) {}
+        : _path(path), _temporary(path + kTemporaryEnding), _fault(fault) {}
 
     void Write(const QByteArray& bytes) {
         const QString folder = QFileInfo(_path).absolutePath();
@@ -87,6 +91,34 @@ void KeepAside(const QString& path, const QString& reason) {
     else
         Lum::Error("Files.KeepAside",
                    name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno));
+}
+
+namespace {
+
+/// The longest beginning of the text, cut between two characters as a reader sees them, that takes at most `bytes`.
+QString CutToBytes(const QString& text, qsizetype bytes) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    qsizetype used = 0;
+    for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+        used += text.mid(end, next - end).toUtf8().size();
+        if (used > bytes)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+QString NewFilePath(const QString& folder, const QString& stem, const QString& extension) {
+    for (int number = 1;; ++number) {
+        const QString ending = (number == 1 ? QString() : QString(" %1").arg(number)) + extension;
+        const qsizetype room = kLongestFileName - qsizetype(std::strlen(kTemporaryEnding)) - ending.toUtf8().size();
+        const QString name = CutToBytes(stem, room) + ending;
+        if (!QFileInfo::exists(folder + '/' + name))
+            return folder + '/' + name;
+    }
 }
 
 std::optional<QByteArray> TryReadFile(const QString& path) {
