@@ -618,7 +618,8 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
             QString("new project's analytics name is unreasonably long %1").arg(project.BaseLumProjectName->size()));
         return std::nullopt;
     }
-    project.ProjectXML.reset(); // It has a JSON body, which is all that opens it.
+    project.ProjectXML.reset();   // It has a JSON body, which is all that opens it.
+    project.OtherMembers.clear(); // What a file from outside holds beyond the record's own fields is not kept.
     if (project.VersionNum > kCurrentVersion) {
         Lum::Warn("Blockyard.OnAppLoadedFromData.BadVersionNumber",
                   QString("new project's version number %1 is greater than the app's blockyard version %2")

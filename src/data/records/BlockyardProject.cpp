@@ -17,6 +17,7 @@ void BlockyardProject::Describe(JsonFields& f) {
     DescribeAllButDates(f);
     f("DateTimeCreatedUTC", DateTimeCreatedUTC);
     f("DateTimeLastModifiedUTC", DateTimeLastModifiedUTC);
+    f.Others(OtherMembers);
 }
 
 void BlockyardProject::KeepWithinBounds() {

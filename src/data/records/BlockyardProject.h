@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dates/DateTime.h"
+#include "platform/json/JsonValue.h"
 #include "platform/text/Guid.h"
 
 namespace Quor::Tumbo {
@@ -31,6 +32,8 @@ struct BlockyardProject {
 
     /// The form for export: indented, with its dates as texts.
     QString GetSerializedJson() const;
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
     /// For a record read from a file that the app did not write so: a name beyond its bound is cut, and any other
     /// field beyond its bound is dropped, each with an error.

@@ -80,17 +80,36 @@ QByteArray ReadDataFile(const QString& path) {
     return ReadFile(path);
 }
 
-void KeepAside(const QString& path, const QString& reason) {
-    const QString name = QFileInfo(path).fileName();
+namespace {
+
+QString AsidePath(const QString& path) {
     QString aside = path + ".damaged";
     for (int number = 2; QFileInfo::exists(aside); ++number)
         aside = path + ".damaged-" + QString::number(number);
+    return aside;
+}
+
+} // namespace
+
+void KeepAside(const QString& path, const QString& reason) {
+    const QString name = QFileInfo(path).fileName();
+    const QString aside = AsidePath(path);
     if (std::rename(QFile::encodeName(path), QFile::encodeName(aside)) == 0)
         Lum::Error("Files.KeepAside", name + " could not be read (" + reason + "); it is kept as " +
                                           QFileInfo(aside).fileName() + " and the app goes on without it");
     else
         Lum::Error("Files.KeepAside",
                    name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno));
+}
+
+void KeepCopyAside(const QString& path, const QString& reason) {
+    const QString name = QFileInfo(path).fileName();
+    const QString aside = AsidePath(path);
+    if (QFile::copy(path, aside))
+        Lum::Error("Files.KeepAside",
+                   name + " is taken although " + reason + "; a copy of it is kept as " + QFileInfo(aside).fileName());
+    else
+        Lum::Error("Files.KeepAside", name + " is taken although " + reason + ", and no copy could be kept aside");
 }
 
 namespace {

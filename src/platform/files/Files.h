@@ -32,6 +32,9 @@ QByteArray ReadDataFile(const QString& path);
 /// that is taken, "<path>.damaged-2" and so on, and logs an error that says where it went. A failure is logged too.
 void KeepAside(const QString& path, const QString& reason);
 
+/// The same, but the file stays where it is and a copy of it is kept aside.
+void KeepCopyAside(const QString& path, const QString& reason);
+
 /// The longest file name, in bytes of UTF-8, that the file systems of phones and desktops take.
 inline constexpr qsizetype kLongestFileName = 255;
 
