@@ -4,6 +4,7 @@
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "blocks/game/BlockyardGameConfig.h"
 #include "blocks/protocol/BlockyardPageProtocol.h"
+#include "blocks/protocol/ScriptText.h"
 #include "blocks/webview/BlockyardWebView.h"
 #include "data/links/PendingLinks.h"
 #include "data/needs/NeedsStateManager.h"
@@ -81,6 +82,7 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     if (const RobotPtr robot = CurrentRobot())
         robot->SetEnableFreeplayLightStates(true, -1);
     BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage();
+    BlockyardProjectStore::GiveEachProjectAnIdOfItsOwn();
     _projects.LoadSampleProjects("sample-projects.json", false);
     _projects.ReloadFeaturedProjects();
     if (RobotEngineManager* link = RobotEngineManager::Instance())
@@ -268,7 +270,8 @@ void BlockyardGame::LoadProjectsURL(const QString& tab) {
 
 void BlockyardGame::OpenBlockyardProject(RequestToOpenProjectOnWorkspace request, const QString& projectUUID,
                                          bool isVertical) {
-    Lum::Info("Blockyard.OpenBlockyardProject", QString("request=%1, UUID=%2").arg(EnumName(request), projectUUID));
+    Lum::Info("Blockyard.OpenBlockyardProject",
+              QString("request=%1, UUID=%2").arg(EnumName(request), ScriptText::LoggedId(projectUUID)));
     _RequestToOpenProjectOnWorkspace = request;
     _ProjectUUIDToOpen = projectUUID;
     ShowGettingReadyScreen();

@@ -28,8 +28,8 @@ public:
     bool CanShowPages() const override;
     bool IsPageLoaded() const { return _isLoaded; }
 
-    /// From the view's QML.
-    Q_INVOKABLE void HandlePageMessage(const QString& text) { QueuePageMessage(text); }
+    /// From the view's QML. No exception leaves them: it would unwind through Qt.
+    Q_INVOKABLE void HandlePageMessage(const QString& text);
     Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
     Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
 

@@ -110,10 +110,12 @@
             argString2: name, argUUID: keeper.uuid});
     })));
     onMenu('remix', () => keeper.whenStored(() => keeper.remix(t('workspace.remixName', nameLabel.textContent))));
+    // The app answers whether the file was written.
     onMenu('export', () => keeper.whenSaved(() => {
         bridge.send('tumboExportProject', {argString: keeper.source, argUUID: keeper.uuid,
-            argString2: projectJson()});
-        toast(t('workspace.shared'));
+            argString2: projectJson(),
+            argString3: bridge.callback('shared', (done) => toast(t(done === 'True' ? 'workspace.shared' :
+                'workspace.shareFailed')))});
     }));
     onMenu('delete', () => confirmThen(t('workspace.deleteAsk'), () => keeper.whenSaved(() => {
         runner.abandon();
