@@ -136,7 +136,7 @@ private:
     QByteArray MutateOnce(QByteArray bytes) {
         const qsizetype at = bytes.isEmpty() ? 0 : Below(int(bytes.size()));
         const QByteArray& piece = _pieces[Below(int(_pieces.size()))];
-        switch (Below(_isJson ? 8 : 6)) {
+        switch (Below(_isJson ? 10 : 6)) {
         case 0:
             return bytes.isEmpty() ? piece : bytes.replace(at, 1, QByteArray(1, char(Below(256))));
         case 1:
@@ -149,7 +149,7 @@ private:
             return bytes.insert(at, piece);
         case 5:
             return ReplaceLine(bytes, piece);
-        default:
+        default: // most often, since a value of the wrong kind is what a program writes most
             return ReplaceValue(bytes, piece);
         }
     }
@@ -314,6 +314,10 @@ protected:
         const std::uint32_t seed = std::uint32_t(index) * 7919 + std::uint32_t(std::get<0>(GetParam())) * 104729 +
                                    std::uint32_t(qEnvironmentVariableIntValue("TUMBO_SEED"));
         const QByteArray damaged = Mutator(seed, kind.pieces).Mutate(kind.sound);
+        if (qEnvironmentVariableIsSet("TUMBO_HOSTILE")) {
+            WriteFileSafely("hostile-case", damaged);
+            std::cout << "The damaged file is in hostile-case, in the working folder." << std::endl;
+        }
         const QString repeat = QString("TUMBO_HOSTILE=%1:%2 hostile_tests --gtest_filter='*/%1_%3'")
                                    .arg(kind.name)
                                    .arg(index)
@@ -400,7 +404,6 @@ public:
     void ImportedProject(const QByteArray& damaged) {
         Write("SaveData.json", kSoundSave);
         Boot();
-        // Half of them are damaged after their escaping, as a file in transit would be.
         const QString text = BlockyardProjectStore::kBlockyardPrefix + UrlEscape(QString::fromUtf8(damaged));
         Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", text);
         Wait(2);

@@ -168,8 +168,9 @@ private:
 
 TEST_F(StandinMemory, AMemberThatCannotBeReadFallsBackAlone) {
     // NaN is written as null.
-    const std::pair<const char*, const char*> members[] = {
+    const std::pair<const char*, std::string> members[] = {
         {"deviceId", "3"},
+        {"deviceId", '"' + std::string(256, 'a') + '"'},
         {"demoMode", R"("yes")"},
         {"cubePool", R"([1, "two"])"},
         {"backups", "{}"},
@@ -177,13 +178,14 @@ TEST_F(StandinMemory, AMemberThatCannotBeReadFallsBackAlone) {
         {"robot.needLevels", "[0.5, 1e39, 0.5]"},
         {"robot.needLevels", "[0.5, 2, 0.5]"},
         {"robot.faces", "7"},
+        {"robot.faces", R"([[1, {"person": 1, "name": ")" + std::string(256, 'a') + R"("}]])"},
         {"robot.unlocks", R"({"FistBump": true})"},
         {"robot.nextFaceId", R"("7")"},
     };
     for (const auto& [name, value] : members) {
         SCOPED_TRACE(name);
         const QString key = QString(name).section('.', -1);
-        const QString member = QString(R"("%1": %2)").arg(key, value);
+        const QString member = QString(R"("%1": %2)").arg(key, QString::fromStdString(value));
         const QString robot = key == name ? "" : member + ", ";
         const QString state =
             QString(R"({%1"robot": {%2"isNew": false, "sparks": 500}})").arg(key == name ? member + ", " : "", robot);

@@ -67,6 +67,15 @@ private:
     Unread& _unread;
 };
 
+/// A text that a message can carry.
+bool FitsAMessage(const std::string& text) {
+    return text.size() <= 255;
+}
+
+bool FitInMessages(const std::map<int32_t, KnownFace>& faces) {
+    return std::ranges::all_of(faces, [](const auto& face) { return FitsAMessage(face.second.name); });
+}
+
 bool AreLevels(const std::array<float, 3>& levels) {
     return std::ranges::all_of(levels, [](float level) { return std::isfinite(level) && level >= 0 && level <= 1; });
 }
@@ -84,14 +93,14 @@ void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread
     read("lastStarDay", robot.lastStarDay);
     read("unlocks", robot.unlocks);
     read("storage", robot.storage);
-    read("faces", robot.faces);
+    read("faces", robot.faces, &FitInMessages);
     read("nextFaceId", robot.nextFaceId);
 }
 
 void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread& unread, Memory& memory) {
     MemberReader read(object, prefix, unread);
-    read("deviceId", memory.deviceId);
-    read("lastRunId", memory.lastRunId);
+    read("deviceId", memory.deviceId, &FitsAMessage);
+    read("lastRunId", memory.lastRunId, &FitsAMessage);
     read("featureOverrides", memory.featureOverrides);
     read("demoMode", memory.demoMode);
     read("cubePool", memory.cubePool);
