@@ -174,6 +174,7 @@ TEST_F(StandinMemory, AMemberThatCannotBeReadFallsBackAlone) {
         {"demoMode", R"("yes")"},
         {"cubePool", R"([1, "two"])"},
         {"backups", "{}"},
+        {"backups", R"([{"needLevels": [0.5, 7, 0.5]}])"},
         {"robot.needLevels", "[0.5, null, 0.5]"},
         {"robot.needLevels", "[0.5, 1e39, 0.5]"},
         {"robot.needLevels", "[0.5, 2, 0.5]"},

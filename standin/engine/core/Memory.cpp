@@ -80,6 +80,12 @@ bool AreLevels(const std::array<float, 3>& levels) {
     return std::ranges::all_of(levels, [](float level) { return std::isfinite(level) && level >= 0 && level <= 1; });
 }
 
+/// A backup takes the robot's place as it stands, so it is checked as a whole.
+bool AreSound(const std::vector<RobotMemory>& backups) {
+    return std::ranges::all_of(
+        backups, [](const RobotMemory& robot) { return AreLevels(robot.needLevels) && FitInMessages(robot.faces); });
+}
+
 void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread& unread, RobotMemory& robot) {
     MemberReader read(object, prefix, unread);
     read("isNew", robot.isNew);
@@ -105,7 +111,7 @@ void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread
     read("demoMode", memory.demoMode);
     read("cubePool", memory.cubePool);
     read.Nested("robot", memory.robot);
-    read("backups", memory.backups);
+    read("backups", memory.backups, &AreSound);
 }
 
 /// Throws, in words of its own: the parser's would quote the file, which holds people's names.
