@@ -341,6 +341,14 @@ protected:
     }
     void Boot() { Launch(IsMainSceneOpen); }
 
+    /// Connects, when the start screen lets it, so that the hub and the robot use what the app read.
+    void Play() {
+        if (WaitUntil([] { return Screen::WhyUntappable("connect_button").isEmpty(); }, 5)) {
+            Journey::Tap("connect_button");
+            Wait(5);
+        }
+    }
+
     void Write(const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(DataFolder() + '/' + path).path());
         QFile file(DataFolder() + '/' + path);
@@ -353,14 +361,18 @@ public:
         Write("SaveData.json.bak", kSoundSave);
         Write("SaveData.json", damaged);
         Boot();
+        EXPECT_EQ(TryReadFile(DataFolder() + "/SaveData.json.bak").value_or("(none)"), kSoundSave);
         if (IsKeptAside("SaveData.json"))
             ExpectTheSoundProgress("the backup's");
-        EXPECT_EQ(TryReadFile(DataFolder() + "/SaveData.json.bak").value_or("(none)"), kSoundSave);
+        Play();
+        if (IsKeptAside("SaveData.json"))
+            ExpectTheSoundName("the backup's");
     }
 
     void SaveAlone(const QByteArray& damaged) {
         Write("SaveData.json", damaged);
         Boot();
+        Play();
     }
 
     void BackupBesideSoundSave(const QByteArray& damaged) {
@@ -368,12 +380,14 @@ public:
         Write("SaveData.json.bak", damaged);
         Boot();
         ExpectTheSoundProgress("the save file's");
+        Play();
     }
 
     void FileAtBoot(const QByteArray& damaged) {
         Write("SaveData.json", kSoundSave);
         Write(CurrentKind().path, damaged);
         Boot();
+        Play();
     }
 
     void RobotMemory(const QByteArray& damaged) {
@@ -385,6 +399,7 @@ public:
         if (!IsKeptAside("standin/state.json") && robot.value("sparks") == kRobotSparks) {
             EXPECT_EQ(engine.ReadWorld().sparks, kRobotSparks) << "the robot lost its sparks";
         }
+        Play();
     }
 
     void SmokeTestList(const QByteArray& damaged) {
@@ -415,10 +430,13 @@ public:
 private:
     const Kind& CurrentKind() const { return kKinds[std::get<0>(GetParam())]; }
 
+    /// As it was read. The robot has stars of its own, which the app shows once it is connected.
     void ExpectTheSoundProgress(const char* whose) {
-        DataPersistenceManager& saves = DataPersistenceManager::Instance();
-        EXPECT_EQ(saves.DisplayedStars(), kStars) << "it lost " << whose << " stars";
-        EXPECT_EQ(saves.Profile().ProfileName, "Ada") << "it lost " << whose << " name";
+        EXPECT_EQ(DataPersistenceManager::Instance().DisplayedStars(), kStars) << "it lost " << whose << " stars";
+        ExpectTheSoundName(whose);
+    }
+    void ExpectTheSoundName(const char* whose) {
+        EXPECT_EQ(DataPersistenceManager::Instance().Profile().ProfileName, "Ada") << "it lost " << whose << " name";
     }
 
     void ClearDataFolder() {
