@@ -35,9 +35,10 @@
         return {targets: [{name: 'Tumbo', blocks}], meta: {grammar, version: kVersion}};
     }
 
-    // What a child's project stays within. Past these the editor takes minutes to lay a project out, or runs out of
-    // stack: a project that asks for more is not one that the page made.
-    const kLimits = {blocks: 2000, depth: 120, elseIfs: 50};
+    // What a child's project stays within. Past these the editor takes many seconds to lay a project out, or runs out
+    // of stack: 1000 blocks take some 4 s to open, a chain 400 deep 1.3 s, one 1000 deep never opens. The page lets
+    // nobody make more blocks than it opens.
+    const kLimits = {blocks: 1000, depth: 250, elseIfs: 50};
 
     // What a block may say of its own shape beyond its fields, by kind; any other kind says nothing.
     const kExtraStates = {

@@ -41,7 +41,7 @@
     const workspace = Blockly.inject('workspace', {
         toolbox: toolbox(), renderer: 'zelos', theme, sounds: false, trashcan: false, media: 'lib/blockly/media/',
         // Fields are edited in place, on the block, never in a browser's prompt.
-        modalInputs: false,
+        modalInputs: false, maxBlocks: page.project.limits.blocks,
         horizontalLayout: grammar === 'h', toolboxPosition: grammar === 'h' ? 'end' : 'start',
         move: {scrollbars: true, drag: true, wheel: true},
         zoom: {controls: false, wheel: false, startScale: Math.max(1, (120 * unit) / 44)},
