@@ -60,8 +60,18 @@
     const kTapHats = new Set(['tumbo_when_cube_tapped', 'tumbo_event_on_cube_tap']);
     function showPlayHint() {
         const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
-        $('play-hint').classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
+        const hint = $('play-hint');
+        hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
+        // In the workspace's lower left corner, beside the palette, where a program that starts at the top left
+        // seldom reaches.
+        const metrics = workspace.getMetricsManager();
+        const view = metrics.getViewMetrics(false);
+        const corner = metrics.getAbsoluteMetrics();
+        const margin = 32 * unit;
+        hint.style.left = `${corner.left + margin}px`;
+        hint.style.top = `${$('workspace').offsetTop + corner.top + view.height - margin - hint.offsetHeight}px`;
     }
+    window.addEventListener('resize', () => showPlayHint());
 
     function toolbox() {
         const blocks = page.catalog.blocksOf(grammar).filter((type) => !page.catalog.blocks[type].hidden);
