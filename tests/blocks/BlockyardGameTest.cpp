@@ -132,6 +132,36 @@ TEST_F(BlockyardActivity, ThePageAsksForNoCommandThatTheAppLacksAndTheAppRunsNon
     EXPECT_EQ(sent, BlockyardBlockCommands::CommandNames());
 }
 
+TEST_F(BlockyardActivity, APageThatDoesNotOpenItsProjectInTimeLeavesTheAppsQuitButtonOpenUntilItAnswers) {
+    Open();
+    const auto lastQuitButtonCall = [&] {
+        const QStringList calls = GameScreen().calls.filter("QuitButton");
+        return calls.isEmpty() ? QString() : calls.back();
+    };
+    // A page that opens its project in time: the getting-ready screen has no quit button, and the page shows.
+    CreateProject(false);
+    Post(R"({"requestId":2,"command":"tumboWorkspaceLoaded"})");
+    Wait(game->kBusyPageSeconds + 1);
+    EXPECT_FALSE(game->IsPageBusy());
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_EQ(lastQuitButtonCall(), "HideQuitButton");
+
+    // One that stays busy: the app's quit button, and the page stays hidden past the fallback's minute.
+    CreateProject(true);
+    Wait(game->kBusyPageSeconds + 1);
+    EXPECT_TRUE(game->IsPageBusy());
+    EXPECT_EQ(lastQuitButtonCall(), "ShowQuitButton");
+    Wait(61);
+    EXPECT_FALSE(page->IsShown());
+
+    // Once it answers, the page is the way out again.
+    Post(R"({"requestId":3,"command":"tumboWorkspaceLoaded"})");
+    Wait(1);
+    EXPECT_FALSE(game->IsPageBusy());
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_EQ(lastQuitButtonCall(), "HideQuitButton");
+}
+
 TEST_F(BlockyardActivity, TheMoreGamesCardOpensTheFeaturedProjectsOnce) {
     PendingLinks::Instance().SetShouldAutoOpenFeaturedMenu(true);
     Open();

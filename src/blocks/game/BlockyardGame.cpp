@@ -263,6 +263,7 @@ bool BlockyardGame::IsWorkspacePage() const {
 }
 
 void BlockyardGame::LoadProjectsURL(const QString& tab) {
+    EndBusyPage();
     LastOpenedTab() = tab;
     SessionState::Lum_Event("robot.blockyard.load_project_page", tab);
     LoadURL(kProjectsFilename, {{"projects", tab}});
@@ -308,6 +309,7 @@ void BlockyardGame::OpenBlockyardProject(RequestToOpenProjectOnWorkspace request
     }
     LoadURL(page, parameters);
     SetupCubeLights();
+    WatchForBusyPage();
 }
 
 void BlockyardGame::ShowGettingReadyScreen() {
@@ -328,7 +330,43 @@ void BlockyardGame::RequestUnhideWebView(float delaySeconds) {
     Timers::After(delaySeconds, {this, &BlockyardGame::UnhideWebView});
 }
 
+void BlockyardGame::WatchForBusyPage() {
+    _isOpeningPending = true;
+    const int opening = ++_openingNumber;
+    Timers::After(kBusyPageSeconds, {this, [this, opening] {
+                                         if (opening == _openingNumber && _isOpeningPending)
+                                             OfferWayOutFromBusyPage();
+                                     }});
+}
+
+void BlockyardGame::OfferWayOutFromBusyPage() {
+    // A page that is busy takes no taps, its own way out included; the app's own stays usable beside it.
+    Lum::Warn("Blockyard.PageBusy", QString("The page has not opened its project in %1 s").arg(kBusyPageSeconds));
+    _isPageBusy = true;
+    if (_WebView)
+        _WebView->SetShown(false);
+    if (UIManager* ui = UIManager::Instance())
+        ui->HideTouchCatcher();
+    if (IGameScreen* screen = Screen())
+        screen->ShowQuitButton();
+}
+
+void BlockyardGame::EndBusyPage() {
+    _isOpeningPending = false;
+    if (!_isPageBusy)
+        return;
+    _isPageBusy = false;
+    ShowWayOut();
+}
+
+void BlockyardGame::OnWorkspaceLoaded() {
+    EndBusyPage();
+    RequestUnhideWebView(0.25f);
+}
+
 void BlockyardGame::UnhideWebView() {
+    if (_isPageBusy)
+        return; // Shown once it answers; until then the getting-ready screen and its quit button stay.
     if (Quor::Tumbo::SharedMinigameView* view = SharedMinigameView()) {
         view->HideMiddleBackground();
         if (!_BlackScreenTemplate.isEmpty())

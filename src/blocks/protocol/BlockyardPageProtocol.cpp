@@ -154,7 +154,7 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
         RequestToOpen(int(Request::DisplayFeaturedProject), request, true);
     } else if (command == "tumboWorkspaceLoaded") {
         Lum::Info("Blockyard.WorkspaceLoaded", "");
-        game.RequestUnhideWebView(0.25f);
+        game.OnWorkspaceLoaded();
     } else if (command == "tumboLoadProjectPage") {
         Lum::Info("Blockyard.OnTumboLoadProjectPage", "");
         game.OnExitWorkspace();
