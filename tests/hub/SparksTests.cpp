@@ -205,6 +205,7 @@ TEST_F(Sparks, TheGamesPageLocksItsCardsUntilAGameHasBeenPlayedAndFollowsAModalL
     for (const GamesCard_2018* card : games->Cards())
         types << (card->PlayCardType().isEmpty() ? card->ChallengeId() : card->PlayCardType());
     EXPECT_EQ(types.join(' '), "QuickTap Keepaway spark_a_game spark_a_trick more_games");
+    EXPECT_TRUE(Screen::Shows("#unlockable.Blockyard.Title")) << "the card to the block activity names it";
     EXPECT_EQ(games->Cards()[0]->BannerState(), GamesCard_2018::BANNER_STATE::NONE);
     EXPECT_FALSE(PendingLinks::Instance().HasDeepLink());
 }

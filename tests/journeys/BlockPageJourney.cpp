@@ -561,6 +561,22 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             ShotOfPage(name + "horizontal");
             BackToProjects();
             OpenFromProjects("vertical", "sample-project-1");
+            // Every category in sight and its whole name, with nothing to scroll.
+            EXPECT_EQ(Evaluate(R"((() => {
+                const toolbox = document.querySelector('.blocklyToolbox');
+                const box = toolbox.getBoundingClientRect();
+                const rows = [...toolbox.querySelectorAll('.blocklyToolboxCategory')];
+                const unseen = rows.filter((row) => {
+                    const r = row.getBoundingClientRect();
+                    const label = row.querySelector('.blocklyToolboxCategoryLabel').getBoundingClientRect();
+                    return r.bottom > Math.min(box.bottom, innerHeight) || label.right > box.right;
+                }).map((row) => row.textContent);
+                const scrolls = toolbox.scrollHeight > toolbox.clientHeight || toolbox.scrollWidth > toolbox.clientWidth;
+                return rows.length + (scrolls ? ' scrolls' : '') + ':' + unseen.join(',');
+            })())")
+                          .toString(),
+                      "9:")
+                << name.toStdString();
             TapInPage(".blocklyToolboxCategory");
             Pass(300);
             ShotOfPage(name + "vertical");

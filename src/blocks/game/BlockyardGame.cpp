@@ -6,6 +6,7 @@
 #include "blocks/protocol/BlockyardPageProtocol.h"
 #include "blocks/protocol/ScriptText.h"
 #include "blocks/webview/BlockyardWebView.h"
+#include "blocks/webview/QuickWebView.h"
 #include "data/links/PendingLinks.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/save/DataPersistenceManager.h"
@@ -70,6 +71,20 @@ void BlockyardGame::SetRequestToOpenProject(RequestToOpenProjectOnWorkspace requ
 }
 
 // Start.
+
+void BlockyardGame::Start() {
+    GameBase::Start();
+    StartRoutine(WarmUpWebEngine());
+}
+
+// While the robot gets ready, which takes a second or two before the first page may be asked for, the web engine
+// starts, so that the page then loads at once. It waits for the getting-ready screen to be drawn first.
+Routine BlockyardGame::WarmUpWebEngine() {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!_WebView)
+        QuickWebView::WarmUp(this, QUrl::fromLocalFile(GetRootPath() + "blank.html"));
+}
 
 void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigData*/) {
     _SessionState.StartSession();

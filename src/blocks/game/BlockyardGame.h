@@ -144,6 +144,7 @@ public:
     int GetLightCubeIndexFromId(int objectID, bool warnIfCharger);
 
 protected:
+    void Start() override;
     void InitializeGame(const ChallengeConfigBase* challengeConfigData) override;
     void CleanUpOnDestroy() override;
     void Update() override;
@@ -151,6 +152,8 @@ protected:
 private:
     friend class BlockyardBlockCommands;
     friend class BlockyardPageProtocol;
+
+    Routine WarmUpWebEngine();
 
     void LoadWebView();
     void CreateWebView();

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 namespace Quor::Tumbo {
 
@@ -27,6 +28,11 @@ public:
     bool IsShown() const override { return _isShown; }
     bool CanShowPages() const override;
     bool IsPageLoaded() const { return _isLoaded; }
+
+    /// Starts the web engine with a hidden view of this page under the holder, which the next web view to show a page
+    /// takes, so that its first page need not wait for the engine; a page from the same folder then loads in the
+    /// process that is there. Nothing where the engine cannot show pages.
+    static void WarmUp(QQuickItem* holder, const QUrl& startPage);
 
     /// From the view's QML. No exception leaves them: it would unwind through Qt.
     Q_INVOKABLE void HandlePageMessage(const QString& text);

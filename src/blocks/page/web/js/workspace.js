@@ -39,7 +39,8 @@
             scrollbarColour: '#9C8CFF', scrollbarOpacity: 0.6, insertionMarkerColour: '#23204A'},
     });
     const workspace = Blockly.inject('workspace', {
-        toolbox: toolbox(), renderer: 'zelos', theme, sounds: false, trashcan: false, media: 'lib/blockly/media/',
+        toolbox: page.catalog.toolboxOf(grammar), renderer: 'zelos', theme, sounds: false, trashcan: false,
+        media: 'lib/blockly/media/',
         // Fields are edited in place, on the block, never in a browser's prompt.
         modalInputs: false, maxBlocks: page.project.limits.blocks,
         horizontalLayout: grammar === 'h', toolboxPosition: grammar === 'h' ? 'end' : 'start',
@@ -72,19 +73,6 @@
         hint.style.top = `${$('workspace').offsetTop + corner.top + view.height - margin - hint.offsetHeight}px`;
     }
     window.addEventListener('resize', () => showPlayHint());
-
-    function toolbox() {
-        const blocks = page.catalog.blocksOf(grammar).filter((type) => !page.catalog.blocks[type].hidden);
-        if (grammar === 'h')
-            return {kind: 'flyoutToolbox', contents: blocks.map((type) => ({kind: 'block', type}))};
-        const families = ['events', 'motion', 'looks', 'sound', 'lights', 'face', 'control', 'sensing', 'operators'];
-        const familyOf = (type) => page.catalog.blocks[type].family ||
-            (type.startsWith('logic') || type.startsWith('math') ? 'operators' : 'control');
-        return {kind: 'categoryToolbox', contents: families.map((family) => ({
-            kind: 'category', name: t('category.' + family), colour: page.catalog.colours[family],
-            contents: blocks.filter((type) => familyOf(type) === family).map((type) => ({kind: 'block', type})),
-        }))};
-    }
 
     // The bar.
     const $ = (id) => document.getElementById(id);
@@ -213,7 +201,7 @@
         const card = $('cards');
         let slide = 1;
         const show = () => {
-            $('cards-text').textContent = t(`${kind}.${slide}`);
+            $('cards-text').textContent = page.words.hyphenate(t(`${kind}.${slide}`), page.strings.locale);
             $('cards-count').textContent = `${slide} / ${count}`;
             $('cards-back').disabled = slide === 1;
             $('cards-next').textContent = slide === count ? t('workspace.ok') : t('workspace.next');
