@@ -435,6 +435,12 @@ TEST_P(DroneModeGallery, ShowsTheSafePlaySlideTheHowToPlayAndThePanelByDayAndNig
     Settle();
     Wait(1);
     CheckedScreenshot(name + "-how-to-play");
+    for (int slide = 0; slide < 2; ++slide) {
+        Tap("drone_mode_how_to_play_next_slide_button");
+        Settle();
+        Wait(1);
+    }
+    CheckedScreenshot(name + "-how-to-play-cubes");
     Panel().HowToPlayModal()->CloseDialogImmediately();
     engine.ShowFace();
     WaitUntilDriving();
