@@ -454,6 +454,11 @@ TEST_P(DroneModeGallery, ShowsTheSafePlaySlideTheHowToPlayAndThePanelByDayAndNig
         CheckedScreenshot(name + "-night-" + shape);
         Tap("night_vision_toggle_button");
     }
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    EXPECT_TRUE(Screen::Shows("#droneMode.quitView.description")) << "it says what stopping does";
+    CheckedScreenshot(name + "-quit");
+    Tap("cancel_button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DroneModeGallery, ::testing::ValuesIn(kLocales),
