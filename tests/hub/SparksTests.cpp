@@ -4,6 +4,7 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "engine/localization/Localization.h"
 #include "hub/sparks/cells/GameCell.h"
 #include "hub/sparks/cells/SparkCell.h"
 #include "hub/sparks/cells/SparkCellAsset.h"
@@ -68,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
+TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessEndsOnTheTricksPage) {
     OpenHub();
     SetSparks(10);
     Unlock(UnlockId::FistBump);
@@ -91,7 +92,9 @@ TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
 
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 4);
-    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20));
+    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20));
+    Wait(1);
+    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView())) << "the next trick is chosen where this one was";
     EXPECT_EQ(SparkCount(), 4);
     EXPECT_EQ(Stat(SparkableThings::FistBump, TrickStatType::COMPLETED), 1);
     EXPECT_EQ(DataPersistenceManager::Instance().CurrentSession().SparkCount.value(UnlockId::FistBump), 1);
@@ -232,8 +235,28 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 7);
     ASSERT_TRUE(WaitUntil([] { return Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"); }));
-    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20)) << "the song is over";
+    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20)) << "the song is over";
+    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView()));
     EXPECT_EQ(SparkCount(), 7);
+}
+
+TEST_F(Sparks, TheSongListShowsTheSongsThatTheRobotKnowsAndNoneThatACrateIsStillToBring) {
+    OpenHub();
+    OpenPage<TricksView>("open_tricks_button");
+    OpenDetails("spark_cell_TumboSings");
+    const auto listShows = [this](const char* song) {
+        Tap("song_list_modal_opened");
+        Settle();
+        Wait(0.5);
+        const bool shows = Screen::Shows(Localization::Get(song));
+        Ui().CurrentModal()->HandleUserClose();
+        Settle();
+        return shows;
+    };
+    EXPECT_TRUE(listShows("song.Camptown.Title")) << "the song that every robot knows";
+    EXPECT_FALSE(listShows("song.ItsyBitsySpider.Title"));
+    Unlock(UnlockId::Singing_ItsyBitsySpider);
+    EXPECT_TRUE(listShows("song.ItsyBitsySpider.Title"));
 }
 
 TEST_F(Sparks, AGameCellColoursItsPriceByWhatThePlayerHasAndOpensTheGamesDetails) {
