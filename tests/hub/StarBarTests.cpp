@@ -285,6 +285,7 @@ TEST_F(StarBarTest, TheTutorialsCrateWaitsForItsAnimationAndClosesEmptyAfterTheB
     progress.SetCurrStageInPhase(0, OnboardingPhases::RewardBox_2018);
     log.AllowError("PrefabPhasesMismatch"); // the other phases have stages in the shipped tutorial
     OpenHub();
+    SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
     WaitUntil([] { return Bar().CurrentState() == ONBOARDING_WAIT_FOR_FILL; });
     EXPECT_TRUE(Named<QQuickItem>("star_bar_crate")->isVisible());
 

@@ -174,6 +174,7 @@ TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
     OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
     ReadPointingAt("Onboarding.PlayMeter_2018", "play-meter", Meter(NeedId::Play));
     ReadPointingAt("Onboarding.PlayMeter_2018", "games-and-tricks", Meter(NeedId::Play));
+    SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
     OnboardingManager::Instance()->StartPhase(RewardBox_2018);
     ReadPointingAt("Onboarding.RewardBox_2018", "reward-box", Meter(NeedId::Play));
     OnboardingManager::Instance()->StartPhase(FeedRepair_2018);

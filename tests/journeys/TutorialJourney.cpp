@@ -1,5 +1,7 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
+#include "hub/care/NeedsMetersWidget.h"
+#include "hub/onboarding/scripted/OnboardingScriptedStageReward.h"
 #include "hub/sparks/tricks/TricksView.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/StorageCommands.h"
@@ -9,6 +11,7 @@
 #include "standin/engine/robot/Geometry.h"
 #include "support/app/Journey.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
+#include "ui/meters/NeedsMeter.h"
 #include "ui/pickers/EndlessWheel.h"
 #include "ui/walkthrough/OnboardingBalloon.h"
 #include "ui/walkthrough/OnboardingScriptedStageAsset.h"
@@ -147,6 +150,11 @@ protected:
         Picture("doing-the-trick");
         WatchTheTrick();
 
+        WaitForButton("Onboarding.RewardBox_2018");
+        const auto meters = FindAllInChildren<NeedsMetersWidget>(Ui().GetUICanvas());
+        ASSERT_FALSE(meters.empty());
+        EXPECT_GE(meters.front()->Meter(NeedId::Play)->CurrentValue(), OnboardingScriptedStageReward::kFullMeter)
+            << "the balloon says that the play meter is full";
         ReadBalloon("Onboarding.RewardBox_2018", "reward-box");
         for (int tap = 0; tap < 4; ++tap) // the crate, then each of its three rewards
             Tap("rewards_continue_button", 20);
