@@ -12,6 +12,7 @@
 #include "hub/sparks/games/GamesCard_2018.h"
 #include "hub/sparks/games/GamesView.h"
 #include "hub/sparks/games/SparksView.h"
+#include "hub/sparks/songs/SongListModal.h"
 #include "hub/sparks/tricks/SparksListModal.h"
 #include "hub/sparks/tricks/TrickUnlockLevels.h"
 #include "hub/sparks/tricks/TricksView.h"
@@ -257,6 +258,26 @@ TEST_F(Sparks, TheSongListShowsTheSongsThatTheRobotKnowsAndNoneThatACrateIsStill
     EXPECT_FALSE(listShows("song.ItsyBitsySpider.Title"));
     Unlock(UnlockId::Singing_ItsyBitsySpider);
     EXPECT_TRUE(listShows("song.ItsyBitsySpider.Title"));
+
+    // A tap on a song says what it is.
+    Tap("song_list_modal_opened");
+    Settle();
+    Wait(0.5);
+    const auto cells = FindAllInChildren<TumboSingsSongListCell>(Ui().CurrentModal());
+    ASSERT_GT(cells.size(), 2u);
+    const auto* hint = Ui().CurrentModal()->property("hintLabel").value<TumboText*>();
+    const TumboSingsSongListCell* known = cells.front();
+    const TumboSingsSongListCell* locked = *std::ranges::find_if(cells, &TumboSingsSongListCell::IsLocked);
+    for (const auto& [cell, key] : {std::pair{known, "unlockable.TumboSings.SongList.Known"},
+                                    {locked, "unlockable.TumboSings.SongList.Locked"}}) {
+        Tap(cell);
+        Wait(0.2);
+        EXPECT_EQ(hint->Key(), key);
+    }
+    Tap(known);
+    Wait(0.2);
+    EXPECT_TRUE(hint->DisplayText().contains(Localization::Get("song.Camptown.Title")));
+    CheckedScreenshot("song-list-known");
 }
 
 TEST_F(Sparks, AGameCellColoursItsPriceByWhatThePlayerHasAndOpensTheGamesDetails) {
