@@ -137,6 +137,11 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     EXPECT_FALSE(log.Mentions("Hello everybody")) << "the child's words are never logged";
     Step(2);
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::None);
+    Settle();
+    EXPECT_TRUE(Screen::Shows("#tumboPerforms.showEnded")) << "the show ends with an end";
+    CheckedScreenshot("performances-show-ended");
+    TapTalent(TalentType::dance);
+    EXPECT_FALSE(Screen().ShowEnded());
 
     Tap("open_quit_game_confirm_view_button");
     Settle();

@@ -503,6 +503,8 @@ void TumboPerformsUI::SetPreviewButtonEnabled(bool enabled) {
 
 void TumboPerformsUI::SetStatePlay(StatePlay state) {
     _statePlay = state;
+    if (state != StatePlay::None)
+        _showEnded = false;
     emit statePlayChanged();
     CalculatePlayEditButtonInteractiveState();
     for (const auto& entry : _playlist)
@@ -570,6 +572,7 @@ void TumboPerformsUI::HandlePlayingAnimationComplete() {
         if (PlayNextPlaylistItem())
             return;
         SetStateSpotlight(StateSpotlight::Off);
+        _showEnded = !IsWalkthroughRunning();
         SetStatePlay(StatePlay::None);
         if (IsWalkthroughRunning())
             _walkthrough->HandlePlaylistFinished();

@@ -64,6 +64,8 @@ class TumboPerformsUI : public SceneObject {
     /// Six places, one for each position in the playlist.
     Q_PROPERTY(QList<QQuickItem*> playListAnchors MEMBER _playListAnchors REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboPerformsUI::StatePlay statePlay READ GetStatePlay NOTIFY statePlayChanged)
+    /// The whole show has just been played to its end, and nothing has been played since.
+    Q_PROPERTY(bool showEnded READ ShowEnded NOTIFY statePlayChanged)
     Q_PROPERTY(Quor::Tumbo::TumboPerformsUI::StateEdit stateEdit READ GetStateEdit NOTIFY stateEditChanged)
     Q_PROPERTY(Quor::Tumbo::TumboPerformsUI::StateOnboarding stateOnboarding READ GetStateOnboarding NOTIFY
                    stateOnboardingChanged)
@@ -125,6 +127,7 @@ public:
     // States
     StatePreviewDisplay GetStatePreview() const { return _statePreview; }
     StatePlay GetStatePlay() const { return _statePlay; }
+    bool ShowEnded() const { return _showEnded; }
     StateSpotlight GetStateSpotlight() const { return _stateSpotlight; }
     StateEdit GetStateEdit() const { return _stateEdit; }
     void SetStatePreviewDisplay(StatePreviewDisplay state);
@@ -241,6 +244,7 @@ private:
     QPointer<TumboPerformsGame> _game;
     StatePreviewDisplay _statePreview = StatePreviewDisplay::None;
     StatePlay _statePlay = StatePlay::None;
+    bool _showEnded = false;
     StateSpotlight _stateSpotlight = StateSpotlight::Off;
     StateEdit _stateEdit = StateEdit::Off;
     std::map<TalentType, QPointer<TumboPerformsTalentButton>> _toolboxButtonInstances;

@@ -155,6 +155,15 @@ TumboPerformsUI {
             maxLines: 1
             bold: true
         }
+        // The show's own end, in place of what was playing: a bow of words, and how to play it again.
+        BodyLabel {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            text: "#tumboPerforms.showEnded"
+            visible: screen.showEnded
+            centered: true
+            maxLines: 1
+            bold: true
+        }
     }
 
     Panel {
