@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessEndsOnTheTricksPage) {
+TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
     OpenHub();
     SetSparks(10);
     Unlock(UnlockId::FistBump);
@@ -93,9 +93,7 @@ TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessEndsOnTheTricksPage)
 
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 4);
-    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20));
-    Wait(1);
-    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView())) << "the next trick is chosen where this one was";
+    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20));
     EXPECT_EQ(SparkCount(), 4);
     EXPECT_EQ(Stat(SparkableThings::FistBump, TrickStatType::COMPLETED), 1);
     EXPECT_EQ(DataPersistenceManager::Instance().CurrentSession().SparkCount.value(UnlockId::FistBump), 1);
@@ -237,8 +235,7 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 7);
     ASSERT_TRUE(WaitUntil([] { return Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"); }));
-    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20)) << "the song is over";
-    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView()));
+    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20)) << "the song is over";
     EXPECT_EQ(SparkCount(), 7);
 }
 
