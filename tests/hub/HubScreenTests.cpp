@@ -265,21 +265,6 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
     EXPECT_EQ(DragCards(-200, 1), -1);
 }
 
-TEST_F(HubScreenTest, ASwipeMovesOneCardHoweverFarItGoesAndOnlyAFlingMovesMore) {
-    OpenHub();
-    struct Swipe {
-        qreal distance;
-        double seconds;
-        int card;
-    };
-    // Each from the card that the one before left in the middle; a card is 650 units, or 433 pixels, wide, and the
-    // last of the seven is the performing card.
-    for (const auto& [distance, seconds, card] :
-         {Swipe{-700, 1.5, 4}, Swipe{900, 1.5, 3}, Swipe{-300, 0.2, 4}, Swipe{220, 0.6, 3}, Swipe{-1000, 0.08, 6}}) {
-        EXPECT_EQ(DragCards(distance, seconds), card) << distance << " px in " << seconds << " s";
-    }
-}
-
 TEST_F(HubScreenTest, ATapOnADotGoesToItsCard) {
     OpenHub();
     for (int card : {0, 5, 2}) {

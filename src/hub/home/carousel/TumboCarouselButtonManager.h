@@ -76,7 +76,6 @@ private:
     void HandleEndDrag();
     void SnapWithVelocity();
     void Snap(int direction);
-    void SnapToNeighbour(int direction);
 
     QQuickItem* _carouselScrollingContent = nullptr;
     QUrl _carouselCardData;
@@ -89,7 +88,6 @@ private:
     TumboButton* _freePlayButton = nullptr;
     int _centreIndex = -1;
     float _dragOrigin = 0;
-    int _dragOriginIndex = -1;
     Tween _glide;
     bool _isScaleAllowed = true;
     bool _isInitialized = false;
