@@ -83,13 +83,21 @@ TEST_F(TutorialStage, TheChargeCountsOnlyTimeOnTheChargerAndASkipEndsTheCountdow
     WaitForHubScreen();
     Wait(1);
     EXPECT_TRUE(Screen::Shows("180") || Screen::Shows("179"));
-    engine.PutOnTable(0, 0);
-    Wait(60);
-    EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.PutBackOnCharger"));
-    EXPECT_TRUE(Screen::Shows("179") || Screen::Shows("178"));
-    engine.PutOnCharger();
-    Wait(10);
-    EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.KeepOnCharger"));
+    // Off the charger on the table, or lifted off it: neither counts.
+    const std::pair<std::function<void()>, std::function<void()>> aways[] = {
+        {[&] { engine.PutOnTable(0, 0); }, [&] { engine.PutOnCharger(); }},
+        {[&] { engine.LiftRobot(); }, [&] { engine.PutRobotDown(); }}};
+    int counted = 1;
+    for (const auto& [leave, comeBack] : aways) {
+        leave();
+        Wait(60);
+        EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.PutBackOnCharger"));
+        EXPECT_TRUE(Screen::Shows(QString::number(180 - counted)) || Screen::Shows(QString::number(179 - counted)));
+        comeBack();
+        Wait(10);
+        counted += 10;
+        EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.KeepOnCharger"));
+    }
     EXPECT_FALSE(Screen::FindButton("Onboarding.ChargeTumboStage(Clone)"));
 
     Tutorial().SkipPressed(); // the developers' skip ends the countdown, and a second one the stage

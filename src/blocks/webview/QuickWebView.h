@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 namespace Quor::Tumbo {
 
@@ -28,8 +29,13 @@ public:
     bool CanShowPages() const override;
     bool IsPageLoaded() const { return _isLoaded; }
 
-    /// From the view's QML.
-    Q_INVOKABLE void HandlePageMessage(const QString& text) { QueuePageMessage(text); }
+    /// Starts the web engine with a hidden view of this page under the holder, which the next web view to show a page
+    /// takes, so that its first page need not wait for the engine; a page from the same folder then loads in the
+    /// process that is there. Nothing where the engine cannot show pages.
+    static void WarmUp(QQuickItem* holder, const QUrl& startPage);
+
+    /// From the view's QML. No exception leaves them: it would unwind through Qt.
+    Q_INVOKABLE void HandlePageMessage(const QString& text);
     Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
     Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
 

@@ -54,7 +54,19 @@ GamesCard_2018 {
                 radius: Look.smallRadius
 
                 TumboImageGradient { id: moreGamesTintedBackground; topColor: Look.mint; bottomColor: Look.sky }
-                Picture { anchors.fill: parent; anchors.margins: Look.gap; name: "robot-with-folder" }
+                Picture {
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: activityName.top; margins: Look.gap }
+                    name: "robot-with-folder"
+                }
+                // The card's own title stays hidden; its picture names the activity that it opens.
+                HeadingLabel {
+                    id: activityName
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.gap }
+                    text: "#unlockable.Blockyard.Title"
+                    centered: true
+                    fontSize: Look.bodySize
+                    color: Look.ink
+                }
             }
         }
     }

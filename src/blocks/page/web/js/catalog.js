@@ -68,9 +68,8 @@
         'Whew', 'Staring', 'Hiccup', 'Helium', 'Yuck', 'EnergyEat', 'HeadsUp', 'Blink', 'Squint1', 'Squint2', 'Twitch',
         'Zombie', 'Vampire', 'Ghoul', 'ScaredTumbo', 'ScaryTumbo', 'Cow', 'Rooster', 'Frog', 'Sheep', 'Duck', 'Tiger',
         'Elephant', 'Chicken', 'RattleSnake'];
-    const animationName = (n) => n === 0 ? t('animation.mystery') :
-        (n <= 13 ? t('animation.' + kAnimations[n - 1]) : kAnimations[n - 1]);
-    const kNotes = ['C', 'C♯', 'D', 'D♯', 'E', 'F', 'F♯', 'G', 'G♯', 'A', 'A♯', 'B', 'C′', 'C♯′', '—'];
+    const animationName = (n) => n === 0 ? t('animation.mystery') : t('animation.' + kAnimations[n - 1]);
+    const noteName = (n) => t('notes').split(' ')[n];
     const kDurations = ['whole', 'threeQuarter', 'half', 'quarter'];
 
     const field = (block, name) => block.getFieldValue(name);
@@ -185,10 +184,12 @@
         tumbo_play_animation_from_dropdown: {grammar: 'v', family: 'looks',
             parts: ['%{playAnimation}', choice('ANIMATION', range(0, 65), animationName)],
             request: (b) => ['tumboPlayAnimation', {argInt: toInt(num(b, 'ANIMATION'))}]},
-        tumbo_play_animation_by_triggername: {grammar: 'v', family: 'looks',
+        // The robot's own names for its moves, which a child cannot know: these stay out of the palette, and run
+        // where a project has them.
+        tumbo_play_animation_by_triggername: {grammar: 'v', family: 'looks', hidden: true,
             parts: ['%{playTrigger}', text('TRIGGER', 'trigger.default')],
             request: (b) => ['tumboVertPlayNamedTriggerAnim', {argString: String(field(b, 'TRIGGER'))}]},
-        tumbo_play_animation_by_name: {grammar: 'v', family: 'looks',
+        tumbo_play_animation_by_name: {grammar: 'v', family: 'looks', hidden: true,
             parts: ['%{playNamed}', text('NAME', 'animationName.default')],
             request: (b) => ['tumboVertPlayNamedAnim', {argString: String(field(b, 'NAME'))}]},
 
@@ -201,7 +202,7 @@
         tumbo_vert_stop_sound: {grammar: 'v', family: 'sound', parts: ['%{stopSound}', choice('SOUND', range(1, 51))],
             request: (b) => ['tumboVertStopSoundEffects', {argInt: toInt(num(b, 'SOUND'))}]},
         tumbo_vert_add_note: {grammar: 'v', family: 'sound',
-            parts: ['%{addNote}', choice('NOTE', range(0, 14), (n) => kNotes[n]),
+            parts: ['%{addNote}', choice('NOTE', range(0, 14), noteName),
                 choice('DURATION', range(0, 3), (n) => t('duration.' + kDurations[n]))],
             request: (b) => ['tumboVertAddNote', {argUInt: toUInt(num(b, 'NOTE')),
                 argUInt2: toUInt(num(b, 'DURATION'))}]},
@@ -223,22 +224,6 @@
             request: (b) => ['tumboVertCubeAnimation', {argString: field(b, 'ANIM'),
                 argUInt: toColour(field(b, 'COLOR')), argUInt2: toUInt(num(b, 'CUBE_SELECT'))}]},
 
-        tumbo_vert_enable_animation_track: {grammar: 'v', family: 'control',
-            parts: ['%{track}', choice('TRACK', ['Wheels', 'Lift', 'Head'], (v) => t('track.' + v)),
-                {type: 'field_checkbox', name: 'ENABLED', checked: true}],
-            request: (b) => ['tumboVertEnableAnimationTrack', {argString: field(b, 'TRACK'),
-                argBool: field(b, 'ENABLED') === 'TRUE'}]},
-        tumbo_vert_enable_wait_for_actions: {grammar: 'v', family: 'control',
-            parts: ['%{waitForActions}', {type: 'field_checkbox', name: 'ENABLED', checked: true}],
-            request: (b) => ['tumboVertEnableWaitForActions', {argBool: field(b, 'ENABLED') === 'TRUE'}]},
-        tumbo_vert_wait_for_actions: {grammar: 'v', family: 'control',
-            parts: ['%{waitFor}', choice('KIND', ['Drive', 'Head', 'Lift', 'Say', 'Anim', 'All'],
-                (v) => t('kind.' + v))],
-            request: (b) => ['tumboVertWaitForActions', {argString: field(b, 'KIND')}]},
-        tumbo_vert_cancel_actions: {grammar: 'v', family: 'control',
-            parts: ['%{cancel}', choice('KIND', ['Drive', 'Head', 'Lift', 'Say', 'Anim', 'All'],
-                (v) => t('kind.' + v))],
-            request: (b) => ['tumboVertCancelActions', {argString: field(b, 'KIND')}]},
         tumbo_vert_wait_see_face: {grammar: 'v', family: 'sensing', parts: ['%{waitFace}'],
             request: () => ['tumboWaitUntilSeeFace']},
         tumbo_vert_wait_see_happy_face: {grammar: 'v', family: 'sensing', parts: ['%{waitHappyFace}'],
@@ -290,14 +275,30 @@
             parts: ['%{wait}', number('SECONDS', 1, 0, 600), '%{seconds}']},
         tumbo_vert_forever: {grammar: 'v', kind: 'control', family: 'control', parts: ['%{forever}'], body: true,
             end: true},
-        controls_repeat: {grammar: 'v', kind: 'control', builtIn: true},
-        controls_if: {grammar: 'v', kind: 'control', builtIn: true},
-        controls_whileUntil: {grammar: 'v', kind: 'control', builtIn: true},
-        logic_compare: {grammar: 'v', kind: 'reporter', builtIn: true},
-        logic_operation: {grammar: 'v', kind: 'reporter', builtIn: true},
-        logic_negate: {grammar: 'v', kind: 'reporter', builtIn: true},
-        logic_boolean: {grammar: 'v', kind: 'reporter', builtIn: true},
-        math_number: {grammar: 'v', kind: 'reporter', builtIn: true},
+        controls_repeat: {grammar: 'v', kind: 'control', family: 'control', builtIn: true},
+        controls_if: {grammar: 'v', kind: 'control', family: 'control', builtIn: true},
+        controls_whileUntil: {grammar: 'v', kind: 'control', family: 'control', builtIn: true},
+        tumbo_vert_enable_animation_track: {grammar: 'v', family: 'control',
+            parts: ['%{track}', choice('TRACK', ['Wheels', 'Lift', 'Head'], (v) => t('track.' + v)),
+                {type: 'field_checkbox', name: 'ENABLED', checked: true}],
+            request: (b) => ['tumboVertEnableAnimationTrack', {argString: field(b, 'TRACK'),
+                argBool: field(b, 'ENABLED') === 'TRUE'}]},
+        tumbo_vert_enable_wait_for_actions: {grammar: 'v', family: 'control',
+            parts: ['%{waitForActions}', {type: 'field_checkbox', name: 'ENABLED', checked: true}],
+            request: (b) => ['tumboVertEnableWaitForActions', {argBool: field(b, 'ENABLED') === 'TRUE'}]},
+        tumbo_vert_wait_for_actions: {grammar: 'v', family: 'control',
+            parts: ['%{waitFor}', choice('KIND', ['Drive', 'Head', 'Lift', 'Say', 'Anim', 'All'],
+                (v) => t('kind.' + v))],
+            request: (b) => ['tumboVertWaitForActions', {argString: field(b, 'KIND')}]},
+        tumbo_vert_cancel_actions: {grammar: 'v', family: 'control',
+            parts: ['%{cancel}', choice('KIND', ['Drive', 'Head', 'Lift', 'Say', 'Anim', 'All'],
+                (v) => t('kind.' + v))],
+            request: (b) => ['tumboVertCancelActions', {argString: field(b, 'KIND')}]},
+        logic_compare: {grammar: 'v', kind: 'reporter', family: 'operators', builtIn: true},
+        logic_operation: {grammar: 'v', kind: 'reporter', family: 'operators', builtIn: true},
+        logic_negate: {grammar: 'v', kind: 'reporter', family: 'operators', builtIn: true},
+        logic_boolean: {grammar: 'v', kind: 'reporter', family: 'operators', builtIn: true},
+        math_number: {grammar: 'v', kind: 'reporter', family: 'operators', builtIn: true},
         tumbo_cube_is_visible: {grammar: 'v', kind: 'reporter', family: 'sensing', output: 'Boolean',
             parts: [cubes(false), '%{isVisible}'],
             value: (b, state) => Boolean(state[`cube${num(b, 'CUBE_SELECT')}`]?.isVisible)},
@@ -368,17 +369,45 @@
         return definition;
     }
 
-    /// Makes the editor know every block, with texts in the page's language.
+    /// Makes the editor know every block, with texts in the page's language and each in its family's colour.
     function defineBlocks(Blockly) {
-        const definitions = Object.entries(kBlocks).filter(([, entry]) => !entry.builtIn)
-            .map(([type, entry]) => definitionOf(type, entry));
-        Blockly.defineBlocksWithJsonArray(definitions);
+        for (const key of Object.keys(page.strings.table).filter((k) => k.startsWith('editor.')))
+            Blockly.Msg[key.slice('editor.'.length)] = t(key);
+        const ours = Object.entries(kBlocks).filter(([, entry]) => !entry.builtIn);
+        // Defined anew, in another language, rather than over the old definitions, which the editor warns of.
+        for (const [type] of ours)
+            delete Blockly.Blocks[type];
+        Blockly.defineBlocksWithJsonArray(ours.map(([type, entry]) => definitionOf(type, entry)));
+        for (const [type, entry] of Object.entries(kBlocks).filter(([, e]) => e.builtIn))
+            wearColour(Blockly.Blocks[type], kColours[entry.family]);
+    }
+
+    // The editor's own blocks come in its own colours, which would tell another family than their category's.
+    function wearColour(definition, colour) {
+        const init = definition.initInItsOwnColour || definition.init;
+        definition.initInItsOwnColour = init;
+        definition.init = function () {
+            init.call(this);
+            this.setColour(colour);
+        };
     }
 
     const isHat = (type) => kBlocks[type] && kBlocks[type].kind === 'hat';
     const blocksOf = (grammar) => Object.keys(kBlocks).filter((type) => kBlocks[type].grammar === grammar);
+    const kFamilies = ['events', 'motion', 'looks', 'sound', 'lights', 'face', 'control', 'sensing', 'operators'];
 
-    exports.catalog = {blocks: kBlocks, defineBlocks, isHat, blocksOf, colours: kColours};
+    /// The palette of a grammar: the picture blocks in a row, the word blocks by family, each family in a category.
+    function toolboxOf(grammar) {
+        const blocks = blocksOf(grammar).filter((type) => !kBlocks[type].hidden);
+        if (grammar === 'h')
+            return {kind: 'flyoutToolbox', contents: blocks.map((type) => ({kind: 'block', type}))};
+        return {kind: 'categoryToolbox', contents: kFamilies.map((family) => ({
+            kind: 'category', name: t('category.' + family), colour: kColours[family], toolboxitemid: family,
+            contents: blocks.filter((type) => kBlocks[type].family === family).map((type) => ({kind: 'block', type})),
+        }))};
+    }
+
+    exports.catalog = {blocks: kBlocks, defineBlocks, isHat, blocksOf, toolboxOf, colours: kColours};
 })(typeof module !== 'undefined' ? module.exports : window.TumboPage,
    typeof module !== 'undefined' ? Object.assign({}, require('./bridge.js'), require('./strings.js')) :
        window.TumboPage);

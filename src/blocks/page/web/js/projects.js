@@ -6,7 +6,8 @@
     const query = new URLSearchParams(location.search);
     page.strings.setLocale(query.get('locale') || 'en-US');
     document.documentElement.lang = page.strings.locale;
-    const t = (key, ...args) => page.strings.get(key, ...args);
+    // Every text of the page may wrap, and its long words break only with a hyphen.
+    const t = (key, ...args) => page.words.hyphenate(page.strings.get(key, ...args), page.strings.locale);
     const bridge = new page.Bridge(window.tumbo || {postMessage: (text) => console.log('no app:', text)});
     window.resolveCommands = bridge.answerTable();
     window.TumboCallbacks = bridge.callbackTable();
@@ -30,7 +31,8 @@
             made.textContent = text;
         return made;
     }
-    const nameOf = (name) => page.strings.has(name) ? t(name) : String(name || '');
+    const nameOf = (name) => page.strings.has(name) ? t(name) :
+        page.words.hyphenate(String(name || ''), page.strings.locale);
     // Pictures are the page's own files; a name that is none of them gets the robot.
     const pictureOf = (name) => /^[a-z0-9_]+$/.test(String(name)) ? `../img/${name}.svg` : '../img/robot.svg';
 

@@ -1,0 +1,43 @@
+// Where a long word may break: at the syllables that the language's hyphenation patterns find, and, in a word that
+// they do not know, every few letters. The breaks are soft hyphens, which show as a hyphen only where a line ends, so
+// that no word is ever broken without one.
+(function (exports, patternsOf, createHyphenator) {
+    'use strict';
+
+    const kLongest = 12; // letters that a word keeps together when no pattern knows it
+    const kSoftHyphen = '\u00AD';
+    const made = new Map();
+
+    function hyphenatorFor(locale) {
+        if (!made.has(locale)) {
+            const patterns = patternsOf(locale);
+            made.set(locale, patterns && createHyphenator(patterns, {html: false}));
+        }
+        return made.get(locale);
+    }
+
+    const kJoined = new RegExp(`[^\\s${kSoftHyphen}-]{${kLongest + 1},}`, 'gu');
+    const kLetters = /^[\p{Script=Latin}\p{M}'’]+$/u;
+    function splitLong(word) {
+        if (!kLetters.test(word))
+            return word;
+        const letters = [...word];
+        const parts = [];
+        for (let at = 0; at < letters.length; at += kLongest)
+            parts.push(letters.slice(at, at + kLongest).join(''));
+        return parts.join(kSoftHyphen);
+    }
+
+    /// The text with soft hyphens where its words may break in this language.
+    function hyphenate(text, locale) {
+        const hyphenator = hyphenatorFor(locale);
+        const syllables = hyphenator ? hyphenator(String(text)) : String(text);
+        return syllables.replace(kJoined, splitLong);
+    }
+
+    exports.words = {hyphenate};
+})(typeof module !== 'undefined' ? module.exports : window.TumboPage,
+   typeof module !== 'undefined' ?
+       (locale) => ({'de-DE': require('hyphen/patterns/de-1996.js'), 'fr-FR': require('hyphen/patterns/fr.js')})[locale] :
+       (locale) => ({'de-DE': window.hyphenationPatternsDe1996, 'fr-FR': window.hyphenationPatternsFr})[locale],
+   typeof module !== 'undefined' ? require('hyphen') : window.createHyphenator);
