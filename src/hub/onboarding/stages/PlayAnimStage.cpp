@@ -9,8 +9,8 @@
 namespace Quor::Tumbo {
 namespace {
 
-IdTag PlayOnce(IRobot& robot, AnimationTrigger animation, RobotCallback callback) {
-    return robot.SendAnimationTrigger(animation, std::move(callback), IRobot::kNow, true, false, false, false, 1);
+IdTag PlayOnce(IRobot& robot, AnimationTrigger animation, const RobotCallback& callback) {
+    return robot.SendAnimationTrigger(animation, callback, IRobot::kNow, true, false, false, false, 1);
 }
 
 } // namespace
