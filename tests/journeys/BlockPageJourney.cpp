@@ -667,10 +667,14 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     WatchForBrowserDialogs();
 
     // A rough drop beside the flag, further off than a tight aim: the socket is lit over it, and it snaps in.
-    bool isLit = false;
+    const auto socketLit = [&](const QString& selector) {
+        return [this, selector] {
+            WaitForPage(
+                "the socket lit", [&] { return PageHas(selector); }, 5);
+        };
+    };
     DropNear("tumbo_says", LastOfChain("tumbo_when_green_flag"), {45, 0},
-             [&] { isLit = PageHas(".blocklyHighlightedConnectionPathVisible"); });
-    EXPECT_TRUE(isLit);
+             socketLit(".blocklyHighlightedConnectionPathVisible"));
     EXPECT_EQ(TopBlockSizes(), "2");
     // One dropped well away lies apart, faded, for it never runs.
     DropNear("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"), {260, 0});
@@ -698,10 +702,8 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     });
     WatchForBrowserDialogs();
     TapCategory(2);
-    isLit = false;
     DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
-             [&] { isLit = PageHas(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"); });
-    EXPECT_TRUE(isLit);
+             socketLit(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"));
     EXPECT_EQ(TopBlockSizes(), "2");
     EditField(LastOfStack("tumbo_vert_when_green_flag"), "TEXT", "bonjour");
     EXPECT_EQ(Evaluate(LastOfStack("tumbo_vert_when_green_flag") + ".getFieldValue('TEXT')").toString(), "bonjour");
