@@ -1,6 +1,7 @@
 // Drone mode: the child drives the robot with the phone's tilt and the panel's controls, watching its camera.
 
 #include "data/save/DataPersistenceManager.h"
+#include "games/components/BatteryWidget.h"
 #include "games/drone/DroneModeActionButton.h"
 #include "games/drone/DroneModeCameraFeed.h"
 #include "games/drone/DroneModeControlsSlide.h"
@@ -19,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/PhoneScreen.h"
+#include "standin/engine/robot/Geometry.h"
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/images/RawImage.h"
@@ -365,6 +367,38 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
 
     Tap("night_vision_toggle_button");
     ASSERT_TRUE(WaitUntil([&] { return camera.ReticleCount() > 0 && camera.CurrentlyFocusedObject(); }, 5));
+}
+
+TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
+    Start();
+    WaitUntilDriving();
+    const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
+    engine.MoveCube(3, ahead.x, ahead.y);
+    DroneModeCameraFeed& camera = *Panel().CameraFeed();
+    ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() && Panel().ShownContainer(); }, 5));
+    auto* frame = camera.property("focusedObjectFrameImage").value<QQuickItem*>();
+    ASSERT_TRUE(frame && frame->isVisible());
+    Screenshot("drone-cube-in-view");
+
+    const Standin::TablePose behind = Standin::Ahead(engine.ReadWorld().pose, -200);
+    engine.MoveCube(3, behind.x, behind.y);
+    ASSERT_TRUE(WaitUntil([&] { return !camera.CurrentlyFocusedObject(); }, 5)) << "the cube is still in focus";
+    Step(3);
+    EXPECT_FALSE(frame->isVisible()) << "its label";
+    EXPECT_FALSE(Panel().ShownContainer()) << "its buttons";
+    Screenshot("drone-cube-gone");
+}
+
+TEST_F(DroneMode, TheBatteryStopsShowingChargingOnceTheRobotLeavesItsCharger) {
+    engine.PutOnCharger();
+    engine.SetBatteryVoltage(4.1f); // steady, as a full battery reads both on the charger and off it
+    Step(3);
+    Start();
+    auto* battery = FindInChildren<BatteryWidget>(PhoneScreen::Get().Canvas());
+    ASSERT_TRUE(battery);
+    ASSERT_TRUE(WaitUntil([&] { return battery->GetBatteryState() == BatteryWidget::Charging; }, 3));
+    engine.PutOnTable(400, 400);
+    EXPECT_TRUE(WaitUntil([&] { return battery->GetBatteryState() != BatteryWidget::Charging; }, 3));
 }
 
 TEST_F(DroneMode, TheDeveloperInformationShowsTheTextsAndTheCamerasOwnPicture) {

@@ -29,7 +29,9 @@ void BatteryWidget::UpdateBattery() {
     _batteryLevels.push_back(_robot->BatteryPercent(_robot->BatteryVoltage()));
     const float average =
         std::accumulate(_batteryLevels.begin(), _batteryLevels.end(), 0.0f) / float(_batteryLevels.size());
-    if (std::abs(average - _lastBatteryAverage) > 0.5f) {
+    // A steady reading would keep the charging look on after the robot has driven off its charger.
+    const bool leftCharger = _batteryState == Charging && !_robot->IsOnOrVeryNearCharger();
+    if (std::abs(average - _lastBatteryAverage) > 0.5f || leftCharger) {
         _lastBatteryAverage = average;
         SetBatteryPercentage(average);
     }
