@@ -372,6 +372,10 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
 TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     Start();
     WaitUntilDriving();
+    // Only cube 3 lies before the robot.
+    const Standin::TablePose behind = Standin::Ahead(engine.ReadWorld().pose, -200);
+    for (int cube : {1, 2})
+        engine.MoveCube(cube, behind.x + 60 * cube, behind.y);
     const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
     engine.MoveCube(3, ahead.x, ahead.y);
     DroneModeCameraFeed& camera = *Panel().CameraFeed();
@@ -380,8 +384,10 @@ TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     ASSERT_TRUE(frame && frame->isVisible());
     Screenshot("drone-cube-in-view");
 
-    const Standin::TablePose behind = Standin::Ahead(engine.ReadWorld().pose, -200);
-    engine.MoveCube(3, behind.x, behind.y);
+    // The robot turns away from it.
+    TiltPhone(40);
+    Wait(3);
+    TiltPhone(0);
     ASSERT_TRUE(WaitUntil([&] { return !camera.CurrentlyFocusedObject(); }, 5)) << "the cube is still in focus";
     Step(3);
     EXPECT_FALSE(frame->isVisible()) << "its label";
