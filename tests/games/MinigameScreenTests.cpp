@@ -118,6 +118,24 @@ TEST_F(MinigameScreen, WidgetsLeaveTheWayTheyCameAndOneAskedForAgainWhileLeaving
     EXPECT_EQ(view->Player2Scoreboard()->AnimationXOffset(), 600);
 }
 
+TEST_F(MinigameScreen, OpensWithItsFirstSlideStandingAndSlidesInTheNext) {
+    // As the game base opens it, and the first frame that shows it.
+    UIManager::OpenView<SharedMinigameView>(Bundled("minigame_ui_prefabs", "SharedMinigameView"),
+                                            {&owner, [this](SharedMinigameView* made) {
+                                                 view = made;
+                                                 made->Initialize(challenge);
+                                                 made->ShowWideSlideWithText("minigame.text.getReady");
+                                             }});
+    Step();
+    ASSERT_TRUE(view && view->CurrentSlide());
+    EXPECT_EQ(view->CurrentSlide()->opacity(), 1) << "the screen opens blank";
+
+    Settle();
+    QQuickItem* next = view->ShowNarrowInfoTextSlideWithKey("minigame.text.yourTurn");
+    Step();
+    EXPECT_LT(next->opacity(), 1) << "a later slide fades in";
+}
+
 TEST_F(MinigameScreen, ShowsASlideOfTheSameNameOnceAndDropsALeavingOneAtOnce) {
     OpenScreen();
     const int entered = log.Count("ui.slide.enter");

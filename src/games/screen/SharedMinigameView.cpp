@@ -630,9 +630,14 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     CanvasGroup& group = CanvasGroup::Of(slide);
     group.SetInteractable(true);
     group.SetBlocksTouches(true);
-    slide->setOpacity(0);
     _slideInTween.Kill();
     _slideXOffset = transitionXOffset;
+    // The screen's first slide stands there as the screen opens, so that it never opens blank.
+    if (!std::exchange(_hasShownSlide, true)) {
+        _slideInTween = Tween::Sequence(this).AppendCallback(endInTweenCallback);
+        return slide;
+    }
+    slide->setOpacity(0);
 
     const QPointF from = AnchoredPosition(slide) + QPointF(_slideXOffset, 0);
     _slideInTween = Tween::Sequence(this)

@@ -290,6 +290,7 @@ private:
     QQuickItem* _infoTextSlideLayoutElement = nullptr;
     QUrl _infoTextSlidePrefab, _animationSlidePrefab, _showTumboCubesSlidePrefab, _challengeEndViewPrefab,
         _winnerStateSlidePrefab, _showTumboVideoPrefab;
+    bool _hasShownSlide = false;
     float _slideXOffset = 100;
     float _scoreEnterAnimationXOffset = 600;
 
