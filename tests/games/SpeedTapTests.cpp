@@ -10,6 +10,7 @@
 #include "games/framework/InitialCubesState.h"
 #include "games/framework/SelectDifficultyState.h"
 #include "games/screen/SharedMinigameScreen.h"
+#include "games/screen/SharedMinigameView.h"
 #include "games/speedtap/SpeedTapGame.h"
 #include "games/speedtap/SpeedTapHandStates.h"
 #include "games/speedtap/SpeedTapSetupStates.h"
@@ -23,6 +24,7 @@
 #include "standin/control/ControlApi.h"
 #include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
+#include "ui/video/ShowTumboVideo.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -142,6 +144,21 @@ public:
 private:
     int _startsBefore = 0;
 };
+
+TEST_F(SpeedTap, ItsScreenOpensOnItsFirstSlideWhileTheIntroVideoLoads) {
+    DataPersistenceManager::Instance().Profile().GameInstructionalVideoPlayed.erase("QuickTapGame");
+    game = Scene::Instantiate<SpeedTapGame>(Bundled("minigame_data_prefabs", "QuickTapGame"));
+    game->InitializeChallenge(Shipped());
+    SharedMinigameView* view = nullptr;
+    ASSERT_TRUE(Until([&] { return (view = FindInChildren<SharedMinigameView>(PhoneScreen::Get().Canvas())); }));
+    auto* video = FindInChildren<ShowTumboVideo>(view);
+    ASSERT_TRUE(video) << "the intro video";
+    QQuickItem* slide = view->CurrentSlide();
+    ASSERT_TRUE(slide);
+    const bool videoShown = video->opacity() == 1 && video->property("rawImage").value<QQuickItem*>()->isVisible();
+    const bool slideShown = video->opacity() == 0 && slide->isVisible() && slide->opacity() == 1;
+    EXPECT_TRUE(videoShown || slideShown) << "a blank screen";
+}
 
 TEST_F(SpeedTap, TheShippedRulesPlayOddRoundsFromPalettesWithoutRedAndTheRobotPlaysByItsSkill) {
     ToPlayerChoice();

@@ -13,9 +13,9 @@ class ShowTumboVideo : public SceneObject {
     QML_ELEMENT
     /// A `VideoPlayer`.
     Q_PROPERTY(QUrl videoPlayerPrefab MEMBER _videoPlayerPrefab REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TextureView* rawImage MEMBER _rawImage REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TextureView* rawImage MEMBER _rawImage NOTIFY partsChanged REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* replayButton MEMBER _replayButton REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboButton* continueButton MEMBER _continueButton REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboButton* continueButton MEMBER _continueButton NOTIFY partsChanged REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* skipButton MEMBER _skipButton REQUIRED)
     Q_PROPERTY(QQuickItem* subtitleContainer MEMBER _subtitleContainer REQUIRED)
     Q_PROPERTY(Quor::Tumbo::VideoSubtitleController* videoSubtitleController MEMBER _videoSubtitleController REQUIRED)
@@ -30,6 +30,10 @@ public:
 
     /// The player has skipped the video, or goes on after it has ended or failed.
     Event<> OnContinueButton;
+
+signals:
+    /// So that a template may bind to whether the picture or the end is shown.
+    void partsChanged();
 
 protected:
     void Awake() override;
