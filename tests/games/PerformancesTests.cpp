@@ -110,6 +110,24 @@ TEST_F(Performances, PreviewsATalentAndASecondTapStopsIt) {
     EXPECT_TRUE(PlayedAnimations().contains("BlockyardDejected"));
 }
 
+TEST_F(Performances, APreviewSaysInItsOwnWordsWhatEachTalentDoes) {
+    TumboPerformsUI& screen = Start();
+    auto* line = screen.property("talentPreviewInProgressText").value<QQuickItem*>();
+    ASSERT_TRUE(line);
+    const std::pair<TalentType, QString> talents[] = {{TalentType::dance, "Tumbo is dancing!"},
+                                                      {TalentType::sad, "Tumbo is sad…"},
+                                                      {TalentType::dog, "Tumbo is a dog!"}};
+    for (const auto& [talent, words] : talents) {
+        TapTalent(talent);
+        Step(10);
+        EXPECT_EQ(line->property("text").toString(), words);
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->property("color").value<QColor>(), QColor("#23204A")) << "cream on the cream card";
+        CheckedScreenshot("performances-preview-" + EnumName(talent));
+        WaitForIdle();
+    }
+}
+
 TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     Start();
     TapTalent(TalentType::dance);

@@ -151,6 +151,7 @@ TumboPerformsUI {
         BodyLabel {
             id: inProgress
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            Surface.dark: false // it stands on the light card
             centered: true
             maxLines: 1
             bold: true
