@@ -158,6 +158,7 @@ TEST_F(SpeedTap, ItsScreenOpensOnItsFirstSlideWhileTheIntroVideoLoads) {
     const bool videoShown = video->opacity() == 1 && video->property("rawImage").value<QQuickItem*>()->isVisible();
     const bool slideShown = video->opacity() == 0 && slide->isVisible() && slide->opacity() == 1;
     EXPECT_TRUE(videoShown || slideShown) << "a blank screen";
+    Screenshot("quick-tap-first-frame");
 }
 
 TEST_F(SpeedTap, TheShippedRulesPlayOddRoundsFromPalettesWithoutRedAndTheRobotPlaysByItsSkill) {
