@@ -39,6 +39,7 @@ struct Deed {
         WithdrawGameRequest,
         CompleteStarLevel,
         Unlock,
+        MakeGesture,
     };
 
     Kind kind;

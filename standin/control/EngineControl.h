@@ -90,6 +90,9 @@ public:
     void HideFace() { ShowFace(0); }
     void ShowPet(bool shown) { Act({Deed::Kind::ShowPet, shown}); }
 
+    /// The child's hand does what a trick waits for; at any other time it is in vain.
+    void MakeGesture(Gesture gesture) { Act({Deed::Kind::MakeGesture, static_cast<int32_t>(gesture)}); }
+
     /// The robot disconnects unasked. It can be connected again.
     void DropLink() { Act({Deed::Kind::DropLink}); }
 

@@ -39,7 +39,7 @@ enum class Caption : uint8_t {
     Greeting,
     Cheering,
     Sulking,
-    Performing, ///< `World::speech` names the act: a title key after a "#", or plain words
+    Performing, ///< `World::speech` has the title key of the trick that the app sparked, after a "#"
     FeelingBroken,
     BeingRepaired,
     Hungry,
@@ -52,6 +52,14 @@ enum class Caption : uint8_t {
     Singing,  ///< `World::speech` has the song's title key, after a "#"
     Guarding, ///< the cubes, which lie upside down
     AtTheEdge,
+    Acting, ///< `World::speech` has the key of a few plain words for what it does, after a "#"
+};
+
+/// What a trick waits for the child's hand to do.
+enum class Gesture : uint8_t {
+    None,
+    FistBump, ///< a gentle knock on the raised lift
+    Wiggle,   ///< fingers that wiggle on the table in front of the robot
 };
 
 struct TablePose {
@@ -102,6 +110,7 @@ struct World {
     bool showsFacePicture = false;           ///< a picture that the app drew, in place of the expression
     std::array<uint8_t, 1024> facePicture{}; ///< 128 x 64 pixels, a bit each, the picture's bottom row first
     int32_t queuedActions = 0;               ///< the running one included
+    Gesture awaitedGesture = Gesture::None;  ///< while a trick waits for it
 
     std::array<Accessory, kCubeCount> cubes{};
     Accessory charger;

@@ -101,6 +101,7 @@ World Engine::Describe() const {
     world.needsPaused = _parts->needs.IsPaused();
     world.idleAnimations = int32_t(_parts->idleAnimations.HeldLocks().size());
     world.sparks = robot.sparks;
+    world.awaitedGesture = _parts->tricks.AwaitedGesture();
     _parts->body.Describe(world);
     _parts->cubes.Describe(world);
     _parts->lights.Describe(world);

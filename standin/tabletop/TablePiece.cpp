@@ -23,11 +23,12 @@ void TablePiece::Show(const TablePose& pose, float halfSide, std::span<const Lig
     }
 }
 
-void TablePiece::ShowState(bool isPresent, bool isMoving) {
-    if (isPresent == _isPresent && isMoving == _isMoving)
+void TablePiece::ShowState(bool isPresent, bool isMoving, bool isRaised) {
+    if (isPresent == _isPresent && isMoving == _isMoving && isRaised == _isRaised)
         return;
     _isPresent = isPresent;
     _isMoving = isMoving;
+    _isRaised = isRaised;
     emit stateChanged();
 }
 

@@ -26,13 +26,15 @@ class TablePiece : public QObject {
     Q_PROPERTY(QVariantList lights READ Lights NOTIFY lightsChanged)
     Q_PROPERTY(bool present READ IsPresent NOTIFY stateChanged)
     Q_PROPERTY(bool moving READ IsMoving NOTIFY stateChanged)
+    /// Off the table: on the lift or on another cube.
+    Q_PROPERTY(bool raised READ IsRaised NOTIFY stateChanged)
 
 public:
     using QObject::QObject;
 
     /// A pose of the world's, from the table's middle with y up, within half a side of it.
     void Show(const TablePose& pose, float halfSide, std::span<const LightColor> lights);
-    void ShowState(bool isPresent, bool isMoving);
+    void ShowState(bool isPresent, bool isMoving, bool isRaised = false);
 
     qreal X() const { return _x; }
     qreal Y() const { return _y; }
@@ -40,6 +42,7 @@ public:
     QVariantList Lights() const;
     bool IsPresent() const { return _isPresent; }
     bool IsMoving() const { return _isMoving; }
+    bool IsRaised() const { return _isRaised; }
 
 signals:
     void moved();
@@ -53,6 +56,7 @@ private:
     std::vector<LightColor> _lights;
     bool _isPresent = false;
     bool _isMoving = false;
+    bool _isRaised = false;
 };
 
 } // namespace Quor::Tumbo::Standin

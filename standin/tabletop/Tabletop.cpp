@@ -10,9 +10,11 @@
 #include "standin/phone/StandinPhone.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QtMath>
 
@@ -21,7 +23,7 @@ namespace Quor::Tumbo::Standin {
 TUMBO_ENUM_NAMES(Expression, Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy)
 TUMBO_ENUM_NAMES(Caption, Sleeping, WakingUp, Resting, Charging, Driving, LookingAround, HandlingCube, Speaking,
                  Greeting, Cheering, Sulking, Performing, FeelingBroken, BeingRepaired, Hungry, Eating, Hiccuping,
-                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding, AtTheEdge)
+                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding, AtTheEdge, Acting)
 
 namespace {
 
@@ -30,11 +32,11 @@ constexpr float kShownHalfSize = kTableHalfWidth + kCubeSize;
 constexpr float kLowestLift = 32;
 constexpr float kHighestLift = 92;
 
-/// A song's or a trick's title is a localization key after a "#". What the robot is asked to say is someone's own
-/// words, and shown as they are.
+/// A song's or a trick's title, and the words for an act, are a localization key after a "#". What the robot is asked
+/// to say is someone's own words, and shown as they are.
 QString CaptionText(const World& world) {
     const QString speech = QString::fromUtf8(world.speech.data());
-    const bool hasTitle = world.caption == Caption::Singing || world.caption == Caption::Performing;
+    const bool hasTitle = world.caption != Caption::Speaking;
     const bool isKey = hasTitle && speech.startsWith('#');
     const QString words = isKey ? Localization::Get(speech.mid(1)) : speech;
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
@@ -82,10 +84,21 @@ void Tabletop::tapCube(int cube) {
 void Tabletop::moveCube(int cube, QPointF place) {
     const QPointF fromMiddle = (place - QPointF(0.5, 0.5)) * 2 * kShownHalfSize;
     _engine->MoveCube(_chosenCube = cube, float(fromMiddle.x()), float(-fromMiddle.y()));
+    emit changed();
 }
 
 void Tabletop::toggleLifted() {
     IsRobotLifted() ? _engine->PutRobotDown() : _engine->LiftRobot();
+}
+
+void Tabletop::toggleCharger() {
+    constexpr float kInFront = 150; // of the charger's middle, clear of it
+    const TablePose& charger = _world.charger.pose;
+    if (_world.onCharger)
+        _engine->PutOnTable(charger.x + kInFront * std::cos(charger.angle),
+                            charger.y + kInFront * std::sin(charger.angle));
+    else
+        _engine->PutOnCharger();
 }
 
 void Tabletop::importProject(const QUrl& file) {
@@ -182,12 +195,13 @@ void Tabletop::ShowPieces() {
         const Accessory& cube = _world.Cube(number);
         TablePiece& piece = *_cubes[number - 1];
         piece.Show(cube.pose, kShownHalfSize, cube.lights);
-        piece.ShowState(cube.present, cube.moving);
+        piece.ShowState(cube.present, cube.moving, cube.height > 0);
     }
 }
 
 bool Tabletop::LooksAlike(const World& one, const World& other) {
     return one.headAngle == other.headAngle && one.liftHeight == other.liftHeight && one.lifted == other.lifted &&
+           one.onCharger == other.onCharger && one.awaitedGesture == other.awaitedGesture &&
            one.headlight == other.headlight && one.expression == other.expression && one.caption == other.caption &&
            one.speech == other.speech && one.showsFacePicture == other.showsFacePicture &&
            one.facePicture == other.facePicture && one.shownPerson == other.shownPerson &&

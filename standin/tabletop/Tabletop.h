@@ -32,6 +32,9 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(QString facePicture MEMBER _facePicture NOTIFY changed)
     Q_PROPERTY(int chosenCube MEMBER _chosenCube NOTIFY changed)
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
+    Q_PROPERTY(bool robotOnCharger READ IsRobotOnCharger NOTIFY changed)
+    /// What a trick waits for the child's hand to do: a `Gesture`, 0 for nothing.
+    Q_PROPERTY(int awaitedGesture READ AwaitedGesture NOTIFY changed)
     Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
     Q_PROPERTY(bool faceShown READ IsFaceShown NOTIFY changed)
     Q_PROPERTY(bool severalFacesShown READ AreSeveralFacesShown NOTIFY changed)
@@ -52,6 +55,8 @@ public:
     TablePiece* Charger() const { return _charger; }
     const QList<TablePiece*>& Cubes() const { return _cubes; }
     bool IsRobotLifted() const { return _world.lifted; }
+    bool IsRobotOnCharger() const { return _world.onCharger; }
+    int AwaitedGesture() const { return int(_world.awaitedGesture); }
     /// From 0, down, to 1.
     float LiftShare() const;
     bool IsFaceShown() const { return _world.shownPerson != 0; }
@@ -67,7 +72,10 @@ public:
     /// From upright onto its side, then upside down, then upright again.
     Q_INVOKABLE void turnCube();
     Q_INVOKABLE void toggleLifted();
-    Q_INVOKABLE void putOnCharger() { _engine->PutOnCharger(); }
+    /// Onto the charger, or off it onto the table just in front.
+    Q_INVOKABLE void toggleCharger();
+    /// Does with the hand what the running trick waits for.
+    Q_INVOKABLE void makeGesture() { _engine->MakeGesture(_world.awaitedGesture); }
     Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
     /// A stranger stands beside the first person.
     Q_INVOKABLE void toggleSeveralFaces() { _engine->ShowFace(AreSeveralFacesShown() ? 0 : 1, 1); }

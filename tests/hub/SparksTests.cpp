@@ -93,6 +93,9 @@ TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
 
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 4);
+    // The robot holds up its lift until the child bumps it.
+    ASSERT_TRUE(WaitUntil([this] { return engine.ReadWorld().awaitedGesture == Standin::Gesture::FistBump; }, 10));
+    engine.MakeGesture(Standin::Gesture::FistBump);
     ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20));
     EXPECT_EQ(SparkCount(), 4);
     EXPECT_EQ(Stat(SparkableThings::FistBump, TrickStatType::COMPLETED), 1);

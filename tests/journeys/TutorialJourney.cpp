@@ -5,6 +5,7 @@
 #include "hub/sparks/tricks/TricksView.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/StorageCommands.h"
+#include "messages/reports/ActivityReports.h"
 #include "messages/shared/ObjectEnums.h"
 #include "robot/HubWorldBase.h"
 #include "robot/RobotEngineManager.h"
@@ -73,15 +74,29 @@ protected:
     /// The robot is shown a cube, which it finds and looks at.
     void PassShowCube() {
         WaitForText("#onboarding.Phase3.Header1");
+        int moved = 0;
+        const QObject watcher;
+        EngineLink::Instance()->AddCallback<ExternalInterface::OnboardingState>(
+            {&watcher, [&](const ExternalInterface::OnboardingState& state) {
+                 moved += state.stateNum() == ExternalInterface::OnboardingStateEnum::ErrorCubeMoved;
+             }});
         PutCubeAhead();
         WaitForText("#onboarding.Phase3.Body2");
+        EXPECT_EQ(moved, 0) << "the cube slid into view and lay still there";
         Tap("Onboarding.ShowCubeStage(Clone)");
         WaitForText("#onboarding.Phase3.Body3");
     }
 
+    /// As a hand slides it there from where it lies, over a few frames: the robot looks once it is let go.
     void PutCubeAhead(float distance = 140) {
         const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, distance);
-        engine.MoveCube(1, ahead.x, ahead.y);
+        const Standin::TablePose from = engine.ReadWorld().Cube(1).pose;
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            const float share = float(step) / kSteps;
+            engine.MoveCube(1, std::lerp(from.x, ahead.x, share), std::lerp(from.y, ahead.y, share));
+            Wait(0.05);
+        }
     }
 
     /// The robot learns the child's face and name.

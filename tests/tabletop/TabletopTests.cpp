@@ -1,4 +1,5 @@
 #include "engine/localization/Localization.h"
+#include "messages/reports/ActivityReports.h"
 #include "messages/shared/Accessories.h"
 #include "platform/input/Input.h"
 #include "platform/phone/Phone.h"
@@ -6,6 +7,7 @@
 #include "platform/scene/PhoneScreen.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
+#include "robot/camera/ImageReceiver.h"
 #include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/ui/UiTest.h"
@@ -132,6 +134,108 @@ TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
     EXPECT_FALSE(CurrentRobot());
 }
 
+TEST_F(OnTheTabletop, TheRingIsOnTheCubeThatWasHandledLast) {
+    OpenPanel();
+    const auto ring = [this](int cube) {
+        return FindByName("tabletop_ring" + QString::number(cube), &Panel())->property("color");
+    };
+    Tap(At("cube1"));
+    Step();
+    const QVariant marked = ring(1);
+    EXPECT_NE(ring(3), marked);
+    Drag(At("cube3"), At("cube3") + QPointF(0, 40));
+    Step();
+    EXPECT_EQ(ring(3), marked);
+    EXPECT_NE(ring(1), marked);
+}
+
+TEST_F(OnTheTabletop, CubesAndTheRobotNeverOverlap) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    Wait(0.5);
+    const auto apart = [this](int cube, int other) {
+        const World world = engine.ReadWorld();
+        const TablePose& at = world.Cube(cube).pose;
+        const TablePose& from = other ? world.Cube(other).pose : world.pose;
+        return std::hypot(at.x - from.x, at.y - from.y);
+    };
+    // Let go on the robot or half over another cube, a cube moves aside; right over another, it stands on it.
+    engine.MoveCube(1, 10, 10);
+    engine.MoveCube(2, 150, 0);
+    engine.MoveCube(3, 170, 20);
+    Wait(0.5);
+    EXPECT_GE(apart(1, 0), 61.9f);
+    EXPECT_GE(apart(3, 2), kCubeSize - 0.1f);
+    engine.MoveCube(3, 151, 1);
+    Wait(0.5);
+    EXPECT_GT(engine.ReadWorld().Cube(3).height, 0) << "stacked";
+    engine.MoveCube(3, 160, -150);
+    engine.MoveCube(1, -120, 100);
+
+    // Driving straight at cube 2, the robot stops where its front touches it.
+    robot()->DriveStraightAction(100, 200, false);
+    Wait(3);
+    EXPECT_NEAR(apart(2, 0), 62, 2);
+    EXPECT_GT(engine.ReadWorld().Cube(2).pose.x, 149) << "not pushed, nor driven through";
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-touching");
+}
+
+TEST_F(OnTheTabletop, TheChargerButtonSaysWhatItWouldDoAndTheBubbleAgreesWithThePhone) {
+    OpenPanel();
+    const auto label = [this] {
+        return FindByName("tabletop_charger", &Panel())->findChild<TextLabel*>()->DisplayText();
+    };
+    const auto caption = [this] {
+        return qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()))->DisplayText();
+    };
+    Wait(0.5);
+    ASSERT_TRUE(engine.ReadWorld().onCharger);
+    EXPECT_EQ(label(), "Take off charger");
+    // Neither asleep, while the phone counts down its charge, nor charged, while it still needs to charge.
+    EXPECT_EQ(caption(), "Tumbo rests on its charger.");
+
+    Tap(At("charger"));
+    Wait(0.5);
+    EXPECT_FALSE(engine.ReadWorld().onCharger);
+    EXPECT_EQ(label(), "Put on charger");
+    Tap(At("charger"));
+    Wait(0.5);
+    EXPECT_TRUE(engine.ReadWorld().onCharger);
+}
+
+TEST_F(OnTheTabletop, ATrickThatWaitsForTheHandHasItsButtonAndATrickWithACubeMovesIt) {
+    OpenPanel();
+    const QQuickItem* gesture = FindByName("tabletop_gesture", &Panel());
+    // A mouse area's own switch, which its item's leaves alone.
+    const auto offered = [&] { return gesture->property("enabled").toBool(); };
+    EXPECT_FALSE(offered());
+    robot()->EnableSparkUnlock(UnlockId::FistBump);
+    ASSERT_TRUE(WaitUntil(offered, 10));
+    EXPECT_EQ(gesture->findChild<TextLabel*>()->DisplayText(), "Bump the lift");
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-fist-bump");
+    int ended = 0;
+    bool finished = false;
+    EngineLink::Instance()->AddCallback<ExternalInterface::HardSparkEndedByEngine>(
+        {&owner, [&](const ExternalInterface::HardSparkEndedByEngine& end) {
+             ++ended;
+             finished = end.success();
+         }});
+    Tap(CenterOf(gesture));
+    ASSERT_TRUE(WaitUntil([&] { return ended > 0; }, 10));
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(offered());
+
+    // Picking up a cube, the robot drives to the nearest, and the cube rises off the table for a while.
+    engine.MoveCube(2, 60, 0);
+    robot()->EnableSparkUnlock(UnlockId::PickupCube);
+    ASSERT_TRUE(WaitUntil([&] { return engine.ReadWorld().Cube(2).height > 20; }, 15));
+    EXPECT_TRUE(Panel().Cubes()[1]->IsRaised());
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-pick-up");
+    ASSERT_TRUE(WaitUntil([&] { return ended > 1; }, 15));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(engine.ReadWorld().Cube(2).height, 0) << "put down again";
+}
+
 TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
     for (const QString& locale : kLocales) {
         Restart(locale);
@@ -141,11 +245,39 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
         Wait(1);
 
         const QImage window = SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-" + locale);
-        const QPointF topLight = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, 17));
+        const QPointF topLight = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, 11));
         // Red, give or take the smoothing of a light that does not fall on whole pixels.
         const QColor light = window.pixelColor(topLight.toPoint());
         EXPECT_TRUE(light.red() > 240 && light.green() < 64 && light.blue() < 64) << light.name().toStdString();
     }
+}
+
+TEST_F(OnTheTabletop, TheCameraSeesACubeInTheLightsThatTheTableShows) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    engine.MoveCube(1, 110, 0);
+    ImageReceiver camera("Camera");
+    int pictures = 0;
+    camera.OnImageReceived += {&owner, [&] { ++pictures; }};
+    engine.SetCameraEncoding(ImageEncoding::RawRGB);
+    const auto seesCubeIn = [&](QColor color) {
+        camera.CaptureSnapshot();
+        EXPECT_TRUE(WaitUntil([&, before = pictures] { return pictures > before; }));
+        const QImage picture = camera.Image()->Image();
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                if (picture.pixelColor(x, y) == color)
+                    return true;
+        return false;
+    };
+    const QColor calmBlue = Panel().Cubes()[0]->Lights().front().value<QColor>();
+    EXPECT_TRUE(seesCubeIn(calmBlue)) << "the engine's own pattern, which the table shows";
+
+    Cube(1)->SetLEDs(Color::Red());
+    Wait(0.5);
+    EXPECT_EQ(Panel().Cubes()[0]->Lights().front().value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(seesCubeIn(Qt::red));
+    EXPECT_FALSE(seesCubeIn(calmBlue));
 }
 
 TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
@@ -195,20 +327,29 @@ TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
     EXPECT_FALSE(FindByName("tabletop_face_picture", &Panel())->isVisible()) << "it shows for its 30 seconds";
 }
 
-TEST_F(OnTheTabletop, ItNamesTheActThatTheRobotPerformsAndWarnsOfTheTablesEdge) {
+TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge) {
     OpenPanel();
     const auto caption = [this] {
         return qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()))->DisplayText();
     };
     engine.PutOnTable(0, 0);
     Wait(1);
-    const std::pair<AnimationTrigger, QString> acts[] = {{AnimationTrigger::BlockyardDancingMambo, "Dancing Mambo"},
-                                                         {AnimationTrigger::BlockyardRattleSnake, "Rattle Snake"}};
-    for (const auto& [trigger, name] : acts) {
+    const std::pair<AnimationTrigger, QString> acts[] = {
+        {AnimationTrigger::CubePouncePounceNormal, "Tumbo pounces!"},
+        {AnimationTrigger::MemoryMatchPointCenterFast, "Tumbo points at a cube."},
+        {AnimationTrigger::MemoryMatchTumboFollowTapsSoundOnly, "Tumbo watches the cubes."},
+        {AnimationTrigger::GameSetupReaction, "Tumbo gets ready to play."},
+        {AnimationTrigger::DroneModeBackwardDrivingEnd, "Tumbo is rolling along."},
+        {AnimationTrigger::BlockyardSurprise, "Tumbo is surprised!"},
+        {AnimationTrigger::BlockyardDancingMambo, "Tumbo dances!"},
+        {AnimationTrigger::BlockyardRattleSnake, "Tumbo plays pretend!"},
+        {AnimationTrigger::BlockyardIDK, "Tumbo is playing."},
+    };
+    for (const auto& [trigger, words] : acts) {
         robot()->SendAnimationTrigger(trigger);
-        Wait(0.5);
-        EXPECT_EQ(caption(), "Tumbo is doing a trick: " + name);
-        Wait(1.5);
+        Wait(0.3);
+        EXPECT_EQ(caption(), words);
+        Wait(2);
     }
     engine.PutOnTable(240, 0);
     Wait(0.5);

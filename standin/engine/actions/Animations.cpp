@@ -1,7 +1,5 @@
 #include "standin/engine/actions/Animations.h"
 
-#include <cctype>
-
 namespace Quor::Tumbo::Standin {
 namespace {
 
@@ -12,10 +10,16 @@ struct Animation {
     Task (*gesture)(Moves&) = nullptr;
 };
 
+/// What the tabletop puts into a few plain words of its own.
+Look Acting(Expression expression, std::string_view act) {
+    return {expression, Caption::Acting, "#tabletop.act." + std::string(act)};
+}
+
 /// The first whose word is in the name plays; the last has them all.
 const std::vector<Animation>& Animations() {
     using enum Expression;
     const Look tuning{Curious, Caption::BeingRepaired};
+    const Look pointing = Acting(Curious, "Point");
     static const std::vector<Animation> animations{
         {{"Count", "NeutralFace"}, {Neutral, Caption::Resting}, 0.2f},
         {{"DriveOffCharger"}, {Happy, Caption::WakingUp}, 3, [](Moves& m) { return m.LeaveCharger(); }},
@@ -51,45 +55,44 @@ const std::vector<Animation>& Animations() {
          [](Moves& m) {
              return InTurn({m.Drive(-20), m.Drive(20)});
          }},
-        {{"PouncePounce"}, {Surprised, Caption::Performing}, 1.8f, [](Moves& m) { return m.Pounce(); }},
+        {{"PouncePounce"}, Acting(Surprised, "Pounce"), 1.8f, [](Moves& m) { return m.Pounce(); }},
         // Pointing at a cube: the body turns towards it and back, a little for a neighbour and more for the far one.
-        {{"MemoryMatchPointLeftBig"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0.35f); }},
-        {{"MemoryMatchPointLeftSmall"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0.2f); }},
-        {{"MemoryMatchPointRightBig"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(-0.35f); }},
-        {{"MemoryMatchPointRightSmall"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(-0.2f); }},
-        {{"MemoryMatchPointCenter"}, {Curious, Caption::Performing}, 1.2f, [](Moves& m) { return m.Point(0); }},
+        {{"MemoryMatchPointLeftBig"}, pointing, 1.2f, [](Moves& m) { return m.Point(0.35f); }},
+        {{"MemoryMatchPointLeftSmall"}, pointing, 1.2f, [](Moves& m) { return m.Point(0.2f); }},
+        {{"MemoryMatchPointRightBig"}, pointing, 1.2f, [](Moves& m) { return m.Point(-0.35f); }},
+        {{"MemoryMatchPointRightSmall"}, pointing, 1.2f, [](Moves& m) { return m.Point(-0.2f); }},
+        {{"MemoryMatchPointCenter"}, pointing, 1.2f, [](Moves& m) { return m.Point(0); }},
+        {{"FollowTaps"}, Acting(Curious, "Watch"), 1.5f},
         {{"Fail", "Lose", "Sad", "Unhappy", "Frustrated", "Deny", "Upset"}, {Sad, Caption::Sulking}, 1.2f},
         {{"Repaired", "RoundReact", "Win", "Success", "Happy", "Celebrat", "Victory"},
          {Happy, Caption::Cheering},
          1.2f,
          [](Moves& m) { return m.Wiggle(); }},
         {{"Repair"}, tuning, 0.7f},
+        {{"Surprise", "Amazed", "Whoa", "Scared"}, Acting(Surprised, "Surprised"), 1.5f},
+        {{"GuardDog"}, {Surprised, Caption::Guarding}, 1.5f},
+        {{"PetDetection"}, Acting(Surprised, "Pet"), 1.5f},
         {{"Hello", "Greeting", "Face"}, {Happy, Caption::Greeting}, 1.5f},
         {{"Cube", "Block"}, {Curious, Caption::LookingAround}, 1.5f},
         // It spins, and ends up facing elsewhere.
         {{"Dizzy"}, {Dizzy, Caption::Dizzy}, 2, [](Moves& m) { return m.Turn(1); }},
         {{"Hiccup"}, {Surprised, Caption::Hiccuping}, 1},
         {{"GetIn", "GetOut", "Idle"}, {Neutral, Caption::Resting}, 0.7f},
-        {{""}, {Happy, Caption::Performing}, 1.5f},
+        {{"Dancing", "Party", "Conducting", "TakaTaka"},
+         Acting(Happy, "Dance"),
+         1.5f,
+         [](Moves& m) { return m.Wiggle(); }},
+        {{"Dog", "Cat", "Cow", "Rooster", "Frog", "Sheep", "Duck", "Tiger", "Elephant", "Chicken", "Snake", "Zombie",
+          "Vampire", "Ghoul", "Scary"},
+         Acting(Happy, "Pretend"),
+         1.5f},
+        {{"GameSetup"}, Acting(Happy, "GetReady"), 1.5f},
+        {{"Fake"}, Acting(Curious, "Fake"), 1},
+        {{"Tap"}, Acting(Happy, "Tap"), 1},
+        {{"Driving", "Drive"}, {Neutral, Caption::Driving}, 1.5f},
+        {{""}, Acting(Happy, "Play"), 1.5f},
     };
     return animations;
-}
-
-/// "DancingMambo" gives "Dancing Mambo", and "anim_explorer_huh_01" gives "explorer huh": what the tabletop shows.
-std::string ActName(std::string_view animation) {
-    if (constexpr std::string_view kNamed = "anim_"; animation.starts_with(kNamed))
-        animation.remove_prefix(kNamed.size());
-    std::string name;
-    for (const char c : animation) {
-        const bool startsWord = std::isupper(static_cast<unsigned char>(c)) && !name.empty() && name.back() != ' ';
-        if (c == '_' || startsWord)
-            name += ' ';
-        if (c != '_' && !std::isdigit(static_cast<unsigned char>(c)))
-            name += c;
-    }
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    return name;
 }
 
 } // namespace
@@ -103,8 +106,6 @@ Task Animate(Moves& moves, Demeanor& demeanor, std::string_view trigger, uint32_
         Animations(), [&](const Animation& candidate) { return std::ranges::any_of(candidate.words, inName); });
 
     Look look = animation.look;
-    if (look.caption == Caption::Performing && look.speech.empty())
-        look.speech = ActName(trigger);
     const bool sleeps = look.expression == Expression::Asleep;
     std::vector<Task> parts{Do([&demeanor, sleeps] { demeanor.SetAsleep(sleeps); }),
                             Idle(loops == 0 ? kForever : animation.seconds * loops)};

@@ -135,6 +135,19 @@ Task Moves::WithItem(int64_t objectId, std::function<Task(Item&)> plan) {
     });
 }
 
+Task Moves::WithNearestCube(std::function<Task(int64_t objectId)> plan) {
+    return Planned([=, this] {
+        const Item* nearest = nullptr;
+        for (const Item& item : _cubes.All()) {
+            const bool free =
+                item.IsCube() && item.present && item.connected && item.height == 0 && &item != _cubes.Carried();
+            if (free && (!nearest || Distance(_body.Pose(), item.pose) < Distance(_body.Pose(), nearest->pose)))
+                nearest = &item;
+        }
+        return nearest ? plan(nearest->objectId) : EndWith(ActionResult::BAD_OBJECT);
+    });
+}
+
 Task Moves::Approach(int64_t objectId, float stopShort) {
     return WithItem(objectId, [=, this](Item& item) { return DriveTo(item.pose, stopShort); });
 }

@@ -33,6 +33,8 @@ public:
     Task MountCharger();
     /// Fails when no such object is connected.
     Task WithItem(int64_t objectId, std::function<Task(Item&)> plan);
+    /// With the connected cube nearest to the robot that stands on the table and is not carried; fails without one.
+    Task WithNearestCube(std::function<Task(int64_t objectId)> plan);
     Task Approach(int64_t objectId, float stopShort = Cubes::kLiftReach);
     Task PickUp(int64_t objectId);
     Task PutDown();

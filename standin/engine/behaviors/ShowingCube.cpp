@@ -95,6 +95,9 @@ void ShowingCube::Step(float /*seconds*/) {
     case State::WaitForShowCube:
     case State::ErrorCubeMoved:
     case State::ErrorCubeWrongSideUp:
+        // A cube still in the hand that slides it into view is looked at once it is let go.
+        if (shown && shown->moving)
+            break;
         if (shown && !isUpright && _state != State::ErrorCubeWrongSideUp)
             Fail(State::ErrorCubeWrongSideUp);
         else if (shown && isUpright) {

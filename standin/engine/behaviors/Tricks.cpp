@@ -42,6 +42,9 @@ Tricks::Tricks(Bus& bus, Behaviors& behaviors, Moves& moves, Needs& needs, Unloc
     : _bus(bus), _behaviors(behaviors), _moves(moves), _needs(needs), _unlocks(unlocks) {
     bus.On(this, &Tricks::Handle);
     bus.On<GetSongsList>([this] { SendSongs(); });
+    bus.On(Deed::Kind::MakeGesture, [this](const Deed& deed) {
+        _gestured = _gestured || (AwaitedGesture() != Gesture::None && deed.subject == int32_t(AwaitedGesture()));
+    });
 }
 
 constexpr float kGameRequestSeconds = 10;
@@ -74,13 +77,49 @@ void Tricks::Handle(const BehaviorManagerMessage& message) {
     }
 }
 
+Task Tricks::Await(Gesture gesture, float seconds) {
+    _gestured = false;
+    return [this, gesture, left = seconds](float step) mutable -> std::optional<ActionResult> {
+        _awaited = gesture;
+        _awaitedUntil = _bus.Now() + 0.1;
+        if (std::exchange(_gestured, false) || (left -= step) <= 0) {
+            _awaitedUntil = -1;
+            return left > 0 ? ActionResult::SUCCESS : ActionResult::ABORT;
+        }
+        return std::nullopt;
+    };
+}
+
+Task Tricks::Act(UnlockId trick) {
+    constexpr float kHandSeconds = 20;
+    constexpr float kHoldSeconds = 1.5f;
+    const auto nearestCube = [this](std::function<Task(int64_t)> plan) { return _moves.WithNearestCube(plan); };
+    switch (trick) {
+    case UnlockId::PickupCube:
+        return nearestCube([this](int64_t cube) {
+            return InTurn({_moves.PickUp(cube), Idle(kHoldSeconds), _moves.PutDown()});
+        });
+    case UnlockId::RollCube:
+        return nearestCube([this](int64_t cube) { return InTurn({_moves.Roll(cube), Regardless(_moves.Drive(-30))}); });
+    case UnlockId::StackTwoCubes:
+        return InTurn({nearestCube([this](int64_t cube) { return _moves.PickUp(cube); }),
+                       nearestCube([this](int64_t cube) { return _moves.PutOnTop(cube); })});
+    case UnlockId::FistBump:
+        return InTurn({_moves.LiftTo(kHighestLift), Await(Gesture::FistBump, kHandSeconds), _moves.LiftTo(kLowestLift),
+                       _moves.Wiggle()});
+    case UnlockId::PounceOnMotionAction:
+        return InTurn({Await(Gesture::Wiggle, kHandSeconds), _moves.Pounce()});
+    default:
+        return InTurn({_moves.LiftTo(kHighestLift), _moves.Turn(2 * kPi), _moves.LiftTo(kLowestLift)});
+    }
+}
+
 void Tricks::Perform(UnlockId trick) {
-    const Task pirouette =
-        InTurn({_moves.LeaveCharger(), _moves.LiftTo(kHighestLift), _moves.Turn(2 * kPi), _moves.LiftTo(kLowestLift)});
-    const Task finale =
-        _bus.faults.Fails("BehaviorManagerMessage")
-            ? InTurn({_moves.Show({Expression::Sad, Caption::Sulking}, 1), EndWith(ActionResult::ABORT)})
-            : _moves.Show({Expression::Happy, Caption::Cheering}, 1);
+    // A trick that goes wrong does so at once, before the robot has done anything of it.
+    const Task act = _bus.faults.Fails("BehaviorManagerMessage")
+                         ? InTurn({_moves.Show({Expression::Sad, Caption::Sulking}, 1), EndWith(ActionResult::ABORT)})
+                         : InTurn({_moves.LeaveCharger(), Planned([this, trick] { return Act(trick); }),
+                                   _moves.Show({Expression::Happy, Caption::Cheering}, 1)});
     const auto ended = [this](bool finished) {
         if (finished) {
             _bus.Send(BehaviorObjectiveAchieved(BehaviorObjective::AnimationPlayed));
@@ -89,9 +128,8 @@ void Tricks::Perform(UnlockId trick) {
         End(finished);
     };
     const Look look{Expression::Happy, Caption::Performing, TitleKey(trick)};
-    _behaviors.Start({BehaviorID::PlayArbitraryAnim, BehaviorClass::PlayArbitraryAnim,
-                      InTurn({_moves.Showing(look, pirouette), finale}), Behavior::Rank::Trick, ended,
-                      "behavior.SparkedTrick"});
+    _behaviors.Start({BehaviorID::PlayArbitraryAnim, BehaviorClass::PlayArbitraryAnim, _moves.Showing(look, act),
+                      Behavior::Rank::Trick, ended, "behavior.SparkedTrick"});
 }
 
 // From the songs that it knows, which a crate of stars adds to; a robot that knows none hums its first.

@@ -86,7 +86,13 @@ bool Body::Move(float distance, float turn) {
         _wheels.left += (distance - turn * kHalfTrack) / _stepSeconds;
         _wheels.right += (distance + turn * kHalfTrack) / _stepSeconds;
     }
-    const TablePose wanted = Ahead({_pose.x, _pose.y, _pose.angle + turn}, distance);
+    const TablePose turned{_pose.x, _pose.y, _pose.angle + turn};
+    // It stops where its front touches a cube, as it would against a real one.
+    if (distance != 0 && _isBlocked && _isBlocked(turned, distance)) {
+        _pose = OnTable(turned);
+        return false;
+    }
+    const TablePose wanted = Ahead(turned, distance);
     _pose = OnTable(wanted);
     const bool moved = _pose.x == wanted.x && _pose.y == wanted.y;
     _metEdge = _metEdge || !moved;

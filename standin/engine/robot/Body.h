@@ -34,8 +34,12 @@ public:
     bool Steered() const { return _steering.left != 0 || _steering.right != 0; }
     bool HeadlightOn() const { return _headlight; }
 
-    /// Drives and turns within the present step. False when the table's edge is in the way.
+    /// Drives and turns within the present step. False when the table's edge or a cube is in the way.
     bool Move(float distance, float turn);
+    /// Tells whether something stands in the way of driving that far, forward or back, from a pose.
+    void SetObstacles(std::function<bool(const TablePose& from, float distance)> isBlocked) {
+        _isBlocked = std::move(isBlocked);
+    }
     /// Whether a move has met the table's edge since the last call.
     bool TakeEdge() { return std::exchange(_metEdge, false); }
     void SetHeadAngle(float angle) { _headAngle = Limited(angle, kLowestHead, kHighestHead); }
@@ -57,6 +61,7 @@ public:
     void Describe(World& world) const;
 
 private:
+    std::function<bool(const TablePose&, float)> _isBlocked;
     struct Wheels {
         float left = 0;
         float right = 0;

@@ -37,13 +37,14 @@ Look Demeanor::Choose(const World& world, bool driving) const {
     const std::pair<bool, Look> looks[] = {
         {_updating, {Asleep, Caption::Updating}},
         {_shown.has_value(), _shown.value_or(Look{})},
-        {_asleep || !world.connected, {Asleep, Caption::Sleeping}},
+        {!world.connected || (_asleep && !world.onCharger), {Asleep, Caption::Sleeping}},
         {world.lifted, {Surprised, Caption::InTheAir}},
         {world.hiccups, {Surprised, Caption::Hiccuping}},
         {driving, {Neutral, Caption::Driving}},
         {critical(NeedId::Repair), {Sad, Caption::FeelingBroken}},
         {critical(NeedId::Energy), {Sleepy, Caption::Hungry}},
-        {world.onCharger, {Neutral, Caption::Charging}},
+        // Asleep or awake, a robot on its charger rests there, whatever the app says of its battery.
+        {world.onCharger, {_asleep ? Asleep : Neutral, Caption::Charging}},
     };
     const auto chosen = std::ranges::find(looks, true, &std::pair<bool, Look>::first);
     return chosen == std::end(looks) ? Look{} : chosen->second;

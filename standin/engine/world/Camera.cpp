@@ -15,15 +15,17 @@ constexpr uint32_t kInk = 0x23204A;
 constexpr uint32_t kCube = 0xECE8FA;
 constexpr uint32_t kSkin = 0xE0A878;
 constexpr uint32_t kFur = 0x9A9AA8;
-/// By cube type.
-constexpr std::array<uint32_t, 3> kCubeMarks{0xFF6B5E, 0xFFC53D, 0x45B3FF};
+constexpr uint32_t kUnlit = 0x9A96B8;
 
+/// A cube glows in its first light that is on, as the tabletop draws it, and shows grey while all are off.
 void PaintItem(Picture& picture, const Item& item, const PlixRect& rect) {
     const float size = rect.width();
     picture.FillRect(rect.x_topLeft(), rect.y_topLeft(), size, size, item.IsCube() ? kCube : kInk);
-    if (item.IsCube())
-        picture.FillOval(rect.x_topLeft() + size / 5, rect.y_topLeft() + size / 5, size * 3 / 5, size * 3 / 5,
-                         kCubeMarks[item.objectType - 1]);
+    if (!item.IsCube())
+        return;
+    const auto lit = std::ranges::find_if(item.lights, [](LightColor color) { return color != 0; });
+    picture.FillOval(rect.x_topLeft() + size / 5, rect.y_topLeft() + size / 5, size * 3 / 5, size * 3 / 5,
+                     lit != item.lights.end() ? *lit >> 8 : kUnlit);
 }
 
 void PaintFace(Picture& picture, const PlixRect& rect, uint32_t color) {

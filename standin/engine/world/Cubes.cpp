@@ -43,7 +43,7 @@ Cubes::Cubes(Bus& bus, Body& body)
         if (_carried == &cube)
             Carry(nullptr);
         LetFallWhatLiesOn(cube);
-        cube.pose = OnTable({deed.x, deed.y, cube.pose.angle});
+        cube.pose = FreePlaceFor(cube, OnTable({deed.x, deed.y, cube.pose.angle}));
         cube.height = HeightWhenDroppedAt(cube);
         Jostle(cube, kNudgeSeconds);
     });
@@ -58,6 +58,7 @@ Cubes::Cubes(Bus& bus, Body& body)
     bus.On(SetCarriedCube, [this](const Deed& deed) { Carry(deed.subject ? &_items.at(deed.subject - 1) : nullptr); });
     bus.On<SetRobotCarryingObject>([this](const auto& carried) { Carry(Find(carried.objectID())); });
     bus.OnStep([this](float) { Step(); });
+    body.SetObstacles([this](const TablePose& from, float distance) { return Blocks(from, distance); });
 }
 
 void Cubes::OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler) {
@@ -84,6 +85,48 @@ void Cubes::LetFallWhatLiesOn(const Item& cube) {
         if (&other != &cube && other.height > cube.height && Distance(other.pose, cube.pose) < kOnTopOf)
             other.height = 0;
     }
+}
+
+TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
+    const auto standsOnTable = [&](const Item& other) {
+        return &other != &cube && other.IsCube() && other.present && other.height == 0 && &other != _carried;
+    };
+    if (std::ranges::any_of(
+            _items, [&](const Item& other) { return standsOnTable(other) && Distance(other.pose, wanted) < kOnTopOf; }))
+        return wanted;
+    // Pushed straight away from whatever it overlaps, a few times over, since one push can land it on another.
+    const auto pushOff = [&](const TablePose& from, float clearance) {
+        const float distance = Distance(from, wanted);
+        if (distance >= clearance)
+            return false;
+        const float away = distance > 0.01f ? std::atan2(wanted.y - from.y, wanted.x - from.x) : from.angle;
+        wanted = OnTable({from.x + clearance * std::cos(away), from.y + clearance * std::sin(away), wanted.angle});
+        return true;
+    };
+    for (int tries = 0; tries < 8; ++tries) {
+        bool pushed = _body.OnTreads() && pushOff(_body.Pose(), kRobotClearance);
+        for (const Item& other : _items)
+            pushed = (standsOnTable(other) && pushOff(other.pose, kCubeClearance)) || pushed;
+        if (!pushed)
+            break;
+    }
+    return wanted;
+}
+
+bool Cubes::Blocks(const TablePose& from, float distance) const {
+    constexpr float kHalfWidth = 40; // of the robot, and so of the band that it sweeps
+    constexpr float kTouching = 0.5f;
+    return std::ranges::any_of(_items, [&](const Item& cube) {
+        if (!cube.IsCube() || !cube.present || &cube == _carried)
+            return false;
+        const float dx = cube.pose.x - from.x, dy = cube.pose.y - from.y;
+        const float along = dx * std::cos(from.angle) + dy * std::sin(from.angle);
+        const float across = -dx * std::sin(from.angle) + dy * std::cos(from.angle);
+        // Ahead in the direction of travel, and nearer after the step than the robot's front or back reaches.
+        const float ahead = distance > 0 ? along : -along;
+        return std::abs(across) < kHalfWidth + kCubeSize / 2 && ahead > 0 &&
+               ahead - std::abs(distance) < kRobotClearance - kTouching;
+    });
 }
 
 float Cubes::HeightWhenDroppedAt(const Item& cube) const {

@@ -21,6 +21,13 @@ class Cubes {
 public:
     /// From the robot's middle to that of a cube on its lift.
     static constexpr float kLiftReach = 62;
+    /// The nearest that a cube on the table comes to the robot's middle, and to another cube's middle: they touch
+    /// there, and never overlap.
+    static constexpr float kRobotClearance = kLiftReach;
+    static constexpr float kCubeClearance = kCubeSize;
+
+    /// Whether a cube stands in the way of the robot as it drives that far, forward or back, from `from`.
+    bool Blocks(const TablePose& from, float distance) const;
 
     Cubes(Bus& bus, Body& body);
 
@@ -41,6 +48,9 @@ private:
     void OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler);
     void Jostle(Item& cube, double seconds);
     void LetFallWhatLiesOn(const Item& cube);
+    /// Where a cube let go at `wanted` comes to rest: on another right below it, or else at the nearest place where it
+    /// overlaps neither the robot nor another cube.
+    TablePose FreePlaceFor(const Item& cube, TablePose wanted) const;
     float HeightWhenDroppedAt(const Item& cube) const;
     void Step();
 

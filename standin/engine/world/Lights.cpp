@@ -73,6 +73,11 @@ Lights::Lights(Bus& bus, Cubes& cubes) : _bus(bus), _cubes(cubes) {
         _cubesAsleep = _reporting = false;
     });
     bus.Every(0.1, [this] { SendChanges(); });
+    // The camera paints each cube in the lights that it shows.
+    bus.OnStep([this](float) {
+        for (size_t i = 0; i < _rings.size(); ++i)
+            _cubes.All()[i].lights = ColorsOf(_cubes.All()[i], _rings[i]);
+    });
 }
 
 void Lights::ListenToSwitches() {

@@ -62,15 +62,18 @@ Panel {
             objectName: "tabletop_cube" + number
             piece: view.table.cubes[index]
             visible: piece.present
-            width: 56
-            height: 56
-            scale: hand.pressed || piece.moving ? 1.25 : 1
+            // At the cube's own size, so that cubes that touch on the table touch in the picture too.
+            width: 35
+            height: 35
+            // Raised on the lift or on another cube, it comes nearer to the eye.
+            scale: (hand.pressed || piece.moving ? 1.25 : 1) * (piece.raised ? 1.3 : 1)
 
             Behavior on scale { NumberAnimation { duration: Look.quick } }
 
             Panel {
+                objectName: "tabletop_ring" + cube.number
                 anchors { fill: parent; margins: -6 }
-                radius: 20
+                radius: 14
                 color: view.table.chosenCube === cube.number ? Look.sun : Look.stone
             }
             Cube {
@@ -88,7 +91,7 @@ Panel {
                 property point pressedAt
                 property bool dragging
 
-                anchors { fill: parent; margins: -14 }
+                anchors { fill: parent; margins: -16 }
                 onPressed: mouse => {
                     pressedAt = mapToItem(view, mouse.x, mouse.y)
                     dragging = false

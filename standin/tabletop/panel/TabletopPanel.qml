@@ -126,9 +126,9 @@ Tabletop {
                 }
                 HandButton {
                     objectName: "tabletop_charger"
-                    icon: "lightning-charge-fill"
-                    text: "#tabletop.putOnCharger"
-                    onClicked: tabletop.putOnCharger()
+                    icon: tabletop.robotOnCharger ? "box-arrow-right" : "lightning-charge-fill"
+                    text: tabletop.robotOnCharger ? "#tabletop.takeOffCharger" : "#tabletop.putOnCharger"
+                    onClicked: tabletop.toggleCharger()
                 }
                 HandButton {
                     objectName: "tabletop_face"
@@ -176,6 +176,20 @@ Tabletop {
                     text: "#tabletop.askForGame"
                     color: Look.mint
                     onClicked: tabletop.askForGame()
+                }
+                // While a trick waits for the child's hand, what the hand would do.
+                HandButton {
+                    readonly property var gestures: [{ icon: "hand-index-thumb-fill", text: "" },
+                                                     { icon: "hand-index-thumb-fill", text: "#tabletop.bumpLift" },
+                                                     { icon: "hand-index-fill", text: "#tabletop.wiggleFingers" }]
+
+                    objectName: "tabletop_gesture"
+                    enabled: tabletop.awaitedGesture !== 0
+                    opacity: enabled ? 1 : 0
+                    icon: gestures[tabletop.awaitedGesture].icon
+                    text: gestures[tabletop.awaitedGesture].text
+                    color: Look.coral
+                    onClicked: tabletop.makeGesture()
                 }
             }
         }
