@@ -1,12 +1,13 @@
 # Shared by ./run, ./test and ./bench. Source it from the project's root.
 
+# Also installs the packages named in TUMBO_EXTRA_PACKAGES.
 install_missing_packages() {
     local package missing=()
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install the equivalents of packages.txt yourself." >&2
         return
     fi
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in $(sed 's/#.*//' packages.txt) ${TUMBO_EXTRA_PACKAGES:-}; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     # The block page's editor comes from npm. A Node.js from elsewhere brings its own npm, which Debian's would

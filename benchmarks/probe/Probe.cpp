@@ -12,6 +12,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "devtools/menu/DebugMenuManager.h"
 #include "games/framework/GameBase.h"
+#include "games/framework/IChallengeHost.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "hub/settings/TabPanel.h"
 #include "hub/world/NeedsHub_2018.h"
@@ -111,7 +112,7 @@ QQuickItem* FindButton(const QString& id) {
 }
 
 GameBase* RunningGame() {
-    const HubWorldBase* hub = HubWorldBase::Instance();
+    const IChallengeHost* hub = IChallengeHost::Find();
     return hub ? hub->GetChallengeInstance() : nullptr;
 }
 

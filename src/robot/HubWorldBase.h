@@ -5,9 +5,6 @@
 
 namespace Quor::Tumbo {
 
-class BlockyardScriptCreator;
-class GameBase;
-
 /// The hub as the rest of the app knows it: it exists while a robot is connected, owns the robot's free play, and hosts
 /// the screens, games and scripted tricks.
 class HubWorldBase : public SceneObject {
@@ -24,12 +21,11 @@ public:
     virtual void LoadHubWorld() = 0;
     virtual void DestroyHubWorld() = 0;
 
-    /// The game or activity that runs, or null.
-    virtual GameBase* GetChallengeInstance() const = 0;
-    /// Closes it without its end screens; false when none ran.
+    /// Closes the game or activity that runs without its end screens; false when none ran. The games reach the one
+    /// that runs through `IChallengeHost`.
     virtual bool CloseChallengeImmediately() = 0;
-    /// The runner of the scripted trick that runs, or null.
-    virtual BlockyardScriptCreator* GetScriptCreatorInstance() const = 0;
+    /// Whether a scripted trick runs.
+    virtual bool RunsScriptedTrick() const = 0;
 
     /// Whether the robot acts on its own.
     virtual void StartFreeplay() = 0;

@@ -45,7 +45,7 @@ public:
     /// In education mode the robot does not ask for games.
     void UpdateEduMode(bool isEduModeOn);
 
-    RobotPtr TargetRobot() const override { return CurrentRobot(); }
+    bool HasTargetRobot() const override { return bool(CurrentRobot()); }
     bool HasEnrolledFaces() const override;
     void RequestSetUnlock(UnlockId id, bool unlocked) override;
 

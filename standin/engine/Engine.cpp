@@ -1,5 +1,6 @@
 #include "standin/engine/Engine.h"
 
+#include "messages/reports/NeedsReports.h"
 #include "standin/engine/actions/ActionPlanner.h"
 #include "standin/engine/actions/ActionQueue.h"
 #include "standin/engine/behaviors/Feeding.h"
@@ -74,6 +75,7 @@ Engine::Engine(Surroundings surroundings, const std::filesystem::path& folder, c
     : _bus(surroundings, unixNow), _parts(new Parts{_bus, {folder / "state.json", _bus.journal}, runId}) {
     // Last, because the parts greet a new robot differently.
     _bus.OnConnected([this] { _parts->memory.robot.isNew = false; });
+    _bus.Every(1, [this] { _bus.Send(MoodState(Demeanor::Emotions(Describe()))); });
 }
 
 Engine::~Engine() {

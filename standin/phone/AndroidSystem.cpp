@@ -116,8 +116,10 @@ bool AndroidSystem::ExportBlockyardFile(const QString& name, const QString& text
     // The shared file lands where a person looks for what the phone has saved: the data folder's exports.
     QString fileName = name;
     fileName.remove(QRegularExpression(R"([/\\:*?"<>|])"));
-    const QString path = Phone::Instance().Device().persistentFolder + "/Exports/" +
-                         (fileName.trimmed().isEmpty() ? QString("Project") : fileName.trimmed()) + ".blockyard";
+    // Each share is a file of its own, named within what the file system takes.
+    const QString path =
+        NewFilePath(Phone::Instance().Device().persistentFolder + "/Exports",
+                    fileName.trimmed().isEmpty() ? QString("Project") : fileName.trimmed(), ".blockyard");
     try {
         WriteFileSafely(path, text.toUtf8());
         return true;

@@ -2,19 +2,28 @@
 // robot.
 
 #include "blocks/game/BlockyardGame.h"
+#include "blocks/commands/BlockyardBlockCommands.h"
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "data/links/PendingLinks.h"
 #include "data/needs/NeedsStateManager.h"
 #include "data/save/DataPersistenceManager.h"
+#include "engine/assets/PlatformUtil.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/ModeCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/TwoWayMessages.h"
+#include "platform/core/Runtime.h"
+#include "platform/files/Files.h"
 #include "platform/scene/Scene.h"
 #include "support/blocks/RecordingWebView.h"
 #include "support/engine/ShippedContent.h"
 #include "support/games/GameTest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <set>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -110,6 +119,49 @@ TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
     EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
 }
 
+TEST_F(BlockyardActivity, ThePageAsksForNoCommandThatTheAppLacksAndTheAppRunsNoneThatThePageNeverSends) {
+    QFile catalog(PlatformUtil::GetResourcesBaseFolder() + "/Scratch/js/catalog.js");
+    ASSERT_TRUE(catalog.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(catalog.readAll());
+    QStringList sent;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(R"(request:\s*\([^)]*\)\s*=>\s*\['(\w+)')").globalMatch(text))
+        sent << match.captured(1);
+    sent.removeDuplicates();
+    sent.sort();
+    EXPECT_EQ(sent, BlockyardBlockCommands::CommandNames());
+}
+
+TEST_F(BlockyardActivity, APageThatDoesNotOpenItsProjectInTimeLeavesTheAppsQuitButtonOpenUntilItAnswers) {
+    Open();
+    const auto lastQuitButtonCall = [&] {
+        const QStringList calls = GameScreen().calls.filter("QuitButton");
+        return calls.isEmpty() ? QString() : calls.back();
+    };
+    // A page that opens its project in time: the getting-ready screen has no quit button, and the page shows.
+    CreateProject(false);
+    Post(R"({"requestId":2,"command":"tumboWorkspaceLoaded"})");
+    Wait(game->kBusyPageSeconds + 1);
+    EXPECT_FALSE(game->IsPageBusy());
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_EQ(lastQuitButtonCall(), "HideQuitButton");
+
+    // One that stays busy: the app's quit button, and the page stays hidden past the fallback's minute.
+    CreateProject(true);
+    Wait(game->kBusyPageSeconds + 1);
+    EXPECT_TRUE(game->IsPageBusy());
+    EXPECT_EQ(lastQuitButtonCall(), "ShowQuitButton");
+    Wait(61);
+    EXPECT_FALSE(page->IsShown());
+
+    // Once it answers, the page is the way out again.
+    Post(R"({"requestId":3,"command":"tumboWorkspaceLoaded"})");
+    Wait(1);
+    EXPECT_FALSE(game->IsPageBusy());
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_EQ(lastQuitButtonCall(), "HideQuitButton");
+}
+
 TEST_F(BlockyardActivity, TheMoreGamesCardOpensTheFeaturedProjectsOnce) {
     PendingLinks::Instance().SetShouldAutoOpenFeaturedMenu(true);
     Open();
@@ -175,11 +227,98 @@ TEST_F(BlockyardActivity, ProjectsAreSavedRenamedAndListedThroughThePage) {
     Post(R"({"requestId":4,"command":"getTumboUserAndSampleProjectLists","argString":"cb","argBool":false})");
     ASSERT_FALSE(page->scripts.filter("cb('[{").isEmpty());
     EXPECT_THAT(page->scripts.filter("cb('[{").back().toStdString(), HasSubstr(R"(\"ProjectName\":\"Z\")"));
+}
 
+TEST_F(BlockyardActivity, ARejectedPageMessageIsLoggedByItsSizeAndReasonAlone) {
+    engine.PutOnTable(0, 0);
+    Open();
     log.ExpectError("BlockyardGame.WebViewCallback.Fail");
-    page->Post("not json tumboSays");
+    const QStringList messages = {
+        "not json: tumboSays Ada",
+        // A name typed for a copy, cut inside a pair of surrogates.
+        R"({"messages":[{"requestId":1,"command":"tumboRequestToRemixProject","argString":"Ada\ud83d",)"
+        R"("argString2":"user"}]})",
+        R"({"messages":[{"requestId":"Ada","command":"tumboVertTumboFaceDrawText","argString":"Ada"}]})"};
+    for (const QString& message : messages)
+        page->Post(message);
     Step();
-    EXPECT_TRUE(log.Mentions("JSON exception with text: <PII>"));
+    EXPECT_EQ(log.Count("BlockyardGame.WebViewCallback.Fail"), 3);
+    EXPECT_TRUE(log.Mentions("JSON exception with text of 23 characters: "));
+    EXPECT_FALSE(log.Mentions("Ada"));
+}
+
+TEST_F(BlockyardActivity, ProjectsWithTheNullIdOrAnothersOpenAndAFailedRequestStillAnswersThePage) {
+    engine.PutOnTable(0, 0);
+    auto& projects = DataPersistenceManager::Instance().Profile().BlockyardProjects;
+    BlockyardProject nullId("Nobody's", R"({"targets":[1]})", false);
+    nullId.ProjectUUID = QUuid();
+    BlockyardProject first("First", R"({"targets":[2]})", false);
+    BlockyardProject twin = first;
+    twin.ProjectName = "Twin";
+    for (const BlockyardProject* project : {&nullId, &first}) {
+        ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(project->ProjectUUID, *project->ProjectJSON));
+        projects.push_back(*project);
+        projects.back().ProjectJSON.reset();
+    }
+    projects.push_back(twin);
+    projects.back().ProjectJSON.reset();
+    Open();
+    std::set<QUuid> ids;
+    for (const BlockyardProject& project : projects)
+        ids.insert(project.ProjectUUID);
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_FALSE(ids.contains(QUuid()));
+    EXPECT_FALSE(QFile::exists(BlockyardProjectStore::GetSerializedUserProjectPath(QUuid())));
+    for (const BlockyardProject& project : projects) {
+        Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" +
+             GuidText(project.ProjectUUID) + R"(","argBool":false})");
+        page->FinishLoading();
+        Step();
+        EXPECT_THAT(page->scripts.filter("openTumboProjectJSON").join("").toStdString(),
+                    HasSubstr(R"("projectName":")" + project.ProjectName->toStdString()));
+    }
+
+    // A tap on a project that the page names wrongly shows the page all the same.
+    log.ExpectError("Blockyard.WebViewLoaded.Fail");
+    Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":"Ada","argBool":false})");
+    page->FinishLoading();
+    Step(2);
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_FALSE(log.Mentions("Ada"));
+
+    log.ExpectError("BlockyardGame.WebViewCallback.Exception");
+    page->scripts.clear();
+    Post(R"({"requestId":2,"command":"tumboSaveUserProject","argUUID":")" + GuidText(first.ProjectUUID) +
+         R"("},{"requestId":3,"command":"tumboGetChallengeBookmark","argString":"cb"})");
+    EXPECT_EQ(page->scripts, QStringList{"window.saveProjectCompleted();"}) << "the rest of the message is not run";
+}
+
+TEST_F(BlockyardActivity, AProjectWithALongNameIsSharedAndAFailedShareIsToldToThePage) {
+    engine.PutOnTable(0, 0);
+    Open();
+    CreateProject(false);
+    Post(R"({"requestId":1,"command":"tumboSaveUserProject","argString":"{\"targets\":[]}"})");
+    const QString id = GuidText(DataPersistenceManager::Instance().Profile().BlockyardProjects.at(0).ProjectUUID);
+    Post(R"({"requestId":2,"command":"tumboRequestToRenameProject","argString":"cb","argString2":")" +
+         QString::fromUtf8("é").repeated(300) + R"(","argUUID":")" + id + R"("})");
+    const QString share = R"({"requestId":3,"command":"tumboExportProject","argString":"user","argUUID":")" + id +
+                          R"(","argString3":"shared"})";
+    Post(share);
+    Post(share);
+    EXPECT_EQ(page->scripts.filter("shared('True');").size(), 2);
+    const QDir exports(phone().Device().persistentFolder + "/Exports");
+    const QStringList files = exports.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 2) << "each share is a file of its own";
+    for (const QString& file : files) {
+        EXPECT_LE(file.toUtf8().size(), kLongestFileName);
+        EXPECT_TRUE(file.startsWith(QString::fromUtf8("é").repeated(100)));
+    }
+
+    log.ExpectError("Blockyard.OnTumboExportProject.Fail");
+    Runtime::Install(std::make_shared<WriteFault>(WriteFault{WriteStep::Replace, {}}));
+    Post(share);
+    Runtime::Remove<WriteFault>();
+    EXPECT_EQ(page->scripts.filter("shared('False');").size(), 1);
 }
 
 TEST_F(BlockyardActivity, TheRelayInjectsPageMessagesAndGetsEveryScriptInParts) {

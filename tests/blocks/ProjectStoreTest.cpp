@@ -86,6 +86,20 @@ TEST_F(ProjectStore, SavedProjectsKeepTheirBodiesInFilesAcrossRuns) {
     EXPECT_FALSE(QFile::exists(Store::GetSerializedUserProjectPath(second)));
 }
 
+TEST_F(ProjectStore, ANewProjectsNameIsTakenByNoProjectOfEitherGrammar) {
+    const auto saveNew = [&](bool isVertical) {
+        ScratchRequest save = Request("tumboSaveUserProject");
+        save.argString = kProject;
+        return store.OnTumboSaveUserProject(save, isVertical).created.value().second;
+    };
+    EXPECT_EQ(saveNew(true), "My Project 1") << "each grammar counts on its own";
+    EXPECT_EQ(saveNew(false), "My Project 2");
+    EXPECT_EQ(saveNew(false), "My Project 3");
+    EXPECT_EQ(saveNew(true), "My Project 4");
+    Projects().emplace_back("My Project 5", kProject, false);
+    EXPECT_EQ(saveNew(false), "My Project 6");
+}
+
 TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
     log.AllowError("Blockyard.UserProject.FileDoesNotExist");
     log.AllowError("Blockyard.GetUserProjectJSON.NullJSON");
@@ -196,6 +210,39 @@ TEST_F(ProjectStore, AnImportIsRefusedBeyondItsLimits) {
     EXPECT_FALSE(Store::CreateProjectFromJsonString(text(QString(1001, 'a'), 5)));
     EXPECT_FALSE(Store::CreateProjectFromJsonString(text("a", 6)));
     EXPECT_THROW(Store::CreateProjectFromJsonString("BLOCKYARD:%7B%22"), JsonError);
+}
+
+TEST_F(ProjectStore, AnImportGetsAFreshIdWhenItsOwnIsMissingNullOrTaken) {
+    const QUuid taken = SaveNew();
+    const QString body = JsonValue(kProject).ToText();
+    for (const QString& id : {QString(), QString(R"("ProjectUUID":null,)"),
+                              QString(R"("ProjectUUID":"00000000-0000-0000-0000-000000000000",)"),
+                              QString(R"("ProjectUUID":"%1",)").arg(GuidText(taken))}) {
+        SCOPED_TRACE(id.toStdString());
+        const QString json = "{" + id + R"("ProjectName":"Dance","ProjectJSON":)" + body + "}";
+        const auto project = Store::CreateProjectFromJsonString(Store::kBlockyardPrefix + UrlEscape(json));
+        ASSERT_TRUE(project);
+        EXPECT_FALSE(project->ProjectUUID.isNull());
+        EXPECT_NE(project->ProjectUUID, taken);
+        ASSERT_TRUE(Store::AddExternalProject(project));
+        EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(project->ProjectUUID))->ProjectJSON, kProject);
+    }
+}
+
+TEST_F(ProjectStore, AnImportedRecordKeepsNoFieldBeyondItsBoundAndTheSaveStaysSmall) {
+    log.ExpectError("Blockyard.OnAppLoadedFromData.BadBaseName.Length");
+    const auto text = [](const QString& baseName, const QString& xml) {
+        BlockyardProject project("Dance", kProject, false);
+        project.BaseLumProjectName = baseName;
+        project.ProjectXML = xml;
+        return Store::kBlockyardPrefix + UrlEscape(project.GetSerializedJson());
+    };
+    EXPECT_FALSE(Store::CreateProjectFromJsonString(text(QString(1001, 'a'), {})));
+    const auto project = Store::CreateProjectFromJsonString(text(QString(1000, 'a'), QString(11'000'000, 'x')));
+    ASSERT_TRUE(project);
+    EXPECT_FALSE(project->ProjectXML) << "a project with a JSON body needs no other";
+    ASSERT_TRUE(Store::AddExternalProject(project));
+    EXPECT_LT(QFileInfo(phone().Device().persistentFolder + "/SaveData.json").size(), 100'000);
 }
 
 TEST_F(ProjectStore, FeaturedProjectsAreShownBetweenTheirDatesAndTheLanguagesOwnComeFirst) {

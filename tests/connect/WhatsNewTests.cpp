@@ -346,6 +346,24 @@ TEST_F(WhatsNewDeterminants, AskTheFactsAsTheDocumentSays) {
             ->Holds(facts));
 }
 
+TEST_F(WhatsNewDeterminants, AnAgeIsCountedInTheWholeDaysOfItsYears) {
+    const DateTime today(2030, 6, 15);
+    const auto holds = [&](double daysOld, const char* method, double years) {
+        const DeterminantFacts facts{.birthdate = today - TimeSpan::FromDays(daysOld), .startOfToday = today};
+        const QString json = QString(R"({"$type": "Tumbo.WhatsNew.DeterminantAge", "ComparisonMethod": "%1",
+            "AgeToCompare": %2})")
+                                 .arg(method)
+                                 .arg(years);
+        return FromJsonText<std::shared_ptr<Determinant>>(json.toUtf8())->Holds(facts);
+    };
+    // 13 years are 4748 days, not 4748.25.
+    EXPECT_TRUE(holds(4748, "BiggerThan", 13));
+    EXPECT_TRUE(holds(4748, "LowerThan", 13));
+    EXPECT_TRUE(holds(4748, "BiggerThan", 13.9));
+    EXPECT_FALSE(holds(4747.5, "BiggerThan", 13));
+    EXPECT_FALSE(holds(4748.5, "LowerThan", 13));
+}
+
 /// The e-mail pop-up against a real server on this machine.
 class EmailSignUp : public WhatsNew {
 protected:

@@ -179,13 +179,6 @@ TEST_F(Rewards, WhatIsPendingWhenTheAppQuitsIsSaved) {
     EXPECT_EQ(Profile().Inventory.GetItemAmount("experience"), 10);
 }
 
-TEST_F(Rewards, TheCurrentRobotIsNeverAnEarlierOne) {
-    for (const auto& robot : {std::make_shared<IRobot>(), std::shared_ptr<IRobot>(), std::make_shared<IRobot>()}) {
-        Link().robot = robot;
-        EXPECT_EQ(RewardedActionManager::CurrentRobot(), robot);
-    }
-}
-
 TEST_F(Rewards, TheShippedConfigurationLoadsWithoutAnError) {
     ExtractResources();
     GenericRewardsConfig::SetInstance(

@@ -9,30 +9,25 @@
 #include "messages/reports/ConnectionReports.h"
 #include "support/engine/EngineTest.h"
 
-namespace Quor::Tumbo {
-
-/// The robot model is not linked here, and this library only ever passes a robot on.
-class IRobot {};
-
-namespace Testing {
+namespace Quor::Tumbo::Testing {
 
 /// The least that a link with robots does.
 class LinkWithRobot : public EngineLink, public IUnlockTarget {
 public:
-    std::shared_ptr<IRobot> TargetRobot() const override { return robot; }
+    bool HasTargetRobot() const override { return hasRobot; }
     void RequestSetUnlock(UnlockId id, bool unlocked) override {
         Send(ExternalInterface::RequestSetUnlock{id, unlocked});
     }
     bool HasEnrolledFaces() const override { return knowsSomebody; }
 
-    std::shared_ptr<IRobot> robot;
+    bool hasRobot = false;
     bool knowsSomebody = false;
 
 protected:
     void ProcessMessage(const ExternalInterface::MessageEngineToGame& message) override {
         EngineLink::ProcessMessage(message);
         if (message.GetIf<ExternalInterface::RobotConnectionResponse>())
-            robot = std::make_shared<IRobot>();
+            hasRobot = true;
     }
 };
 
@@ -80,5 +75,4 @@ private:
     }
 };
 
-} // namespace Testing
-} // namespace Quor::Tumbo
+} // namespace Quor::Tumbo::Testing

@@ -27,8 +27,12 @@ protected:
     QString Path() { return phone().Device().persistentFolder + "/SaveData.json"; }
     QString BackupPath() { return Path() + ".bak"; }
 
+    QString DigestPath() { return Path() + ".sha256"; }
+
+    /// A file put there by hand, which the list of what the app wrote does not know.
     void StartWith(const QByteArray& saveFile) {
         RestartRun();
+        QFile::remove(DigestPath());
         WriteFileSafely(Path(), saveFile);
     }
 
@@ -140,6 +144,63 @@ TEST_F(SavedProgress, AHostileFileIsKeptAsideWholeAndTheBackupOrAFreshStartTakes
     EXPECT_EQ(ReadFile(Path() + ".damaged-2"), "{");
 }
 
+TEST_F(SavedProgress, ASaveThatIsNotWhatWasWrittenGivesWayToTheBackup) {
+    log.ExpectError("it is not what the app saved");
+    log.AllowError("Files.KeepAside");
+    struct Change {
+        const char* kind;
+        QByteArray from, to;
+    };
+    for (const auto& [kind, from, to] : {Change{"a member's name", R"("DisplayedStars":2)", R"("DisplayedStarz":2)"},
+                                         Change{"a key", R"("KeepawayGame":5)", R"("KeapawayGame":5)"},
+                                         Change{"a digit", R"("DisplayedStars":2)", R"("DisplayedStars":3)"}}) {
+        SCOPED_TRACE(kind);
+        StartWith(R"({"DefaultProfile":{"TotalGamesPlayed":{"KeepawayGame":5}}})");
+        Saves().SetDisplayedStars(1);
+        Saves().SetDisplayedStars(2);
+        QByteArray changed = ReadFile(Path());
+        ASSERT_TRUE(changed.contains(from));
+        changed.replace(from, to);
+        WriteFileSafely(Path(), changed);
+
+        RestartRun();
+        EXPECT_EQ(Saves().DisplayedStars(), 1) << "the backup is what the app wrote";
+        EXPECT_EQ(Saves().Profile().TotalGamesPlayed.value("KeepawayGame"), 5);
+        EXPECT_EQ(ReadFile(Path() + ".damaged"), changed);
+        QFile::remove(Path() + ".damaged");
+    }
+}
+
+TEST_F(SavedProgress, ADamagedListOfDigestsLosesNoProgress) {
+    log.ExpectError("Files.KeepAside");
+    for (const QByteArray& list : {QByteArray("not a digest\n"), QByteArray(64, 'a') + '\n'}) {
+        SCOPED_TRACE(list.toStdString());
+        StartWith("{}");
+        Saves().SetDisplayedStars(1);
+        Saves().SetDisplayedStars(2);
+        WriteFileSafely(DigestPath(), list);
+        RestartRun();
+        EXPECT_EQ(Saves().DisplayedStars(), 2);
+        Saves().SetDisplayedStars(3);
+        RestartRun();
+        EXPECT_EQ(Saves().DisplayedStars(), 3) << "the next save writes a sound list";
+        for (const QString& name : QDir(QFileInfo(Path()).path()).entryList({"SaveData.json*.damaged*"}))
+            QFile::remove(QFileInfo(Path()).path() + '/' + name);
+    }
+}
+
+TEST_F(SavedProgress, MembersThatTheReaderDoesNotKnowAreKeptThroughTheNextSave) {
+    StartWith(R"({"DefaultProfile":{"DisplayedStarz":7,"Inventory":{"_ItemIdToCount":{},"Pockets":[1,2]},)"
+              R"("Sessions":[{"Date":20170503,"Mood":"happy"}],"BlockyardProjects":[{"ProjectName":"Dance",)"
+              R"("Colour":"red"}]},"Later":{"a":1}})");
+    Saves().Save();
+    const std::string text = ReadFile(Path()).toStdString();
+    for (const char* kept : {R"("DisplayedStarz":7)", R"("Pockets":[1,2])", R"("Mood":"happy")", R"("Colour":"red")",
+                             R"("Later":{"a":1})"})
+        EXPECT_THAT(text, HasSubstr(kept));
+    EXPECT_THAT(text, HasSubstr(R"("IsIPhoneX":false,"DisplayedStarz":7})")) << "once, after the known members";
+}
+
 TEST_F(SavedProgress, MarkupInANameIsJustText) {
     const QString name = R"(<img src="file:///etc/passwd"><b>Ada</b> & "friends")";
     StartWith(JsonValue(JsonValue::Object{{"DefaultProfile", JsonValue::Object{{"ProfileName", name}}}}).ToText());
@@ -162,6 +223,40 @@ TEST_F(SavedProgress, ASaveThatFailsAtAnyStepLeavesThePreviousProgress) {
     }
     Saves().SetDisplayedStars(3);
     EXPECT_THAT(ReadFile(BackupPath()).toStdString(), HasSubstr(R"("DisplayedStars":1)"));
+}
+
+TEST_F(SavedProgress, ASaveTooLargeToLoadAgainIsNotWrittenAndTheBackupStays) {
+    log.ExpectError("would be larger than a file that the app reads");
+    Saves().SetDisplayedStars(1);
+    Saves().SetDisplayedStars(2);
+    const QByteArray saved = ReadFile(Path());
+    const QByteArray backup = ReadFile(BackupPath());
+    Saves().Profile().ProfileName = QString(kLargestDataFile, 'a');
+    Saves().SetDisplayedStars(3);
+    EXPECT_EQ(ReadFile(Path()), saved);
+    EXPECT_EQ(ReadFile(BackupPath()), backup);
+    RestartRun();
+    EXPECT_EQ(Saves().DisplayedStars(), 2);
+}
+
+TEST_F(SavedProgress, AStoredProjectKeepsNoFieldBeyondItsBound) {
+    log.ExpectError("DataPersistenceManager.Load.ProjectOutOfBounds");
+    const QString longName = QString(999, 'a') + QString::fromUtf8("😀");
+    StartWith(
+        JsonValue(JsonValue::Object{
+                      {"DefaultProfile",
+                       JsonValue::Object{{"BlockyardProjects",
+                                          JsonValue::Array{JsonValue::Object{
+                                              {"ProjectName", longName},
+                                              {"BaseLumProjectName", QString(1001, 'b')},
+                                              {"ProjectXML", QString(BlockyardProject::kMaximumBodyLength + 1, 'x')},
+                                              {"ProjectJSON", R"({"targets":[]})"}}}}}}})
+            .ToText());
+    const BlockyardProject& project = Saves().Profile().BlockyardProjects.at(0);
+    EXPECT_EQ(project.ProjectName, QString(999, 'a')) << "cut whole characters";
+    EXPECT_FALSE(project.BaseLumProjectName);
+    EXPECT_FALSE(project.ProjectXML);
+    EXPECT_EQ(project.ProjectJSON, R"({"targets":[]})");
 }
 
 TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater) {

@@ -115,7 +115,7 @@ TEST_F(Unlocks, ReportsAndRequestsThatDoNotFitChangeNothing) {
 
 TEST_F(Unlocks, ANewMarkLastsUntilItsChallengeIsCompleted) {
     StartWith(R"({"Id": {"Value": "QuickTapGame"}})");
-    Link().robot = std::make_shared<IRobot>();
+    Link().hasRobot = true;
     Deliver(UnlockedDefaults{std::vector{QuickTapGame, MeetTumboGame}});
     Bus().FireGameEvent(GameEvent::OnChallengeRoundEnd, {"Tap"});
     Bus().FireGameEvent(GameEvent::OnChallengeComplete, {"Meet"});

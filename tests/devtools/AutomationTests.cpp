@@ -98,12 +98,76 @@ TEST_F(UiAutomation, AFailedStepOrAMissingOrHugeScriptFailsTheSmokeTest) {
         DamagedFile{"huge", "0:text:Go\n", kLargestDataFile + 1}.WriteTo(AutomationPath("huge.txt"));
         if (QByteArray(second) == "huge.txt")
             log.ExpectError("is larger than 64 MiB; it is left unread");
+        if (QByteArray(second) != "bad.txt")
+            log.ExpectQtWarning(QString("line 2, %1: it has no step").arg(second));
         ShowControls();
         ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
         EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);
     }
     EXPECT_THAT(ScriptLines("bad_Results.log"),
                 ElementsAre(StartsWith("RanEvent: False"), StartsWith("RanEvent: True")));
+}
+
+TEST_F(UiAutomation, ASmokeTestWithNothingToPlayFailsAtOnceAndRemovesItsList) {
+    struct Case {
+        const char* kind;
+        QByteArray list;
+        QByteArray script;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"an empty list", "", "", "lists no script that can be played"},
+        {"a list of blanks", " \t\n\n", "", "lists no script that can be played"},
+        {"a missing script", "\nmissing.txt\n", "", "line 2, missing.txt: it has no step"},
+        {"a script of no steps", "script.txt", "# a comment\n0:hop:go\n0:click:go\n", "it has no step"},
+        {"a script larger than any file of the data folder", "script.txt", "huge", "it has no step"},
+        {"a wait without end", "script.txt", "1e30:text:Go\n", "it has no step"},
+        {"the longest wait a number holds", "script.txt", "3.4e38:click:go:0\n", "it has no step"},
+        {"a press without end", "script.txt", "0:click:go:1e30\n", "it has no step"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        Restart();
+        WriteFileSafely(AutomationPath("SmokeTest.cfg"), test.list);
+        if (test.script == "huge") {
+            DamagedFile{"huge", "0:text:Go\n", kLargestDataFile + 1}.WriteTo(AutomationPath("script.txt"));
+            log.ExpectError("is larger than 64 MiB; it is left unread");
+        } else {
+            WriteFileSafely(AutomationPath("script.txt"), test.script);
+        }
+        log.ExpectQtWarning(test.warning);
+        ShowControls();
+        ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }, 1));
+        EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);
+        EXPECT_FALSE(QFile::exists(AutomationPath("SmokeTest.cfg")));
+        EXPECT_TRUE(clicks.isEmpty());
+    }
+}
+
+TEST_F(UiAutomation, AScriptOutsideTheDataFolderIsNeitherPlayedNorWrittenBeside) {
+    // Beside the data folder, and through a link in it.
+    const QString besideName = QFileInfo(Folder()).fileName() + "-beside";
+    const QString beside = QFileInfo(Folder()).path() + '/' + besideName;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), AutomationPath("elsewhere")));
+    for (const QString& script : {beside + ".txt", elsewhere.filePath("script.txt")})
+        WriteFileSafely(script, "0:click:go:0\n");
+    WriteFileSafely(AutomationPath("good.txt"), "0:text:Go\n");
+    const QStringList lines{"../" + besideName + ".txt", "more/../../" + besideName + ".txt", "elsewhere/script.txt",
+                            "elsewhere/new/script.txt", "good.txt"};
+    WriteFileSafely(AutomationPath("SmokeTest.cfg"), lines.join('\n').toUtf8());
+    for (const QString& line : lines.first(4))
+        log.ExpectQtWarning(line + ": it lies outside the data folder and is not played");
+
+    ShowControls();
+    ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
+    EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_THAT(ScriptLines("good_Results.log"), ElementsAre(StartsWith("RanEvent: True")));
+    for (const QString& written : {beside + "_Results", beside + "_Results.log"})
+        EXPECT_FALSE(QFileInfo::exists(written)) << qPrintable(written);
+    EXPECT_THAT(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), ElementsAre("script.txt"));
+    QFile::remove(beside + ".txt");
 }
 
 } // namespace

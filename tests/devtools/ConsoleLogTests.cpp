@@ -56,6 +56,23 @@ TEST_F(ConsoleLog, AKindHiddenAndShownAgainComesBackAndTheChoiceOutlivesThePane)
     EXPECT_THAT(Raw(), HasSubstr("quiet"));
 }
 
+TEST_F(ConsoleLog, LinesThatComeWhileThePaneIsOpenAreAddedAndFollowed) {
+    OpenPane("Log");
+    Send("[Info] first");
+    Step(2);
+    const qreal oneLine = Named("log_lines")->height();
+    for (int i = 0; i < 60; ++i) {
+        Send(QString("[Info] busy %1").arg(i));
+        Step();
+    }
+    Step(3);
+    EXPECT_THAT(Drawn(), HasSubstr("busy 0"));
+    EXPECT_THAT(Drawn(), HasSubstr("busy 59"));
+    EXPECT_GT(Named("log_lines")->height(), oneLine * 20) << "the column grows with its lines";
+    EXPECT_LT(Pane()->ScrollPosition(), 0.01) << "at the bottom, with the newest line";
+    Screenshot("debug-log-busy");
+}
+
 TEST_F(ConsoleLog, ALineThatWouldOverfillTheNewestLabelStartsAnother) {
     OpenPane("Log");
     Pane()->AppendLog("first");

@@ -115,6 +115,12 @@ TEST_F(RobotPanes, ChoosingAnEmotionSendsItsValueOnlyWhenTheSliderCanShowIt) {
     EXPECT_FLOAT_EQ(sent[0].newVal(), 0.7f);
 }
 
+TEST_F(RobotPanes, TheEmotionsAreTheMoodThatTheVisualizationShows) {
+    Wait(2); // the engine tells its mood every second
+    OpenPane("Emotions");
+    EXPECT_EQ(TextOf("emotion_value"), "0.50") << "calm, resting on its charger";
+}
+
 TEST_F(RobotPanes, TheLightFakesReachTheirListenersANextFrameAndLeaveTheMenuOpen) {
     std::vector<EngineErrorCode> heard;
     const QObject listener;

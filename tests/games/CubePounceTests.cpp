@@ -64,7 +64,12 @@ private:
     QStringList& _calls;
 };
 
-class CubePounce : public GameTest {
+/// What the game showed, kept until the run's end has destroyed the game, whose states still hide their parts then.
+struct ShownOnPounceScreen {
+    QStringList shown;
+};
+
+class CubePounce : public ShownOnPounceScreen, public GameTest {
 public:
     void SetUpUi(const QString& locale) override {
         CubePounceGame::RegisterConfig();
@@ -117,7 +122,6 @@ public:
 
     int cube = -1;
     QPointer<CubePounceGame> game;
-    QStringList shown;
 };
 
 TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForThePerson) {
@@ -224,6 +228,27 @@ TEST_F(CubePounce, TheRobotCreepsTowardsAStillCubeButNeverIntoThePounceZone) {
     EXPECT_GE(Standin::Distance(robot, cubeAt), 40 + 10 - 1);
 }
 
+TEST_F(CubePounce, AWaitingRobotSaysWhereItNeedsTheCubeAndACubePulledAwayTooSoonIsSaidAtOnce) {
+    Begin(1);
+    const auto hints = [this] { return shown.filter("InfoSlide: cubePounce.hint"); };
+    PlaceCube(kFarAway);
+    Wait(CubePounceStateResetPoint::kHintDelay_s - 1);
+    EXPECT_TRUE(hints().isEmpty());
+    Wait(2);
+    EXPECT_THAT(hints(), ::testing::ElementsAre("InfoSlide: cubePounce.hint.closer"));
+
+    PlaceCube(-150);
+    Wait(2);
+    EXPECT_EQ(hints().last(), "InfoSlide: cubePounce.hint.showCube");
+
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    EXPECT_EQ(shown.last(), "HideInfoSlide");
+    PlaceCube(kFarAway);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 5));
+    EXPECT_EQ(hints().last(), "InfoSlide: cubePounce.hint.pulledAway");
+}
+
 TEST_F(CubePounce, ACubeOutOfRangeMakesTheRobotStandDownAndAFailedGetReadyIsPlayedAgain) {
     engine.Fail("CubePounceGetReady");
     Begin(1);
@@ -314,6 +339,7 @@ TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
     game = Scene::Instantiate<CubePounceGame>(Bundled("minigame_data_prefabs", "KeepawayGame"));
     game->InitializeChallenge(Challenge(Record(1, 0, 1, 1)));
     WaitForStart();
+    Picture("setup");
     Tap("cubes_are_ready_continue_button");
     ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10));
     cube = game->CubeIdsForGame.front();

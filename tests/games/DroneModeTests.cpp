@@ -435,6 +435,12 @@ TEST_P(DroneModeGallery, ShowsTheSafePlaySlideTheHowToPlayAndThePanelByDayAndNig
     Settle();
     Wait(1);
     CheckedScreenshot(name + "-how-to-play");
+    for (int slide = 0; slide < 2; ++slide) {
+        Tap("drone_mode_how_to_play_next_slide_button");
+        Settle();
+        Wait(1);
+    }
+    CheckedScreenshot(name + "-how-to-play-cubes");
     Panel().HowToPlayModal()->CloseDialogImmediately();
     engine.ShowFace();
     WaitUntilDriving();
@@ -448,6 +454,11 @@ TEST_P(DroneModeGallery, ShowsTheSafePlaySlideTheHowToPlayAndThePanelByDayAndNig
         CheckedScreenshot(name + "-night-" + shape);
         Tap("night_vision_toggle_button");
     }
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    EXPECT_TRUE(Screen::Shows("#droneMode.quitView.description")) << "it says what stopping does";
+    CheckedScreenshot(name + "-quit");
+    Tap("cancel_button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DroneModeGallery, ::testing::ValuesIn(kLocales),

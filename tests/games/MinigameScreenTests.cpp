@@ -226,6 +226,12 @@ TEST_F(MinigameScreen, LightsACubeForEachOneSeen) {
     EXPECT_TRUE(seeThrough());
     Wait(0.5);
     EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("minigame.label.showCubes.plural", {3})));
+
+    // The see-through cube is the last slot looked for, not a slot of its own beside the row.
+    const QQuickItem* last = slide->CubeImages().back();
+    const QQuickItem* shown = Part<QQuickItem>(slide, "transparentCubeContainer");
+    const QRectF slot = last->mapRectToScene(last->boundingRect());
+    EXPECT_TRUE(slot.contains(shown->mapRectToScene(shown->boundingRect()).center()));
 }
 
 TEST_F(MinigameScreen, ListsEachRewardOnceAndCountsSegmentsAndReplaysTheBanner) {
@@ -282,7 +288,7 @@ TEST_F(MinigameScreen, ShowsTheBatteryByItsLevelAndPlaysClipsThroughItsOnePlayer
     EXPECT_EQ(source->Clip(), QUrl("clip.ogg"));
     Destroy(first);
     Step();
-    EXPECT_EQ(AudioManager::Live(), nullptr);
+    EXPECT_EQ(AudioManager::Find(), nullptr);
 }
 
 // The look

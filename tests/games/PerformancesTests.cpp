@@ -262,7 +262,11 @@ TEST_F(Performances, LiftingTheRobotEndsTheItemAndTheShowWaitsForIt) {
     EXPECT_EQ(log.Values("tumboperforms.preview").back(), "sneeze") << "the lifted item is over";
     Wait(3);
     EXPECT_FALSE(PlayedAnimations().contains("BlockyardSneeze")) << "the next waits for the robot";
+    EXPECT_TRUE(Screen::Shows("#tumboPerforms.putTumboDown")) << "and says what it waits for";
+    CheckedScreenshot("performances-put-down");
     engine.PutRobotDown();
+    ASSERT_TRUE(WaitUntil([this] { return PlayedAnimations().contains("BlockyardSneeze"); }, 5));
+    EXPECT_FALSE(Screen::Shows("#tumboPerforms.putTumboDown"));
     ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 20));
     EXPECT_TRUE(PlayedAnimations().contains("BlockyardSneeze"));
 }

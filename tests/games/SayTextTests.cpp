@@ -2,6 +2,8 @@
 
 #include "data/save/DataPersistenceManager.h"
 #include "engine/localization/BadWordsFilterManager.h"
+#include "engine/localization/Localization.h"
+#include "games/framework/SpeechAnimations.h"
 #include "games/saytext/SayTextSlide.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "games/screen/SharedMinigameScreen.h"
@@ -135,6 +137,25 @@ TEST_F(SayText, RefusesDigitsAndWaitsWhileTheRobotReacts) {
     EXPECT_FALSE(slide.NotEnoughSparks());
 }
 
+TEST_F(SayText, NearItsLimitTheFieldSaysHowManyLettersAreLeftAndReturnSaysTheSentence) {
+    SayTextSlide& slide = Start();
+    const int limit = Field().CharacterLimit();
+    Write(QString(limit - SayTextSlide::kCharactersLeftShown - 1, 'a'));
+    EXPECT_FALSE(slide.ShowsCharactersLeft());
+    Type("aa");
+    EXPECT_TRUE(slide.ShowsCharactersLeft());
+    EXPECT_TRUE(
+        Screen::Shows(Localization::GetWithArgs("tumboSays.charactersLeft", {SayTextSlide::kCharactersLeftShown - 1})));
+    Type(QString(20, 'a'));
+    EXPECT_EQ(Field().Text().size(), limit);
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("tumboSays.charactersLeft", {0})));
+    CheckedScreenshot("saytext-no-letters-left");
+
+    PressKey(Qt::Key_Return, "\r");
+    EXPECT_TRUE(slide.PlayingSayAnimation());
+    EXPECT_EQ(Sent<QueueCompoundAction>().size(), 1u);
+}
+
 class SayTextGallery : public SayText, public ::testing::WithParamInterface<QString> {
 protected:
     QString Locale() const override { return GetParam(); }
@@ -159,8 +180,8 @@ TEST(SayTextTriggers, FollowTheSentencesShareOfTheField) {
                                                       {30, TumboSaysSpeakGetInMedium},
                                                       {31, TumboSaysSpeakGetInLong}};
     for (const auto& [length, getIn] : cases)
-        EXPECT_EQ(SayTextSlide::SetGetInOutTriggers(length, 45).first, getIn) << length;
-    EXPECT_EQ(SayTextSlide::SetGetInOutTriggers(31, 45).second, TumboSaysSpeakGetOutLong);
+        EXPECT_EQ(SetGetInOutTriggers(length, 45).first, getIn) << length;
+    EXPECT_EQ(SetGetInOutTriggers(31, 45).second, TumboSaysSpeakGetOutLong);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/skills/GameSkillConfig.h"
 #include "data/skills/SkillSystem.h"
 #include "engine/console/DebugConsoleData.h"
+#include "engine/localization/Localization.h"
 #include "games/ShippedGames.h"
 #include "games/framework/InitialCubesState.h"
 #include "games/framework/SelectDifficultyState.h"
@@ -181,6 +182,20 @@ TEST_F(SpeedTap, TheRobotDrivesToTheFirstCubeAndThePersonTakesAnyOther) {
     EXPECT_THAT(game->CubeIdsForGame, ::testing::ElementsAre(Robot()->CubeID, mine));
     Wait(1);
     EXPECT_TRUE(Screen::Shows("Round 1"));
+}
+
+TEST_F(SpeedTap, TheFirstRoundIsAnnouncedAndItsHandsSayWhatToDo) {
+    ToPersonsPick();
+    engine.TapCube(FreeCube());
+    ASSERT_TRUE(Until([this] { return In<SpeedTapBeginRound>(); }));
+    Settle();
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("speedTap.roundsText", {1})));
+    ASSERT_TRUE(Until([this] { return In<SpeedTapHandCubesOff>(); }));
+    Settle();
+    EXPECT_TRUE(Screen::Shows("#speedTap.prompt.hand"));
+    NextHand(true);
+    Settle();
+    EXPECT_TRUE(Screen::Shows("#speedTap.prompt.hand"));
 }
 
 TEST_F(SpeedTap, TheFirstTapOnAMatchWinsAndATapOnAHandThatDiffersGivesTheOthersThePoint) {

@@ -75,6 +75,8 @@ TEST_F(Feeding, OnlyAMealForAFullRobotCanOverfeedAndTheEngineHearsOfItAfterTheCl
         modal->TumboOverfed += {&owner, [&] { ++raised; }};
         Feed();
         EXPECT_TRUE(modal->ShowsFull());
+        Wait(0.5);
+        EXPECT_FALSE(modal->property("shakeProgressBarBG").value<QQuickItem*>()->isVisible()) << "no empty bar";
         Tap("done_button");
         EXPECT_THAT(Sent<NotifyOverfeedingShouldTriggerHiccups>(), IsEmpty());
         Settle();

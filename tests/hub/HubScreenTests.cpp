@@ -7,11 +7,13 @@
 #include "messages/commands/NeedsCommands.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/PhoneScreen.h"
+#include "platform/text/Culture.h"
 #include "robot/audio/AudioNames.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/meters/NeedsMeter.h"
+#include "ui/text/TumboText.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -73,6 +75,20 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
             CheckedScreenshot("hub-" + locale + '-' + button);
             Ui().CurrentModal()->HandleUserClose();
             Settle();
+        }
+    }
+}
+
+TEST_F(HubScreenTest, EveryCardTitleStandsInCapitalsInEveryLanguage) {
+    for (const QString& locale : kLocales) {
+        Restart(locale);
+        OpenHub();
+        const auto* cards = Carousel().property("carouselScrollingContent").value<QQuickItem*>();
+        ASSERT_EQ(cards->childItems().size(), Carousel().CardCount());
+        for (const QQuickItem* card : cards->childItems()) {
+            const auto* title = card->property("tile").value<QObject*>()->property("titleLabel").value<TumboText*>();
+            EXPECT_FALSE(title->DisplayText().isEmpty());
+            EXPECT_EQ(title->DisplayText(), Culture::Current().ToUpper(title->DisplayText())) << locale.toStdString();
         }
     }
 }
@@ -247,6 +263,32 @@ TEST_F(HubScreenTest, TheCarouselSnapsToACardAfterEveryDrag) {
 
     Carousel().IsSnapAllowed = false;
     EXPECT_EQ(DragCards(-200, 1), -1);
+}
+
+TEST_F(HubScreenTest, ASwipeMovesOneCardHoweverFarItGoesAndOnlyAFlingMovesMore) {
+    OpenHub();
+    struct Swipe {
+        qreal distance;
+        double seconds;
+        int card;
+    };
+    // Each from the card that the one before left in the middle; a card is 650 units, or 433 pixels, wide, and the
+    // last of the seven is the performing card.
+    for (const auto& [distance, seconds, card] :
+         {Swipe{-700, 1.5, 4}, Swipe{900, 1.5, 3}, Swipe{-300, 0.2, 4}, Swipe{220, 0.6, 3}, Swipe{-1000, 0.08, 6}}) {
+        EXPECT_EQ(DragCards(distance, seconds), card) << distance << " px in " << seconds << " s";
+    }
+}
+
+TEST_F(HubScreenTest, ATapOnADotGoesToItsCard) {
+    OpenHub();
+    for (int card : {0, 5, 2}) {
+        Tap(Named("carousel_dot_" + QString::number(card)));
+        Wait(1);
+        EXPECT_EQ(Carousel().CentreIndex(), card);
+        EXPECT_EQ(TopModalName(), "") << "the card under the dots is not tapped";
+    }
+    CheckedScreenshot("hub-dots");
 }
 
 TEST_F(HubScreenTest, TheNextScreenOpensOnTheCardLastTapped) {

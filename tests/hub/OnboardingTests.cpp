@@ -236,7 +236,8 @@ TEST_F(Onboarding, AScreenThatAStageKeptHiddenComesToLifeAfterwards) {
 
     Tutorial().DebugCompleteAllOnboarding();
     Wait(4);
-    EXPECT_NEAR(screen->MetersWidget()->Meter(NeedId::Play)->CurrentValue(), 0.6f, 0.01f);
+    EXPECT_NEAR(screen->MetersWidget()->Meter(NeedId::Play)->CurrentValue(), 1, 0.01f)
+        << "the tutorial's trick fills it";
     SetNeed(NeedId::Energy, 0);
     EXPECT_FALSE(screen->GamesButton()->IsComponentEnabled());
 }

@@ -158,7 +158,7 @@ TEST_F(SettingsPanels, WriteVersionsShortAndPlain) {
     OpenSettings();
     Deliver(DeviceDataMessage(
         {{DeviceDataType::DeviceID, "0123456789abcdefghij"}, {DeviceDataType::BuildVersion, "#7.1"}}));
-    for (const char* text : {"00001A2B", "1.5a (5)", "Unknown", "0123456789abcde", "#7.1"})
+    for (const char* text : {"00001A2B", "1.5a (5)", "Unknown", "0123456789abcde…", "#7.1"})
         EXPECT_TRUE(Screen::Texts().contains(text)) << text;
 
     for (const auto& [version, text] :

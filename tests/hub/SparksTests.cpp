@@ -4,6 +4,7 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "engine/localization/Localization.h"
 #include "hub/sparks/cells/GameCell.h"
 #include "hub/sparks/cells/SparkCell.h"
 #include "hub/sparks/cells/SparkCellAsset.h"
@@ -11,6 +12,7 @@
 #include "hub/sparks/games/GamesCard_2018.h"
 #include "hub/sparks/games/GamesView.h"
 #include "hub/sparks/games/SparksView.h"
+#include "hub/sparks/songs/SongListModal.h"
 #include "hub/sparks/tricks/SparksListModal.h"
 #include "hub/sparks/tricks/TrickUnlockLevels.h"
 #include "hub/sparks/tricks/TricksView.h"
@@ -68,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
+TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessEndsOnTheTricksPage) {
     OpenHub();
     SetSparks(10);
     Unlock(UnlockId::FistBump);
@@ -91,7 +93,9 @@ TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
 
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 4);
-    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20));
+    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20));
+    Wait(1);
+    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView())) << "the next trick is chosen where this one was";
     EXPECT_EQ(SparkCount(), 4);
     EXPECT_EQ(Stat(SparkableThings::FistBump, TrickStatType::COMPLETED), 1);
     EXPECT_EQ(DataPersistenceManager::Instance().CurrentSession().SparkCount.value(UnlockId::FistBump), 1);
@@ -233,8 +237,48 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 7);
     ASSERT_TRUE(WaitUntil([] { return Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"); }));
-    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20)) << "the song is over";
+    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20)) << "the song is over";
+    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView()));
     EXPECT_EQ(SparkCount(), 7);
+}
+
+TEST_F(Sparks, TheSongListShowsTheSongsThatTheRobotKnowsAndNoneThatACrateIsStillToBring) {
+    OpenHub();
+    OpenPage<TricksView>("open_tricks_button");
+    OpenDetails("spark_cell_TumboSings");
+    const auto listShows = [this](const char* song) {
+        Tap("song_list_modal_opened");
+        Settle();
+        Wait(0.5);
+        const bool shows = Screen::Shows(Localization::Get(song));
+        Ui().CurrentModal()->HandleUserClose();
+        Settle();
+        return shows;
+    };
+    EXPECT_TRUE(listShows("song.Camptown.Title")) << "the song that every robot knows";
+    EXPECT_FALSE(listShows("song.ItsyBitsySpider.Title"));
+    Unlock(UnlockId::Singing_ItsyBitsySpider);
+    EXPECT_TRUE(listShows("song.ItsyBitsySpider.Title"));
+
+    // A tap on a song says what it is.
+    Tap("song_list_modal_opened");
+    Settle();
+    Wait(0.5);
+    const auto cells = FindAllInChildren<TumboSingsSongListCell>(Ui().CurrentModal());
+    ASSERT_GT(cells.size(), 2u);
+    const auto* hint = Ui().CurrentModal()->property("hintLabel").value<TumboText*>();
+    const TumboSingsSongListCell* known = cells.front();
+    const TumboSingsSongListCell* locked = *std::ranges::find_if(cells, &TumboSingsSongListCell::IsLocked);
+    for (const auto& [cell, key] : {std::pair{known, "unlockable.TumboSings.SongList.Known"},
+                                    {locked, "unlockable.TumboSings.SongList.Locked"}}) {
+        Tap(cell);
+        Wait(0.2);
+        EXPECT_EQ(hint->Key(), key);
+    }
+    Tap(known);
+    Wait(0.2);
+    EXPECT_TRUE(hint->DisplayText().contains(Localization::Get("song.Camptown.Title")));
+    CheckedScreenshot("song-list-known");
 }
 
 TEST_F(Sparks, AGameCellColoursItsPriceByWhatThePlayerHasAndOpensTheGamesDetails) {

@@ -115,6 +115,42 @@ TEST_F(StarBarTest, ACompletedLevelOpensTheCrateOfItsRewardsInEveryLanguage) {
     }
 }
 
+TEST_F(StarBarTest, ACompletedLevelFillsItsRowStarByStarBeforeTheCrateComesDown) {
+    OpenQuietHub();
+    engine.CompleteStarLevel();
+    WaitUntil([] { return Bar().CurrentState() == CRATE; });
+    const int row = std::max(Bar().StarsForLevel(), 1);
+    std::vector<int> lit;
+    while (!Bar().IsCrateComing()) {
+        if (lit.empty() || lit.back() != Bar().LitStars())
+            lit.push_back(Bar().LitStars());
+        Wait(0.05);
+    }
+    EXPECT_EQ(lit.back(), row);
+    EXPECT_EQ(lit.size(), std::size_t(row)) << "one star at a time";
+    EXPECT_TRUE(std::ranges::is_sorted(lit));
+    EXPECT_EQ(Bar().CurrentState(), CRATE) << "the crate is down before it opens";
+    CheckedScreenshot("starbar-full-row");
+    TapThroughCrate();
+    EXPECT_EQ(Bar().LitStars(), Bar().Stars()) << "the next level's stars";
+}
+
+TEST_F(StarBarTest, ATouchOnTheBarOrTheDaysCrateSaysWhatTheyAreFor) {
+    OpenQuietHub();
+    Bar().SetCubeHasBeenEarned(true);
+    Wait(0.2);
+    const struct {
+        const char* item;
+        const char* tip;
+    } tips[] = {{"star_bar", "#hub.stars.tip.body"}, {"star_bar_crate", "#hub.stars.crate.tip.body"}};
+    for (const auto& [item, tip] : tips) {
+        Tap(Named(item));
+        Wait(0.5);
+        EXPECT_TRUE(Screen::Shows(tip)) << item;
+        CheckedScreenshot(QString("starbar-tip-") + item);
+    }
+}
+
 TEST_F(StarBarTest, ShowsTheRewardsOfEveryWaitingLevelInOneCrate) {
     OpenQuietHub();
     Complete({NeedsReward(NeedsRewardType::Sparks, "25", false)}, 1);
@@ -249,6 +285,7 @@ TEST_F(StarBarTest, TheTutorialsCrateWaitsForItsAnimationAndClosesEmptyAfterTheB
     progress.SetCurrStageInPhase(0, OnboardingPhases::RewardBox_2018);
     log.AllowError("PrefabPhasesMismatch"); // the other phases have stages in the shipped tutorial
     OpenHub();
+    SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
     WaitUntil([] { return Bar().CurrentState() == ONBOARDING_WAIT_FOR_FILL; });
     EXPECT_TRUE(Named<QQuickItem>("star_bar_crate")->isVisible());
 

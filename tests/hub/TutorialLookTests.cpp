@@ -136,8 +136,8 @@ protected:
     }
     static const QQuickItem* Meter(NeedId need) { return HubScreen()->MetersWidget()->Meter(need); }
 
-    /// Once the balloon's continue button has come: the caret touches the target, and neither the balloon nor its
-    /// button covers an arrow that shows.
+    /// Once the balloon's continue button has come: the caret touches the target, neither the balloon nor its button
+    /// covers an arrow that shows, and the button covers no meter.
     void ReadPointingAt(const QString& button, const QString& name, const QQuickItem* target) {
         ASSERT_TRUE(WaitUntil([&] { return Screen::WhyUntappable(button).isEmpty(); }, 10)) << name.toStdString();
         Wait(0.6);
@@ -155,6 +155,8 @@ protected:
             EXPECT_FALSE(isShownArrow && Overlaps(item, continueButton))
                 << name.toStdString() << "'s button covers an arrow";
         }
+        for (const NeedId need : {NeedId::Repair, NeedId::Energy, NeedId::Play})
+            EXPECT_FALSE(InCanvas(Meter(need)).intersects(continueButton)) << name.toStdString() << "'s button";
         CheckedScreenshot("tutorial-balloon-" + name + '-' + GetParam().shape);
         Tap(button);
         Wait(0.5);
@@ -172,6 +174,7 @@ TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
     OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
     ReadPointingAt("Onboarding.PlayMeter_2018", "play-meter", Meter(NeedId::Play));
     ReadPointingAt("Onboarding.PlayMeter_2018", "games-and-tricks", Meter(NeedId::Play));
+    SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
     OnboardingManager::Instance()->StartPhase(RewardBox_2018);
     ReadPointingAt("Onboarding.RewardBox_2018", "reward-box", Meter(NeedId::Play));
     OnboardingManager::Instance()->StartPhase(FeedRepair_2018);

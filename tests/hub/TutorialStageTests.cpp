@@ -1,9 +1,12 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "hub/onboarding/OnboardingManager.h"
+#include "messages/commands/NeedsCommands.h"
 #include "messages/reports/ActivityReports.h"
+#include "messages/reports/NeedsReports.h"
 #include "messages/shared/UnlockEnums.h"
 #include "platform/scene/PhoneScreen.h"
+#include "platform/text/LumUtil.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
 #include "ui/walkthrough/OnboardingScriptedStageAsset.h"
@@ -80,13 +83,21 @@ TEST_F(TutorialStage, TheChargeCountsOnlyTimeOnTheChargerAndASkipEndsTheCountdow
     WaitForHubScreen();
     Wait(1);
     EXPECT_TRUE(Screen::Shows("180") || Screen::Shows("179"));
-    engine.PutOnTable(0, 0);
-    Wait(60);
-    EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.PutBackOnCharger"));
-    EXPECT_TRUE(Screen::Shows("179") || Screen::Shows("178"));
-    engine.PutOnCharger();
-    Wait(10);
-    EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.KeepOnCharger"));
+    // Off the charger on the table, or lifted off it: neither counts.
+    const std::pair<std::function<void()>, std::function<void()>> aways[] = {
+        {[&] { engine.PutOnTable(0, 0); }, [&] { engine.PutOnCharger(); }},
+        {[&] { engine.LiftRobot(); }, [&] { engine.PutRobotDown(); }}};
+    int counted = 1;
+    for (const auto& [leave, comeBack] : aways) {
+        leave();
+        Wait(60);
+        EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.PutBackOnCharger"));
+        EXPECT_TRUE(Screen::Shows(QString::number(180 - counted)) || Screen::Shows(QString::number(179 - counted)));
+        comeBack();
+        Wait(10);
+        counted += 10;
+        EXPECT_TRUE(Screen::Shows("#onboarding.TumboNeedsCharge.KeepOnCharger"));
+    }
     EXPECT_FALSE(Screen::FindButton("Onboarding.ChargeTumboStage(Clone)"));
 
     Tutorial().SkipPressed(); // the developers' skip ends the countdown, and a second one the stage
@@ -95,6 +106,31 @@ TEST_F(TutorialStage, TheChargeCountsOnlyTimeOnTheChargerAndASkipEndsTheCountdow
     Tutorial().SkipPressed();
     Wait(0.2);
     EXPECT_EQ(Progress().GetCurrStageInPhase(InitialSetup), 1);
+}
+
+TEST_F(TutorialStage, ARobotThatKnowsTheTutorialAndTakesItAgainStartsFromFreshNeeds) {
+    OpenHub();
+    Deliver(WantsNeedsOnboarding(1)); // it has been through the tutorial with another phone
+    ShowShipped(InitialSetup, 1);
+    ASSERT_TRUE(Screen::Shows("#onboarding.SkipOrContinue.oldTitle"));
+    Wait(0.5);
+    Screenshot("tutorial-old-robot");
+    ClearSent();
+    log.Clear();
+
+    Tap("Onboarding.SkipOrContinueStage(Clone)");
+    EXPECT_EQ(Progress().GetCurrStageInPhase(InitialSetup), 2);
+    const std::vector<LumEntry> status = log.Named("onboarding.skip_status");
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].value, "1");
+    EXPECT_EQ(status[0].keyValues, LumUtil::FormatExtraData("0"));
+    EXPECT_EQ(Sent<WipeRobotNeedsData>().size(), 1u);
+    const std::vector<WipeDeviceNeedsData> wipes = Sent<WipeDeviceNeedsData>();
+    ASSERT_EQ(wipes.size(), 1u);
+    EXPECT_FALSE(wipes[0].reinitializeNeeds());
+    const std::vector<float> fresh{0.68f, 0.75f, 0.70f};
+    EXPECT_THAT(Sent<ForceSetNeedsLevels>(),
+                ::testing::Contains(::testing::Property(&ForceSetNeedsLevels::newNeedLevel, fresh)));
 }
 
 } // namespace

@@ -15,12 +15,16 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
+#include <QUuid>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -36,6 +40,43 @@ public:
     QVariant result;
     bool isSet = false;
 };
+
+/// Counts the browser's own dialogs (alert, confirm, prompt) that the page asks for.
+class DialogWatch : public QObject {
+    Q_OBJECT
+public slots:
+    void Note() { ++count; }
+
+public:
+    int count = 0;
+};
+
+/// A shared project file of somebody's, as the tabletop imports it: the record with this body.
+QByteArray SharedFile(const QString& uuid, const QString& name, bool isVertical, const QJsonObject& body) {
+    const QJsonObject record{{"VersionNum", 5},
+                             {"ProjectUUID", uuid},
+                             {"IsVertical", isVertical},
+                             {"ProjectName", name},
+                             {"ProjectJSON", QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))}};
+    return "BLOCKYARD:" + QJsonDocument(record).toJson(QJsonDocument::Compact).toPercentEncoding();
+}
+
+QJsonObject Blocks(const QJsonObject& blocks) {
+    return {{"targets", QJsonArray{QJsonObject{{"blocks", blocks}}}}};
+}
+
+/// A chain of `length` blocks behind a green flag of the picture grammar.
+QJsonObject LongChain(int length) {
+    QJsonObject blocks{{"b0", QJsonObject{{"opcode", "tumbo_when_green_flag"}, {"topLevel", true}}}};
+    for (int i = 1; i <= length; ++i) {
+        const QString id = QString("b%1").arg(i), before = QString("b%1").arg(i - 1);
+        QJsonObject previous = blocks[before].toObject();
+        previous["inputs"] = QJsonObject{{"NEXT", id}};
+        blocks[before] = previous;
+        blocks[id] = QJsonObject{{"opcode", "tumbo_turn_left"}, {"parent", before}};
+    }
+    return Blocks(blocks);
+}
 
 class BlockPageJourney : public Journey {
 protected:
@@ -229,11 +270,98 @@ protected:
         Pass(150);
     }
 
+    /// Drags a block of this type out of the palette and drops it `offset` workspace units away from where it would sit
+    /// in the socket of the block `onto`, the way a child aims; `whileOver` is asked just before the drop.
+    void DropNear(const QString& type, const QString& onto, QPointF offset,
+                  const std::function<void()>& whileOver = {}) {
+        const QString flyoutBlock =
+            QString(
+                "Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true).find((b) => b.type === %1)")
+                .arg(Quoted(type));
+        const QString grab = QString(R"((() => {
+            const r = %1.getSvgRoot().getBoundingClientRect();
+            return [r.x + Math.min(40, r.width / 3), r.y + r.height / 2];
+        })())")
+                                 .arg(flyoutBlock);
+        // The socket: a picture block's NEXT input and its plug, or a word block's next and previous connections.
+        const QString drop = QString(R"((() => {
+            const ws = Blockly.getMainWorkspace();
+            const block = %1;
+            const r = block.getSvgRoot().getBoundingClientRect();
+            const target = %2;
+            const socket = target.getInput('NEXT') ? target.getInput('NEXT').connection : target.nextConnection;
+            const plug = block.outputConnection || block.previousConnection;
+            const at = Blockly.utils.svgMath.wsToScreenCoordinates(ws, new Blockly.utils.Coordinate(socket.x, socket.y));
+            const plugAt = Blockly.utils.svgMath.wsToScreenCoordinates(block.workspace,
+                new Blockly.utils.Coordinate(plug.x, plug.y));
+            return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x) + %3 * ws.scale,
+                    at.y + (r.y + r.height / 2 - plugAt.y) + %4 * ws.scale];
+        })())")
+                                 .arg(flyoutBlock, onto)
+                                 .arg(offset.x())
+                                 .arg(offset.y());
+        const int blocks = SettledBlockCount();
+        const QPointF from = Point(grab), to = Point(drop);
+        Press(from);
+        Pass(30);
+        for (int move = 1; move <= 12; ++move) {
+            MoveTo(from + (to - from) * move / 12);
+            Pass(15);
+        }
+        Pass(200);
+        if (whileOver)
+            whileOver();
+        Release();
+        Pass(150);
+        WaitForNewBlock(blocks);
+    }
+
+    /// Taps a block's text field and types over it, as a child does.
+    void EditField(const QString& block, const QString& field, const QString& text) {
+        const QPointF at = Point(QString("(() => { const r = %1.getField(%2).getSvgRoot().getBoundingClientRect();"
+                                         " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                                     .arg(block, Quoted(field)));
+        Tap(at);
+        Pass(300);
+        Type(text);
+        PressKey(Qt::Key_Return);
+        Pass(300);
+    }
+
+    /// From now on, every dialog of the browser's own that the page asks for is counted.
+    void WatchForBrowserDialogs() {
+        QQuickItem* view = EngineView();
+        const QMetaObject* meta = view->metaObject();
+        const int signal = meta->indexOfSignal(
+            QMetaObject::normalizedSignature("javaScriptDialogRequested(QQuickWebEngineJavaScriptDialogRequest*)"));
+        ASSERT_GE(signal, 0);
+        ASSERT_TRUE(QObject::connect(view, meta->method(signal), &dialogs,
+                                     dialogs.metaObject()->method(dialogs.metaObject()->indexOfSlot("Note()"))));
+    }
+
     /// The last block of the workspace's chain that starts at a hat of this type, as a script.
     static QString LastOfChain(const QString& hat) {
         return QString("(() => { let b = Blockly.getMainWorkspace().getTopBlocks(true).find((t) => t.type === '%1');"
                        " while (b.getInputTargetBlock('NEXT')) b = b.getInputTargetBlock('NEXT'); return b; })()")
             .arg(hat);
+    }
+
+    /// The last block of the word grammar's stack that starts at a hat of this type, as a script.
+    static QString LastOfStack(const QString& hat) {
+        return QString("(() => { let b = Blockly.getMainWorkspace().getTopBlocks(true).find((t) => t.type === '%1');"
+                       " while (b.getNextBlock()) b = b.getNextBlock(); return b; })()")
+            .arg(hat);
+    }
+    QString TopBlockSizes() {
+        return Evaluate("Blockly.getMainWorkspace().getTopBlocks(true).map((b) => b.getDescendants().length).join()")
+            .toString();
+    }
+    /// Opens a category of the word grammar's palette, counted from the top.
+    void TapCategory(int index) {
+        Tap(Point(QString("(() => { const r = Blockly.getMainWorkspace().getToolbox().getToolboxItems()[%1].getDiv()"
+                          ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                      .arg(index)));
+        Pass(400);
     }
 
     bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
@@ -283,6 +411,8 @@ protected:
                                  "RewardBox_2018": 99, "FeedRepair_2018": 99, "NotificationsPermission": 99,
                                  "GameRequests": 99, "End": 1}}})");
     }
+
+    DialogWatch dialogs;
 };
 
 TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) {
@@ -526,6 +656,115 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
         return PageHas(".blocklySvg") && View()->IsShown() &&
                Evaluate("Blockly.getMainWorkspace().getAllBlocks().length").toInt() == 2;
     });
+}
+
+TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlaceInBothGrammars) {
+    OpenProjectsPage();
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    WatchForBrowserDialogs();
+
+    // A rough drop beside the flag, further off than a tight aim: the socket is lit over it, and it snaps in.
+    bool isLit = false;
+    DropNear("tumbo_says", LastOfChain("tumbo_when_green_flag"), {45, 0},
+             [&] { isLit = PageHas(".blocklyHighlightedConnectionPathVisible"); });
+    EXPECT_TRUE(isLit);
+    EXPECT_EQ(TopBlockSizes(), "2");
+    // One dropped well away lies apart, faded, for it never runs.
+    DropNear("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"), {260, 0});
+    EXPECT_EQ(TopBlockSizes(), "2,1");
+    const QString opacityOf = "Number(getComputedStyle(Blockly.getMainWorkspace().getTopBlocks(true)"
+                              ".find((b) => b.type === '%1').getSvgRoot()).opacity)";
+    EXPECT_LT(Evaluate(opacityOf.arg("tumbo_drive_forward")).toDouble(), 0.6);
+    EXPECT_EQ(Evaluate(opacityOf.arg("tumbo_when_green_flag")).toDouble(), 1);
+    ShotOfPage("block-workspace-loose-block");
+
+    // The text is edited on the block, in the page's look, and no browser dialog opens.
+    EditField(LastOfChain("tumbo_when_green_flag"), "TEXT", "hello");
+    EXPECT_EQ(Evaluate(LastOfChain("tumbo_when_green_flag") + ".getFieldValue('TEXT')").toString(), "hello");
+    TapInPage("#run");
+    WaitForPage("the robot to say it", [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
+    EXPECT_EQ(Queued<ExternalInterface::SayTextWithIntent>().back().text(), "hello");
+    BackToProjects();
+
+    // The word grammar: a block dropped below the flag, a little off, joins its stack.
+    TapInPage("#tab-vertical");
+    TapInPage("#new-project");
+    WaitForPage("the word workspace", [&] {
+        return PageHas(".blocklySvg") && View()->IsShown() &&
+               Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
+    });
+    WatchForBrowserDialogs();
+    TapCategory(2);
+    isLit = false;
+    DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
+             [&] { isLit = PageHas(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"); });
+    EXPECT_TRUE(isLit);
+    EXPECT_EQ(TopBlockSizes(), "2");
+    EditField(LastOfStack("tumbo_vert_when_green_flag"), "TEXT", "bonjour");
+    EXPECT_EQ(Evaluate(LastOfStack("tumbo_vert_when_green_flag") + ".getFieldValue('TEXT')").toString(), "bonjour");
+    ShotOfPage("block-workspace-field-edited");
+    EXPECT_EQ(dialogs.count, 0) << "a browser dialog opened";
+}
+
+TEST_F(BlockPageJourney, SharedProjectsThatWouldFreezeOrBreakTheEditorAreRefusedAtOnceAndNeverSavedOver) {
+    struct Hostile {
+        const char* name;
+        bool isVertical;
+        QJsonObject body;
+    };
+    const QJsonObject hat{{"opcode", "tumbo_vert_when_green_flag"}, {"topLevel", true}, {"next", "b"}};
+    const QJsonObject hatAsNext{{"opcode", "tumbo_vert_when_green_flag"}, {"parent", "a"}};
+    const Hostile kHostile[] = {
+        {"Two hundred thousand else-ifs", true,
+         Blocks({{"i", QJsonObject{{"opcode", "controls_if"},
+                                   {"topLevel", true},
+                                   {"extraState", QJsonObject{{"elseIfCount", 200000}, {"hasElse", true}}}}}})},
+        {"A hat under a hat", true, Blocks({{"a", hat}, {"b", hatAsNext}})},
+        {"Three thousand turns", false, LongChain(3000)},
+    };
+    OpenProjectsPage();
+    auto* table = FindAllInChildren<Standin::Tabletop>(PhoneScreen::Get().Window()->contentItem()).front();
+    int count = 0;
+    for (const Hostile& hostile : kHostile) {
+        SCOPED_TRACE(hostile.name);
+        const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QString file = Folder() + QString("/shared-%1.txt").arg(++count);
+        WriteDataFile(QFileInfo(file).fileName(), SharedFile(uuid, hostile.name, hostile.isVertical, hostile.body));
+        table->importProject(QUrl::fromLocalFile(file));
+        const QString storedPath = Folder() + "/BlockyardUserProjects/" + uuid + ".json";
+        WaitFor("the imported project", [&] { return QFileInfo::exists(storedPath); });
+        const auto stored = [&] {
+            QFile body(storedPath);
+            return body.open(QIODevice::ReadOnly) ? body.readAll() : QByteArray();
+        };
+        const QByteArray before = stored();
+
+        // The projects page lists them anew when a tab is chosen.
+        TapInPage(hostile.isVertical ? "#tab-horizontal" : "#tab-vertical");
+        TapInPage(hostile.isVertical ? "#tab-vertical" : "#tab-horizontal");
+        const QString tile = QString("[...document.querySelectorAll('[id^=user-project]')]"
+                                     ".filter((t) => t.textContent.includes(%1)).map((t) => t.id).join()")
+                                 .arg(Quoted(hostile.name));
+        WaitForPage("the imported project's tile", [&] { return !Evaluate(tile).toString().isEmpty(); });
+        const QString tileId = Evaluate(tile).toString();
+        TapInPage("#" + tileId);
+        // The page is shown only once it has told the app that it is done, which a refused project used to never do.
+        WaitForPage("the page's note", [&] { return PageHas("#toast.open") && View()->IsShown(); });
+        EXPECT_EQ(Evaluate("document.getElementById('toast').textContent").toString(),
+                  "This project cannot be opened here.");
+        EXPECT_EQ(Evaluate("document.getElementById('project-name').textContent").toString(), hostile.name);
+        EXPECT_EQ(Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt(), 0);
+        if (count == 1)
+            ShotOfPage("block-workspace-cannot-open");
+        if (!hostile.isVertical)
+            DragBlockTo("tumbo_drive_forward", {600, 300});
+        BackToProjects();
+        Pass(500);
+        EXPECT_EQ(stored(), before) << "the stored project was saved over";
+    }
 }
 
 } // namespace

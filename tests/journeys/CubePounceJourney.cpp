@@ -32,14 +32,14 @@ TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     Tap("cubes_are_ready_continue_button", 30);
     WaitFor("the first point", [] { return In<CubePounceStateResetPoint>(); });
     Wait(2);
-    Screenshot("cube-pounce-push");
+    GameStep("cube-pounce-push");
 
     // Left under the pounce, the cube is the robot's.
     DragCubeAhead(68);
     WaitFor("the pounce", [] { return In<CubePounceStateAttempt>() || In<CubePounceStateFakeOut>(); });
-    Screenshot("cube-pounce-wait");
+    GameStep("cube-pounce-wait");
     WaitFor("a point", [] { return In<CubePounceStatePostPoint>(); });
-    Screenshot("cube-pounce-point");
+    GameStep("cube-pounce-point");
 
     // Then the player plays on, pulling the cube away whenever the robot starts to pounce.
     bool pulledAway = false;
@@ -52,14 +52,14 @@ TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
             DragCubeAhead(250, 0.2);
             pulledAway = true;
             WaitFor("the player's point", [] { return In<CubePounceStatePostPoint>(); });
-            Screenshot("cube-pounce-player-point");
+            GameStep("cube-pounce-player-point");
         }
         Step();
     }
     ASSERT_TRUE(Game());
     EXPECT_GE(Game()->HumanScoreTotal(), 1);
     Wait(3);
-    Screenshot("cube-pounce-winner");
+    GameStep("cube-pounce-winner");
     EXPECT_TRUE(HidQuitButtonInOrder());
 }
 

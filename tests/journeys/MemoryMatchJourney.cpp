@@ -94,7 +94,7 @@ TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
     SeeCubes();
     WaitFor("the layout error", [] { return InPhase(Phase::Error); });
     WaitForText("#memoryMatchGame.error.title");
-    Screenshot("memory-match-layout-error");
+    GameStep("memory-match-layout-error");
 
     // Side by side, they are too close.
     DragCube(3, InRow(robot, 40));
@@ -116,7 +116,7 @@ TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
         WaitForPlayersTurn();
         TapPattern(true);
         WaitFor("the robot's turn", [] { return In<TumboBlinkLightsMemoryMatchState>(); });
-        Screenshot(QString("memory-match-robot-%1").arg(pattern));
+        GameStep(QString("memory-match-robot-%1").arg(pattern));
     }
 
     // Three misses of the third pattern, then the robot's last turn.
@@ -133,7 +133,7 @@ TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
     WaitForText(Localization::GetWithArgs("memoryMatchGame.text.patternLength", {3}));
     EXPECT_EQ(Game()->GetLivesRemaining(PlayerType::Human), 0);
     Wait(3);
-    Screenshot("memory-match-winner");
+    GameStep("memory-match-winner");
     EXPECT_TRUE(HidQuitButtonInOrder());
 }
 

@@ -61,7 +61,7 @@ protected:
         WaitFor(
             "the robot at its cube", [] { return Player(1) && Player(1)->HasGoal(); }, 60);
         Wait(1);
-        Screenshot("speed-tap-pick");
+        GameStep("speed-tap-pick");
         ClickCube(Player(0)->CubeID == 1 ? 2 : 1);
         WaitFor("the first hand", [] { return In<SpeedTapHandCubesOff>(); });
     }
@@ -94,7 +94,7 @@ TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
             if (!Game()->ResultsViewReached())
                 WaitFor("the point", [] { return !In<SpeedTapHandCubesOn>(); });
             if (!tappedAMismatch)
-                Screenshot("speed-tap-point");
+                GameStep("speed-tap-point");
         } else if (!tappedAMismatch && In<SpeedTapHandCubesOn>() && !HandMatches()) {
             const int robotBefore = Game()->TumboScore();
             ClickCube(me->CubeID);
@@ -103,7 +103,7 @@ TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
             tappedAMismatch = true;
         } else if (In<SpeedTapCubeSelectionState>() && me->HasGoal()) {
             Wait(1);
-            Screenshot("speed-tap-next-round");
+            GameStep("speed-tap-next-round");
             ClickCube(me->CubeID);
             WaitFor("the next round", [] { return !In<SpeedTapCubeSelectionState>(); });
         }
@@ -112,7 +112,7 @@ TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     ASSERT_TRUE(Game());
     EXPECT_EQ(Game()->HumanRoundsWon(), 2);
     Wait(2);
-    Screenshot("speed-tap-winner");
+    GameStep("speed-tap-winner");
     EXPECT_TRUE(HidQuitButtonInOrder());
     Tap("game_results_continue_button", 30);
     WaitForHub();
@@ -151,7 +151,7 @@ TEST_F(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestS
     Tap("cubes_are_ready_continue_button", 60);
     WaitFor("the difficulty", [] { return In<SelectDifficultyState>(); });
     Wait(1);
-    Screenshot("speed-tap-requested-game");
+    GameStep("speed-tap-requested-game");
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
     WaitForHub();

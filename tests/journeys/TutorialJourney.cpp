@@ -1,5 +1,8 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
+#include "hub/care/NeedsMetersWidget.h"
+#include "hub/onboarding/scripted/OnboardingScriptedStageReward.h"
+#include "hub/sparks/tricks/TricksView.h"
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/StorageCommands.h"
 #include "messages/shared/ObjectEnums.h"
@@ -8,7 +11,9 @@
 #include "standin/engine/robot/Geometry.h"
 #include "support/app/Journey.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
+#include "ui/meters/NeedsMeter.h"
 #include "ui/pickers/EndlessWheel.h"
+#include "ui/walkthrough/OnboardingBalloon.h"
 #include "ui/walkthrough/OnboardingScriptedStageAsset.h"
 
 namespace Quor::Tumbo::Testing {
@@ -115,6 +120,19 @@ protected:
         Wait(0.5);
     }
 
+    /// The lower half of the trick's card, with its name and price, lies clear of the balloon.
+    static void ExpectTheBalloonLeavesTheTricksNameInSight() {
+        const auto* tricks = qobject_cast<TricksView*>(Ui().CurrentView());
+        ASSERT_TRUE(tricks && tricks->OnboardingTrickCardTransform());
+        const QQuickItem* card = tricks->OnboardingTrickCardTransform();
+        QRectF lower = card->mapRectToScene(card->boundingRect());
+        lower.setTop(lower.center().y());
+        for (auto* balloon : FindAllInChildren<OnboardingBalloon>(Ui().GetUICanvas())) {
+            const QQuickItem* bubble = FindByName("balloon_bubble", balloon);
+            EXPECT_FALSE(balloon->isVisible() && bubble->mapRectToScene(bubble->boundingRect()).intersects(lower));
+        }
+    }
+
     /// The play meter, a first trick, its crate, and feeding and repairing.
     void PassHubTour() {
         ReadBalloon("Onboarding.PlayMeter_2018", "play-meter");
@@ -126,11 +144,17 @@ protected:
         ReadBalloon("Onboarding.Trick_2018", "trick");
         Wait(1);
         Picture("tap-the-trick");
+        ExpectTheBalloonLeavesTheTricksNameInSight();
         StartTheTrick();
         Wait(1);
         Picture("doing-the-trick");
         WatchTheTrick();
 
+        WaitForButton("Onboarding.RewardBox_2018");
+        const auto meters = FindAllInChildren<NeedsMetersWidget>(Ui().GetUICanvas());
+        ASSERT_FALSE(meters.empty());
+        EXPECT_GE(meters.front()->Meter(NeedId::Play)->CurrentValue(), OnboardingScriptedStageReward::kFullMeter)
+            << "the balloon says that the play meter is full";
         ReadBalloon("Onboarding.RewardBox_2018", "reward-box");
         for (int tap = 0; tap < 4; ++tap) // the crate, then each of its three rewards
             Tap("rewards_continue_button", 20);

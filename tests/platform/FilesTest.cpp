@@ -52,6 +52,32 @@ TEST_F(FilesTest, AFullDiskIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(QDir(Folder() + "/new").entryList(QDir::Files | QDir::System), QStringList{"save.json"});
 }
 
+TEST_F(FilesTest, ANewFilesNameFitsTheFileSystemAndTakesNoOthers) {
+    const QString folder = Folder() + "/exports";
+    struct Case {
+        QString stem;
+        QString name;
+    };
+    const QString laugh = QString::fromUtf8("😀");
+    const QString accented = QString::fromUtf8("e\u0301"); // a letter and its accent make one character
+    for (const auto& [stem, name] :
+         {Case{"Dance", "Dance.blockyard"}, Case{QString(300, 'a'), QString(241, 'a') + ".blockyard"},
+          Case{laugh.repeated(100), laugh.repeated(60) + ".blockyard"},
+          Case{QString(240, 'a') + accented, QString(240, 'a') + ".blockyard"}}) {
+        SCOPED_TRACE(stem.left(20).toStdString());
+        QDir(folder).removeRecursively();
+        const QString path = NewFilePath(folder, stem, ".blockyard");
+        EXPECT_EQ(QFileInfo(path).fileName(), name);
+        WriteFileSafely(path, "first");
+        const QString next = NewFilePath(folder, stem, ".blockyard");
+        EXPECT_NE(next, path);
+        EXPECT_TRUE(QFileInfo(next).fileName().endsWith(" 2.blockyard"));
+        EXPECT_LE(QFileInfo(next).fileName().toUtf8().size() + 4, kLongestFileName);
+        WriteFileSafely(next, "second");
+        EXPECT_EQ(ReadFile(path), "first");
+    }
+}
+
 TEST_F(FilesTest, AReadCompletesInTheNextFrame) {
     WriteFileSafely(file, "text");
     const FileRead found(file);

@@ -233,10 +233,7 @@ class TrickHub : public HubWorldBase {
 public:
     void LoadHubWorld() override { BecomeInstance(); }
     void DestroyHubWorld() override { Destroy(this); }
-    BlockyardScriptCreator* GetScriptCreatorInstance() const override {
-        return reinterpret_cast<BlockyardScriptCreator*>(const_cast<TrickHub*>(this));
-    }
-    MOCK_METHOD(GameBase*, GetChallengeInstance, (), (const, override));
+    bool RunsScriptedTrick() const override { return true; }
     MOCK_METHOD(bool, CloseChallengeImmediately, (), (override));
     MOCK_METHOD(void, StartFreeplay, (), (override));
     MOCK_METHOD(void, StopFreeplay, (), (override));

@@ -10,6 +10,9 @@
 #include "messages/reports/NeedsReports.h"
 #include "messages/reports/ProgressReports.h"
 #include "messages/reports/StorageReports.h"
+#include "support/platform/DamagedFiles.h"
+
+#include <fstream>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -132,6 +135,99 @@ TEST_F(StandinCare, LeftToItselfItLeavesTheChargerPlaysAndDoesATrickOnRequest) {
     Run(6);
     EXPECT_THAT(Take<HardSparkStartedByEngine>(), SizeIs(1));
     EXPECT_THAT(FieldOf(&HardSparkEndedByEngine::success), ElementsAre(true));
+}
+
+class StandinMemory : public StandinCare {
+protected:
+    /// Starts a new run on this memory.
+    void StartOn(const QByteArray& state) {
+        Call<int>("tumbo_shutdown");
+        const QString folder = QString::fromStdString(PathOf(""));
+        for (const QString& name : QDir(folder).entryList({"state.json*"}))
+            QFile::remove(folder + name);
+        DamagedFile{"", state}.WriteTo(folder + "state.json");
+        ComeBackOn();
+    }
+    /// Starts a new run on the memory that is there.
+    void ComeBackOn() {
+        inbox.clear();
+        _logSeen = engine->Log().size();
+        Connect();
+    }
+    bool IsNew() { return !Take<RequestDefaultSparks>().empty(); }
+    /// Since the run began.
+    bool Warns(const std::string& words) {
+        const std::vector<Standin::LogEntry> log = engine->Log();
+        return std::any_of(log.begin() + qsizetype(_logSeen), log.end(),
+                           [&](const auto& entry) { return entry.value.starts_with(words); });
+    }
+
+private:
+    size_t _logSeen = 0;
+};
+
+TEST_F(StandinMemory, AMemberThatCannotBeReadFallsBackAlone) {
+    // NaN is written as null.
+    const std::pair<const char*, std::string> members[] = {
+        {"deviceId", "3"},
+        {"deviceId", '"' + std::string(256, 'a') + '"'},
+        {"demoMode", R"("yes")"},
+        {"cubePool", R"([1, "two"])"},
+        {"backups", "{}"},
+        {"backups", R"([{"needLevels": [0.5, 7, 0.5]}])"},
+        {"robot.needLevels", "[0.5, null, 0.5]"},
+        {"robot.needLevels", "[0.5, 1e39, 0.5]"},
+        {"robot.needLevels", "[0.5, 2, 0.5]"},
+        {"robot.faces", "7"},
+        {"robot.faces", R"([[1, {"person": 1, "name": ")" + std::string(256, 'a') + R"("}]])"},
+        {"robot.unlocks", R"({"FistBump": true})"},
+        {"robot.nextFaceId", R"("7")"},
+    };
+    for (const auto& [name, value] : members) {
+        SCOPED_TRACE(name);
+        const QString key = QString(name).section('.', -1);
+        const QString member = QString(R"("%1": %2)").arg(key, QString::fromStdString(value));
+        const QString robot = key == name ? "" : member + ", ";
+        const QString state =
+            QString(R"({%1"robot": {%2"isNew": false, "sparks": 500}})").arg(key == name ? member + ", " : "", robot);
+        StartOn(state.toUtf8());
+        EXPECT_EQ(engine->ReadWorld().sparks, 500);
+        EXPECT_FALSE(IsNew());
+        EXPECT_TRUE(Warns(std::string("Cannot read ") + name + " in "));
+    }
+    Send(InventoryRequestAdd(InventoryType::Sparks, 5));
+    Call<int>("tumbo_shutdown");
+    ComeBackOn();
+    EXPECT_EQ(engine->ReadWorld().sparks, 505);
+    EXPECT_FALSE(Warns("Cannot read"));
+}
+
+TEST_F(StandinMemory, AFileThatCannotBeReadIsKeptAsideWholeAndGivesANewRobot) {
+    const QByteArray sound = R"({"robot": {"isNew": false, "sparks": 500}})";
+    std::vector<DamagedFile> files = DamagedJson(sound);
+    files.push_back({"not an object", "[1, 2]"});
+    files.push_back({"NaN as a number", R"({"robot": {"isNew": false, "sparks": NaN}})"});
+    for (const DamagedFile& file : files) {
+        SCOPED_TRACE(qPrintable(file.kind));
+        Call<int>("tumbo_shutdown");
+        const QString path = QString::fromStdString(PathOf("state.json"));
+        QFile::remove(path + ".damaged");
+        file.WriteTo(path);
+        ComeBackOn();
+        EXPECT_TRUE(IsNew());
+        EXPECT_EQ(engine->ReadWorld().sparks, 0);
+        EXPECT_TRUE(Warns("Cannot read " + PathOf("state.json") + " ("));
+        QFile aside(path + ".damaged");
+        ASSERT_TRUE(aside.open(QFile::ReadOnly));
+        EXPECT_EQ(aside.size(), std::max(file.size, file.bytes.size()));
+        EXPECT_EQ(aside.read(file.bytes.size()), file.bytes);
+    }
+    // A second damaged file does not take the first one's place.
+    StartOn("{");
+    Call<int>("tumbo_shutdown");
+    std::ofstream(PathOf("state.json")) << "[";
+    ComeBackOn();
+    EXPECT_EQ(ReadFile(QString::fromStdString(PathOf("state.json.damaged-2"))), "[");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "support/ui/UiTest.h"
 #include "ui/text/TextLabel.h"
 
+#include <set>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -28,9 +30,78 @@ protected:
     Tabletop& Panel() const { return *_panel; }
     static RobotPtr robot() { return RobotEngineManager::Instance()->CurrentRobot(); }
 
+    /// Where the table, the cubes and the buttons are in the window.
+    QMap<QString, QRectF> Places() {
+        QMap<QString, QRectF> places;
+        for (const QString& name : kFixedParts) {
+            const QQuickItem* part = FindByName("tabletop_" + name, _panel);
+            places[name] = part->mapRectToScene(part->boundingRect());
+        }
+        return places;
+    }
+    /// The label of each of the panel's buttons.
+    std::vector<TextLabel*> ButtonLabels() {
+        std::vector<TextLabel*> labels;
+        for (const QString& name : kButtons)
+            labels.push_back(FindByName("tabletop_" + name, _panel)->findChild<TextLabel*>());
+        return labels;
+    }
+
+    static inline const QStringList kButtons{"shake", "turn",       "lift",   "charger",    "face",    "faces",
+                                             "wifi",  "star_level", "import", "background", "ask_game"};
+    static inline const QStringList kFixedParts = kButtons + QStringList{"table", "caption", "cube1", "cube2", "cube3"};
+
 private:
     Tabletop* _panel = nullptr;
 };
+
+TEST_F(OnTheTabletop, NothingMovesWhenTheRobotSaysMoreAndEveryButtonSpeaksAtOneSize) {
+    const std::pair<const char*, QSize> shapes[] = {{"4x3", {1024, 768}}, {"16x9", {1280, 720}}, {"20x9", {1600, 720}}};
+    for (const QString& locale : kLocales) {
+        for (const auto& [shape, size] : shapes) {
+            SCOPED_TRACE((locale + " " + shape).toStdString());
+            Restart(locale);
+            PhoneScreen::Get().Resize(size);
+            OpenPanel();
+            engine.PutOnTable(0, 0);
+            Wait(1);
+            const QMap<QString, QRectF> before = Places();
+
+            // The wordiest of the panel's own captions fits its bubble; the most that the robot can say is cut short
+            // there, but moves nothing either.
+            QString wordiest;
+            for (const char* caption : {"Guarding", "AtTheEdge", "LearningFace", "Hiccuping", "FeelingBroken"}) {
+                const QString words = Localization::Get(QString("tabletop.caption.") + caption);
+                wordiest = words.size() > wordiest.size() ? words : wordiest;
+            }
+            const auto* caption = qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()));
+            Panel().setProperty("caption", wordiest);
+            Wait(0.5);
+            EXPECT_FALSE(caption->IsOverflowing()) << caption->DrawnFontSize();
+            QString mostWords;
+            while (mostWords.toUtf8().size() < 240)
+                mostWords += wordiest + " ";
+            Panel().setProperty("caption", mostWords);
+            Wait(0.5);
+            const QMap<QString, QRectF> after = Places();
+            for (const QString& name : kFixedParts)
+                EXPECT_EQ(after[name], before[name]) << name.toStdString();
+
+            std::set<int> sizes;
+            for (TextLabel* label : ButtonLabels()) {
+                sizes.insert(label->DrawnFontSize());
+                EXPECT_FALSE(label->IsOverflowing()) << label->DisplayText().toStdString();
+                // Qt's text falls back from wrapping at words to wrapping anywhere when a word is wider than its line.
+                constexpr int kWrapAnywhere = 4;
+                const QObject* glyphs = label->findChild<QQuickItem*>();
+                EXPECT_NE(glyphs->property("wrapMode").toInt(), kWrapAnywhere)
+                    << "a word is broken: " << label->DisplayText().toStdString();
+            }
+            EXPECT_EQ(sizes.size(), 1u);
+            SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), QString("tabletop-%1-%2").arg(locale, shape));
+        }
+    }
+}
 
 TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
     OpenPanel();
@@ -109,8 +180,6 @@ TEST_F(OnTheTabletop, TheTiltPadTipsThePhoneAndTheHeadlightShows) {
     EXPECT_GT(Panel().property("headDegrees").toFloat(), 20);
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-headlight");
 }
-
-} // namespace
 TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {
     OpenPanel();
     engine.PutOnTable(0, 0);
@@ -150,4 +219,5 @@ TEST_F(OnTheTabletop, ItNamesTheActThatTheRobotPerformsAndWarnsOfTheTablesEdge) 
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
 }
 
+} // namespace
 } // namespace Quor::Tumbo::Testing

@@ -238,12 +238,12 @@ TEST_F(DialogTest, PriorityDecidesWhetherAModalStacksWaitsOrIsRefused) {
         QStringList afterTopHasClosed;
         QStringList heard;
     } kCases[] = {
-        {{High, 0, IfLower::CancelSelf, Else::Stack}, {"top", "new"}, {"new"}, {}},
+        {{High, 0, IfLower::CancelSelf, Else::Stack}, {"top", "dimmer", "new"}, {"new"}, {}},
         {{High, 0, IfLower::CancelSelf, Else::Queue}, {"top"}, {"new"}, {}},
         {{High, 0, IfLower::CancelSelf, Else::ForceCloseOthersAndOpen}, {"new"}, {"new"}, {}},
         {{Low, 999, IfLower::CancelSelf, Else::Stack}, {"top"}, {}, {"new refused"}},
         {{Low, 999, IfLower::Queue, Else::ForceCloseOthersAndOpen}, {"top"}, {"new"}, {}},
-        {{Low, 1000, IfLower::CancelSelf, Else::Stack}, {"top", "new"}, {"new"}, {}},
+        {{Low, 1000, IfLower::CancelSelf, Else::Stack}, {"top", "dimmer", "new"}, {"new"}, {}},
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(&each - kCases);
@@ -254,6 +254,7 @@ TEST_F(DialogTest, PriorityDecidesWhetherAModalStacksWaitsOrIsRefused) {
         EXPECT_EQ(Layers(), each.atOnce);
         UIManager::CloseModal(top);
         Settle();
+        Wait(0.5); // the veil of a modal that stacked on it fades then
         EXPECT_EQ(Layers(), each.afterTopHasClosed);
         EXPECT_EQ(heard, each.heard);
         UIManager::CloseModalImmediately(Ui().CurrentModal());
@@ -315,11 +316,11 @@ TEST_F(DialogTest, AForcedCloseSparesWhatPreventsItAndSurvivesHandlersThatChange
     EXPECT_EQ(log.Count("UIManager.OpenModalInternal.ForceCloseInProgress"), 2);
 
     heard.clear();
-    for (; Ui().AreAnyModalsOpen() && heard.size() < 10; Settle()) {
+    for (; Ui().AreAnyModalsOpen() && heard.size() < 10; Settle(), Wait(0.5)) {
         heard << Layers().join('+');
         Ui().CurrentModal()->CloseDialog();
     }
-    EXPECT_THAT(heard, ElementsAre("firm+forcing", "firm", "from handler", "from callback"));
+    EXPECT_THAT(heard, ElementsAre("firm+dimmer+forcing", "firm", "from handler", "from callback"));
 }
 
 // Views
@@ -394,6 +395,29 @@ TEST_F(DialogTest, TheDimmerLiesBelowTheTopmostModalThatWasDimmedFor) {
     Ui().CurrentModal()->CloseDialog();
     Settle();
     EXPECT_FALSE(dimmer);
+}
+
+TEST_F(DialogTest, AModalOverAnotherDimsItWhateverEitherSays) {
+    struct Case {
+        const char* under;
+        const char* over;
+    };
+    for (const auto& [under, over] : {Case{"", ""}, Case{"dimBackground: true", ""}, Case{"", "dimBackground: true"}}) {
+        Request("under", {}, under);
+        Settle();
+        EXPECT_EQ(Layers().contains("dimmer"), QString(under).contains("true"));
+        Request("over", {}, over);
+        Settle();
+        EXPECT_THAT(Layers(), ElementsAre("under", "dimmer", "over")) << under << " / " << over;
+        Ui().CurrentModal()->CloseDialog();
+        Settle();
+        Wait(0.5);
+        EXPECT_EQ(Layers().contains("dimmer"), QString(under).contains("true")) << "the veil goes with the one above";
+        Ui().CurrentModal()->CloseDialog();
+        Settle();
+        Wait(0.5);
+        EXPECT_THAT(Layers(), ::testing::IsEmpty());
+    }
 }
 
 TEST_F(DialogTest, TheTouchLockHasOneOwner) {

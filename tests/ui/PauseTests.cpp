@@ -26,8 +26,7 @@ public:
 
     void LoadHubWorld() override { BecomeInstance(); }
     void DestroyHubWorld() override { Destroy(this); }
-    GameBase* GetChallengeInstance() const override { return nullptr; }
-    BlockyardScriptCreator* GetScriptCreatorInstance() const override { return nullptr; }
+    bool RunsScriptedTrick() const override { return false; }
     bool CloseChallengeImmediately() override { return std::exchange(isPlaying, false); }
     void StartFreeplay() override { _heard << "free play"; }
     void StopFreeplay() override { _heard << "no free play"; }

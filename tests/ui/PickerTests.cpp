@@ -84,6 +84,25 @@ TEST_F(Wheels, ABoundedOneHasBlanksBeyondItsEndsHoweverItGetsThere) {
     EXPECT_TRUE(IsAtRest(wheel));
 }
 
+TEST_F(Wheels, ATapOnARowSelectsIt) {
+    for (const auto& [qml, rows, tapped, after] : {std::tuple{"RoundWheel {}", "bcabc", 3, "cabca"},
+                                                   {"RoundWheel {}", "bcabc", 1, "abcab"},
+                                                   {"RangeWheel {}", "..abc", 4, "abc.."},
+                                                   {"RangeWheel {}", "..abc", 1, "..abc"}}) {
+        EndlessWheel* wheel = Wheel(qml, "abc");
+        ASSERT_EQ(Rows(wheel), rows);
+        QList<int> heard;
+        wheel->ValueChange += {&owner, [&](int index, TumboText*) { heard << index; }};
+        Tap(wheel->Items()[tapped]);
+        Wait(1);
+        EXPECT_EQ(Rows(wheel), after) << qml << " row " << tapped;
+        EXPECT_EQ(heard.size(), QString(after) != rows) << "a blank is no entry";
+        EXPECT_TRUE(IsAtRest(wheel));
+        Destroy(wheel);
+        Step();
+    }
+}
+
 TEST_F(Wheels, AnEmptyOneIsBlankAndAnEvenOneGainsARow) {
     log.AllowQtWarning("itemCount can not be even. Changing it to 5");
     for (const char* qml : {"RoundWheel { itemCount: 4 }", "RangeWheel {}"}) {

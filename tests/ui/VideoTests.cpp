@@ -103,6 +103,29 @@ TEST_F(Video, ARealFilePlaysToItsEndTwice) {
     EXPECT_EQ(continues, 1);
 }
 
+TEST_F(Video, OneThatFailsWithItsSoundPlaysSilentAndOnlyASecondFailureIsShown) {
+    ShowTumboVideo* screen =
+        OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
+    QStringList requests;
+    QObject::connect(player, &VideoPlayer::prepareRequested, &owner,
+                     [&](const QUrl& file) { requests << file.fileName(); });
+    screen->PlayVideo("videos/hello.webm", kSubtitles);
+    player->reportPrepared();
+    player->Play();
+    player->reportError("Internal data stream error");
+    Step(2);
+    EXPECT_FALSE(player->Audible());
+    EXPECT_THAT(requests, ElementsAre("hello.webm", "hello.webm"));
+    EXPECT_FALSE(Offers("continue_button"));
+    player->reportPrepared();
+    EXPECT_TRUE(player->IsPlaying());
+
+    player->reportError("Internal data stream error");
+    Step(2);
+    EXPECT_TRUE(Offers("continue_button"));
+    EXPECT_EQ(requests.size(), 2);
+}
+
 TEST_F(Video, OneThatCannotBePlayedCanBeLeft) {
     const QString broken = Folder() + "/broken.webm";
     QFile(broken).open(QFile::WriteOnly);

@@ -94,18 +94,67 @@ std::array<bool, 3> BlockyardBlockCommands::IgnoredTracks() const {
             !session.IsAnimTrackEnabled(Track::Lift)};
 }
 
+const QHash<QString, BlockyardBlockCommands::Family>& BlockyardBlockCommands::Families() {
+    using Self = BlockyardBlockCommands;
+    static const QHash<QString, Family> kFamilies = [] {
+        const std::pair<Family, QStringList> families[] = {
+            {&Self::HandleMotion,
+             {"tumboVertDrive", "tumboVertDriveWheels", "tumboVertTurn", "tumboVertPathOffset", "tumboVertPathTo",
+              "tumboVertHeadAngle", "tumboVertLiftHeight", "tumboVertMoveLift", "tumboVertStopMotor",
+              "tumboVertDockWithCubeById"}},
+            {&Self::HandleHorizontalMotion,
+             {"tumboDriveForward", "tumboDriveForwardFast", "tumboDriveBackward", "tumboDriveBackwardFast",
+              "tumboTurnLeft", "tumboTurnRight", "tumboHeadAngle", "tumboForklift", "tumboDockWithCube"}},
+            {&Self::HandleAnimation,
+             {"tumboPlayAnimation", "tumboVertPlayNamedTriggerAnim", "tumboVertPlayNamedAnim", "tumboSays"}},
+            {&Self::HandleSound,
+             {"tumboVertPlaySoundEffects", "tumboVertStopSoundEffects", "tumboVertAddNote", "tumboVertClearAllNotes",
+              "tumboVertPlayAllNotes"}},
+            {&Self::HandleLights,
+             {"tumboSetBackpackColor", "tumboVerticalSetBackpackColor", "tumboVertSetCubeLightCorner",
+              "tumboVertCubeAnimation"}},
+            {&Self::HandleWaiting,
+             {"tumboVertEnableAnimationTrack", "tumboVertEnableWaitForActions", "tumboVertWaitForActions",
+              "tumboVertCancelActions", "tumboWaitUntilSeeFace", "tumboWaitUntilSeeHappyFace",
+              "tumboWaitUntilSeeSadFace", "tumboWaitUntilSeeCube", "tumboWaitForCubeTap"}},
+            {&Self::HandleFace,
+             {"tumboVertTumboFaceClear", "tumboVertTumboFaceDisplay", "tumboVertTumboFaceSetDrawColor",
+              "tumboVertTumboFaceSetTextScale", "tumboVertTumboFaceSetTextAlignment", "tumboVertTumboFaceDrawLine",
+              "tumboVertTumboFaceDrawRect", "tumboVertTumboFaceFillRect", "tumboVertTumboFaceDrawCircle",
+              "tumboVertTumboFaceFillCircle", "tumboVertTumboFaceDrawText"}},
+        };
+        QHash<QString, Family> byCommand;
+        for (const auto& [family, commands] : families) {
+            for (const QString& command : commands)
+                byCommand.insert(command, family);
+        }
+        return byCommand;
+    }();
+    return kFamilies;
+}
+
+QStringList BlockyardBlockCommands::CommandNames() {
+    QStringList names = Families().keys();
+    names.sort();
+    return names;
+}
+
+bool BlockyardBlockCommands::HandleFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot&) {
+    if (!HandleDrawOnFaceRequest(request))
+        return false;
+    Count();
+    Answer(block);
+    return true;
+}
+
 void BlockyardBlockCommands::HandleBlockScratchRequest(const ScratchRequest& request) {
     InProgressScratchBlock* block = InProgressScratchBlockPool::GetInProgressScratchBlock();
     block->Init(request.requestId, &_game, ActionType::Count, 0);
     const RobotPtr robot = RobotEngineManager::Instance() ? RobotEngineManager::Instance()->CurrentRobot() : nullptr;
     if (!robot)
         return Answer(*block);
-    if (HandleDrawOnFaceRequest(request)) {
-        Count();
-        Answer(*block);
-    } else if (!HandleMotion(request, *block, *robot) && !HandleHorizontalMotion(request, *block, *robot) &&
-               !HandleAnimation(request, *block, *robot) && !HandleSound(request, *block, *robot) &&
-               !HandleLights(request, *block, *robot) && !HandleWaiting(request, *block, *robot)) {
+    const Family family = Families().value(request.command);
+    if (!family || !(this->*family)(request, *block, *robot)) {
         block->ReleaseFromPool();
         Lum::Error("HandleBlockScratchRequest.UnknownCommand", "Command = '" + request.command + "'");
         return;

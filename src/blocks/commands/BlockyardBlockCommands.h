@@ -5,6 +5,8 @@
 #include "robot/IRobot.h"
 #include "robot/audio/AudioNames.h"
 
+#include <QHash>
+
 namespace Quor::Tumbo {
 
 class BlockyardGame;
@@ -20,6 +22,9 @@ public:
     /// True, once done, for one of the eleven face commands.
     bool HandleDrawOnFaceRequest(const ScratchRequest& request);
 
+    /// The commands that the page's blocks may send, in alphabetical order.
+    static QStringList CommandNames();
+
     static AnimationTrigger GetAnimationTriggerForScratchIndex(int index, bool isVertical);
     static ObjectType GetLightCubeIdFromIndex(std::uint32_t cubeIndex);
     static QString RemoveUnsupportedChars(const QString& text);
@@ -31,7 +36,12 @@ public:
                             float speed_radPerSec, float accel_radPerSec2);
 
 private:
-    /// Each runs one command; false when the name is none of theirs.
+    using Family = bool (BlockyardBlockCommands::*)(const ScratchRequest&, InProgressScratchBlock&, IRobot&);
+    /// Which family runs each command.
+    static const QHash<QString, Family>& Families();
+
+    /// Each runs one command of its family.
+    bool HandleFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     bool HandleMotion(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     bool HandleHorizontalMotion(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     bool HandleAnimation(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);

@@ -67,10 +67,10 @@ void BlockyardTumboFaceDisplay::ClearScreen(std::uint8_t color) {
 void BlockyardTumboFaceDisplay::DrawPixel(std::int64_t x, std::int64_t y, std::uint8_t color) {
     if (x < 0 || x >= kFaceScreenWidth || y < 0 || y >= kFaceScreenHeight)
         return;
-    _drawToFacePixels[static_cast<std::size_t>(x + kFaceScreenWidth * y)] = color;
+    _drawToFacePixels[PixelIndex(x, y)] = color;
     if (color == 0) {
         const std::int64_t other = y % 2 == 0 ? y + 1 : y - 1;
-        _drawToFacePixels[static_cast<std::size_t>(x + kFaceScreenWidth * other)] = 0;
+        _drawToFacePixels[PixelIndex(x, other)] = 0;
     }
 }
 
@@ -176,7 +176,7 @@ void BlockyardTumboFaceDisplay::FillRectInt(std::int64_t x1, std::int64_t y1, st
     bottom = std::min<std::int64_t>(bottom, kFaceScreenHeight - 1);
     for (std::int64_t y = top; y <= bottom; ++y) {
         for (std::int64_t x = left; x <= right; ++x)
-            _drawToFacePixels[static_cast<std::size_t>(x + kFaceScreenWidth * y)] = color;
+            _drawToFacePixels[PixelIndex(x, y)] = color;
     }
 }
 
@@ -329,8 +329,8 @@ void BlockyardTumboFaceDisplay::FlipVertically(Pixels& pixels) {
 void BlockyardTumboFaceDisplay::DoubleUpRowPixels(Pixels& pixels) {
     for (int y = 0; y < kFaceScreenHeight; y += 2) {
         for (int x = 0; x < kFaceScreenWidth; ++x) {
-            std::uint8_t& even = pixels[static_cast<std::size_t>(x + kFaceScreenWidth * y)];
-            std::uint8_t& odd = pixels[static_cast<std::size_t>(x + kFaceScreenWidth * (y + 1))];
+            std::uint8_t& even = pixels[PixelIndex(x, y)];
+            std::uint8_t& odd = pixels[PixelIndex(x, y + 1)];
             even |= odd;
             odd |= even;
         }

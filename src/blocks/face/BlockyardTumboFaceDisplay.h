@@ -63,9 +63,9 @@ public:
     /// first in the highest bit.
     FaceBytes PackFaceTextureToBitArray() const;
 
-    std::uint8_t Pixel(int x, int y) const {
-        return _drawToFacePixels[static_cast<std::size_t>(x + kFaceScreenWidth * y)];
-    }
+    std::uint8_t Pixel(int x, int y) const { return _drawToFacePixels[PixelIndex(x, y)]; }
+    /// Row by row, from the top left; both are on the screen.
+    static std::size_t PixelIndex(int x, int y) { return std::size_t(y) * kFaceScreenWidth + std::size_t(x); }
     const FaceBytes& LastSentBytes() const { return _drawToFaceBytes; }
 
 private:

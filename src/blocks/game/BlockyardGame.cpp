@@ -4,6 +4,7 @@
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "blocks/game/BlockyardGameConfig.h"
 #include "blocks/protocol/BlockyardPageProtocol.h"
+#include "blocks/protocol/ScriptText.h"
 #include "blocks/webview/BlockyardWebView.h"
 #include "blocks/webview/QuickWebView.h"
 #include "data/links/PendingLinks.h"
@@ -96,6 +97,7 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     if (const RobotPtr robot = CurrentRobot())
         robot->SetEnableFreeplayLightStates(true, -1);
     BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage();
+    BlockyardProjectStore::GiveEachProjectAnIdOfItsOwn();
     _projects.LoadSampleProjects("sample-projects.json", false);
     _projects.ReloadFeaturedProjects();
     if (RobotEngineManager* link = RobotEngineManager::Instance())
@@ -276,6 +278,7 @@ bool BlockyardGame::IsWorkspacePage() const {
 }
 
 void BlockyardGame::LoadProjectsURL(const QString& tab) {
+    EndBusyPage();
     LastOpenedTab() = tab;
     SessionState::Lum_Event("robot.blockyard.load_project_page", tab);
     LoadURL(kProjectsFilename, {{"projects", tab}});
@@ -283,7 +286,8 @@ void BlockyardGame::LoadProjectsURL(const QString& tab) {
 
 void BlockyardGame::OpenBlockyardProject(RequestToOpenProjectOnWorkspace request, const QString& projectUUID,
                                          bool isVertical) {
-    Lum::Info("Blockyard.OpenBlockyardProject", QString("request=%1, UUID=%2").arg(EnumName(request), projectUUID));
+    Lum::Info("Blockyard.OpenBlockyardProject",
+              QString("request=%1, UUID=%2").arg(EnumName(request), ScriptText::LoggedId(projectUUID)));
     _RequestToOpenProjectOnWorkspace = request;
     _ProjectUUIDToOpen = projectUUID;
     ShowGettingReadyScreen();
@@ -320,6 +324,7 @@ void BlockyardGame::OpenBlockyardProject(RequestToOpenProjectOnWorkspace request
     }
     LoadURL(page, parameters);
     SetupCubeLights();
+    WatchForBusyPage();
 }
 
 void BlockyardGame::ShowGettingReadyScreen() {
@@ -340,7 +345,43 @@ void BlockyardGame::RequestUnhideWebView(float delaySeconds) {
     Timers::After(delaySeconds, {this, &BlockyardGame::UnhideWebView});
 }
 
+void BlockyardGame::WatchForBusyPage() {
+    _isOpeningPending = true;
+    const int opening = ++_openingNumber;
+    Timers::After(kBusyPageSeconds, {this, [this, opening] {
+                                         if (opening == _openingNumber && _isOpeningPending)
+                                             OfferWayOutFromBusyPage();
+                                     }});
+}
+
+void BlockyardGame::OfferWayOutFromBusyPage() {
+    // A page that is busy takes no taps, its own way out included; the app's own stays usable beside it.
+    Lum::Warn("Blockyard.PageBusy", QString("The page has not opened its project in %1 s").arg(kBusyPageSeconds));
+    _isPageBusy = true;
+    if (_WebView)
+        _WebView->SetShown(false);
+    if (UIManager* ui = UIManager::Instance())
+        ui->HideTouchCatcher();
+    if (IGameScreen* screen = Screen())
+        screen->ShowQuitButton();
+}
+
+void BlockyardGame::EndBusyPage() {
+    _isOpeningPending = false;
+    if (!_isPageBusy)
+        return;
+    _isPageBusy = false;
+    ShowWayOut();
+}
+
+void BlockyardGame::OnWorkspaceLoaded() {
+    EndBusyPage();
+    RequestUnhideWebView(0.25f);
+}
+
 void BlockyardGame::UnhideWebView() {
+    if (_isPageBusy)
+        return; // Shown once it answers; until then the getting-ready screen and its quit button stay.
     if (Quor::Tumbo::SharedMinigameView* view = SharedMinigameView()) {
         view->HideMiddleBackground();
         if (!_BlackScreenTemplate.isEmpty())

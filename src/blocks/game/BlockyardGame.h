@@ -78,6 +78,8 @@ public:
     static constexpr int kFeaturedProjectHistoryMax = 5;
     static constexpr int kAnyCubeId = 4;
     static constexpr int FaceIsSad = 74;
+    /// How long a page may take to open a project before the app's own way out is offered beside it.
+    static constexpr float kBusyPageSeconds = 5.0f;
     static inline const QString kUserAgent =
         "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) "
         "Version/7.0 Mobile/11D257 Safari/9537.53";
@@ -108,6 +110,10 @@ public:
     void LoadProjectsURL(const QString& tab);
     void OpenBlockyardProject(RequestToOpenProjectOnWorkspace request, const QString& projectUUID, bool isVertical);
     void UnhideWebView();
+    /// The page has put its project on the workspace, or told why it could not.
+    void OnWorkspaceLoaded();
+    /// The page has not answered an opening in time: the app's quit button is open meanwhile.
+    bool IsPageBusy() const { return _isPageBusy; }
     BlockyardWebView* WebView() const { return _WebView; }
     const QString& CurrentURLFilename() const { return _CurrentURLFilename; }
     bool IsWorkspacePage() const;
@@ -157,6 +163,9 @@ private:
     void ShowGettingReadyScreen();
     void ShowWayOut();
     void RequestUnhideWebView(float delaySeconds);
+    void WatchForBusyPage();
+    void OfferWayOutFromBusyPage();
+    void EndBusyPage();
     bool IsOnOrVeryNearCharger(const IRobot& robot) const;
     void OnLoadedOnChargerStep1Complete(bool success);
     void OnLoadedOnChargerStep2Complete(bool success);
@@ -205,6 +214,9 @@ private:
     bool _DeviceGyroSupportReportingInaccurrate = false;
     int _LastBadCubeId = -999;
     RobotCallback _resetWaitCallback;
+    bool _isOpeningPending = false;
+    bool _isPageBusy = false;
+    int _openingNumber = 0;
 
     std::unique_ptr<BlockyardPageProtocol> _protocol;
     std::unique_ptr<BlockyardBlockCommands> _commands;

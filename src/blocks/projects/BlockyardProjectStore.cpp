@@ -1,6 +1,7 @@
 #include "blocks/projects/BlockyardProjectStore.h"
 
 #include "blocks/protocol/ScratchRequest.h"
+#include "blocks/protocol/ScriptText.h"
 #include "blocks/session/SessionState.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/PlatformUtil.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <set>
 
 namespace Quor::Tumbo {
 
@@ -74,6 +77,21 @@ QString TypableName(const QString& name) {
     return typable;
 }
 
+/// "My Project <n>" with the grammar's counter, which goes on past the names that a project of either grammar has.
+QString NewProjectName(PlayerProfile& profile, bool isVertical) {
+    int& counter = isVertical ? profile.BlockyardUserProjectNumVertical : profile.BlockyardUserProjectNum;
+    for (;;) {
+        const int number = counter;
+        if (counter < std::numeric_limits<int>::max())
+            ++counter;
+        const QString name = Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {number});
+        const bool isTaken = std::ranges::find(profile.BlockyardProjects, name, &BlockyardProject::ProjectName) !=
+                             profile.BlockyardProjects.end();
+        if (!isTaken || number == counter) // The counter of a file from outside may have no number left.
+            return name;
+    }
+}
+
 QString Text(const JsonValue& value) {
     return QString::fromUtf8(value.ToText());
 }
@@ -129,7 +147,8 @@ std::vector<BlockyardFeaturedProject> BlockyardProjectStore::LoadFeaturedProject
                                                             {"de-DE", &BlockyardFeaturedProject::IsEduGerman},
                                                             {"ja-JP", &BlockyardFeaturedProject::IsEduJapan}};
     if (const auto flag = kFirstForLocale.find(Localization::GetStringsLocale()); flag != kFirstForLocale.end())
-        std::ranges::stable_partition(featured, [&](const BlockyardFeaturedProject& p) { return p.*(flag->second); });
+        std::stable_partition(featured.begin(), featured.end(),
+                              [&](const BlockyardFeaturedProject& p) { return p.*(flag->second); });
     return featured;
 }
 
@@ -235,6 +254,29 @@ void BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage() {
         project.ProjectJSON.reset();
     }
     profile.BlockyardUserProjectsHaveTransitionedToStorageOnDisk = true;
+    SaveProfile();
+}
+
+void BlockyardProjectStore::GiveEachProjectAnIdOfItsOwn() {
+    std::set<QUuid> taken;
+    bool isChanged = false;
+    for (BlockyardProject& project : UserProjects()) {
+        if (!project.ProjectUUID.isNull() && taken.insert(project.ProjectUUID).second)
+            continue;
+        const QUuid old = project.ProjectUUID;
+        do
+            project.ProjectUUID = NewGuid();
+        while (!taken.insert(project.ProjectUUID).second);
+        Lum::Warn("Blockyard.GiveEachProjectAnIdOfItsOwn", "A project's id was null or another's: it has a new one");
+        if (QFile::exists(GetSerializedUserProjectPath(old))) {
+            if (const std::optional<QString> body = GetSerializedUserProjectJSON(old))
+                SaveSerializedUserProjectJSON(project.ProjectUUID, *body);
+        }
+        isChanged = true;
+    }
+    if (!isChanged)
+        return;
+    DeleteSerializedUserProjectJSON(QUuid()); // No project has the null id any more.
     SaveProfile();
 }
 
@@ -372,13 +414,11 @@ QString BlockyardProjectStore::OnGetTumboFeaturedProjectList() const {
 BlockyardProjectStore::Saved BlockyardProjectStore::OnTumboSaveUserProject(const ScratchRequest& request,
                                                                            bool isVerticalGrammar) {
     const QString id = request.argUUID.value_or(QString());
-    Lum::Info("Blockyard.OnTumboSaveUserProject", "UUID=" + id);
+    Lum::Info("Blockyard.OnTumboSaveUserProject", "UUID=" + ScriptText::LoggedId(id));
     Saved saved;
     PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
     if (id.isEmpty()) {
-        int& counter = isVerticalGrammar ? profile.BlockyardUserProjectNumVertical : profile.BlockyardUserProjectNum;
-        const QString name = Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {counter});
-        ++counter;
+        const QString name = NewProjectName(profile, isVerticalGrammar);
         BlockyardProject project(name, request.ArgString(), isVerticalGrammar);
         if (SaveSerializedUserProjectJSON(project.ProjectUUID, request.ArgString()))
             project.ProjectJSON.reset();
@@ -412,7 +452,7 @@ BlockyardProjectStore::Saved BlockyardProjectStore::OnTumboSaveUserProject(const
 
 void BlockyardProjectStore::OnTumboDeleteUserProject(const ScratchRequest& request) {
     const QString id = request.ArgString();
-    Lum::Info("Blockyard.OnTumboDeleteUserProject", "UUID=" + id);
+    Lum::Info("Blockyard.OnTumboDeleteUserProject", "UUID=" + ScriptText::LoggedId(id));
     const QUuid guid = ParseId(id);
     std::vector<BlockyardProject>& projects = UserProjects();
     const auto found = std::ranges::find(projects, guid, &BlockyardProject::ProjectUUID);
@@ -452,7 +492,7 @@ BlockyardProjectStore::OnTumboRemixBlockyardProject(const ScratchRequest& reques
         Lum::Error("RenameBlockyardProject.NullReferenceException",
                    QString("Failure during servicing user's request to remix project. Project UUID to remix = %1, new "
                            "project name = %2")
-                       .arg(request.argUUID.value_or(QString()),
+                       .arg(ScriptText::LoggedId(request.argUUID.value_or(QString())),
                             PrivacyGuard::HidePersonallyIdentifiableInfo(request.ArgString())));
         return std::nullopt;
     }
@@ -573,6 +613,14 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
                    QString("new project's internal data is unreasonably long %1").arg(project.ProjectJSON->size()));
         return std::nullopt;
     }
+    if (project.BaseLumProjectName.value_or(QString()).size() > kMaximumDescriptionLength) {
+        Lum::Error(
+            "Blockyard.OnAppLoadedFromData.BadBaseName.Length",
+            QString("new project's analytics name is unreasonably long %1").arg(project.BaseLumProjectName->size()));
+        return std::nullopt;
+    }
+    project.ProjectXML.reset();   // It has a JSON body, which is all that opens it.
+    project.OtherMembers.clear(); // What a file from outside holds beyond the record's own fields is not kept.
     if (project.VersionNum > kCurrentVersion) {
         Lum::Warn("Blockyard.OnAppLoadedFromData.BadVersionNumber",
                   QString("new project's version number %1 is greater than the app's blockyard version %2")
@@ -580,8 +628,10 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
                       .arg(kCurrentVersion));
         return std::nullopt;
     }
+    // The null id names no project that the page can open.
     const std::vector<BlockyardProject>& projects = UserProjects();
-    while (std::ranges::find(projects, project.ProjectUUID, &BlockyardProject::ProjectUUID) != projects.end())
+    while (project.ProjectUUID.isNull() ||
+           std::ranges::find(projects, project.ProjectUUID, &BlockyardProject::ProjectUUID) != projects.end())
         project.ProjectUUID = NewGuid();
     return project;
 }

@@ -13,10 +13,12 @@ namespace Quor::Tumbo {
 class SessionState;
 struct ScratchRequest;
 
-/// A project id from the page or a file that is not a GUID: it ends the handling of the message it came in.
+/// A project id from the page or a file that is not a GUID: it ends the handling of the message it came in. It says
+/// only how long the text was, which may have been anything that the page sent.
 class BadProjectId : public std::invalid_argument {
 public:
-    explicit BadProjectId(const QString& id) : invalid_argument("Not a project id: " + id.left(64).toStdString()) {}
+    explicit BadProjectId(const QString& id)
+        : invalid_argument("Not a project id: a text of " + std::to_string(id.size()) + " characters") {}
 };
 
 /// The block projects: the user's, as records of the player profile with their bodies in files of their own, and the
@@ -25,8 +27,8 @@ public:
 class BlockyardProjectStore {
 public:
     static constexpr const char* kBlockyardPrefix = "BLOCKYARD:";
-    static constexpr int kMaximumDescriptionLength = 1000;
-    static constexpr int kMaximumBlockyardDataLength = 10000000;
+    static constexpr int kMaximumDescriptionLength = BlockyardProject::kMaximumNameLength;
+    static constexpr int kMaximumBlockyardDataLength = BlockyardProject::kMaximumBodyLength;
 
     // What the rest of the app calls.
 
@@ -49,6 +51,8 @@ public:
     static std::optional<QString> GetSerializedFeaturedProjectJSON(const QString& fileStem);
     /// Moves the bodies of an older profile into files, once.
     static void TransitionUserProjectsFromListToOnDiskStorage();
+    /// Gives a project whose id is null or another's a new one, with a copy of its body, so that each can be opened.
+    static void GiveEachProjectAnIdOfItsOwn();
 
     explicit BlockyardProjectStore(SessionState& session) : _session(session) {}
 

@@ -61,8 +61,9 @@ void BlockyardPageProtocol::WebViewCallback(const QString& text) {
     try {
         requests = FromJsonText<ScratchRequests>(text.toUtf8());
     } catch (const JsonError& error) {
-        const QString shown = ScriptText::DoesStringContainPIIRisk(text) ? "<PII>" : text;
-        Lum::Error("BlockyardGame.WebViewCallback.Fail", "JSON exception with text: " + shown);
+        // Whatever the message carried may be what a child typed: only its size and the reason reach the log.
+        Lum::Error("BlockyardGame.WebViewCallback.Fail",
+                   QString("JSON exception with text of %1 characters: %2").arg(text.size()).arg(error.what()));
         return;
     }
     if (!requests.messages) {
@@ -70,18 +71,38 @@ void BlockyardPageProtocol::WebViewCallback(const QString& text) {
         return;
     }
     for (const ScratchRequest& request : *requests.messages) {
-        if (HandleNonBlockScratchRequest(request))
-            continue;
-        const bool waits = _game.IsResettingToHomePose() || _game.UpdateIsGettingOffCharger(request);
-        if (waits) {
-            Lum::Info(
-                "Blockyard.QueueScratchReq",
-                QString("command = '%1', id = %2, argString = <PII>").arg(request.command).arg(request.requestId));
-            _game._queuedScratchRequests.push_back(request);
-        } else {
-            _game.HandleBlockScratchRequest(request);
+        bool isBlock = false;
+        try {
+            isBlock = !HandleNonBlockScratchRequest(request);
+            if (isBlock)
+                HandleBlockRequest(request);
+        } catch (const std::exception& error) {
+            // It ends this message. The page hears that the request is done, as it would after any other failure.
+            Lum::Error(
+                "BlockyardGame.WebViewCallback.Exception",
+                QString("command = '%1', id = %2: %3").arg(request.command).arg(request.requestId).arg(error.what()));
+            AnswerFailed(request, isBlock);
+            return;
         }
     }
+}
+
+void BlockyardPageProtocol::HandleBlockRequest(const ScratchRequest& request) {
+    const bool waits = _game.IsResettingToHomePose() || _game.UpdateIsGettingOffCharger(request);
+    if (waits) {
+        Lum::Info("Blockyard.QueueScratchReq",
+                  QString("command = '%1', id = %2, argString = <PII>").arg(request.command).arg(request.requestId));
+        _game._queuedScratchRequests.push_back(request);
+    } else {
+        _game.HandleBlockScratchRequest(request);
+    }
+}
+
+void BlockyardPageProtocol::AnswerFailed(const ScratchRequest& request, bool isBlock) {
+    if (isBlock)
+        _game.EvaluateJS(QString("window.resolveCommands[%1]();").arg(request.requestId));
+    else if (request.command == "tumboSaveUserProject")
+        _game.EvaluateJS("window.saveProjectCompleted();");
 }
 
 void BlockyardPageProtocol::Answer(const QString& callback, const QStringList& arguments) {
@@ -133,7 +154,7 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
         RequestToOpen(int(Request::DisplayFeaturedProject), request, true);
     } else if (command == "tumboWorkspaceLoaded") {
         Lum::Info("Blockyard.WorkspaceLoaded", "");
-        game.RequestUnhideWebView(0.25f);
+        game.OnWorkspaceLoaded();
     } else if (command == "tumboLoadProjectPage") {
         Lum::Info("Blockyard.OnTumboLoadProjectPage", "");
         game.OnExitWorkspace();
@@ -168,8 +189,9 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
                                      remixed->isFirstRemix ? "True" : "False"));
         }
     } else if (command == "tumboExportProject") {
-        if (const auto exported = projects.OnTumboExportProject(request, isVerticalGrammar))
-            Phone::Instance().CurrentActivity().Call<bool>("exportBlockyardFile", exported->fileName, exported->text);
+        const bool isShared = Share(projects.OnTumboExportProject(request, isVerticalGrammar));
+        if (request.argString3)
+            Answer(*request.argString3, {isShared ? "True" : "False"});
     } else if (command == "tumboGetChallengeBookmark") {
         Lum::Info("Blockyard.OnGetChallengeBookmark", "");
         Answer(request.ArgString(), {QString::number(game._ChallengeBookmark)});
@@ -202,31 +224,54 @@ bool BlockyardPageProtocol::HandleNonBlockScratchRequest(const ScratchRequest& r
     return true;
 }
 
+bool BlockyardPageProtocol::Share(const std::optional<BlockyardProjectStore::Exported>& exported) {
+    if (!exported)
+        return false; // Told already.
+    bool isShared = false;
+    try {
+        isShared =
+            Phone::Instance().CurrentActivity().Call<bool>("exportBlockyardFile", exported->fileName, exported->text);
+    } catch (const JavaException& error) {
+        Lum::Error("Blockyard.OnTumboExportProject.Fail", QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!isShared)
+        Lum::Error("Blockyard.OnTumboExportProject.Fail", "The phone could not share the project's file");
+    return isShared;
+}
+
 // Opening a project once the page has loaded.
 
 float BlockyardPageProtocol::WebViewLoaded(const QString& url) {
     Lum::Info("Blockyard.WebViewLoaded", "CallOnLoaded[" + url + "]");
     _game._SessionState.SetCurrentProjectData(SessionState::ProjectType::User, "");
     float delay = 0;
-    switch (_game._RequestToOpenProjectOnWorkspace) {
-    case Request::CreateNewProject:
-        _game.EvaluateJS("window.ensureGreenFlagIsOnWorkspaceRequest();");
-        break;
-    case Request::DisplayUserProject:
-        delay = OpenUserProject();
-        break;
-    case Request::DisplaySampleProject:
-        delay = OpenSampleProject();
-        break;
-    case Request::DisplayFeaturedProject:
-        delay = OpenFeaturedProject();
-        break;
-    case Request::DisplayNoProject:
-        break;
+    try {
+        delay = OpenRequestedProject();
+    } catch (const std::exception& error) {
+        // The page is shown all the same, so that the child can go back to the projects.
+        Lum::Error("Blockyard.WebViewLoaded.Fail", QString("The project could not be opened: ") + error.what());
     }
     _game._RequestToOpenProjectOnWorkspace = Request::DisplayNoProject;
     _game._ProjectUUIDToOpen.reset();
     return delay;
+}
+
+float BlockyardPageProtocol::OpenRequestedProject() {
+    switch (_game._RequestToOpenProjectOnWorkspace) {
+    case Request::CreateNewProject:
+        _game.EvaluateJS("window.ensureGreenFlagIsOnWorkspaceRequest();");
+        return 0;
+    case Request::DisplayUserProject:
+        return OpenUserProject();
+    case Request::DisplaySampleProject:
+        return OpenSampleProject();
+    case Request::DisplayFeaturedProject:
+        return OpenFeaturedProject();
+    case Request::DisplayNoProject:
+        return 0;
+    }
+    return 0;
 }
 
 float BlockyardPageProtocol::OpenUserProject() {
@@ -252,7 +297,8 @@ float BlockyardPageProtocol::OpenUserProject() {
         OpenTumboProjectXML(id, name, project->VersionNum, *project->ProjectXML, false);
     } else {
         Lum::Error("Blockyard.NoUserProjectSerialized",
-                   "No ProjectJSON or ProjectXML found for user project with _ProjectUUIDToOpen = '" + id + "'");
+                   "No ProjectJSON or ProjectXML found for user project with _ProjectUUIDToOpen = '" +
+                       ScriptText::LoggedId(id) + "'");
     }
     return 60;
 }

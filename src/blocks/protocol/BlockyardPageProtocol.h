@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/projects/BlockyardProjectStore.h"
 #include "blocks/protocol/ScratchRequest.h"
 
 #include <QString>
@@ -44,12 +45,18 @@ public:
     static float Convert360AngleToMinus180To180(float angle);
 
 private:
+    void HandleBlockRequest(const ScratchRequest& request);
+    /// Hands the file to the phone; false when it was not shared, which is logged.
+    bool Share(const std::optional<BlockyardProjectStore::Exported>& exported);
+    /// What the page waits for after a request that failed: a block's answer, or the end of a save.
+    void AnswerFailed(const ScratchRequest& request, bool isBlock);
     /// "<callback>('<argument>',…);", or nothing for a callback that is no plain name.
     void Answer(const QString& callback, const QStringList& arguments);
     void OpenTumboProjectJSON(const QString& projectUUID, const QString& name, std::uint32_t versionNum,
                               const QString& projectJSON, bool isSample);
     void OpenTumboProjectXML(const QString& projectUUID, const QString& name, std::uint32_t versionNum,
                              const QString& xml, bool isSample);
+    float OpenRequestedProject();
     float OpenUserProject();
     float OpenSampleProject();
     float OpenFeaturedProject();

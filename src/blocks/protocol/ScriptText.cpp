@@ -1,6 +1,9 @@
 #include "blocks/protocol/ScriptText.h"
 
+#include "engine/localization/PrivacyGuard.h"
+
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <array>
 
@@ -69,6 +72,11 @@ bool IsCallbackName(const QString& name) {
 
 bool DoesStringContainPIIRisk(const QString& text) {
     return std::ranges::any_of(kBlocksWithPIIRisks, [&](const char* block) { return text.contains(block); });
+}
+
+QString LoggedId(const QString& id) {
+    return id.isEmpty() || !QUuid::fromString(id.trimmed()).isNull() ? id
+                                                                     : PrivacyGuard::HidePersonallyIdentifiableInfo(id);
 }
 
 } // namespace Quor::Tumbo::ScriptText

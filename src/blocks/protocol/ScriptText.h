@@ -13,4 +13,8 @@ bool IsCallbackName(const QString& name);
 /// Whether a page message could hold what a child typed: it then stays out of the logs.
 bool DoesStringContainPIIRisk(const QString& text);
 
+/// A project id from the page as a log may show it: as it came when it is one, else masked, since a field meant for
+/// an id may carry anything.
+QString LoggedId(const QString& id);
+
 } // namespace Quor::Tumbo::ScriptText

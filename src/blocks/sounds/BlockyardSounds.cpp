@@ -7,7 +7,8 @@ namespace Quor::Tumbo::BlockyardSounds {
 
 namespace {
 
-using enum BlockyardSound;
+// clang does not take an alias here.
+using enum AudioMetaData::GameEvent::Blockyard;
 
 // The page numbers its sounds from 1, in this order.
 constexpr std::array<std::pair<BlockyardSound, BlockyardSound>, 51> kSounds{{

@@ -1,5 +1,6 @@
 #include "blocks/webview/QuickWebView.h"
 
+#include "platform/core/Guard.h"
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
 #include "platform/graphics/SharedOpenGL.h"
@@ -172,19 +173,25 @@ void QuickWebView::SetShown(bool shown) {
         _view->setVisible(shown); // A hidden page still runs its scripts.
 }
 
+void QuickWebView::HandlePageMessage(const QString& text) {
+    Guard([&] { QueuePageMessage(text); });
+}
+
 void QuickWebView::HandleConsoleMessage(int level, const QString& message, int line, const QString& source) {
     if (level >= kErrorMessageLevel)
-        Lum::Error("BlockPage.Console", QString("%1 (%2:%3)").arg(message, source).arg(line));
+        Guard([&] { Lum::Error("BlockPage.Console", QString("%1 (%2:%3)").arg(message, source).arg(line)); });
 }
 
 void QuickWebView::HandleLoaded(const QString& url, bool succeeded, const QString& error) {
-    if (!succeeded) {
-        Error(error);
-        return;
-    }
-    SetLoaded(true);
-    RunHeldScripts();
-    Loaded(url);
+    Guard([&] {
+        if (!succeeded) {
+            Error(error);
+            return;
+        }
+        SetLoaded(true);
+        RunHeldScripts();
+        Loaded(url);
+    });
 }
 
 void QuickWebView::SetLoaded(bool loaded) {

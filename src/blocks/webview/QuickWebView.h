@@ -34,8 +34,8 @@ public:
     /// process that is there. Nothing where the engine cannot show pages.
     static void WarmUp(QQuickItem* holder, const QUrl& startPage);
 
-    /// From the view's QML.
-    Q_INVOKABLE void HandlePageMessage(const QString& text) { QueuePageMessage(text); }
+    /// From the view's QML. No exception leaves them: it would unwind through Qt.
+    Q_INVOKABLE void HandlePageMessage(const QString& text);
     Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
     Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
 

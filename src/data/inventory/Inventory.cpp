@@ -129,6 +129,7 @@ void Inventory::HandleEngineInventoryUpdated(const InventoryStatus& message) {
 void Inventory::Describe(JsonFields& f) {
     f("_ItemIdToCount", _itemIdToCount);
     f.ReadOnly("InventoryCap", InventoryCap());
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/json/JsonValue.h"
 #include "platform/json/OrderedMap.h"
 
 #include <QString>
@@ -58,6 +59,8 @@ public:
     /// Raises the spark count to what a new player starts with, or to the number of treats that older versions gave.
     void GiveStartingSparks();
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dates/DateTime.h"
+#include "platform/json/JsonValue.h"
 #include "platform/text/Guid.h"
 
 namespace Quor::Tumbo {
@@ -10,6 +11,10 @@ class JsonFields;
 /// One block program of the user's.
 struct BlockyardProject {
     static constexpr std::uint32_t kCurrentVersionNum = 5;
+    /// The longest name, and analytics name, that a record holds.
+    static constexpr int kMaximumNameLength = 1000;
+    /// The longest program, in either form, that a record holds.
+    static constexpr int kMaximumBodyLength = 10000000;
 
     BlockyardProject() = default;
     BlockyardProject(QString projectName, QString projectJSON, bool isVertical)
@@ -27,7 +32,12 @@ struct BlockyardProject {
 
     /// The form for export: indented, with its dates as texts.
     QString GetSerializedJson() const;
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
+    /// For a record read from a file that the app did not write so: a name beyond its bound is cut, and any other
+    /// field beyond its bound is dropped, each with an error.
+    void KeepWithinBounds();
 
 private:
     void DescribeAllButDates(JsonFields& f);

@@ -22,6 +22,7 @@ void DebugProfile::Describe(JsonFields& f) {
     f("LoadTestBlockyardProjects", LoadTestBlockyardProjects);
     f("DisplayPerfDataInBlockyard", DisplayPerfDataInBlockyard);
     f("ShowAllBlockyardFeaturedContent", ShowAllBlockyardFeaturedContent);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

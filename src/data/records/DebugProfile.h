@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/json/JsonValue.h"
 #include "platform/phone/SystemLanguage.h"
 #include "platform/text/EnumNames.h"
 
@@ -36,6 +37,8 @@ struct DebugProfile {
     /// A developer has changed that switch in the console; the connected robot follows it.
     static inline Event<bool> NoFreeplayOnStartChanged;
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 

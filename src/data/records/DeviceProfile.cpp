@@ -23,6 +23,7 @@ void DeviceProfile::Describe(JsonFields& f) {
     f("VolumePreferences", VolumePreferences);
     f("LastTumboSerial", LastTumboSerial);
     f("_EduModeActivated", _eduModeActivated);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

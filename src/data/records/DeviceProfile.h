@@ -2,6 +2,7 @@
 
 #include "data/records/VolumeType.h"
 #include "platform/core/Event.h"
+#include "platform/json/JsonValue.h"
 #include "platform/json/OrderedMap.h"
 
 namespace Quor::Tumbo {
@@ -24,6 +25,8 @@ public:
     /// Static, so that its handlers outlast a reset of the save data.
     static inline Event<bool> OnEduModeActivatedChanged;
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 
 private:

@@ -16,6 +16,7 @@ void GameSkillData::Describe(JsonFields& f) {
     f("LossPointsTotal", LossPointsTotal);
     f("HighestLevel", HighestLevel);
     f("LastLevel", LastLevel);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

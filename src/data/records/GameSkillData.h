@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/JsonValue.h"
+
 namespace Quor::Tumbo {
 
 class JsonFields;
@@ -14,6 +16,8 @@ struct GameSkillData {
     /// A negative level only clears the points.
     void ChangeLevel(int newLevel);
     void ResetPoints() { WinPointsTotal = LossPointsTotal = 0; }
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 

@@ -109,6 +109,11 @@ void PlayerProfile::Describe(JsonFields& f) {
     f("IsManualBlockPoolEnabled", IsManualBlockPoolEnabled);
     f("RobotErrorStatistics", RobotErrorStatistics);
     f.ReadOnly("IsIPhoneX", IsIPhoneX());
+    f.Others(OtherMembers);
+    if (f.IsReading()) {
+        for (BlockyardProject& project : BlockyardProjects)
+            project.KeepWithinBounds();
+    }
 }
 
 } // namespace Quor::Tumbo

@@ -9,6 +9,7 @@
 #include "data/records/TumboPerformsPlaylistSerializedPayload.h"
 #include "messages/reports/ProgressReports.h"
 #include "messages/shared/Experiments.h"
+#include "platform/json/JsonValue.h"
 
 namespace Quor::Tumbo {
 
@@ -69,6 +70,8 @@ struct PlayerProfile {
     bool IsIPhoneX() const;
     /// Brings a profile that an older version wrote up to the current one.
     void CheckSaveVersionUpdates();
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 

@@ -9,6 +9,7 @@ void SaveData::Describe(JsonFields& f) {
     f("DebugPrefs", DebugPrefs);
     f("DeviceSettings", DeviceSettings);
     f("SegmentationData", SegmentationData);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

@@ -4,6 +4,7 @@
 #include "data/records/DeviceProfile.h"
 #include "data/records/PlayerProfile.h"
 #include "data/segmentation/SegmentationData.h"
+#include "platform/json/JsonValue.h"
 
 namespace Quor::Tumbo {
 
@@ -14,6 +15,8 @@ struct SaveData {
     DeviceProfile DeviceSettings;
     Tumbo::SegmentationData SegmentationData;
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 

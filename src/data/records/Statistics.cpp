@@ -19,6 +19,7 @@ void RobotErrorStatistics::TrackError(int errorCode) {
 void RobotErrorStatistics::Describe(JsonFields& f) {
     f("LifetimeErrorHistory", _lifetime);
     f("SessionErrorHistory", _session);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

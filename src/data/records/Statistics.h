@@ -2,6 +2,7 @@
 
 #include "messages/shared/UnlockEnums.h"
 #include "platform/core/Event.h"
+#include "platform/json/JsonValue.h"
 #include "platform/json/OrderedMap.h"
 
 #include <map>
@@ -50,6 +51,8 @@ public:
 
     void TrackError(int errorCode);
     void ResetSessionHistory() { _session.clear(); }
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 
 private:

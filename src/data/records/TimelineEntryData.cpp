@@ -9,6 +9,7 @@ void CompletedChallengeData::Describe(JsonFields& f) {
     f("EndTime", EndTime);
     f("ChallengeId", ChallengeId);
     f("Won", Won);
+    f.Others(OtherMembers);
 }
 
 void TimelineEntryData::Describe(JsonFields& f) {
@@ -18,6 +19,7 @@ void TimelineEntryData::Describe(JsonFields& f) {
     f("CompletedChallenges", CompletedChallenges);
     f("TotalWins", TotalWins);
     f("SparkCount", SparkCount);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

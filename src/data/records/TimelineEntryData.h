@@ -2,6 +2,7 @@
 
 #include "messages/shared/UnlockEnums.h"
 #include "platform/dates/Date.h"
+#include "platform/json/JsonValue.h"
 #include "platform/json/OrderedMap.h"
 
 namespace Quor::Tumbo {
@@ -15,6 +16,8 @@ struct CompletedChallengeData {
     std::optional<QString> ChallengeId;
     bool Won = false;
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 
@@ -27,6 +30,8 @@ struct TimelineEntryData {
     OrderedMap<QString, int> TotalWins;   ///< By challenge id.
     OrderedMap<UnlockId, int> SparkCount; ///< Sparked tricks that ran to success.
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 

@@ -3,7 +3,6 @@
 #include "data/goals/GoalCondition.h"
 #include "data/rewards/GenericRewardsConfig.h"
 #include "data/save/DataPersistenceManager.h"
-#include "data/unlocks/IUnlockTarget.h"
 #include "engine/assets/PlatformUtil.h"
 #include "platform/files/Files.h"
 #include "platform/scene/OnlyInstance.h"
@@ -30,11 +29,6 @@ QString RewardedActionManager::CoinID() {
 
 QString RewardedActionManager::SparkID() {
     return GenericRewardsConfig::Instance().SparkID;
-}
-
-std::shared_ptr<IRobot> RewardedActionManager::CurrentRobot() {
-    const IUnlockTarget* target = IUnlockTarget::Connected();
-    return target ? target->TargetRobot() : nullptr;
 }
 
 void RewardedActionManager::OnEnable() {

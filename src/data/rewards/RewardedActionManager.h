@@ -9,7 +9,6 @@
 namespace Quor::Tumbo {
 
 class GameEventWrapper;
-class IRobot;
 
 /// Keeps the authored rewarded actions, and what has been earned in a challenge until its last screen has shown it.
 class RewardedActionManager : public SceneObject {
@@ -36,7 +35,6 @@ public:
     static QString EnergyID();
     static QString CoinID();
     static QString SparkID();
-    static std::shared_ptr<IRobot> CurrentRobot();
 
     bool RewardPending() const { return !PendingActionRewards.empty(); }
     bool NewDifficultyPending() const { return NewDifficultyUnlock != kNoNewDifficulty; }

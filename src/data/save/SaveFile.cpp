@@ -5,7 +5,9 @@
 #include "platform/json/Json.h"
 #include "platform/text/LumUtil.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <mutex>
@@ -13,6 +15,13 @@
 namespace Quor::Tumbo {
 
 namespace {
+
+/// Enough to hold the save and the backup through a write that was cut short, and the one before.
+constexpr qsizetype kDigestsKept = 4;
+
+QByteArray Digest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
 
 /// Null for a file that holds no record. Throws when it cannot be read.
 std::unique_ptr<SaveData> Read(const QString& path) {
@@ -64,7 +73,8 @@ struct SaveFile::Writer {
 };
 
 SaveFile::SaveFile(const QString& folder)
-    : _path(folder + "/SaveData.json"), _backupPath(_path + ".bak"), _writer(std::make_unique<Writer>()) {}
+    : _path(folder + "/SaveData.json"), _backupPath(_path + ".bak"), _digestPath(_path + ".sha256"),
+      _writer(std::make_unique<Writer>()) {}
 
 SaveFile::~SaveFile() {
     Flush();
@@ -75,14 +85,57 @@ std::unique_ptr<SaveData> SaveFile::Load() {
         Lum::Info("DataPersistenceManager.Constructor", "Creating New Save Data");
         return std::make_unique<SaveData>();
     }
-    if (auto data = ReadOrKeepAside(_path, "DataPersistenceManager.Load", "Error Loading Saved Data: ")) {
-        _isWorthBackingUp = true;
-        return data;
+    ReadDigests();
+    struct Version {
+        QString path, source, text;
+    };
+    const Version versions[] = {
+        {_path, "DataPersistenceManager.Load", "Error Loading Saved Data: "},
+        {_backupPath, "DataPersistenceManager.LoadBackup", "Error Loading Backup Saved Data: "}};
+    // A file that is gone or was moved aside leaves the backup as the newest whole version.
+    std::vector<const Version*> changed;
+    for (const Version& version : versions) {
+        if (!QFile::exists(version.path))
+            continue;
+        if (!IsWritten(TryReadFile(version.path).value_or(QByteArray()))) {
+            changed.push_back(&version);
+            continue;
+        }
+        if (auto data = ReadOrKeepAside(version.path, version.source, version.text)) {
+            for (const Version* other : changed) {
+                Lum::Error(other->source, other->text + "it is not what the app saved");
+                KeepAside(other->path, "it is not what the app saved");
+            }
+            _isWorthBackingUp = version.path == _path;
+            return data;
+        }
     }
-    // The file is gone or was moved aside: the backup is the newest whole version.
-    auto backup =
-        ReadOrKeepAside(_backupPath, "DataPersistenceManager.LoadBackup", "Error Loading Backup Saved Data: ");
-    return backup ? std::move(backup) : std::make_unique<SaveData>();
+    for (const Version* version : changed) {
+        if (auto data = ReadOrKeepAside(version->path, version->source, version->text)) {
+            KeepCopyAside(version->path, "it is not what the app saved");
+            return data;
+        }
+    }
+    return std::make_unique<SaveData>();
+}
+
+void SaveFile::ReadDigests() {
+    _digests.clear();
+    const std::optional<QByteArray> text = TryReadFile(_digestPath);
+    if (!text)
+        return;
+    static const QRegularExpression kDigest("^[0-9a-f]{64}$");
+    const QList<QByteArray> lines = text->size() <= 4096 ? text->trimmed().split('\n') : QList<QByteArray>();
+    if (lines.isEmpty() ||
+        !std::ranges::all_of(lines, [](const QByteArray& line) { return kDigest.match(line).hasMatch(); })) {
+        KeepAside(_digestPath, "it is no list of digests");
+        return;
+    }
+    _digests = lines;
+}
+
+bool SaveFile::IsWritten(const QByteArray& bytes) const {
+    return _digests.isEmpty() || _digests.contains(Digest(bytes));
 }
 
 void SaveFile::Save(const SaveData& data) {
@@ -129,7 +182,26 @@ void SaveFile::Flush() {
 }
 
 void SaveFile::Write(const QByteArray& bytes, const std::optional<WriteFault>& fault) {
-    WriteFileSafely(_path, bytes, _isWorthBackingUp ? _backupPath : QString(), fault);
+    // Such a file would not load again, and its backup, the older version, would be lost with it at the next save.
+    if (bytes.size() > kLargestDataFile)
+        throw FileError(_path, QString("The save of %1 MiB would be larger than a file that the app reads")
+                                   .arg(bytes.size() / (1024 * 1024)));
+    // Only a version that the app wrote, or loaded, takes the backup's place.
+    const std::optional<QByteArray> current = _isWorthBackingUp ? TryReadFile(_path) : std::nullopt;
+    const bool isBackedUp = current && current->size() <= kLargestDataFile && IsWritten(*current);
+
+    QList<QByteArray> digests{Digest(bytes)};
+    if (isBackedUp)
+        digests << Digest(*current);
+    for (const QByteArray& digest : _digests) {
+        if (!digests.contains(digest) && digests.size() < kDigestsKept)
+            digests << digest;
+    }
+    WriteFileSafely(_digestPath, digests.join('\n') + '\n', {}, fault);
+    _digests = digests;
+    if (isBackedUp)
+        WriteFileSafely(_backupPath, *current, {}, fault);
+    WriteFileSafely(_path, bytes, {}, fault);
     _isWorthBackingUp = true;
 }
 

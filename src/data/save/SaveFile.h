@@ -14,6 +14,11 @@ struct SaveData;
 
 /// The save file and its backup. Whatever interrupts a save, one of the two stays readable, and a file that failed to
 /// load never takes the backup's place: it is moved aside, whole. Failures are logged, not thrown.
+///
+/// Beside them, "SaveData.json.sha256" lists the SHA-256 digests of the last versions that the app wrote, newest
+/// first, one in hexadecimal on each line; it is written before them. A file whose digest is not listed has changed
+/// since, so the other is taken; it is moved aside when the other is, and copied aside when neither is listed, which
+/// most likely means that the list itself was damaged. Without a list, as after an older version, both count.
 class SaveFile {
 public:
     explicit SaveFile(const QString& folder);
@@ -32,13 +37,18 @@ public:
 private:
     struct Writer;
 
-    /// On either thread; throws.
+    /// On either thread, one at a time; throws.
     void Write(const QByteArray& bytes, const std::optional<WriteFault>& fault);
     void WriteInBackground();
+    /// Whether a version of the file is one that the app wrote, or came from it when there is no list.
+    bool IsWritten(const QByteArray& bytes) const;
+    void ReadDigests();
 
     QString _path;
     QString _backupPath;
+    QString _digestPath;
     std::atomic<bool> _isWorthBackingUp = false;
+    QList<QByteArray> _digests; ///< Of the versions written, newest first; touched by one write at a time.
     std::unique_ptr<Writer> _writer;
 };
 

@@ -26,6 +26,7 @@ void SegmentationData::Describe(JsonFields& f) {
     f("NumLaunchesForCurrentAppVersion", NumLaunchesForCurrentAppVersion);
     f("PlayerEmailId", PlayerEmailId);
     f("PlayerName", PlayerName);
+    f.Others(OtherMembers);
 }
 
 } // namespace Quor::Tumbo

@@ -2,6 +2,7 @@
 
 #include "messages/shared/UnlockEnums.h"
 #include "platform/dates/DateTime.h"
+#include "platform/json/JsonValue.h"
 #include "platform/json/OrderedMap.h"
 
 namespace Quor::Tumbo {
@@ -32,6 +33,8 @@ struct SegmentationData {
     std::optional<QString> PlayerEmailId;
     std::optional<QString> PlayerName;
 
+    /// What the file held that this version does not know, written back as it came.
+    JsonValue::Object OtherMembers;
     void Describe(JsonFields& f);
 };
 

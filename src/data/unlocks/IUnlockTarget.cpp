@@ -6,7 +6,7 @@ namespace Quor::Tumbo {
 
 IUnlockTarget* IUnlockTarget::Connected() {
     auto* target = dynamic_cast<IUnlockTarget*>(EngineLink::Instance());
-    return target && target->TargetRobot() ? target : nullptr;
+    return target && target->HasTargetRobot() ? target : nullptr;
 }
 
 } // namespace Quor::Tumbo

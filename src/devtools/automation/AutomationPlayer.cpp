@@ -15,6 +15,28 @@ QString BesideScript(const QString& script, const QString& suffix) {
     return file.dir().filePath(file.completeBaseName() + suffix);
 }
 
+/// The script that a line of the list names, if it and what is written beside it lie inside the data folder, also
+/// once the links on the way there are followed.
+std::optional<QString> ScriptInDataFolder(const QString& line) {
+    const QString folder = QDir::cleanPath(AutomationPath({}));
+    const QString script = QDir::cleanPath(AutomationPath(line));
+    if (!script.startsWith(folder + '/'))
+        return std::nullopt;
+    QString existing = QFileInfo(script).path();
+    while (!QFileInfo::exists(existing))
+        existing = QFileInfo(existing).path();
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    const QString realExisting = QFileInfo(existing).canonicalFilePath();
+    if (realExisting != realFolder && !realExisting.startsWith(realFolder + '/'))
+        return std::nullopt;
+    return script;
+}
+
+void ReportLine(qsizetype number, const QString& line, const char* fault) {
+    qWarning("%s line %lld, %s: %s; the smoke test fails", AutomationPlayer::AUTOMATION_KICK_OFF_FILE,
+             static_cast<long long>(number), qUtf8Printable(line), fault);
+}
+
 } // namespace
 
 void AutomationPlayer::PlayFile(const QString& path, unsigned playCount, const Callback<void()>& clickBeforePlay,
@@ -30,8 +52,8 @@ void AutomationPlayer::PlayFile(const QString& path, unsigned playCount, const C
 
 void AutomationPlayer::RegisterSmokeTestFile() {
     if (const QString path = AutomationPath(AUTOMATION_KICK_OFF_FILE); QFile::exists(path)) {
-        PlayMultiFile(path);
         onDonePlaying += {this, &AutomationPlayer::CleanUp};
+        PlayMultiFile(path);
     }
 }
 
@@ -39,6 +61,7 @@ void AutomationPlayer::Stop() {
     qInfo("AutomationPlayer, Stop");
     _steps.clear();
     _scripts.clear();
+    _scriptLines.clear();
     _timePassedSinceLast = 0;
     _isPlaying = false;
     onDonePlaying();
@@ -62,15 +85,29 @@ void AutomationPlayer::PlayMultiFile(const QString& configurationPath) {
     qInfo("AutomationPlayer PlayMultiFile");
     _isSmokeTest = true;
     _numPlayTimes = 1;
-    for (const QString& line : ReadLines(configurationPath)) {
-        if (line.trimmed().isEmpty())
+    const QStringList lines = ReadLines(configurationPath);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (lines[index].trimmed().isEmpty())
             continue;
-        _scripts << AutomationPath(line);
-        QDir().mkpath(BesideScript(_scripts.back(), "_Results"));
+        const std::optional<QString> script = ScriptInDataFolder(lines[index]);
+        if (!script) {
+            ReportLine(index + 1, lines[index], "it lies outside the data folder and is not played");
+            _hasFailed = true;
+            continue;
+        }
+        _scripts << *script;
+        _scriptLines << ScriptLine{index + 1, lines[index]};
+        QDir().mkpath(BesideScript(*script, "_Results"));
     }
-    _scriptsToPass = _scripts.size();
     _script = -1;
-    StartNextPlayFile();
+    // A run that has nothing to play ends at once, or it would never end.
+    if (_scripts.isEmpty()) {
+        qWarning("%s lists no script that can be played; the smoke test fails", AUTOMATION_KICK_OFF_FILE);
+        _hasFailed = true;
+        Stop();
+    } else if (!StartNextPlayFile()) {
+        Stop();
+    }
 }
 
 bool AutomationPlayer::StartNextPlayFile() {
@@ -79,6 +116,10 @@ bool AutomationPlayer::StartNextPlayFile() {
         return false;
     AutomationFileIO(ResultsPath("_Results.log")).Clear();
     _steps = AutomationFileIO(_scripts[_script]).ReadFileEvents();
+    if (_isSmokeTest && _steps.empty() && _script < _scriptLines.size()) {
+        ReportLine(_scriptLines[_script].number, _scriptLines[_script].text, "it has no step");
+        _hasFailed = true;
+    }
     _nextStep = 0;
     _timePassedSinceLast = 0;
     _isPlaying |= !_steps.empty();
@@ -95,8 +136,7 @@ void AutomationPlayer::PlayUserEvent(const std::shared_ptr<AutomationStep>& step
 void AutomationPlayer::FinishScript() {
     _screenshotNumber = 1;
     AutomationFileIO(ResultsPath("_Results.log")).WriteResults(_steps);
-    if (std::ranges::all_of(_steps, &AutomationStep::Passed))
-        --_scriptsToPass;
+    _hasFailed |= !std::ranges::all_of(_steps, &AutomationStep::Passed);
     if (StartNextPlayFile())
         return;
     if (--_numPlayTimes == 0) {
@@ -116,13 +156,14 @@ void AutomationPlayer::CleanUp() {
     QFile::remove(AutomationPath(AUTOMATION_KICK_OFF_FILE));
     QFile::remove(AutomationPath(AutomationVerify::HIDDEN_BUTTON_NAME_FILE));
     _scripts.clear();
+    _scriptLines.clear();
     qInfo("AutomationPlayer Done with playback");
     Routines::Start(this, QuitWhenSettled());
 }
 
 Routine AutomationPlayer::QuitWhenSettled() {
     co_await Until([this] { return !_verify.HasPendingWork(); });
-    FrameLoop::RequestQuit(_scriptsToPass == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    FrameLoop::RequestQuit(_hasFailed ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 } // namespace Quor::Tumbo

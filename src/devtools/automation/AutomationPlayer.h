@@ -16,7 +16,8 @@ public:
     /// A count of 0 repeats it until it is stopped.
     void PlayFile(const QString& path, unsigned playCount, const Callback<void()>& clickBeforePlay,
                   SetVisibleDelegate setVisible);
-    /// Starts the smoke test, if one has been left. It quits with the exit code 0 only if every step passed.
+    /// Starts the smoke test, if one has been left. It quits with the exit code 0 only if every step passed; a list
+    /// that names nothing to play, or a script that lies outside the data folder, fails it.
     void RegisterSmokeTestFile();
     void Stop();
     bool Playing() const { return _isPlaying; }
@@ -44,9 +45,16 @@ private:
     unsigned _numPlayTimes = 0;
     bool _isPlaying = false;
 
+    /// Where each script of a smoke test is named in its list.
+    struct ScriptLine {
+        qsizetype number;
+        QString text;
+    };
+
     bool _isSmokeTest = false;
+    QList<ScriptLine> _scriptLines;
     int _screenshotNumber = 1;
-    qsizetype _scriptsToPass = 0;
+    bool _hasFailed = false;
 };
 
 } // namespace Quor::Tumbo

@@ -18,6 +18,12 @@ std::optional<float> ParseNumber(const QString& text) {
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+/// A wait or a press, which must end for a script to end.
+std::optional<float> ParseSeconds(const QString& text) {
+    const auto seconds = ParseNumber(text);
+    return seconds && *seconds <= AutomationStep::kLongestSeconds ? seconds : std::nullopt;
+}
+
 std::optional<AutomationStep::Action> ParseAction(const QString& kind, const QString& info) {
     if (kind == "text")
         return TextStep{info};
@@ -32,7 +38,7 @@ std::optional<AutomationStep::Action> ParseAction(const QString& kind, const QSt
             return std::nullopt;
         numbers.push_back(*number);
     }
-    if (kind == "click" && numbers.size() == 1)
+    if (kind == "click" && numbers.size() == 1 && ParseSeconds(info.section(':', 1)))
         return ButtonStep{id, numbers.front()};
     if (kind == "value")
         return ValueStep{id, numbers};
@@ -64,7 +70,7 @@ std::optional<AutomationStep> AutomationStep::BuildFromStorage(const QString& li
         qWarning("StepBuilder User event is invalid : %s", qUtf8Printable(line));
         return std::nullopt;
     }
-    const auto time = ParseNumber(line.section(':', 0, 0));
+    const auto time = ParseSeconds(line.section(':', 0, 0));
     const auto action = ParseAction(line.section(':', 1, 1), line.section(':', 2));
     if (!time || !action)
         return std::nullopt;

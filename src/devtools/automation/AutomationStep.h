@@ -40,6 +40,9 @@ enum class StepStatus { NotRan, Passed, Failed };
 struct AutomationStep {
     using Action = std::variant<ButtonStep, TextStep, ValueStep, ScreenStep>;
 
+    /// The longest wait before a step, and the longest press: a line with more is no step, so that every script ends.
+    static constexpr float kLongestSeconds = 3600;
+
     /// Nothing for a line that is no step.
     static std::optional<AutomationStep> BuildFromStorage(const QString& line);
     QString StorageString() const;

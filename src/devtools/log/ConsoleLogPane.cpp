@@ -54,8 +54,14 @@ void ConsoleLogPane::Initialize(const QStringList& textChunks, LabelPool* textLa
     StartRoutine(ScrollToBottom());
 }
 
+// Lines that all fit count as at the bottom, though the view reads them from the top, so that the next line that
+// overflows is followed.
+bool ConsoleLogPane::IsAtBottom() const {
+    return ScrollPosition() < kBottom || _scrollRectLayoutTextContainer->height() <= _textScrollRect->height();
+}
+
 void ConsoleLogPane::SetText(const QStringList& textChunks) {
-    const bool wasAtBottom = ScrollPosition() < kBottom;
+    const bool wasAtBottom = IsAtBottom();
     ReturnLabelsToPool();
     CreateLabelsForText(textChunks);
     if (wasAtBottom)
@@ -63,7 +69,7 @@ void ConsoleLogPane::SetText(const QStringList& textChunks) {
 }
 
 void ConsoleLogPane::AppendLog(const QString& line) {
-    const bool wasAtBottom = ScrollPosition() < kBottom;
+    const bool wasAtBottom = IsAtBottom();
     if (_newestTextLabel && line.size() + RawTextOf(_newestTextLabel).size() + 1 <= kLabelCharLimit)
         SetRawText(_newestTextLabel, RawTextOf(_newestTextLabel) + line + "\n");
     else

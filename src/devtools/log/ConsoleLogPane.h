@@ -57,6 +57,7 @@ protected:
 
 private:
     QQmlListProperty<ConsoleLogToggle> ToggleList() { return {this, &_logToggles}; }
+    bool IsAtBottom() const;
     void CreateLabelsForText(const QStringList& textChunks);
     void CreateNewTextLabel(const QString& text);
     Routine ScrollToBottom();

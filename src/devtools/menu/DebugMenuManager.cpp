@@ -5,9 +5,9 @@
 #include "devtools/menu/RunningGamePause.h"
 #include "engine/console/DevFlags.h"
 #include "engine/link/EngineLink.h"
+#include "games/framework/IChallengeHost.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/Scene.h"
-#include "robot/HubWorldBase.h"
 #include "ui/buttons/TumboButtonLegacy.h"
 
 namespace Quor::Tumbo {
@@ -25,7 +25,7 @@ bool DebugMenuManager::DebugButtonShown() {
 }
 
 GameBase* DebugMenuManager::GetCurrChallenge() {
-    const HubWorldBase* hub = HubWorldBase::Instance();
+    const IChallengeHost* hub = IChallengeHost::Find();
     return hub ? hub->GetChallengeInstance() : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "devtools/menu/RunningGamePause.h"
 
 #include "games/framework/GameBase.h"
+#include "games/framework/IChallengeHost.h"
 #include "messages/shared/ActivityEnums.h"
 #include "platform/core/Runtime.h"
-#include "robot/HubWorldBase.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -24,7 +24,7 @@ public:
 
 private:
     static GameBase* Game() {
-        const HubWorldBase* hub = HubWorldBase::Instance();
+        const IChallengeHost* hub = IChallengeHost::Find();
         return hub ? hub->GetChallengeInstance() : nullptr;
     }
 };

@@ -19,7 +19,7 @@ AudioManagerStatics& Statics() {
 
 } // namespace
 
-AudioManager* AudioManager::Live() {
+AudioManager* AudioManager::Find() {
     return Statics().instance;
 }
 
@@ -37,7 +37,7 @@ void AudioManager::OnDestroy() {
 }
 
 AudioSource* AudioManager::PlayAudioClip(const QUrl& clip) {
-    AudioManager* manager = Live();
+    AudioManager* manager = Find();
     if (!manager) {
         Statics().logger.Warn("AudioManager is null");
         return nullptr;
@@ -50,7 +50,7 @@ AudioSource* AudioManager::PlayAudioClip(const QUrl& clip) {
 }
 
 void AudioManager::Stop() {
-    if (AudioManager* manager = Live())
+    if (AudioManager* manager = Find())
         manager->_audioSource->Stop();
     else
         Statics().logger.Warn("AudioManager is null");

@@ -19,7 +19,7 @@ public:
     /// The source that plays it, or null, with a warning, when there is no player.
     static AudioSource* PlayAudioClip(const QUrl& clip);
     static void Stop();
-    static AudioManager* Live();
+    static AudioManager* Find();
 
 protected:
     void OnEnable() override;

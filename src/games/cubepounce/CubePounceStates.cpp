@@ -86,6 +86,8 @@ void CubePounceStateResetPoint::Enter() {
         screen->SetInfoTitleText("#cubePounce.header.pushCubeTowardTumbo");
     if (ICubePounceScreen* pounceScreen = game.PounceScreen())
         pounceScreen->HideInfoSlide();
+    _enteredAt_s = Time::Now();
+    UpdateHint();
     if (game.CubeSeenRecently()) {
         CubeReturned();
         if (!game.WithinDistance(Zone::InPlay, DistanceType::Loose))
@@ -168,6 +170,7 @@ void CubePounceStateResetPoint::TurnToCube() {
 
 void CubePounceStateResetPoint::Update() {
     CubePounceState::Update();
+    UpdateHint();
     CubePounceGame& game = *_CubePounceGame;
     if (_GetUnreadyInProgress || _LookForCubeInProgress)
         return;
@@ -212,8 +215,27 @@ void CubePounceStateResetPoint::TryCreep() {
         Machine()->SetNextState(std::make_shared<CubePounceStateCreep>(creep));
 }
 
+// A cube pulled away too soon is said at once; otherwise, after a while, where the robot needs the cube.
+void CubePounceStateResetPoint::UpdateHint() {
+    QString hint;
+    if (_pulledAway)
+        hint = "cubePounce.hint.pulledAway";
+    if (Time::Now() - _enteredAt_s > kHintDelay_s)
+        hint = _CubePounceGame->CubeSeenRecently() ? "cubePounce.hint.closer" : "cubePounce.hint.showCube";
+    ICubePounceScreen* pounceScreen = _CubePounceGame->PounceScreen();
+    if (hint == _shownHint || !pounceScreen)
+        return;
+    _shownHint = hint;
+    if (hint.isEmpty())
+        pounceScreen->HideInfoSlide();
+    else
+        pounceScreen->ShowInfoSlide(hint);
+}
+
 void CubePounceStateResetPoint::Exit() {
     CancelCallbacks({&_getReadyDone, &_turnDone, &_getUnreadyDone, &_lookForDone});
+    if (ICubePounceScreen* pounceScreen = _CubePounceGame->PounceScreen(); pounceScreen && !_shownHint.isEmpty())
+        pounceScreen->HideInfoSlide();
     CubePounceState::Exit();
 }
 
@@ -245,7 +267,7 @@ void CubePounceStatePause::Update() {
     CubePounceState::Update();
     CubePounceGame& game = *_CubePounceGame;
     if (!game.CubeSeenRecently() || !game.WithinDistance(Zone::Pounceable, DistanceType::Loose)) {
-        Machine()->SetNextState(std::make_shared<CubePounceStateResetPoint>(false));
+        Machine()->SetNextState(std::make_shared<CubePounceStateResetPoint>(false, true));
         return;
     }
     if (game.WithinDistance(Zone::MousetrapClose, DistanceType::Exact))
@@ -285,6 +307,8 @@ void CubePounceStateAttempt::Exit() {
 
 void CubePounceStateFakeOut::Enter() {
     CubePounceState::Enter();
+    if (IGameScreen* screen = Screen())
+        screen->SetInfoTitleText("#cubePounce.header.fakeout");
     _CubePounceGame->SetInFakeout(true);
     _fakeDone = {Life(), [this](bool) { Machine()->SetNextState(std::make_shared<CubePounceStatePause>()); }};
     if (const RobotPtr robot = CurrentRobot())

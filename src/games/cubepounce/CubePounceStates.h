@@ -32,8 +32,12 @@ public:
     static constexpr const char* kCubePounceResetPoint = "cube_pounce_satte_reset_point";
     static constexpr float kHeadAngleFactor = -0.65f;
 
-    explicit CubePounceStateResetPoint(bool overrideReadyAnimComplete = false)
-        : _GetReadyAnimCompleted(overrideReadyAnimComplete) {}
+    /// How long the robot waits for the cube before it says how to help.
+    static constexpr float kHintDelay_s = 8;
+
+    /// `pulledAway`: the cube was taken out of the pounce zone while the robot waited to pounce.
+    explicit CubePounceStateResetPoint(bool overrideReadyAnimComplete = false, bool pulledAway = false)
+        : _GetReadyAnimCompleted(overrideReadyAnimComplete), _pulledAway(pulledAway) {}
 
     void Enter() override;
     void Update() override;
@@ -46,8 +50,12 @@ private:
     void CubeInRange();
     void TurnToCube();
     void TryCreep();
+    void UpdateHint();
 
     bool _GetReadyAnimCompleted;
+    bool _pulledAway;
+    float _enteredAt_s = 0;
+    QString _shownHint;
     bool _GetReadyAnimInProgress = false;
     bool _CubeIsValid = false;
     bool _CubeInActiveRange = true;

@@ -58,6 +58,7 @@ void DroneModeControlsSlide::Awake() {
     _headLiftToggleButton->Initialize({}, "head_lift_toggle_button", _kLumViewControllerName);
     for (QuitMinigameButton* quit : {_quitDroneModeButton, _quitDroneModeButtonNight}) {
         quit->Initialize(false);
+        quit->OverrideModalText({}, "droneMode.quitView.description", {}, {});
         quit->SetLumEventViewController(_kLumViewControllerName);
         quit->QuitGameConfirmed += {this, [this] { OnQuitConfirmed(); }};
     }

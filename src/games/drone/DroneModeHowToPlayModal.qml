@@ -142,7 +142,13 @@ DroneModeHowToPlayModal {
                             Cube { anchors.centerIn: parent; width: 180; height: 180; color: Look.sky }
                             Icon { anchors.centerIn: parent; name: "bounding-box"; size: 250; color: Look.mint }
                         }
-                        IconBadge { anchors.verticalCenter: parent.verticalCenter; name: "moon-stars-fill"; color: "#7CFF9E"; size: 140 }
+                        // The night-vision button as it looks by day, beside what it becomes.
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: Look.smallGap
+                            IconBadge { name: "brightness-high-fill"; color: Look.sun; size: 140 }
+                            IconBadge { name: "moon-stars-fill"; color: "#7CFF9E"; size: 140 }
+                        }
                     }
                 }
             }

@@ -1,13 +1,13 @@
 #include "games/framework/GameConditions.h"
 
 #include "games/framework/GameBase.h"
-#include "robot/HubWorldBase.h"
+#include "games/framework/IChallengeHost.h"
 
 namespace Quor::Tumbo {
 namespace {
 
 const GameBase* RunningGame() {
-    const HubWorldBase* hub = HubWorldBase::Instance();
+    const IChallengeHost* hub = IChallengeHost::Find();
     return hub ? hub->GetChallengeInstance() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// One side's portrait and lives. The side whose turn it is stands out; the other is smaller and paler.
+// One side's portrait, name and lives. The side whose turn it is stands out and says so; the other is smaller.
 MemoryMatchLivesWidget {
     id: widget
 
@@ -12,7 +12,7 @@ MemoryMatchLivesWidget {
     width: 500
     height: 330
     scale: myTurn ? 1 : 0.7
-    opacity: myTurn ? 1 : 0.5
+    opacity: myTurn ? 1 : 0.85
 
     Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
     Behavior on opacity { NumberAnimation { duration: Look.quick } }
@@ -33,11 +33,11 @@ MemoryMatchLivesWidget {
             width: 140
             height: 140
         }
-        HeadingLabel {
+        Column {
             anchors { left: face.right; right: parent.right; leftMargin: Look.smallGap; rightMargin: Look.gap; verticalCenter: face.verticalCenter }
-            text: "#memoryMatchGame.label.myTurn"
-            maxLines: 2
-            visible: widget.myTurn
+
+            HeadingLabel { width: parent.width; text: widget.name; maxLines: 1 }
+            BodyLabel { width: parent.width; text: "#memoryMatchGame.label.myTurn"; maxLines: 1; visible: widget.myTurn }
         }
         CountPips {
             id: hearts

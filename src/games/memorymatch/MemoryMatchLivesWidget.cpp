@@ -21,4 +21,9 @@ void MemoryMatchLivesWidget::SetPortrait(const QUrl& portrait) {
     _portraitImage->SetSprite(portrait);
 }
 
+void MemoryMatchLivesWidget::SetName(const QString& name) {
+    if (std::exchange(_name, name) != name)
+        emit nameChanged();
+}
+
 } // namespace Quor::Tumbo

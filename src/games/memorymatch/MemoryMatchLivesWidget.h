@@ -19,23 +19,28 @@ class MemoryMatchLivesWidget : public SceneObject {
     Q_PROPERTY(Quor::Tumbo::SegmentedBar* livesCountBar MEMBER _livesCountBar REQUIRED)
     Q_PROPERTY(bool myTurn READ MyTurn NOTIFY turnChanged)
     Q_PROPERTY(int lives READ Lives NOTIFY livesChanged)
+    Q_PROPERTY(QString name READ Name NOTIFY nameChanged)
 
 public:
     void UpdateStatus(int lives, int maxLives);
     void SetTurn(bool isMyTurn);
     void SetPortrait(const QUrl& portrait);
+    void SetName(const QString& name);
+    const QString& Name() const { return _name; }
     bool MyTurn() const { return _myTurn; }
     int Lives() const { return _lives; }
 
 signals:
     void turnChanged();
     void livesChanged();
+    void nameChanged();
 
 private:
     TumboImage* _portraitImage = nullptr;
     SegmentedBar* _livesCountBar = nullptr;
     bool _myTurn = false;
     int _lives = 0;
+    QString _name;
 };
 
 } // namespace Quor::Tumbo

@@ -68,6 +68,11 @@ void MemoryMatchTurnSlide::SetPortraits(const QUrl& player, const QUrl& tumbo) {
     _tumboWidget->SetPortrait(tumbo);
 }
 
+void MemoryMatchTurnSlide::SetNames(const QString& player, const QString& tumbo) {
+    _playerWidget->SetName(player);
+    _tumboWidget->SetName(tumbo);
+}
+
 void MemoryMatchTurnSlide::ShowEndGame(const QUrl& portrait) {
     Show(_playerShown, false);
     Show(_tumboShown, false);

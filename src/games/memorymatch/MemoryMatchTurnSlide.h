@@ -44,6 +44,7 @@ public:
     void HidePlayPatternButton();
     void ShowEndGame(const QUrl& portrait);
     void SetPortraits(const QUrl& player, const QUrl& tumbo);
+    void SetNames(const QString& player, const QString& tumbo);
 
     bool PlayerShown() const { return _playerShown; }
     bool TumboShown() const { return _tumboShown; }

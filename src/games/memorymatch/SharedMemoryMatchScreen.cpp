@@ -1,5 +1,8 @@
 #include "games/memorymatch/SharedMemoryMatchScreen.h"
 
+#include "data/save/DataPersistenceManager.h"
+#include "engine/localization/Localization.h"
+
 #include "games/memorymatch/MemoryMatchTurnSlide.h"
 #include "games/screen/SharedMinigameView.h"
 #include "games/screen/slides/ShowTumboCubeSlide.h"
@@ -14,8 +17,12 @@ bool SharedMemoryMatchScreen::ShowTurnSlide() {
         return false;
     _turnSlide = qobject_cast<MemoryMatchTurnSlide*>(
         _view->ShowFullScreenGameStateSlide(_prefabs.turnSlide, "MemoryMatch_turn_slide"));
-    if (_turnSlide)
+    if (_turnSlide) {
         _turnSlide->SetPortraits(_view->PlayerPortrait(), _view->TumboPortrait());
+        const QString name = DataPersistenceManager::Instance().Profile().ProfileName.value_or("");
+        _turnSlide->SetNames(name.isEmpty() ? Localization::Get("memoryMatchGame.label.you") : name,
+                             Localization::Get("name.tumbo"));
+    }
     return _turnSlide;
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/events/GameEventManager.h"
 #include "engine/localization/BadWordsFilterManager.h"
+#include "games/framework/SpeechAnimations.h"
 #include "games/performances/TumboPerformsGame.h"
-#include "games/saytext/SayTextSlide.h"
 #include "messages/actions/ExpressionActions.h"
 #include "platform/core/Random.h"
 #include "platform/math/VectorUtil.h"
@@ -75,9 +75,11 @@ void TumboPerformsTumboManager::RunPayload() {
     }
     SetStateReactionLock(StateReactionLock::Locked);
     if (!IsTumboReadyToPerform()) {
+        SetWaitingForTumbo(true);
         _timer.Start(kRetrySeconds, {this, &TumboPerformsTumboManager::RunPayload}, kEditorTimerId);
         return;
     }
+    SetWaitingForTumbo(false);
     _initialPoseRotation = robot->Rotation();
     SetStateTumbo(StateTumbo::Acting);
     switch (_queuedPayload->Data()->Category) {
@@ -96,6 +98,7 @@ void TumboPerformsTumboManager::RunPayload() {
 void TumboPerformsTumboManager::StopCurrentAction() {
     _queuedPayload.reset();
     _timer.Stop(kEditorTimerId);
+    SetWaitingForTumbo(false);
     if (const RobotPtr robot = Robot())
         robot->CancelAction(RobotActionType::UNKNOWN);
     SetStateTumbo(StateTumbo::Ready);
@@ -117,6 +120,11 @@ bool TumboPerformsTumboManager::IsTumboReadyToPerform() const {
     const RobotPtr robot = Robot();
     return robot && robot->CurrentReactionTrigger() == ReactionTrigger::NoneTrigger &&
            robot->TreadState() == OffTreadsState::OnTreads && !IsRobotOnCharger();
+}
+
+void TumboPerformsTumboManager::SetWaitingForTumbo(bool waiting) {
+    if (std::exchange(_waitingForTumbo, waiting) != waiting)
+        WaitingForTumboChanged(waiting);
 }
 
 bool TumboPerformsTumboManager::IsRobotOnCharger() const {
@@ -154,7 +162,7 @@ void TumboPerformsTumboManager::SayText(const QString& text) {
         return;
     }
     GameEventManager::Instance().FireGameEvent(GameEvent::OnTumboSayText);
-    const auto [getIn, getOut] = SayTextSlide::SetGetInOutTriggers(int(sentence.toUcs4().size()), _sayTextMaxLimit);
+    const auto [getIn, getOut] = SetGetInOutTriggers(int(sentence.toUcs4().size()), _sayTextMaxLimit);
     using namespace ExternalInterface;
     SayTextWithIntent say;
     say.Initialize(sentence.toStdString(), AnimationTrigger::TumboSaysSpeakLoop, SayTextIntent::Tumbo_Says, true);

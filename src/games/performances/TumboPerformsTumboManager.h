@@ -33,6 +33,8 @@ public:
 
     /// The item has finished and the robot faces where it did before it.
     Event<> OnAnimationComplete;
+    /// An item waits for the robot to be put down on its wheels, off the charger; or it waits no more.
+    Event<bool> WaitingForTumboChanged;
 
     void StartPlayingPayload(PayloadPtr payload, bool isPlaylist);
     /// Forgets the item and turns the robot back, without telling anyone.
@@ -43,6 +45,7 @@ public:
     bool IsTumboInterrupted() const;
     bool IsTumboReadyToPerform() const;
     bool IsRobotOnCharger() const;
+    void SetWaitingForTumbo(bool waiting);
     StateTumbo GetStateTumbo() const { return _tumboState; }
     void SetStateTumbo(StateTumbo state);
     void SetStateReactionLock(StateReactionLock state);
@@ -66,6 +69,7 @@ private:
     RobotPtr Robot() const;
 
     StateTumbo _tumboState = StateTumbo::Ready;
+    bool _waitingForTumbo = false;
     QPointer<TumboPerformsGame> _tumboPerformsGame;
     TimerUtil& _timer;
     PayloadPtr _queuedPayload;

@@ -82,6 +82,7 @@ void TumboPerformsUI::Initialize(TumboPerformsGame* game) {
     _timer = {};
     _performer = std::make_unique<TumboPerformsTumboManager>(game, _timer, _sayTextInputField->CharacterLimit());
     _performer->OnAnimationComplete += {this, &TumboPerformsUI::HandlePlayingAnimationComplete};
+    _performer->WaitingForTumboChanged += {this, &TumboPerformsUI::HandleWaitingForTumbo};
 
     _addItemButtonInstance = Scene::Instantiate<TumboButton>(_addButtonPrefab, _playListAnchors.value(0));
     if (_addItemButtonInstance) {
@@ -129,6 +130,7 @@ void TumboPerformsUI::OnDestroy() {
     if (_performer) {
         _performer->CleanUp();
         _performer->OnAnimationComplete.RemoveAll(this);
+        _performer->WaitingForTumboChanged.RemoveAll(this);
     }
     if (PauseManager* pause = PauseManager::Instance())
         pause->OnTumboSleepCancelled.RemoveAll(this);
@@ -355,6 +357,14 @@ void TumboPerformsUI::SetPreviewSayText(const QString& text, PayloadOrigin origi
     SetStatePlay(StatePlay::PlayOne);
     CalculateAddPlusButtonVisibility(true);
     RestartWiggleTimer();
+}
+
+// While the robot is lifted or on its charger, the show says what it needs; then what the robot does.
+void TumboPerformsUI::HandleWaitingForTumbo(bool waiting) {
+    if (waiting)
+        _talentPreviewInProgressText->SetKey("tumboPerforms.putTumboDown");
+    else if (_previewPayload)
+        _talentPreviewInProgressText->SetKey(_previewPayload->Data()->ActiveKey());
 }
 
 void TumboPerformsUI::PlayPayload(const PayloadPtr& payload) {

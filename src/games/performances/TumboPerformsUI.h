@@ -119,6 +119,7 @@ public:
     QChar HandleInputValidation(const QString& input, int charIndex, QChar addedChar) const;
     void HandleOnTextFieldSubmit(const QString& text);
     void HandlePlayingAnimationComplete();
+    void HandleWaitingForTumbo(bool waiting);
     void HandleTumboSleepCancelled();
 
     // States

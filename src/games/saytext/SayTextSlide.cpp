@@ -4,6 +4,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/localization/BadWordsFilterManager.h"
 #include "engine/localization/Localization.h"
+#include "games/framework/SpeechAnimations.h"
 #include "games/saytext/TumboSaysGame.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/reports/BehaviorReports.h"
@@ -24,15 +25,6 @@ using ReactionHandler = Callback<void(const ExternalInterface::ReactionTriggerTr
 
 } // namespace
 
-std::pair<AnimationTrigger, AnimationTrigger> SayTextSlide::SetGetInOutTriggers(int textLength, int maxLength) {
-    const int step = maxLength / kGetInOutSteps;
-    if (textLength > 2 * step)
-        return {AnimationTrigger::TumboSaysSpeakGetInLong, AnimationTrigger::TumboSaysSpeakGetOutLong};
-    if (textLength > step)
-        return {AnimationTrigger::TumboSaysSpeakGetInMedium, AnimationTrigger::TumboSaysSpeakGetOutMedium};
-    return {AnimationTrigger::TumboSaysSpeakGetInShort, AnimationTrigger::TumboSaysSpeakGetOutShort};
-}
-
 void SayTextSlide::Initialize(TumboSaysGame* game) {
     _tumboSaysGame = game;
 }
@@ -44,6 +36,7 @@ void SayTextSlide::Awake() {
     UpdateTotalSparkCount();
     _costLabel->SetPlainText(Localization::GetNumber(_sayCost));
     _textInput->onValueChanged += {this, &SayTextSlide::HandleOnTextFieldChange};
+    _textInput->onSubmit += {this, &SayTextSlide::HandleSubmit};
     _textInput->onValidateInput = {this, &SayTextSlide::HandleInputValidation};
     _textInput->onSelect += {this, &SayTextSlide::OnSelect};
     EngineLink::Instance()->AddCallback(ReactionHandler{this, &SayTextSlide::HandleRobotReactionaryBehavior});
@@ -53,6 +46,7 @@ void SayTextSlide::Awake() {
 void SayTextSlide::OnDestroy() {
     _focusRoutine.Stop();
     _textInput->onValueChanged.RemoveAll(this);
+    _textInput->onSubmit.RemoveAll(this);
     _textInput->onSelect.RemoveAll(this);
     _textInput->onValidateInput = {};
     EngineLink::Instance()->RemoveCallback(ReactionHandler{this, &SayTextSlide::HandleRobotReactionaryBehavior});
@@ -162,6 +156,21 @@ void SayTextSlide::HandleBadWordDone() {
 void SayTextSlide::HandleOnTextFieldChange(const QString& inputText) {
     _textFieldEmpty = inputText.isEmpty();
     SetButtonInteractivity();
+    _charactersLeftLabel->SetPlainText(Localization::GetWithArgs("tumboSays.charactersLeft", {CharactersLeft()}));
+    emit textChanged();
+}
+
+// The return key says the sentence whenever the button would.
+void SayTextSlide::HandleSubmit(const QString& /*inputText*/) {
+    if (_sayTextButton->Interactable())
+        HandleSayTextButton();
+}
+
+int SayTextSlide::CharactersLeft() const {
+    // The template asks before its field is set.
+    if (!_textInput)
+        return 0;
+    return std::max(0, _textInput->CharacterLimit() - int(_textInput->Text().size()));
 }
 
 QChar SayTextSlide::HandleInputValidation(const QString& /*input*/, int /*charIndex*/, QChar addedChar) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "messages/shared/AnimationEnums.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
 #include "robot/model/RobotTypes.h"
@@ -34,15 +33,17 @@ class SayTextSlide : public SceneObject {
     Q_PROPERTY(QString sparkItemId MEMBER _sparkItemId)
     Q_PROPERTY(int sayCost MEMBER _sayCost)
     Q_PROPERTY(Quor::Tumbo::TumboText* costLabel MEMBER _costLabel REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboText* charactersLeftLabel MEMBER _charactersLeftLabel REQUIRED)
     /// What the template shows while the robot speaks, in place of the field and the button.
     Q_PROPERTY(bool playingSayAnimation READ PlayingSayAnimation NOTIFY playingChanged)
     Q_PROPERTY(bool notEnoughSparks READ NotEnoughSparks NOTIFY sparksChanged)
+    /// How many more characters the field takes, and whether the limit is near enough to say so.
+    Q_PROPERTY(int charactersLeft READ CharactersLeft NOTIFY textChanged)
+    Q_PROPERTY(bool showsCharactersLeft READ ShowsCharactersLeft NOTIFY textChanged)
 
 public:
-    static constexpr int kGetInOutSteps = 3;
-
-    /// The get-in and get-out animations for a sentence of so many characters, in a field that holds `maxLength`.
-    static std::pair<AnimationTrigger, AnimationTrigger> SetGetInOutTriggers(int textLength, int maxLength);
+    /// From this many characters left on, the field says how many.
+    static constexpr int kCharactersLeftShown = 10;
 
     void Initialize(TumboSaysGame* game);
     /// The keyboard waits until the child taps the field.
@@ -52,6 +53,8 @@ public:
     bool PlayingSayAnimation() const { return _playingSayAnimation; }
     bool NotEnoughSparks() const { return _notEnoughSparks; }
     int SparksInInventory() const { return _sparksInInventory; }
+    int CharactersLeft() const;
+    bool ShowsCharactersLeft() const { return _textInput && CharactersLeft() <= kCharactersLeftShown; }
 
     void UpdateTotalSparkCount();
     void SetButtonInteractivity();
@@ -62,6 +65,7 @@ public:
 signals:
     void playingChanged();
     void sparksChanged();
+    void textChanged();
 
 protected:
     void Awake() override;
@@ -73,6 +77,7 @@ private:
     void HandleSayTextDone(bool success);
     void HandleBadWordDone();
     void HandleOnTextFieldChange(const QString& inputText);
+    void HandleSubmit(const QString& inputText);
     QChar HandleInputValidation(const QString& input, int charIndex, QChar addedChar) const;
     void OnSelect();
     void HandleRobotReactionaryBehavior(const ExternalInterface::ReactionTriggerTransition& message);
@@ -87,6 +92,7 @@ private:
     QString _sparkItemId = "spark";
     int _sayCost = 0;
     TumboText* _costLabel = nullptr;
+    TumboText* _charactersLeftLabel = nullptr;
 
     int _sparksInInventory = 0;
     QPointer<TumboSaysGame> _tumboSaysGame;

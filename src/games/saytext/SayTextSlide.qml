@@ -14,6 +14,7 @@ SayTextSlide {
     sparkItemId: "spark"
     sayCost: 10
     costLabel: cost
+    charactersLeftLabel: left
     anchors.fill: parent
 
     Card {
@@ -47,6 +48,14 @@ SayTextSlide {
                 placeholder: "#tumboSays.placeholder"
                 visible: !slide.playingSayAnimation
             }
+            CaptionLabel {
+                id: left
+                visible: !slide.playingSayAnimation && slide.showsCharactersLeft
+                color: Look.softInk
+                Layout.alignment: Qt.AlignRight
+                Layout.fillWidth: false
+                maxLines: 1
+            }
             RowLayout {
                 visible: !slide.playingSayAnimation
                 Layout.alignment: Qt.AlignRight
@@ -76,7 +85,8 @@ SayTextSlide {
                                 id: price
                                 anchors.centerIn: parent
                                 spacing: 4
-                                Picture { name: "spark"; width: 44; height: 44 }
+                                // Drawn in ink as the other prices are, since the spark's own gold is the badge's.
+                                Icon { name: "stars"; size: 44; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
                                 CaptionLabel { id: cost; anchors.verticalCenter: parent.verticalCenter; Layout.fillWidth: false; maxLines: 1; bold: true }
                             }
                         }

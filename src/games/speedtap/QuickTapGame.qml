@@ -1,6 +1,6 @@
 import Tumbo.Games
 
-// Speed tap: its states draw on the shared minigame screen, with these six slides of its own.
+// Speed tap: its states draw on the shared minigame screen, with these seven slides of its own.
 SpeedTapGame {
     playerTapSlidePrefab: "SpeedTapPlayerTapConfirmSlide.qml"
     playerTapRoundBeginSlidePrefab: "PlayerTapNewRoundSlide.qml"
@@ -8,4 +8,5 @@ SpeedTapGame {
     numPlayersSelectSlidePrefab: "SpeedTapNumPlayerTypeSelectSlide.qml"
     speedTapRoundBeginSlidePrefab: "SpeedTapRoundBeginSlide.qml"
     speedTapRoundEndSlidePrefab: "SpeedTapRoundEndSlide.qml"
+    handPromptSlidePrefab: "SpeedTapHandPromptSlide.qml"
 }

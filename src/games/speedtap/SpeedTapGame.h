@@ -24,6 +24,7 @@ class SpeedTapGame : public GameBase {
     Q_PROPERTY(QUrl waitForTumboSlidePrefab MEMBER _WaitForTumboSlidePrefab REQUIRED)
     Q_PROPERTY(QUrl numPlayersSelectSlidePrefab MEMBER _NumPlayersSelectSlidePrefab REQUIRED)
     Q_PROPERTY(QUrl speedTapRoundBeginSlidePrefab MEMBER _SpeedTapRoundBeginSlidePrefab REQUIRED)
+    Q_PROPERTY(QUrl handPromptSlidePrefab MEMBER _handPromptSlidePrefab REQUIRED)
     Q_PROPERTY(QUrl speedTapRoundEndSlidePrefab MEMBER _SpeedTapRoundEndSlidePrefab REQUIRED)
 
 public:
@@ -84,6 +85,7 @@ public:
     DefaultSpeedTapRules* GetCurrentRules() const { return Rules.get(); }
     const QUrl& SpeedTapNumPlayersSelectSlidePrefab() const { return _NumPlayersSelectSlidePrefab; }
     const QUrl& SpeedTapRoundBeginSlidePrefab() const { return _SpeedTapRoundBeginSlidePrefab; }
+    const QUrl& HandPromptSlidePrefab() const { return _handPromptSlidePrefab; }
     const QUrl& SpeedTapRoundEndSlidePrefab() const { return _SpeedTapRoundEndSlidePrefab; }
 
     float BaseMatchChance = 0;
@@ -115,6 +117,7 @@ private:
     MusicStateWrapper _BetweenRoundsMusic;
     QUrl _PlayerTapSlidePrefab, _PlayerTapRoundBeginSlidePrefab, _WaitForTumboSlidePrefab;
     QUrl _NumPlayersSelectSlidePrefab, _SpeedTapRoundBeginSlidePrefab, _SpeedTapRoundEndSlidePrefab;
+    QUrl _handPromptSlidePrefab;
     bool _WantsHideRoundLabel = false;
     std::unique_ptr<ISpeedTapScreen> _tapScreen;
 };

@@ -48,8 +48,8 @@ void SpeedTapBeginRound::Enter() {
 void SpeedTapBeginRound::Update() {
     if (Time::Now() - timerStart < kWaitTime)
         return;
-    if (IGameScreen* screen = Screen())
-        screen->HideGameStateSlide();
+    // The announcement gives way to what to do, which stays while the round's hands are played.
+    _SpeedTapGame->ShowSlide(_SpeedTapGame->HandPromptSlidePrefab(), "speedTap_hand_prompt_slide");
     _SpeedTapGame->ResetScore();
     Machine()->SetNextState(std::make_shared<SpeedTapHandCubesOff>());
 }
@@ -208,8 +208,10 @@ void SpeedTapHandReactToPoint::Enter() {
     GameAudioClient::SetMusicState(game.BetweenRoundsMusic().Music());
     GameAudioClient::PostSFXEvent(SfxSound::Gp_Shared_Round_End);
     game.EndCurrentRound();
-    if (IGameScreen* screen = Screen())
+    if (IGameScreen* screen = Screen()) {
         screen->SetInfoTitleText({});
+        screen->HideGameStateSlide();
+    }
     const bool gameComplete = game.IsGameComplete();
     ShowCubeReaction();
     if (gameComplete) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hub/home/HubModals.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/world/HubDialogs.h"
-#include "hub/world/INeedsHubView.h"
 #include "messages/shared/NeedsEnums.h"
 #include "ui/alerts/controllers/ChallengeStartEdgeCaseAlertController.h"
 

@@ -1,7 +1,7 @@
 #include "hub/onboarding/HubScreenStaging.h"
 
 #include "hub/care/NeedsMetersWidget.h"
-#include "hub/world/INeedsHubView.h"
+#include "hub/home/INeedsHubView.h"
 #include "platform/scene/Scene.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/dialogs/BaseView.h"

@@ -1,11 +1,12 @@
 import Tumbo.Ui
 import Tumbo.Hub
 
-// The hub screen's star bar. While a crate is on its way, the crate comes down in the middle of the screen.
+// The hub screen's star bar. When a level is complete its row fills, and then a crate comes down in the middle of the
+// screen. A touch on the bar or on the day's crate tells what they are for.
 StarBar {
     id: bar
 
-    readonly property bool crateShown: currentState === StarBar.CRATE || currentState === StarBar.PRE_BLING
+    readonly property bool crateShown: crateComing
 
     canTriggerOnboarding: true
     crateAnchor: earnedCrate
@@ -15,12 +16,19 @@ StarBar {
 
     Panel {
         id: pill
+        objectName: "star_bar"
         width: stars.width + 2 * Look.gap
         height: parent.height
         radius: Look.round
         color: Look.shade
 
-        StarRow { id: stars; anchors.centerIn: parent; earned: bar.stars; count: bar.starsForLevel }
+        StarRow { id: stars; anchors.centerIn: parent; earned: bar.litStars; count: bar.starsForLevel }
+        TooltipGenericBaseDataComponent {
+            hitArea: pill
+            preferredDir: TooltipWidget.Up
+            headerLocKeys: ["hub.stars.tip.title"]
+            bodyLocKeys: ["hub.stars.tip.body"]
+        }
     }
     TumboImage {
         id: earnedCrate
@@ -30,6 +38,13 @@ StarBar {
         height: 96
         anchors.verticalCenter: parent.verticalCenter
         sprite: "art/crate.svg"
+
+        TooltipGenericBaseDataComponent {
+            hitArea: earnedCrate
+            preferredDir: TooltipWidget.Up
+            headerLocKeys: ["hub.stars.crate.tip.title"]
+            bodyLocKeys: ["hub.stars.crate.tip.body"]
+        }
     }
     Item {
         // Over the whole hub screen, not the bar alone.

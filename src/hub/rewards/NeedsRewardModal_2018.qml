@@ -141,13 +141,6 @@ NeedsRewardModal_2018 {
                         anchors.fill: parent
                         visible: false
 
-                        TumboImage {
-                            anchors.centerIn: parent
-                            width: 250
-                            height: 250
-                            sprite: "art:controls/disc"
-                            color: Look.faded(Look.mint, 0.3)
-                        }
                         TumboImage { id: unlockIcon; anchors.centerIn: parent; width: 230; height: 230; preserveAspect: true }
                     }
                 }

@@ -77,6 +77,7 @@ void StarBar::Update() {
     HoldSequence(!isHalted && IsSequenceState(_currentState));
     if (!isHalted)
         RefreshStateLogic(Time::Delta());
+    FollowFill();
 }
 
 void StarBar::RefreshStateLogic(float deltaTime) {
@@ -117,7 +118,24 @@ void StarBar::FollowStars() {
         return;
     _stars = stars;
     _starsForLevel = forLevel;
+    FollowFill();
     emit starsChanged();
+}
+
+// A completed level fills its row star by star, and then the crate comes down: the engine has already begun the next
+// level, whose stars the row shows again once the crate has opened.
+float StarBar::FillSeconds() const {
+    return float(RowSize() - _fillFrom) * kSecondsPerStar;
+}
+
+void StarBar::FollowFill() {
+    const bool isFilling = _currentState == RewardState::CRATE;
+    const int lit = isFilling ? std::min(RowSize(), _fillFrom + 1 + int(_timeInState_sec / kSecondsPerStar)) : _stars;
+    if (std::exchange(_litStars, lit) != lit)
+        emit starsChanged();
+    const bool isCrateComing = isFilling && _timeInState_sec >= FillSeconds();
+    if (std::exchange(_isCrateComing, isCrateComing) != isCrateComing)
+        emit crateComingChanged();
 }
 
 // States
@@ -162,7 +180,7 @@ bool StarBar::StateTransition() {
     case RewardState::BLING:
         return _timeInState_sec >= _blingDuration_sec && ChangeState(RewardState::CRATE);
     case RewardState::CRATE:
-        return _timeInState_sec >= _crateDuration_sec && ChangeState(RewardState::MODAL);
+        return _timeInState_sec >= FillSeconds() + _crateDuration_sec && ChangeState(RewardState::MODAL);
     case RewardState::MODAL:
         return (!_needsModal || _needsModal->IsFullyClosed()) && ChangeState(RewardState::IDLE);
     case RewardState::ONBOARDING_WAIT_FOR_FILL:
@@ -183,6 +201,9 @@ void StarBar::EnterState() {
     _timeInState_sec = 0;
     HoldSequence(IsSequenceState(_currentState));
     switch (_currentState) {
+    case RewardState::CRATE:
+        _fillFrom = std::min(_litStars, RowSize() - 1);
+        break;
     case RewardState::MODAL:
         SetCubeHasBeenEarned(true);
         OpenRewardsModal();

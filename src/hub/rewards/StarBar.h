@@ -32,6 +32,10 @@ class StarBar : public SceneObject {
     /// Stars of the level under way, and how many make it.
     Q_PROPERTY(int stars READ Stars NOTIFY starsChanged)
     Q_PROPERTY(int starsForLevel READ StarsForLevel NOTIFY starsChanged)
+    /// What the row lights: the stars, or, once a level is complete, the row filling up star by star.
+    Q_PROPERTY(int litStars READ LitStars NOTIFY starsChanged)
+    /// Whether the big crate is down over the hub screen, which it is once the row has filled.
+    Q_PROPERTY(bool crateComing READ IsCrateComing NOTIFY crateComingChanged)
 
 public:
     enum class RewardState : int32_t {
@@ -54,6 +58,8 @@ public:
     RewardState CurrentState() const { return _currentState; }
     int Stars() const { return _stars; }
     int StarsForLevel() const { return _starsForLevel; }
+    int LitStars() const { return _litStars; }
+    bool IsCrateComing() const { return _isCrateComing; }
 
     void RequestStarStatus();
     void HandleStarStatus(const ExternalInterface::StarStatus& message);
@@ -67,6 +73,7 @@ public:
 signals:
     void currentStateChanged();
     void starsChanged();
+    void crateComingChanged();
 
 protected:
     void Awake() override;
@@ -88,6 +95,10 @@ private:
     void HoldSequence(bool held);
     void ShowCatcher(bool shown);
     void FollowStars();
+    /// The row's places, of which there is one even before the engine has said how many.
+    int RowSize() const { return std::max(_starsForLevel, 1); }
+    float FillSeconds() const;
+    void FollowFill();
 
     QQuickItem* _blingAnchor = nullptr;
     QUrl _blingPrefab;
@@ -108,6 +119,10 @@ private:
     static constexpr int kMostStarsShown = 10;
     int _stars = 0;
     int _starsForLevel = 0;
+    static constexpr float kSecondsPerStar = 0.35f;
+    int _fillFrom = 0; ///< The stars lit when the crate's sequence began.
+    int _litStars = 0;
+    bool _isCrateComing = false;
 };
 
 } // namespace Quor::Tumbo

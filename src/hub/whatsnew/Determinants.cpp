@@ -10,8 +10,6 @@
 namespace Quor::Tumbo {
 namespace {
 
-constexpr double kDaysPerYear = 365.25;
-
 double DaysSince(DateTime from, const DeterminantFacts& facts) {
     return (facts.startOfToday - from).TotalDays();
 }
@@ -64,8 +62,8 @@ bool ComparingDeterminant::CompareDays(double days, double limit) const {
 }
 
 bool DeterminantAge::Holds(const DeterminantFacts& facts) const {
-    const double limit = std::trunc(AgeToCompare) * kDaysPerYear;
-    return CompareDays(DaysSince(facts.birthdate, facts), limit);
+    // The whole years, in whole days as the segmentation counts them: 13 years are 4748 days.
+    return CompareDays(DaysSince(facts.birthdate, facts), SegmentationService::YearsToDays(int(AgeToCompare)));
 }
 
 void DeterminantAge::Describe(JsonFields& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/challenges/ChallengeManager.h"
+#include "games/framework/IChallengeHost.h"
 #include "hub/world/HubFreeplay.h"
 #include "hub/world/HubLinks.h"
 #include "hub/world/ScriptedTrickHost.h"
@@ -27,7 +28,7 @@ class HardSparkStartedByEngine;
 
 /// The hub: it lives while a robot is connected, opens the hub screen, starts the challenges that the user chooses or
 /// the robot asks for, and switches the robot's free play.
-class NeedsHub_2018 : public HubWorldBase {
+class NeedsHub_2018 : public HubWorldBase, public IChallengeHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(
@@ -53,7 +54,9 @@ public:
     void DestroyHubWorld() override;
     GameBase* GetChallengeInstance() const override;
     bool CloseChallengeImmediately() override;
-    BlockyardScriptCreator* GetScriptCreatorInstance() const override { return _scriptedTrick.Runner(); }
+    bool RunsScriptedTrick() const override { return GetScriptCreatorInstance(); }
+    /// The runner of the scripted trick that runs, or null.
+    BlockyardScriptCreator* GetScriptCreatorInstance() const { return _scriptedTrick.Runner(); }
     void StartFreeplay() override { _freeplay.Start(); }
     void StopFreeplay() override { _freeplay.Stop(); }
     void StartLoadNeedsHubView(bool transitionToFreeplay, NeedId needWindowToOpen) override;

@@ -1,9 +1,9 @@
 #include "hub/world/ScriptedTrickHost.h"
 
+#include "blocks/tricks/BlockyardScriptCreator.h"
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "engine/localization/Localization.h"
-#include "blocks/tricks/BlockyardScriptCreator.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/reports/ActivityReports.h"
 #include "platform/scene/Scene.h"

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,11 +18,13 @@
 namespace Quor::Tumbo {
 namespace {
 
+constexpr auto kTemporaryEnding = ".tmp";
+
 /// Writes a file beside the target and renames it over the target once it is whole and on the disk.
 class Replacement {
 public:
     Replacement(const QString& path, const std::optional<WriteFault>& fault)
-        : _path(path), _temporary(path + ".tmp"), _fault(fault) {}
+        : _path(path), _temporary(path + kTemporaryEnding), _fault(fault) {}
 
     void Write(const QByteArray& bytes) {
         const QString folder = QFileInfo(_path).absolutePath();
@@ -76,17 +80,64 @@ QByteArray ReadDataFile(const QString& path) {
     return ReadFile(path);
 }
 
-void KeepAside(const QString& path, const QString& reason) {
-    const QString name = QFileInfo(path).fileName();
+namespace {
+
+QString AsidePath(const QString& path) {
     QString aside = path + ".damaged";
     for (int number = 2; QFileInfo::exists(aside); ++number)
         aside = path + ".damaged-" + QString::number(number);
+    return aside;
+}
+
+} // namespace
+
+void KeepAside(const QString& path, const QString& reason) {
+    const QString name = QFileInfo(path).fileName();
+    const QString aside = AsidePath(path);
     if (std::rename(QFile::encodeName(path), QFile::encodeName(aside)) == 0)
         Lum::Error("Files.KeepAside", name + " could not be read (" + reason + "); it is kept as " +
                                           QFileInfo(aside).fileName() + " and the app goes on without it");
     else
         Lum::Error("Files.KeepAside",
                    name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno));
+}
+
+void KeepCopyAside(const QString& path, const QString& reason) {
+    const QString name = QFileInfo(path).fileName();
+    const QString aside = AsidePath(path);
+    if (QFile::copy(path, aside))
+        Lum::Error("Files.KeepAside",
+                   name + " is taken although " + reason + "; a copy of it is kept as " + QFileInfo(aside).fileName());
+    else
+        Lum::Error("Files.KeepAside", name + " is taken although " + reason + ", and no copy could be kept aside");
+}
+
+namespace {
+
+/// The longest beginning of the text, cut between two characters as a reader sees them, that takes at most `bytes`.
+QString CutToBytes(const QString& text, qsizetype bytes) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    qsizetype used = 0;
+    for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+        used += text.mid(end, next - end).toUtf8().size();
+        if (used > bytes)
+            break;
+        end = next;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
+QString NewFilePath(const QString& folder, const QString& stem, const QString& extension) {
+    for (int number = 1;; ++number) {
+        const QString ending = (number == 1 ? QString() : QString(" %1").arg(number)) + extension;
+        const qsizetype room = kLongestFileName - qsizetype(std::strlen(kTemporaryEnding)) - ending.toUtf8().size();
+        const QString name = CutToBytes(stem, room) + ending;
+        if (!QFileInfo::exists(folder + '/' + name))
+            return folder + '/' + name;
+    }
 }
 
 std::optional<QByteArray> TryReadFile(const QString& path) {

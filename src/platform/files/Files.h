@@ -32,6 +32,17 @@ QByteArray ReadDataFile(const QString& path);
 /// that is taken, "<path>.damaged-2" and so on, and logs an error that says where it went. A failure is logged too.
 void KeepAside(const QString& path, const QString& reason);
 
+/// The same, but the file stays where it is and a copy of it is kept aside.
+void KeepCopyAside(const QString& path, const QString& reason);
+
+/// The longest file name, in bytes of UTF-8, that the file systems of phones and desktops take.
+inline constexpr qsizetype kLongestFileName = 255;
+
+/// A path in `folder` that no file has yet: `stem` + `extension`, or with " 2", " 3" and so on after the stem. The
+/// stem is cut between two characters where the name, or that of a safe write's temporary file beside it, would be
+/// longer than kLongestFileName.
+QString NewFilePath(const QString& folder, const QString& stem, const QString& extension);
+
 /// What happens to a file in a safe write, in this order: first to the backup, then to the file itself.
 enum class WriteStep { CreateTemporary, WriteTemporary, FlushTemporary, Replace };
 

@@ -28,6 +28,21 @@ void JsonFields::Add(const char* key, JsonValue value) {
     _written.emplace_back(QString::fromUtf8(key), std::move(value));
 }
 
+void JsonFields::Others(JsonValue::Object& others) {
+    if (IsReading()) {
+        others.clear();
+        for (const auto& [key, value] : _source->Members()) {
+            if (std::ranges::none_of(_known, [&](const char* known) { return key == QLatin1String(known); }))
+                others.emplace_back(key, value);
+        }
+        return;
+    }
+    for (const auto& [key, value] : others) {
+        if (std::ranges::none_of(_written, [&](const JsonValue::Member& member) { return member.first == key; }))
+            _written.emplace_back(key, value);
+    }
+}
+
 JsonValue JsonFields::TakeWritten() {
     return std::move(_written);
 }

@@ -104,10 +104,13 @@ public:
 
     template <class T>
     void operator()(const char* key, T& member) {
-        if (!IsReading())
+        if (!IsReading()) {
             Add(key, ToJson(member));
-        else if (const JsonValue* json = _source->Find(key))
-            Detail::ReadJsonAt(key, *json, member);
+        } else {
+            _known.push_back(key);
+            if (const JsonValue* json = _source->Find(key))
+                Detail::ReadJsonAt(key, *json, member);
+        }
     }
 
     /// A member that a document must give.
@@ -123,7 +126,14 @@ public:
     void ReadOnly(const char* key, const T& value) {
         if (!IsReading())
             Add(key, ToJson(value));
+        else
+            _known.push_back(key);
     }
+
+    /// Last in a description: the members that the record does not know. Reading takes those that no call before
+    /// named, and writing gives them back, so that a record read and written again loses nothing, not even what a
+    /// newer version or a damaged byte put there.
+    void Others(JsonValue::Object& others);
 
     /// A member behind a getter and a setter: `f.Property("data", r.data(), [&](auto v) { r.SetData(v); })`.
     template <class T, class Setter>
@@ -140,6 +150,7 @@ private:
 
     const JsonValue* _source = nullptr;
     JsonValue::Object _written;
+    std::vector<const char*> _known; ///< The keys named while reading.
 };
 
 template <class T>

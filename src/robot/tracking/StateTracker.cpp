@@ -90,7 +90,7 @@ void StateTracker::HandleBehaviorTransition(const ExternalInterface::BehaviorTra
     _facts.currentBehaviorClass = transition.newBehaviorClass();
     _facts.currentBehaviorID = transition.newBehaviorID();
     // A scripted trick shows its own name, whichever behaviours it goes through.
-    if (const HubWorldBase* hub = HubWorldBase::Instance(); !hub || !hub->GetScriptCreatorInstance())
+    if (const HubWorldBase* hub = HubWorldBase::Instance(); !hub || !hub->RunsScriptedTrick())
         _facts.currentBehaviorDisplayNameKey = QString::fromStdString(transition.newBehaviorDisplayKey());
 }
 

@@ -95,8 +95,13 @@ void ModalStack::CreateModal(const ModalQueueData& request) {
     LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForOpen(modal), *modal);
 
     // If its opener has closed it already, nothing would ever lift the veil.
-    if (request.options.overrideBackgroundDim.value_or(modal->DimBackground()) && !modal->IsFullyClosed()) {
+    const bool dims = request.options.overrideBackgroundDim.value_or(modal->DimBackground());
+    if (dims && !modal->IsFullyClosed()) {
         modal->SetDimBackground(true);
+        _dimmer.DimBackground(modal);
+    } else if (!request.options.overrideBackgroundDim && !modal->IsFullyClosed() && CoversAnother(modal)) {
+        // A modal on another dims it, so that the frame and buttons beneath never border the new one.
+        _coveringModals.push_back(modal);
         _dimmer.DimBackground(modal);
     }
     _dimmer.PlaceDimmer();
@@ -137,7 +142,23 @@ void ModalStack::CloseAllModals(bool forceCloseByModal) {
 
 void ModalStack::Remove(BaseModal* modal) {
     std::erase(_openModals, modal);
+    std::erase(_coveringModals, modal);
     _dimmer.TryUnDimBackground(modal);
+    UncoverLoneModals();
+}
+
+bool ModalStack::CoversAnother(const BaseModal* modal) const {
+    const auto self = std::ranges::find(_openModals, modal);
+    return std::any_of(_openModals.begin(), self, [](const BaseModal* open) { return open && !open->IsClosed(); });
+}
+
+void ModalStack::UncoverLoneModals() {
+    for (const auto snapshot = _coveringModals; BaseModal * modal : snapshot) {
+        if (!CoversAnother(modal)) {
+            std::erase(_coveringModals, modal);
+            _dimmer.TryUnDimBackground(modal);
+        }
+    }
 }
 
 void ModalStack::EnsureModalsAreOnTop() {

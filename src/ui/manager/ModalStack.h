@@ -34,10 +34,16 @@ private:
     void CreateModal(const ModalQueueData& request);
     void QueueModal(ModalQueueData request);
     void ClearModalQueue();
+    /// Whether an open modal lies beneath it.
+    bool CoversAnother(const BaseModal* modal) const;
+    /// Lifts the veil of each modal that dims only for what lies beneath it, once nothing does.
+    void UncoverLoneModals();
 
     QQuickItem* _canvas;
     BackgroundDimmer _dimmer;
     std::vector<QPointer<BaseModal>> _openModals;
+    /// Those that dim for the modal beneath them rather than for themselves.
+    std::vector<BaseModal*> _coveringModals;
     std::deque<ModalQueueData> _waitingForOpenQueue;
     bool _isForceCloseAndOpenInProgress = false;
     std::map<QUrl, QString> _authoredNames;

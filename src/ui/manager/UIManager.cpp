@@ -23,7 +23,7 @@ UIManager* UIManager::Instance() {
     return SceneInstance<UIManager>::Get();
 }
 
-UIManager* UIManager::Live() {
+UIManager* UIManager::Find() {
     UIManager* manager = Instance();
     return Scene::IsDestroyed(manager) ? nullptr : manager;
 }
@@ -51,7 +51,7 @@ void UIManager::OnDestroy() {
 }
 
 QQuickItem* UIManager::GetUICanvas() {
-    const UIManager* manager = Live();
+    const UIManager* manager = Find();
     return manager ? manager->_horizontalCanvas : nullptr;
 }
 
@@ -62,7 +62,7 @@ void UIManager::HandleDialogCloseAnimationFinished(BaseDialog* dialog) {
 // Views
 
 void UIManager::RequestView(ViewRequest request) {
-    if (UIManager* manager = Live())
+    if (UIManager* manager = Find())
         manager->TryStartOpenView(std::move(request));
 }
 
@@ -111,7 +111,7 @@ void UIManager::OpenViewNow(const ViewRequest& request) {
 }
 
 void UIManager::CloseCurrentView() {
-    if (const UIManager* manager = Live(); manager && manager->_currentView)
+    if (const UIManager* manager = Find(); manager && manager->_currentView)
         manager->_currentView->CloseDialog();
 }
 
@@ -131,13 +131,13 @@ bool UIManager::IsClosingCurrentView() const {
 // Modals
 
 void UIManager::RequestModal(ModalQueueData request) {
-    if (UIManager* manager = Live())
+    if (UIManager* manager = Find())
         manager->_modals->Request(std::move(request));
 }
 
 void UIManager::OpenAlert(const AlertModalData& data, const ModalPriorityData& priority,
                           Callback<void(AlertModal*)> created, ModalOptions options, bool isConnectToCubeAlert) {
-    const UIManager* manager = Live();
+    const UIManager* manager = Find();
     if (!manager)
         return;
     const AlertModalLoader& loader = AlertModalLoader::Instance();
@@ -171,14 +171,14 @@ BaseModal* UIManager::CurrentModal() const {
 }
 
 QString UIManager::GetTopModalName() {
-    const UIManager* manager = Live();
+    const UIManager* manager = Find();
     return manager && manager->CurrentModal() ? manager->CurrentModal()->objectName() : QString();
 }
 
 // Touch
 
 void UIManager::DisableTouchEvents(const QString& key) {
-    UIManager* manager = Live();
+    UIManager* manager = Find();
     if (!manager)
         return;
     if (!manager->_disableTouchKey.isEmpty()) {

@@ -96,7 +96,7 @@ protected:
 
 private:
     /// The instance, unless it is on its way out: what is opened then would never be closed.
-    static UIManager* Live();
+    static UIManager* Find();
     static void RequestView(ViewRequest request);
     static void RequestModal(ModalQueueData request);
 

@@ -33,6 +33,11 @@ public:
     void Select(int index);
     /// Selects what a row shows, and reports it with a sound.
     void Select(const WheelItem& item);
+    /// What a tap on a row does.
+    Q_INVOKABLE void selectRow(Quor::Tumbo::WheelItem* item) {
+        if (item && item != MiddleItem())
+            Select(*item);
+    }
 
     /// `WheelItem::kBlank` while there are no entries.
     int SelectedItem() const { return getDataIndex(_curSelection); }

@@ -1,6 +1,7 @@
 import Tumbo.Ui
 
-// What both kinds of wheel draw: rows that fade towards the ends, over a band that marks the selected one.
+// What both kinds of wheel draw: rows that fade towards the ends, over a band that marks the selected one. A tap on a
+// row selects it.
 Flickable {
     id: drum
 
@@ -27,6 +28,7 @@ Flickable {
             opacity: Math.min(1 - row.distance * 0.3, (2.5 - row.distance) * 2)
             scale: 1 - row.distance * 0.13
         }
+        MouseArea { anchors.fill: parent; onClicked: drum.parent.selectRow(row) }
     }
 
     anchors.fill: parent

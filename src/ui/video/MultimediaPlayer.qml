@@ -13,9 +13,11 @@ VideoPlayer {
     onPlayRequested: media.play()
     onStopRequested: media.stop()
 
+    AudioOutput { id: sound; volume: player.volume }
+
     MediaPlayer {
         id: media
-        audioOutput: AudioOutput { volume: player.volume }
+        audioOutput: player.audible ? sound : null
         videoOutput: FrameSink { onFrameReady: (frame, seconds) => player.reportFrame(frame, seconds) }
         onErrorOccurred: (error, reason) => player.reportError(reason)
         onMediaStatusChanged: {

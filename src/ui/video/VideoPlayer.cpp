@@ -1,6 +1,8 @@
 #include "ui/video/VideoPlayer.h"
 
 #include "platform/core/Guard.h"
+#include "platform/core/Lum.h"
+#include "platform/text/Format.h"
 
 #include <QFileInfo>
 
@@ -11,10 +13,13 @@ void VideoPlayer::Prepare(const QString& path) {
     _state = State::Preparing;
     _time = 0;
     _texture.SetImage({});
-    if (QFileInfo(path).isFile())
-        emit prepareRequested(QUrl::fromLocalFile(path));
-    else
+    if (QFileInfo(path).isFile()) {
+        _file = QUrl::fromLocalFile(path);
+        emit prepareRequested(_file);
+    } else {
+        _file.clear();
         reportError("There is no such file");
+    }
 }
 
 void VideoPlayer::Play() {
@@ -56,8 +61,20 @@ void VideoPlayer::reportEnd() {
 }
 
 void VideoPlayer::reportError(const QString& reason) {
-    if (std::exchange(_state, State::Stopped) != State::Stopped)
-        Guard([&] { ErrorReceived(reason); });
+    if (_state == State::Stopped)
+        return;
+    if (_audible && !_file.isEmpty()) {
+        Lum::Info("VideoPlayer.reportError", Format("Playing \"{0}\" without sound: {1}", _file.fileName(), reason));
+        _audible = false;
+        emit audibleChanged();
+        emit stopRequested();
+        _state = State::Preparing;
+        _time = 0;
+        emit prepareRequested(_file);
+        return;
+    }
+    _state = State::Stopped;
+    Guard([&] { ErrorReceived(reason); });
 }
 
 } // namespace Quor::Tumbo

@@ -11,6 +11,7 @@ class VideoPlayer : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float volume MEMBER _volume NOTIFY volumeChanged)
+    Q_PROPERTY(bool audible READ Audible NOTIFY audibleChanged)
 
 public:
     /// Stops, and opens the file at its start. `PrepareCompleted` or `ErrorReceived` follows.
@@ -20,6 +21,9 @@ public:
     void SetVolume(float volume);
 
     bool IsPlaying() const { return _state == State::Playing; }
+    /// Whether the sound goes out. A file that fails with it is opened again without, since a machine without a
+    /// working audio output can still show the picture; a second failure is the file's own.
+    bool Audible() const { return _audible; }
     /// The seconds from the video's start to the frame that is shown.
     float PlaybackTime() const { return _time; }
     Texture* GetTexture() { return &_texture; }
@@ -39,11 +43,14 @@ signals:
     void playRequested();
     void stopRequested();
     void volumeChanged();
+    void audibleChanged();
 
 private:
     enum class State { Stopped, Preparing, Prepared, Playing };
 
     State _state = State::Stopped;
+    QUrl _file;
+    bool _audible = true;
     float _volume = 1;
     float _time = 0;
     Texture _texture{0, 0, QImage::Format_RGB32};

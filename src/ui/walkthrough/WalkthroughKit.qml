@@ -76,14 +76,16 @@ OnboardingScriptedStageAsset {
         WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None }
         WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }
 
-        // Under the balloon, or, beside one that stands left of its point and so keeps clear of what lies below, at its
-        // left and level with its lower edge.
+        // Under the balloon, at its right. A balloon that stands left of its point lies in the row of the meters, and
+        // its button goes below that row in the middle of the screen, between the arrows, rather than over a meter.
         PrimaryButton {
             id: goOn
+            objectName: "walkthrough_continue"
             readonly property bool isBeside: balloon.caretEdge === OnboardingBalloon.Right
             visible: false
-            x: balloon.tip.x + balloon.bubbleRect.x + (isBeside ? -width - Look.gap : balloon.bubbleRect.width - width - Look.gap)
-            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? -height : Look.smallGap)
+            x: isBeside ? (room.width - width) / 2 : balloon.tip.x + balloon.bubbleRect.x + balloon.bubbleRect.width - width - Look.gap
+            // beside, clear of the meters' row, which reaches a little below such a balloon
+            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? Look.gap + Look.smallGap : Look.smallGap)
             text: "#button.continue"
         }
         PrimaryButton {

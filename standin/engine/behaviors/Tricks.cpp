@@ -94,9 +94,12 @@ void Tricks::Perform(UnlockId trick) {
                       "behavior.SparkedTrick"});
 }
 
+// From the songs that it knows, which a crate of stars adds to; a robot that knows none hums its first.
 void Tricks::Sing() {
-    const std::vector<UnlockId> songs = AllSongs();
-    const UnlockId song = songs[_songs++ % std::min(kKnownSongs, songs.size())];
+    std::vector<UnlockId> songs = _unlocks.Songs(true);
+    if (songs.empty())
+        songs = {AllSongs().front()};
+    const UnlockId song = songs[_songs++ % songs.size()];
     const std::string name = Plix::EnumName(song);
     const auto id = Plix::ParseEnum<BehaviorID>(name).value_or(BehaviorID::PlayArbitraryAnim);
     const Look look{Expression::Happy, Caption::Singing, "#song." + name.substr(kSongPrefix.size()) + ".Title"};
@@ -118,9 +121,9 @@ void Tricks::AskForGame() {
 
 void Tricks::SendSongs() {
     std::vector<SongUnlockStatus> statuses;
-    const std::vector<UnlockId> songs = AllSongs();
-    for (size_t index = 0; index < songs.size(); ++index)
-        statuses.emplace_back(index < kKnownSongs, Plix::EnumName(songs[index]));
+    const std::vector<UnlockId> known = _unlocks.Songs(true);
+    for (const UnlockId song : AllSongs())
+        statuses.emplace_back(std::ranges::find(known, song) != known.end(), Plix::EnumName(song));
     _bus.Send(SongsList(std::move(statuses)));
 }
 

@@ -10,9 +10,6 @@ namespace Quor::Tumbo::Standin {
 /// the stand-in does a pirouette; a song it sings for a while.
 class Tricks {
 public:
-    /// The songs that the stand-in knows, of all of them in the order of `UnlockId`.
-    static constexpr size_t kKnownSongs = 6;
-
     Tricks(Bus& bus, Behaviors& behaviors, Moves& moves, Needs& needs, Unlocks& unlocks);
 
 private:

@@ -56,7 +56,11 @@ Needs::Needs(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
 
     const auto sendOnboarding = [this] { _bus.Send(WantsNeedsOnboarding(_robot.onboardingStage)); };
     bus.On<GetWantsNeedsOnboarding>(sendOnboarding);
-    bus.On<RegisterOnboardingComplete>([this](const auto& done) { _robot.onboardingStage = done.onboardingStage(); });
+    bus.On<RegisterOnboardingComplete>([this](const auto& done) {
+        _robot.onboardingStage = done.onboardingStage();
+        if (done.finalStage()) // the tutorial's trick fills the play meter, which brings its first crate
+            SetLevel(NeedId::Play, 1);
+    });
     bus.OnConnected([=, this] {
         sendOnboarding();
         if (_robot.isNew)

@@ -52,6 +52,7 @@ Unlocks::Unlocks(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
 std::set<UnlockId> Unlocks::Defaults() {
     std::set<UnlockId> ids(kGames.begin(), kGames.end());
     ids.insert(kTricks.begin(), kTricks.begin() + kDefaultTrickCount);
+    ids.insert(UnlockId::Singing_Camptown); // a robot can sing from the start, and learns more songs from crates
     return ids;
 }
 

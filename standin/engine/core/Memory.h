@@ -58,7 +58,8 @@ struct Memory {
 
 class Journal;
 
-/// Keeps the memory in a file. One that cannot be read gives a new robot.
+/// Keeps the memory in a file. A member that cannot be read keeps its default alone; a file that cannot be read at all
+/// is moved aside, to "state.json.damaged", and gives a new robot.
 class MemoryFile {
 public:
     MemoryFile(std::filesystem::path file, Journal& journal);
@@ -68,6 +69,8 @@ public:
     Memory memory;
 
 private:
+    void KeepAside(const std::string& reason);
+
     std::filesystem::path _file;
     Journal& _journal;
     std::optional<Memory> _saved;

@@ -16,7 +16,6 @@ Demeanor::Demeanor(Bus& bus) : _bus(bus) {
         _shown.reset();
         _pictureSecondsLeft = 0;
     });
-    bus.Every(1, [this] { SendMood(); });
 }
 
 void Demeanor::Describe(World& world, bool driving) const {
@@ -50,12 +49,20 @@ Look Demeanor::Choose(const World& world, bool driving) const {
     return chosen == std::end(looks) ? Look{} : chosen->second;
 }
 
-void Demeanor::SendMood() {
-    const Expression expression = _shown ? _shown->expression : Expression::Neutral;
-    std::vector<float> emotions(Plix::ToUnderlying(EmotionType::Count), 0);
-    emotions[Plix::ToUnderlying(EmotionType::Happy)] =
-        (expression == Expression::Happy) - (expression == Expression::Sad);
-    _bus.Send(MoodState(std::move(emotions)));
+std::vector<float> Demeanor::Emotions(const World& world) {
+    const float happy = float(world.expression == Expression::Happy) - float(world.expression == Expression::Sad);
+    const bool driving = world.caption == Caption::Driving;
+    return {
+        happy,
+        world.onCharger || world.caption == Caption::Resting ? 0.5f : -0.2f,
+        world.lifted ? -0.6f : 0.2f,
+        world.needLevels[0] * 2 - 1,
+        world.needLevels[1] * 2 - 1,
+        driving ? 0.6f : -0.1f,
+        world.shownPerson ? 0.8f : 0.f,
+        0,
+        1 - world.needLevels[2] * 2,
+    };
 }
 
 } // namespace Quor::Tumbo::Standin

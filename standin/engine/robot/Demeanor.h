@@ -29,12 +29,14 @@ public:
 
     /// Goes by the rest of `world`, which must be filled in already.
     void Describe(World& world, bool driving) const;
+    /// One value for each `EmotionType`, from how the robot is: what the app hears as its mood, and the
+    /// visualization shows.
+    static std::vector<float> Emotions(const World& world);
 
 private:
     Look Choose(const World& world, bool driving) const;
     std::array<uint8_t, 1024> _picture{};
     float _pictureSecondsLeft = 0;
-    void SendMood();
 
     Bus& _bus;
     std::optional<Look> _shown;

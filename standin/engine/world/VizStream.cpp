@@ -7,6 +7,7 @@
 #include "messages/viz/VizMemoryMap.h"
 #include "messages/viz/VizRobot.h"
 #include "messages/viz/VizWorld.h"
+#include "standin/engine/robot/Demeanor.h"
 #include "standin/engine/world/Camera.h"
 
 namespace Quor::Tumbo::Standin {
@@ -222,19 +223,8 @@ void VizStream::DescribeSight(const World& world) {
 }
 
 void VizStream::DescribeMind(const World& world) {
-    const float happy = float(world.expression == Expression::Happy) - float(world.expression == Expression::Sad);
+    std::vector<float> emotions = Demeanor::Emotions(world);
     const bool driving = world.caption == Caption::Driving;
-    std::vector<float> emotions{
-        happy,
-        world.onCharger || world.caption == Caption::Resting ? 0.5f : -0.2f,
-        world.lifted ? -0.6f : 0.2f,
-        world.needLevels[0] * 2 - 1,
-        world.needLevels[1] * 2 - 1,
-        driving ? 0.6f : -0.1f,
-        world.shownPerson ? 0.8f : 0.f,
-        0,
-        1 - world.needLevels[2] * 2,
-    };
     std::vector<std::string> events;
     if (const auto reaction = ReactionTo(world.caption))
         events.push_back(*reaction);

@@ -21,12 +21,14 @@ MouseArea {
         radius: Look.smallRadius
         color: button.color
 
-        Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 34 }
+        Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 4; size: 26 }
         CaptionLabel {
             id: label
-            anchors { fill: parent; topMargin: 42; margins: 4 }
+            anchors { fill: parent; topMargin: 30; margins: 4 }
             color: Look.ink
-            fontSize: 25
+            // One size for every button, in every language: the labels wrap at their words and never shrink.
+            fontSize: 20
+            autoSizing: false
             bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -15,10 +15,13 @@ Tabletop {
         sourceComponent: ColumnLayout {
             spacing: Look.smallGap
 
-            // Small enough that the three rows of buttons fit below the table on a 16:9 screen.
+            // Small enough that the three rows of buttons fit below the table on a 16:9 screen. Its height is fixed,
+            // so that the table and the buttons below never move while the robot's words come and go.
             RowLayout {
                 spacing: Look.smallGap
                 Layout.fillHeight: false
+                Layout.preferredHeight: 168
+                Layout.maximumHeight: 168
 
                 Robot {
                     readonly property var moods: ({ sleepy: "tired" })
@@ -52,25 +55,33 @@ Tabletop {
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: parent.height * 0.2 }
                     }
                 }
-                CaptionLabel {
-                    objectName: "tabletop_caption"
-                    text: tabletop.caption
-                    fontSize: 32
-                    Layout.maximumHeight: 260
+                // The bubble keeps its place and size, and its text shrinks to fit it.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
 
-                    // What the robot says stands in a speech bubble that points at it.
-                    Panel {
-                        visible: tabletop.speaking
-                        anchors { fill: parent; margins: -Look.smallGap }
-                        z: -1
-                        radius: Look.smallRadius
-                        color: Look.plum
+                    CaptionLabel {
+                        objectName: "tabletop_caption"
+                        anchors.fill: parent
+                        text: tabletop.caption
+                        fontSize: 32
+                        minimumFontSize: 16
 
-                        Icon {
-                            name: "caret-left-fill"
+                        // What the robot says stands in a speech bubble that points at it.
+                        Panel {
+                            visible: tabletop.speaking
+                            anchors { fill: parent; margins: -Look.smallGap }
+                            z: -1
+                            radius: Look.smallRadius
                             color: Look.plum
-                            size: 48
-                            anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+
+                            Icon {
+                                name: "caret-left-fill"
+                                color: Look.plum
+                                size: 48
+                                anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+                            }
                         }
                     }
                 }
@@ -82,6 +93,7 @@ Tabletop {
                 }
             }
             TableFromAbove {
+                objectName: "tabletop_table"
                 table: tabletop
                 Layout.fillWidth: true
                 Layout.preferredHeight: tabletop.width - 2 * Look.smallGap

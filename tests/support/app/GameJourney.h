@@ -2,6 +2,7 @@
 
 #include "games/framework/GameBase.h"
 #include "games/framework/StateMachine.h"
+#include "games/screen/SharedMinigameView.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "support/app/Journey.h"
 
@@ -31,6 +32,23 @@ protected:
         WaitForText("#sparks.games.title");
         Tap(game);
         WaitForText("#sparks.SparkTumbo");
+    }
+
+    /// Whether the game's screen tells the child what is going on: a slide, or a line above the play.
+    static bool ShowsPromptOrResult() {
+        const G* game = Game();
+        const SharedMinigameView* view = game ? game->SharedMinigameView() : nullptr;
+        if (!view)
+            return false;
+        const QQuickItem* slide = view->CurrentSlide();
+        return (slide && slide->isVisible() && slide->opacity() > 0) || !view->InfoTitleText().isEmpty();
+    }
+
+    /// A step of the game, whose screen must never leave the child without a word; then its screenshot.
+    void GameStep(const QString& name) {
+        if (!ShowsPromptOrResult())
+            Fail("The game's screen says nothing at " + name + ".");
+        Screenshot(name);
     }
 
     /// Whether every hiding of the game screen's quit button found one there: an end that hides it twice, or a slide

@@ -43,6 +43,8 @@ void Journey::BeReturningUser() {
 }
 
 void Journey::WriteDataFile(const QString& path, const QByteArray& contents) {
+    if (path == "SaveData.json")
+        QFile::remove(Folder() + "/SaveData.json.sha256"); // It would tell that the file is not what the app wrote.
     QFile file(Folder() + '/' + path);
     EXPECT_TRUE(QDir().mkpath(QFileInfo(file).path()) && file.open(QFile::WriteOnly) && file.write(contents) >= 0);
 }

@@ -22,6 +22,8 @@ LogWatch::~LogWatch() {
     current = nullptr;
     for (const Tolerated& error : _tolerated)
         EXPECT_FALSE(error.isAwaited) << "No error was logged with: " << qPrintable(error.part);
+    for (const QString& part : _awaitedQtWarnings)
+        ADD_FAILURE() << "Qt gave no warning with: " << qPrintable(part);
 }
 
 void LogWatch::StopAwaitingErrors() {
@@ -52,6 +54,8 @@ bool LogWatch::Mentions(const QString& text) const {
 
 void LogWatch::HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     const auto matches = [&](const QString& part) { return text.contains(part); };
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        current->_awaitedQtWarnings.removeIf(matches);
     if (type == QtDebugMsg || type == QtInfoMsg)
         std::cerr << qPrintable(text) << '\n';
     else if (std::ranges::none_of(current->_allowedQtWarnings + kMachineWarnings, matches))

@@ -17,6 +17,11 @@ public:
     /// For a test that ends early: the expected errors are only allowed from now on.
     void StopAwaitingErrors();
     void AllowQtWarning(const QString& part) { _allowedQtWarnings << part; }
+    /// A warning of Qt that contains `part` must come before the test ends.
+    void ExpectQtWarning(const QString& part) {
+        AllowQtWarning(part);
+        _awaitedQtWarnings << part;
+    }
 
     const std::vector<LumEntry>& Entries() const { return _entries; }
     /// The entries with exactly this name, of any level.
@@ -40,6 +45,7 @@ private:
     std::vector<LumEntry> _entries;
     std::vector<Tolerated> _tolerated;
     QStringList _allowedQtWarnings;
+    QStringList _awaitedQtWarnings;
 };
 
 } // namespace Quor::Tumbo::Testing

@@ -19,6 +19,10 @@ DroneModeCameraFeed {
     clip: true
 
     TumboImage { anchors.fill: parent; solid: true; color: Look.night }
+    // The frame's bands lie under the picture, which covers them wherever it fills the screen; they show only where
+    // a picture of another shape leaves room, in the camera's tint.
+    TumboImage { id: topBand; anchors { left: parent.left; right: parent.right; top: parent.top } height: parent.height / 2; solid: true }
+    TumboImage { id: bottomBand; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height / 2; solid: true }
     Item {
         id: container
         anchors.centerIn: parent
@@ -30,7 +34,9 @@ DroneModeCameraFeed {
             anchors.centerIn: parent
             width: 320
             height: 240
+            // Scaled up many times, so that it is filtered rather than blocky.
             smooth: true
+            antialiasing: true
             material: Material { shader: "TwoColorTint"; parameters: ({_TopColor: "white", _BottomColor: "white"}) }
         }
     }
@@ -43,8 +49,6 @@ DroneModeCameraFeed {
         solid: true
         material: Material { shader: "TwoColorTint"; parameters: ({_TopColor: "transparent", _BottomColor: "transparent"}) }
     }
-    TumboImage { id: topBand; anchors { left: parent.left; right: parent.right; top: parent.top } height: 14; solid: true }
-    TumboImage { id: bottomBand; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 14; solid: true }
     Panel {
         id: focusFrame
         anchors { top: parent.top; topMargin: Look.margin / 2; horizontalCenter: parent.horizontalCenter }

@@ -24,12 +24,15 @@ ShowTumboCubeSlide {
             anchors { left: robot.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: Look.margin }
             spacing: Look.gap
 
-            RowLayout {
+            // The see-through cube lies over the last slot, which is the one still looked for whenever it shows, so
+            // that the row has as many cubes as the game asks for.
+            Item {
                 Layout.alignment: Qt.AlignHCenter
-                spacing: Look.gap
+                implicitWidth: cubes.implicitWidth
+                implicitHeight: cubes.implicitHeight
 
                 RowLayout { id: cubes; spacing: Look.gap }
-                Cube { id: seeThrough; color: Look.stone; opacity: 0.35; Layout.preferredWidth: 190; Layout.preferredHeight: 200 }
+                Cube { id: seeThrough; color: Look.stone; opacity: 0.35; anchors { right: cubes.right; verticalCenter: cubes.verticalCenter } width: 190; height: 200 }
             }
             HeadingLabel { id: label; Layout.fillWidth: true; centered: true; maxLines: 2 }
         }

@@ -58,8 +58,11 @@ NeedsEnergyModal {
             }
         }
         Item {
+            // The cube's charge, or the help without a cube: both belong to the hungry page and go with it.
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: Look.touch + Look.lip
+            opacity: hungry.opacity
+            visible: opacity > 0
 
             Panel {
                 id: bar

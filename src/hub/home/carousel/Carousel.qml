@@ -39,19 +39,33 @@ TumboCarouselButtonManager {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: row.y + row.height + 22
-        spacing: 20
 
         Repeater {
             model: carousel.cardCount
 
-            Panel {
+            // A dot is narrow, but a finger finds it in the whole room beneath the cards.
+            Item {
                 readonly property bool isCurrent: index === carousel.centreIndex
 
-                width: isCurrent ? 48 : 20
+                width: dot.width + 40
                 height: 20
-                color: isCurrent ? Look.cream : Look.faded(Look.cream, 0.35)
 
-                Behavior on width { NumberAnimation { duration: Look.quick } }
+                Panel {
+                    id: dot
+                    anchors.centerIn: parent
+                    width: parent.isCurrent ? 48 : 20
+                    height: 20
+                    color: parent.isCurrent ? Look.cream : Look.faded(Look.cream, 0.35)
+
+                    Behavior on width { NumberAnimation { duration: Look.quick } }
+                }
+                MouseArea {
+                    objectName: "carousel_dot_" + index
+                    anchors.fill: parent
+                    anchors.topMargin: -14
+                    anchors.bottomMargin: -carousel.dotRoom
+                    onClicked: carousel.goToCard(index)
+                }
             }
         }
     }

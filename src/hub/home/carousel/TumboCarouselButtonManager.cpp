@@ -155,6 +155,7 @@ void TumboCarouselButtonManager::HandleBeginDrag() {
     if (TooltipManager* tooltips = TooltipManager::Instance())
         tooltips->HideToolTip();
     _dragOrigin = ScrollRect->HorizontalNormalizedPosition();
+    _dragOriginIndex = RememberedIndex();
     _glide.Kill();
     Timers::Cancel({this, &TumboCarouselButtonManager::SnapWithVelocity});
 }
@@ -167,7 +168,14 @@ void TumboCarouselButtonManager::HandleEndDrag() {
     else if (std::abs(ScrollRect->Velocity().x()) > kMaxSnapVelocity)
         Timers::After(kSnapDelaySeconds, {this, &TumboCarouselButtonManager::SnapWithVelocity});
     else
-        SnapWithVelocity();
+        SnapToNeighbour(ScrollRect->HorizontalNormalizedPosition() > _dragOrigin ? 1 : -1);
+}
+
+// A swipe that is no fling moves one card from where it began, however far it was dragged, and whichever card it
+// left nearest the middle.
+void TumboCarouselButtonManager::SnapToNeighbour(int direction) {
+    if (IsSnapAllowed && _dragOriginIndex >= 0)
+        TweenToButtonIndex(_dragOriginIndex + direction);
 }
 
 void TumboCarouselButtonManager::SnapWithVelocity() {

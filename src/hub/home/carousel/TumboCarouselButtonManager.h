@@ -47,8 +47,10 @@ public:
     bool IsScaleAllowed() const { return _isScaleAllowed; }
     void SetIsScaleAllowed(bool isAllowed);
 
-    /// These two clamp the index.
+    /// These three clamp the index.
     void TweenToButtonIndex(int index, float normalizedOffset = 0);
+    /// What a tap on the card's dot does.
+    Q_INVOKABLE void goToCard(int index) { TweenToButtonIndex(index); }
     void SnapToIndexAndSetFocus(int index);
 
     TumboScrollRect* ScrollRect = nullptr;
@@ -74,6 +76,7 @@ private:
     void HandleEndDrag();
     void SnapWithVelocity();
     void Snap(int direction);
+    void SnapToNeighbour(int direction);
 
     QQuickItem* _carouselScrollingContent = nullptr;
     QUrl _carouselCardData;
@@ -86,6 +89,7 @@ private:
     TumboButton* _freePlayButton = nullptr;
     int _centreIndex = -1;
     float _dragOrigin = 0;
+    int _dragOriginIndex = -1;
     Tween _glide;
     bool _isScaleAllowed = true;
     bool _isInitialized = false;

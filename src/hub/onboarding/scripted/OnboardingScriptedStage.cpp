@@ -1,9 +1,9 @@
 #include "hub/onboarding/scripted/OnboardingScriptedStage.h"
 
 #include "data/onboarding/OnboardingProgress.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 #include "hub/onboarding/OnboardingManager.h"
-#include "hub/world/INeedsHubView.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"

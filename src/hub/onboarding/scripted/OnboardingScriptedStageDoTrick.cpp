@@ -39,7 +39,8 @@ void OnboardingScriptedStageDoTrick::Enter(STATE state) {
     if (view)
         view->SetOnboardingSparksDimmerVisibility(false);
     SetTrickCardEnabled(true);
-    After(kCommonWaitTime, {this, [this] { PointAt(TrickCard(), -10, -300, "onboarding.tricks2018.tap_here"); }});
+    // From the left, over the veiled card beside it, so that the trick's name and price stay in sight.
+    After(kCommonWaitTime, {this, [this] { PointFromLeftAt(TrickCard(), 100, "onboarding.tricks2018.tap_here"); }});
 }
 
 void OnboardingScriptedStageDoTrick::HandleContinueClicked() {

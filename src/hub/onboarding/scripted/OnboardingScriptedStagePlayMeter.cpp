@@ -1,10 +1,10 @@
 #include "hub/onboarding/scripted/OnboardingScriptedStagePlayMeter.h"
 
 #include "hub/care/NeedsMetersWidget.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/home/cards/AnimatedCardBase.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 #include "hub/onboarding/scripted/ScriptedHubParts.h"
-#include "hub/world/INeedsHubView.h"
 #include "robot/HubWorldBase.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
 #include "ui/buttons/TumboButton.h"

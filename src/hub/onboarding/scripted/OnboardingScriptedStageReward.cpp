@@ -1,12 +1,13 @@
 #include "hub/onboarding/scripted/OnboardingScriptedStageReward.h"
 
 #include "hub/care/NeedsMetersWidget.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
 #include "hub/onboarding/scripted/ScriptedHubParts.h"
 #include "hub/rewards/StarBar.h"
-#include "hub/world/INeedsHubView.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
 #include "ui/buttons/TumboButton.h"
+#include "ui/meters/NeedsMeter.h"
 #include "ui/walkthrough/OnboardingScriptedStageAsset.h"
 
 namespace Quor::Tumbo {
@@ -19,10 +20,20 @@ void OnboardingScriptedStageReward::Initialize() {
     if (NeedsMetersWidget* meters = ScriptedHubParts::Meters(NeedsHubView()))
         meters->HighlightSpecificMeter(NeedsMetersWidget::NeedsMeterId::PLAY);
     DimCarousel();
-    After(kCommonWaitTime, {this, [this] {
-                                ThenShowContinueButton(PointAt(ScriptedHubParts::PlayMeter(NeedsHubView()), -40, -90,
-                                                               "onboarding.rewards2018.filling_play_meter_bonus_box"));
-                            }});
+    After(kCommonWaitTime, {this, [this] { PointAtFullPlayMeter(0); }});
+}
+
+// The balloon says that the play meter is full, so it waits for the meter to show it, for a while.
+void OnboardingScriptedStageReward::PointAtFullPlayMeter(float waited) {
+    constexpr float kStep = 0.1f;
+    constexpr float kMostWait = 6;
+    const NeedsMetersWidget* meters = ScriptedHubParts::Meters(NeedsHubView());
+    const NeedsMeter* meter = meters ? meters->Meter(NeedId::Play) : nullptr;
+    if (meter && meter->CurrentValue() < kFullMeter && waited < kMostWait) {
+        After(kStep, {this, [this, waited] { PointAtFullPlayMeter(waited + kStep); }});
+        return;
+    }
+    ThenShowContinueButton(PointAt(meter, -40, -90, "onboarding.rewards2018.filling_play_meter_bonus_box"));
 }
 
 void OnboardingScriptedStageReward::SkipPressed() {

@@ -17,10 +17,15 @@ public:
     OnboardingPhases StageId() const override { return OnboardingPhases::RewardBox_2018; }
     void SkipPressed() override;
 
+    /// What the meter shows when it counts as full.
+    static constexpr float kFullMeter = 0.99f;
+
 protected:
     void Initialize() override;
 
 private:
+    void PointAtFullPlayMeter(float waited);
+
     STATE _State = STATE::SHOW_BALLOON;
 };
 

@@ -1,9 +1,9 @@
 #include "hub/onboarding/scripted/ScriptedHubParts.h"
 
 #include "hub/care/NeedsMetersWidget.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/home/cards/AnimatedCardBase.h"
 #include "hub/home/carousel/TumboCarouselButtonManager.h"
-#include "hub/world/INeedsHubView.h"
 #include "platform/scene/Scene.h"
 #include "ui/buttons/ButtonPressedDimmer.h"
 #include "ui/buttons/TumboButton.h"

@@ -2,9 +2,9 @@
 
 #include "data/onboarding/OnboardingProgress.h"
 #include "hub/care/NeedsMetersWidget.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/onboarding/HubScreenStaging.h"
 #include "hub/onboarding/OnboardingManager.h"
-#include "hub/world/INeedsHubView.h"
 #include "messages/commands/NeedsCommands.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"

@@ -1,9 +1,9 @@
 #include "hub/onboarding/stages/SkipOrContinueStage.h"
 
 #include "data/onboarding/OnboardingProgress.h"
+#include "hub/home/INeedsHubView.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "hub/onboarding/WakeUpAnimation.h"
-#include "hub/world/INeedsHubView.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "platform/core/Lum.h"
@@ -70,8 +70,9 @@ void SkipOrContinueStage::HandleAwake(bool /*success*/) {
 void SkipOrContinueStage::HandleContinueClicked() {
     if (_didSkip || HasEnded())
         return;
-    SkipPressed();
+    // Leaving the stage hides its views, so which one shows is read first.
     const bool isOld = _oldRobotViewInstance->isVisible();
+    SkipPressed();
     Lum::Event("onboarding.skip_status", isOld ? "1" : "0", LumUtil::FormatExtraData("0"));
     if (const RobotPtr robot = CurrentRobot(); robot && isOld) {
         robot->WipeRobotNeedsData();

@@ -20,6 +20,11 @@ QString SettingsVersionsPanel::ShortenData(const QString& data) {
     return data.left(DefaultSettingsValuesConfig::Instance().CharactersOfAppInfoToShow());
 }
 
+QString SettingsVersionsPanel::ShownData(const QString& data) {
+    const QString shortened = ShortenData(data);
+    return shortened.size() < data.size() ? shortened + QChar(0x2026) : shortened;
+}
+
 QString SettingsVersionsPanel::BodyHWVersionToString(int bodyHWVersion) {
     constexpr std::array kLabels{"1.0p", "1.0p", "1.0p", "1.0", "1.0", "1.5a", "1.5c"};
     const bool isKnown = bodyHWVersion >= 0 && bodyHWVersion < std::ssize(kLabels);
@@ -77,10 +82,10 @@ void SettingsVersionsPanel::OnDestroy() {
 }
 
 void SettingsVersionsPanel::ShowRobot(const IRobot& robot) {
-    _tumboVersionLabel->SetFormattingArgs({ShortenData(QString::number(robot.FirmwareVersion()))});
+    _tumboVersionLabel->SetFormattingArgs({ShownData(QString::number(robot.FirmwareVersion()))});
     _serialNumberLabel->SetFormattingArgs({ToText(robot.SerialNumber(), "X8")});
     _tumboColorLabel->SetFormattingArgs({BodyColorToString(robot.BodyColor())});
-    _bodyHWVersionLabel->SetFormattingArgs({ShortenData(BodyHWVersionToString(robot.BodyHWVersion()))});
+    _bodyHWVersionLabel->SetFormattingArgs({ShownData(BodyHWVersionToString(robot.BodyHWVersion()))});
 }
 
 void SettingsVersionsPanel::HandleDeviceDataMessage(const ExternalInterface::DeviceDataMessage& message) {
@@ -89,7 +94,7 @@ void SettingsVersionsPanel::HandleDeviceDataMessage(const ExternalInterface::Dev
                                                       {DeviceDataType::BuildVersion, _appVersionLabel}};
     for (const DeviceDataPair& pair : message.dataList()) {
         if (const auto label = labels.find(pair.dataType()); label != labels.end())
-            label->second->SetFormattingArgs({ShortenData(QString::fromStdString(pair.dataValue()))});
+            label->second->SetFormattingArgs({ShownData(QString::fromStdString(pair.dataValue()))});
         else if (pair.dataType() != DeviceDataType::LastAppRunID)
             Lum::Debug("SettingsVersionsPanel.HandleDeviceDataMessage.UnhandledDataType", EnumName(pair.dataType()));
     }

@@ -38,6 +38,8 @@ class SettingsVersionsPanel : public TabPanel {
 
 public:
     static QString ShortenData(const QString& data);
+    /// The same, with an ellipsis when something was cut off.
+    static QString ShownData(const QString& data);
     /// "1.5a (5)".
     static QString BodyHWVersionToString(int bodyHWVersion);
     static QString BodyColorToString(BodyColor color);

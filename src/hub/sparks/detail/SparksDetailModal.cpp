@@ -9,6 +9,7 @@
 #include "engine/link/EngineLink.h"
 #include "engine/localization/Localization.h"
 #include "games/requests/RequestGameManager.h"
+#include "hub/world/NeedsHub_2018.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/reports/ActivityReports.h"
 #include "messages/shared/EnumConcept.h"
@@ -280,7 +281,7 @@ void SparksDetailModal::DestroyScriptCreator() {
 }
 
 void SparksDetailModal::StopScriptFreeplayTrick() {
-    HubWorldBase* hub = HubWorldBase::Instance();
+    NeedsHub_2018* hub = NeedsHub_2018::Instance();
     if (BlockyardScriptCreator* runner = hub ? hub->GetScriptCreatorInstance() : nullptr)
         runner->StopExecution(false);
 }
@@ -392,8 +393,8 @@ void SparksDetailModal::CleanUp() {
     SparksDetailModalBase::CleanUp();
     if (_doEngineCleanUp)
         RequestGameManager::Instance().EnableRequestGameBehaviorGroups();
-    HubWorldBase* hub = HubWorldBase::Instance();
-    if (!_isSparkingGame && !(hub && hub->GetScriptCreatorInstance()) && _unlockInfo)
+    const HubWorldBase* hub = HubWorldBase::Instance();
+    if (!_isSparkingGame && !(hub && hub->RunsScriptedTrick()) && _unlockInfo)
         StopSparkTrick(true, _doEngineCleanUp, true);
     EngineLink::Instance()->RemoveCallbacks(this);
     UIManager::CloseModalImmediately(_quitConfirmAlertModal);

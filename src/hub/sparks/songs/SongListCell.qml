@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Hub
 
-// One song: its title, or a lock for one that the robot has yet to learn.
+// One song: its title, or a lock for one that the robot has yet to learn. A tap asks the list what it is.
 TumboSingsSongListCell {
     id: cell
 
@@ -18,4 +18,5 @@ TumboSingsSongListCell {
         TumboImage { id: icon; sprite: cell.isLocked ? "icon:lock-fill" : "icon:music-note-beamed"; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
         BodyLabel { id: title; maxLines: 1; color: cell.isLocked ? Look.softInk : Look.ink; text: "#unlockable.TumboSings.SongLocked" }
     }
+    MouseArea { anchors.fill: parent; onClicked: cell.tapped() }
 }

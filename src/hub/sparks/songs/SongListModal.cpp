@@ -43,8 +43,21 @@ void TumboSingsSongListModal::HandleSongsListResponse(const SongsList& message) 
 }
 
 void TumboSingsSongListModal::AddCell(bool isLocked, const QString& title) {
-    if (auto* cell = UIManager::CreateUIElement<TumboSingsSongListCell>(_songListCellPrefab, _listContainerRect))
-        cell->SetSongStatus(isLocked, title);
+    auto* cell = UIManager::CreateUIElement<TumboSingsSongListCell>(_songListCellPrefab, _listContainerRect);
+    if (!cell)
+        return;
+    cell->SetSongStatus(isLocked, title);
+    connect(cell, &TumboSingsSongListCell::tapped, this, [this, cell] { HandleCellTapped(*cell); });
+}
+
+// The robot picks the song that it sings, so a tap tells what the song is rather than playing it.
+void TumboSingsSongListModal::HandleCellTapped(const TumboSingsSongListCell& cell) {
+    if (cell.IsLocked()) {
+        _hintLabel->SetKey("unlockable.TumboSings.SongList.Locked");
+        return;
+    }
+    _hintLabel->SetFormattingArgs({cell.SongTitle()->DisplayText()});
+    _hintLabel->SetKey("unlockable.TumboSings.SongList.Known");
 }
 
 void TumboSingsSongListCell::SetSongStatus(bool isLocked, const QString& songTitle) {

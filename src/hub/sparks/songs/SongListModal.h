@@ -9,6 +9,7 @@ Q_MOC_INCLUDE("ui/text/TumboText.h")
 namespace Quor::Tumbo {
 
 class TumboImage;
+class TumboSingsSongListCell;
 class TumboText;
 
 namespace ExternalInterface {
@@ -22,6 +23,8 @@ class TumboSingsSongListModal : public BaseModal {
     /// A `TumboSingsSongListCell`.
     Q_PROPERTY(QUrl songListCellPrefab MEMBER _songListCellPrefab REQUIRED)
     Q_PROPERTY(QQuickItem* listContainerRect MEMBER _listContainerRect REQUIRED)
+    /// Says what a tapped song is: one that the robot knows, or one that it is still to learn.
+    Q_PROPERTY(Quor::Tumbo::TumboText* hintLabel MEMBER _hintLabel REQUIRED)
 
 public:
     /// Asks the engine for the songs.
@@ -33,9 +36,11 @@ protected:
 private:
     void HandleSongsListResponse(const ExternalInterface::SongsList& message);
     void AddCell(bool isLocked, const QString& title);
+    void HandleCellTapped(const TumboSingsSongListCell& cell);
 
     QUrl _songListCellPrefab;
     QQuickItem* _listContainerRect = nullptr;
+    TumboText* _hintLabel = nullptr;
 };
 
 /// One song of the list.
@@ -54,6 +59,8 @@ public:
 
 signals:
     void lockChanged();
+    /// From the template, when the player taps the song.
+    void tapped();
 
 private:
     TumboText* _songTitle = nullptr;

@@ -8,11 +8,14 @@ TumboSingsSongListModal {
     optionalCloseDialogTumboButton: close
     songListCellPrefab: "SongListCell.qml"
     listContainerRect: list.content
+    hintLabel: card.textLabel
 
     DialogCard {
+        id: card
         implicitWidth: 1400
         height: PhoneScreen.canvasSize.height - 2 * Look.margin
         title: "#unlockable.TumboSings.SongList.Title"
+        text: "#unlockable.TumboSings.SongList.Hint"
         picture: "robot/love"
         haloColor: Look.lilac
 

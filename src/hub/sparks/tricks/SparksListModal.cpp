@@ -81,7 +81,7 @@ void SparksListModal::BuildOnboardingList() {
     std::ranges::copy(unlocks->GetAvailableAndLocked(UnlockableType::Action), std::back_inserter(infos));
     infos = SortedActions(std::move(infos));
     const auto isRollCube = [](const UnlockableInfoPtr& info) { return info->Id.Value() == UnlockId::RollCube; };
-    std::ranges::stable_partition(infos, isRollCube);
+    std::stable_partition(infos.begin(), infos.end(), isRollCube);
     for (const UnlockableInfoPtr& info : infos)
         CreateSparkCell<OnboardingSparksCell>(info, _sparksDetailModalPrefab);
 }

@@ -73,7 +73,7 @@ void NeedSevereAlertController::HandleNeedsBracketChanged(NeedsActionId, NeedId 
 }
 
 void NeedSevereAlertController::ForceNeedSevereAlertPopup() {
-    if (_delayedAlert)
+    if (std::exchange(_delayedAlert, false))
         OpenAlertFor(std::exchange(_delayedNeedId, NeedId::Count));
 }
 

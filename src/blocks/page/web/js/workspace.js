@@ -41,10 +41,38 @@
     const workspace = Blockly.inject('workspace', {
         toolbox: page.catalog.toolboxOf(grammar), renderer: 'zelos', theme, sounds: false, trashcan: false,
         media: 'lib/blockly/media/',
+        // Fields are edited in place, on the block, never in a browser's prompt.
+        modalInputs: false, maxBlocks: page.project.limits.blocks,
         horizontalLayout: grammar === 'h', toolboxPosition: grammar === 'h' ? 'end' : 'start',
         move: {scrollbars: true, drag: true, wheel: true},
         zoom: {controls: false, wheel: false, startScale: Math.max(1, (120 * unit) / 44)},
     });
+
+    // A block dropped near a socket snaps into it: a child's drop is rough. The socket is lit meanwhile (the page's
+    // style), and one dropped further off lies apart and faded, for it never runs.
+    Blockly.config.snapRadius = Blockly.config.connectingSnapRadius = 60;
+
+    function markLooseBlocks() {
+        for (const block of workspace.getAllBlocks(false))
+            block.getSvgRoot().classList.toggle('loose', !block.getParent() && !page.catalog.isHat(block.type));
+    }
+
+    // The hats that listen for a cube's tap do so only while the program runs: the page says so meanwhile.
+    const kTapHats = new Set(['tumbo_when_cube_tapped', 'tumbo_event_on_cube_tap']);
+    function showPlayHint() {
+        const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
+        const hint = $('play-hint');
+        hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
+        // In the workspace's lower left corner, beside the palette, where a program that starts at the top left
+        // seldom reaches.
+        const metrics = workspace.getMetricsManager();
+        const view = metrics.getViewMetrics(false);
+        const corner = metrics.getAbsoluteMetrics();
+        const margin = 32 * unit;
+        hint.style.left = `${corner.left + margin}px`;
+        hint.style.top = `${$('workspace').offsetTop + corner.top + view.height - margin - hint.offsetHeight}px`;
+    }
+    window.addEventListener('resize', () => showPlayHint());
 
     // The bar.
     const $ = (id) => document.getElementById(id);
@@ -57,7 +85,10 @@
 
     const runner = new page.Runner(workspace, bridge, grammar, {
         onBlock: (id, isRunning) => workspace.highlightBlock(isRunning ? id : null),
-        onRunningChanged: (isRunning) => document.body.classList.toggle('running', isRunning),
+        onRunningChanged: (isRunning) => {
+            document.body.classList.toggle('running', isRunning);
+            showPlayHint();
+        },
     });
     const projectJson = () => JSON.stringify(page.project.fromWorkspace(Blockly, workspace,
         grammar === 'h' ? 'horizontal' : 'vertical'));
@@ -66,6 +97,10 @@
 
     let loaded = false;
     workspace.addChangeListener((event) => {
+        if ([Blockly.Events.BLOCK_MOVE, Blockly.Events.BLOCK_CREATE, Blockly.Events.BLOCK_DELETE].includes(event.type)) {
+            markLooseBlocks();
+            showPlayHint();
+        }
         if (!event.isUiEvent && event.type !== Blockly.Events.FINISHED_LOADING && loaded)
             keeper.changed();
     });
@@ -98,10 +133,12 @@
             argString2: name, argUUID: keeper.uuid});
     })));
     onMenu('remix', () => keeper.whenStored(() => keeper.remix(t('workspace.remixName', nameLabel.textContent))));
+    // The app answers whether the file was written.
     onMenu('export', () => keeper.whenSaved(() => {
         bridge.send('tumboExportProject', {argString: keeper.source, argUUID: keeper.uuid,
-            argString2: projectJson()});
-        toast(t('workspace.shared'));
+            argString2: projectJson(),
+            argString3: bridge.callback('shared', (done) => toast(t(done === 'True' ? 'workspace.shared' :
+                'workspace.shareFailed')))});
     }));
     onMenu('delete', () => confirmThen(t('workspace.deleteAsk'), () => keeper.whenSaved(() => {
         runner.abandon();
@@ -110,8 +147,8 @@
         bridge.send('tumboLoadProjectPage');
     })));
 
-    // Small dialogs, all text.
-    function ask(title, value, done) {
+    // Small dialogs, all text. The editor asks through them too, so that no browser dialog ever opens.
+    function ask(title, value, done, cancelled = () => {}) {
         const dialog = $('ask');
         $('ask-title').textContent = title;
         const field = $('ask-field');
@@ -122,10 +159,15 @@
             dialog.classList.remove('open');
             if (field.value.trim())
                 done(field.value.trim());
+            else
+                cancelled();
         };
-        $('ask-cancel').onclick = () => dialog.classList.remove('open');
+        $('ask-cancel').onclick = () => {
+            dialog.classList.remove('open');
+            cancelled();
+        };
     }
-    function confirmThen(question, done) {
+    function confirmThen(question, done, cancelled = () => {}) {
         const dialog = $('confirm');
         $('confirm-text').textContent = question;
         dialog.classList.add('open');
@@ -133,8 +175,18 @@
             dialog.classList.remove('open');
             done();
         };
-        $('confirm-cancel').onclick = () => dialog.classList.remove('open');
+        $('confirm-cancel').onclick = () => {
+            dialog.classList.remove('open');
+            cancelled();
+        };
     }
+    Blockly.dialog.setAlert((message, then) => {
+        toast(message);
+        if (then)
+            then();
+    });
+    Blockly.dialog.setConfirm((message, then) => confirmThen(message, () => then(true), () => then(false)));
+    Blockly.dialog.setPrompt((message, value, then) => ask(message, value, then, () => then(null)));
     let toastTimer = 0;
     function toast(text) {
         const note = $('toast');
@@ -201,16 +253,35 @@
     function put(project, opened) {
         runner.abandon();
         loaded = false;
-        const skipped = page.project.load(Blockly, workspace, project);
-        if (skipped)
-            bridge.send('tumboLumWarn', {argString: 'BlockPage.Load', argString2: `${skipped} blocks left out`});
+        let canSave = true;
+        try {
+            const skipped = page.project.load(Blockly, workspace, project);
+            if (skipped)
+                bridge.send('tumboLumWarn', {argString: 'BlockPage.Load', argString2: `${skipped} blocks left out`});
+        } catch (error) {
+            cannotOpen('BlockPage.OpenJSON', error);
+            canSave = false;
+        }
+        showOpened(Object.assign({canSave}, opened));
+        showFromTopLeft();
+        if (canSave && grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
+            openTutorial();
+    }
+
+    /// A project that the page will not show: the child is told, and the project as it is stored is never saved over.
+    function cannotOpen(source, error) {
+        toast(t('workspace.unreadable'));
+        bridge.send('tumboLumWarn', {argString: source, argString2: String(error && error.message || error)});
+    }
+
+    /// The app hears that the workspace is ready however its project went.
+    function showOpened(opened) {
         keeper.open(opened);
         showName(opened.name);
-        showFromTopLeft();
+        markLooseBlocks();
+        showPlayHint();
         loaded = true;
         bridge.send('tumboWorkspaceLoaded');
-        if (grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
-            openTutorial();
     }
 
     // What the app calls.
@@ -231,19 +302,22 @@
         let canSave = true;
         runner.abandon();
         loaded = false;
+        Blockly.Events.disable();
         try {
             workspace.clear();
-            Blockly.Xml.domToWorkspace(Blockly.utils.xml.textToDom(String(xml)), workspace);
+            const dom = Blockly.utils.xml.textToDom(String(xml));
+            const reason = page.project.xmlRefusal(dom);
+            if (reason)
+                throw new page.project.Unreadable(reason);
+            Blockly.Xml.domToWorkspace(dom, workspace);
         } catch (error) {
+            workspace.clear();
             canSave = false;
-            toast(t('workspace.unreadable'));
-            bridge.send('tumboLumWarn', {argString: 'BlockPage.OpenXML', argString2: String(error.message)});
+            cannotOpen('BlockPage.OpenXML', error);
+        } finally {
+            Blockly.Events.enable();
         }
-        keeper.open({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user',
-            canSave});
-        showName(String(name));
-        loaded = true;
-        bridge.send('tumboWorkspaceLoaded');
+        showOpened({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user', canSave});
     };
     window.newProjectCreated = (uuid, name) => keeper.newProjectCreated(uuid, name);
     window.saveProjectCompleted = () => keeper.saveProjectCompleted();
