@@ -1,9 +1,12 @@
+#include "platform/text/Culture.h"
 #include "support/ui/UiTest.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/text/QuorInfiniteScrollView.h"
 #include "ui/text/QuorTextLegacy.h"
 #include "ui/text/TumboInputFilter.h"
 #include "ui/text/TumboText.h"
+
+#include <QTextLayout>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -78,6 +81,57 @@ TEST_F(Texts, ALabelWrapsThenShrinksAndOnlyThenCutsOff) {
     label->setSize(line);
     Step();
     EXPECT_EQ(label->DrawnFontSize(), 40);
+}
+
+// What the label's glyphs show, line by line, where it wraps.
+QStringList LinesOf(TumboText* label) {
+    QQuickItem* glyphs = nullptr;
+    for (QQuickItem* child : label->childItems()) {
+        if (child->inherits("QQuickText"))
+            glyphs = child;
+    }
+    const QString text = glyphs->property("text").toString();
+    QTextLayout layout(text, glyphs->property("font").value<QFont>());
+    QTextOption option; // Qt Quick's wrap modes are those of its text layout
+    option.setWrapMode(QTextOption::WrapMode(glyphs->property("wrapMode").toInt()));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(glyphs->width());
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+TEST_F(Texts, AWordTooLongForItsLabelBreaksOnlyWhereAHyphenMayStand) {
+    Show(R"(TumboText { objectName: "label"; fontSize: 40; minimumFontSize: 40 })");
+    auto* label = Named<TumboText>("label");
+    const struct {
+        const char* culture;
+        QString text;
+    } kCases[] = {
+        {"de-DE", "Gesichtersucher"},
+        {"de-DE", "Klapperschlangenwürfel"},
+        {"fr-FR", "Chercheur de visages extraordinaires"},
+        {"en-US", "Tumbosupercalifragilistic"},
+    };
+    for (const auto& [culture, text] : kCases) {
+        Culture::SetCurrent(Culture(culture));
+        label->SetPlainText(text);
+        label->setWidth(120);
+        Step();
+        const QStringList lines = LinesOf(label);
+        ASSERT_GT(lines.size(), 1) << text.toStdString();
+        for (const QString& line : lines.mid(0, lines.size() - 1)) {
+            const QChar last = line.trimmed().back();
+            EXPECT_TRUE(line.endsWith(u' ') || last == QChar(0x00AD) || last == u'-')
+                << culture << ": " << line.toStdString() << " of " << text.toStdString();
+        }
+        EXPECT_EQ(label->DisplayText(), text) << "what the label says keeps its words whole";
+    }
+    Culture::SetCurrent(Culture("en-US"));
 }
 
 TEST_F(Texts, TheHarnessFindsFaultyTexts) {

@@ -1,7 +1,9 @@
 #include "ui/text/TextLabel.h"
 
 #include "platform/core/Runtime.h"
+#include "platform/text/Culture.h"
 #include "ui/text/Fonts.h"
+#include "ui/text/Hyphenation.h"
 
 #include <QCache>
 #include <QScopedValueRollback>
@@ -18,6 +20,8 @@ constexpr qreal kShrinkStep = 0.93;
 constexpr qreal kSlack = 1; // layouts round sizes to whole units
 constexpr int kOutlineCopies = 12;
 constexpr int kFitsKept = 4096;
+// How far a label's long words are broken: not at all, at their syllables, or wherever a hyphen fits.
+constexpr int kWholeWords = 0, kSyllables = 1, kAnyLetters = 2;
 
 /// Escapes everything and then lets a closed set of tags back in, so that no text can load an image or hold a link.
 QString ToStyledText(const QString& text) {
@@ -55,6 +59,7 @@ struct TextLabel::Fitting {
     QQuickText::TextElideMode elideMode = QQuickText::ElideNone;
     qreal implicitHeight = 0;
     bool isOverflowing = false;
+    int hyphenation = 0;
 };
 
 /// Of the whole run.
@@ -131,6 +136,7 @@ void TextLabel::Rebuild() {
     _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
     _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style), LargestSize()));
     _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
+    _hyphenatedText.clear();
     // Until the fit, the glyphs need the text only for its width on one line.
     auto& widths = Runtime::Service<Fittings>().widths;
     _widthKey = WidthKey();
@@ -200,7 +206,7 @@ void TextLabel::FitOnce() {
     else {
         FitAnew();
         fits.insert(key, new Fitting{DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(),
-                                     _glyphs->elideMode(), implicitHeight(), _isOverflowing});
+                                     _glyphs->elideMode(), implicitHeight(), _isOverflowing, _hyphenation});
     }
     if (_isOverflowing && _format.overflow == OverflowMode::Masking)
         setClip(true);
@@ -211,7 +217,8 @@ void TextLabel::FitOnce() {
 }
 
 void TextLabel::Show(const Fitting& fitting) {
-    const bool isShown = _glyphs->text() == _shownText && DrawnFontSize() == fitting.fontSize &&
+    SetHyphenation(fitting.hyphenation);
+    const bool isShown = _glyphs->text() == GlyphText() && DrawnFontSize() == fitting.fontSize &&
                          (width() <= 0 || _glyphs->width() == width()) && _glyphs->wrapMode() == fitting.wrapMode &&
                          _glyphs->maximumLineCount() == fitting.maximumLineCount &&
                          _glyphs->elideMode() == fitting.elideMode;
@@ -238,6 +245,7 @@ void TextLabel::FitAnew() {
     const auto fitsDown = [this](qreal scale = 1) { return _glyphs->contentHeight() * scale <= height() + kSlack; };
 
     // Smaller letters are better than a broken word.
+    SetHyphenation(kWholeWords);
     const bool isLaidOut = width() > 0;
     const auto wrapMode = width() + kSlack >= implicitWidth() ? QQuickText::NoWrap : QQuickText::WordWrap;
     const bool isUnchanged = _glyphs->text() == _shownText && _glyphs->elideMode() == QQuickText::ElideNone &&
@@ -263,7 +271,7 @@ void TextLabel::FitAnew() {
     const qreal lineHeight = _glyphs->contentHeight() / std::max(_glyphs->lineCount(), 1);
     ShrinkUntil(fitsAcross);
     if (_glyphs->contentWidth() > width() + kSlack)
-        _glyphs->setWrapMode(QQuickText::Wrap);
+        BreakLongWords();
     const qreal tallest = _format.maxLines > 0 ? lineHeight * _format.maxLines : _glyphs->contentHeight();
     setImplicitHeight(std::ceil(std::max(lineHeight, std::min(_glyphs->contentHeight(), tallest))));
 
@@ -277,7 +285,34 @@ void TextLabel::FitAnew() {
 void TextLabel::WithOneLayout(const std::function<void()>& change) {
     _glyphs->setText({});
     change();
-    _glyphs->setText(_shownText);
+    _glyphs->setText(GlyphText());
+}
+
+// A word that is too long for a line even at the smallest letters breaks where a hyphen may stand, and only a word
+// that has no such place, or markup, anywhere.
+void TextLabel::BreakLongWords() {
+    for (const int hyphenation : {kSyllables, kAnyLetters}) {
+        if (_format.isRichText || _glyphs->contentWidth() <= width() + kSlack)
+            return;
+        SetHyphenation(hyphenation);
+        WithOneLayout([] {});
+    }
+    if (_glyphs->contentWidth() > width() + kSlack)
+        _glyphs->setWrapMode(QQuickText::Wrap);
+}
+
+void TextLabel::SetHyphenation(int hyphenation) {
+    if (hyphenation != _hyphenation)
+        _hyphenatedText.clear();
+    _hyphenation = hyphenation;
+}
+
+const QString& TextLabel::GlyphText() {
+    if (_hyphenation == kWholeWords)
+        return _shownText;
+    if (_hyphenatedText.isEmpty())
+        _hyphenatedText = Hyphenation::Breakable(_shownText, Culture::Current().Name(), _hyphenation == kAnyLetters);
+    return _hyphenatedText;
 }
 
 void TextLabel::Unconstrain() {

@@ -157,6 +157,10 @@ private:
     QString WidthKey() const;
     QString FitKey() const;
     void WithOneLayout(const std::function<void()>& change);
+    void BreakLongWords();
+    void SetHyphenation(int hyphenation);
+    /// What the glyphs show: the text, or the text with its long words hyphenated.
+    const QString& GlyphText();
     void Unconstrain();
     void ShrinkUntil(const std::function<bool(qreal scale)>& fits);
     void CutOff();
@@ -169,6 +173,8 @@ private:
     QString _displayText;
     /// What the glyphs are given.
     QString _shownText;
+    QString _hyphenatedText;
+    int _hyphenation = 0;
     /// Names the text and how it is set, for the fits of the run.
     QString _widthKey;
     Color _color = Color::White();

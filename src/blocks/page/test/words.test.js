@@ -95,7 +95,8 @@ test('a long word breaks only at a soft hyphen: at its syllables, or every few l
     const kCases = [
         ['de-DE', 'Gesichtersucher', 'Ge-sich-ter-su-cher'],
         ['de-DE', 'Würfelwache', 'Wür-fel-wa-che'],
-        ['fr-FR', 'Chercheur de visages', 'Cher-cheur de vi-sages'],
+        ['fr-FR', 'Chercheur de visages extraordinaires', 'Chercheur de visages ex-tra-or-di-naires'],
+        ['fr-FR', 'Nouveau projet', 'Nouveau projet'],
         ['en-US', 'Cube patrol', 'Cube patrol'],
         ['en-US', 'Supercalifragilistic', 'Supercalifra-gilistic'],
         ['de-DE', 'Zoe\'s <b>zoom</b>!', 'Zoe\'s <b>zoom</b>!'],

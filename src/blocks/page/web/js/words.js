@@ -5,13 +5,14 @@
     'use strict';
 
     const kLongest = 12; // letters that a word keeps together when no pattern knows it
+    const kShortest = 10; // letters of the shortest word that breaks: a shorter one goes to the next line whole
     const kSoftHyphen = '\u00AD';
     const made = new Map();
 
     function hyphenatorFor(locale) {
         if (!made.has(locale)) {
             const patterns = patternsOf(locale);
-            made.set(locale, patterns && createHyphenator(patterns, {html: false}));
+            made.set(locale, patterns && createHyphenator(patterns, {html: false, minWordLength: kShortest}));
         }
         return made.get(locale);
     }
