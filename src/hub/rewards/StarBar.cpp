@@ -123,14 +123,19 @@ void StarBar::FollowStars() {
 }
 
 // A completed level fills its row star by star, and then the crate comes down: the engine has already begun the next
-// level, whose stars the row shows again once the crate has opened.
+// level, whose stars the row shows again once the crate has opened. The row fills within the crate's own time, so that
+// the crate's reward opens when it always did.
+float StarBar::SecondsPerStar() const {
+    return std::min(kSecondsPerStar, kFillShareOfCrate * _crateDuration_sec / float(RowSize() - _fillFrom));
+}
+
 float StarBar::FillSeconds() const {
-    return float(RowSize() - _fillFrom) * kSecondsPerStar;
+    return float(RowSize() - _fillFrom) * SecondsPerStar();
 }
 
 void StarBar::FollowFill() {
     const bool isFilling = _currentState == RewardState::CRATE;
-    const int lit = isFilling ? std::min(RowSize(), _fillFrom + 1 + int(_timeInState_sec / kSecondsPerStar)) : _stars;
+    const int lit = isFilling ? std::min(RowSize(), _fillFrom + 1 + int(_timeInState_sec / SecondsPerStar())) : _stars;
     if (std::exchange(_litStars, lit) != lit)
         emit starsChanged();
     const bool isCrateComing = isFilling && _timeInState_sec >= FillSeconds();
@@ -180,7 +185,7 @@ bool StarBar::StateTransition() {
     case RewardState::BLING:
         return _timeInState_sec >= _blingDuration_sec && ChangeState(RewardState::CRATE);
     case RewardState::CRATE:
-        return _timeInState_sec >= FillSeconds() + _crateDuration_sec && ChangeState(RewardState::MODAL);
+        return _timeInState_sec >= _crateDuration_sec && ChangeState(RewardState::MODAL);
     case RewardState::MODAL:
         return (!_needsModal || _needsModal->IsFullyClosed()) && ChangeState(RewardState::IDLE);
     case RewardState::ONBOARDING_WAIT_FOR_FILL:

@@ -97,6 +97,7 @@ private:
     void FollowStars();
     /// The row's places, of which there is one even before the engine has said how many.
     int RowSize() const { return std::max(_starsForLevel, 1); }
+    float SecondsPerStar() const;
     float FillSeconds() const;
     void FollowFill();
 
@@ -120,6 +121,7 @@ private:
     int _stars = 0;
     int _starsForLevel = 0;
     static constexpr float kSecondsPerStar = 0.35f;
+    static constexpr float kFillShareOfCrate = 0.6f;
     int _fillFrom = 0; ///< The stars lit when the crate's sequence began.
     int _litStars = 0;
     bool _isCrateComing = false;
