@@ -31,7 +31,7 @@ RobotPtr CurrentRobot() {
 }
 
 RobotEngineManager* RobotEngineManager::Instance() {
-    return qobject_cast<RobotEngineManager*>(EngineLink::Instance());
+    return qobject_cast<RobotEngineManager*>(EngineLink::Find());
 }
 
 void RobotEngineManager::LinkEnabled() {

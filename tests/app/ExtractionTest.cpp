@@ -22,7 +22,7 @@ protected:
         WaitForText(message);
         Wait(3);
         EXPECT_EQ(Screen::Labels().at(0)->GetColor(), Color::Red());
-        EXPECT_FALSE(EngineLink::Instance()->IsConnectedToEngine());
+        EXPECT_FALSE(EngineLink::Instance().IsConnectedToEngine());
     }
 };
 

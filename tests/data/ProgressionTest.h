@@ -42,7 +42,7 @@ protected:
         Begin();
     }
 
-    static LinkWithRobot& Link() { return dynamic_cast<LinkWithRobot&>(*EngineLink::Instance()); }
+    static LinkWithRobot& Link() { return dynamic_cast<LinkWithRobot&>(EngineLink::Instance()); }
     static DataPersistenceManager& Saves() { return DataPersistenceManager::Instance(); }
     static PlayerProfile& Profile() { return Saves().Profile(); }
     static GameEventManager& Bus() { return GameEventManager::Instance(); }

@@ -76,7 +76,7 @@ protected:
         WaitForText("#onboarding.Phase3.Header1");
         int moved = 0;
         const QObject watcher;
-        EngineLink::Instance()->AddCallback<ExternalInterface::OnboardingState>(
+        EngineLink::Instance().AddCallback<ExternalInterface::OnboardingState>(
             {&watcher, [&](const ExternalInterface::OnboardingState& state) {
                  moved += state.stateNum() == ExternalInterface::OnboardingStateEnum::ErrorCubeMoved;
              }});

@@ -164,7 +164,7 @@ TEST_F(MockRobotTest, NewPeopleDoNotReplaceThoseThatItKnows) {
 }
 
 TEST_F(MockRobotTest, MakesUpTheAnswersToSparksAndUnlocks) {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<HardSparkStartedByEngine>({&owner, [&] { heard << "started"; }});
     link->AddCallback<HardSparkEndedByEngine>({&owner, [&] { heard << "ended"; }});
     link->AddCallback<RequestSetUnlockResult>({&owner, [&] { heard << "unlocked"; }});

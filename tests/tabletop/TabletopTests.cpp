@@ -108,7 +108,7 @@ TEST_F(OnTheTabletop, NothingMovesWhenTheRobotSaysMoreAndEveryButtonSpeaksAtOneS
 TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
     OpenPanel();
     int taps = 0;
-    EngineLink::Instance()->AddCallback<ObjectTapped>({&owner, [&] { ++taps; }});
+    EngineLink::Instance().AddCallback<ObjectTapped>({&owner, [&] { ++taps; }});
     Input::SetTouchEnabled(false);
 
     Tap(At("cube2"));
@@ -215,7 +215,7 @@ TEST_F(OnTheTabletop, ATrickThatWaitsForTheHandHasItsButtonAndATrickWithACubeMov
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-fist-bump");
     int ended = 0;
     bool finished = false;
-    EngineLink::Instance()->AddCallback<ExternalInterface::HardSparkEndedByEngine>(
+    EngineLink::Instance().AddCallback<ExternalInterface::HardSparkEndedByEngine>(
         {&owner, [&](const ExternalInterface::HardSparkEndedByEngine& end) {
              ++ended;
              finished = end.success();

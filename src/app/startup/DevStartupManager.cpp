@@ -7,7 +7,7 @@ namespace Quor::Tumbo {
 
 void DevStartupManager::Start() {
     Destroy(this);
-    EngineLink::Instance()->SetRobotConnectionType(_connectionType);
+    EngineLink::Instance().SetRobotConnectionType(_connectionType);
     _startupManager->StartLoadAsync();
 }
 

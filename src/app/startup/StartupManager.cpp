@@ -43,7 +43,7 @@ constexpr int kVersionNumbersShown = 3;
 constexpr int kLongestDeviceValue = 13;
 
 EngineLink& Link() {
-    return *EngineLink::Instance();
+    return EngineLink::Instance();
 }
 
 bool UsesEngine() {

@@ -31,7 +31,7 @@ DataPersistenceManager& Saved() {
 
 void FirstTimeConnectView::Awake() {
     LumTracker::Instance().TrackFirstTimeConnectStarted();
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::HandleRobotDisconnect});
 
     const bool isMock = link->RobotConnectionType() == EngineLink::ConnectionType::Mock;
@@ -55,7 +55,7 @@ void FirstTimeConnectView::Awake() {
 void FirstTimeConnectView::CleanUp() {
     UIManager::CloseModalImmediately(_placeTumboOnChargerModalInstance);
     DestroyConnectionFlow();
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     LumTracker::Instance().TrackFirstTimeConnectEnded();
 }

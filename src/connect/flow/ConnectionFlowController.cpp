@@ -31,7 +31,7 @@ constexpr int kRobotId = 1;
 constexpr float kFastConnectionFlowDelay = 0.1f;
 
 bool IsSimulator() {
-    return EngineLink::Instance()->RobotConnectionType() == EngineLink::ConnectionType::Sim;
+    return EngineLink::Instance().RobotConnectionType() == EngineLink::ConnectionType::Sim;
 }
 
 void ConnectToRobot() {
@@ -59,7 +59,7 @@ void ConnectionFlowController::Awake() {
     // Hidden, it raises no alerts of its own while the connection is being made.
     PauseManager::Instance()->setVisible(false);
 
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::HandleDisconnectedMessage});
     link->AddCallback<ExternalInterface::RobotConnectionResponse>({this, &Self::HandleRobotConnectResponse});
     link->AddCallback<ExternalInterface::NVStorageOpResult>({this, &Self::HandleStorageResult});
@@ -298,8 +298,8 @@ void ConnectionFlowController::HandleDisconnectedMessage() {
 }
 
 void ConnectionFlowController::OnApplicationPause(bool isPaused) {
-    EngineLink::Instance()->SendGameBeingPaused(isPaused);
-    EngineLink::Instance()->FlushChannelMessages();
+    EngineLink::Instance().SendGameBeingPaused(isPaused);
+    EngineLink::Instance().FlushChannelMessages();
     PauseManager::Instance()->HandleApplicationPause(isPaused);
     if (!isPaused && !ConnectionHistory::Instance().IsOnRejectedNetwork())
         _pingStatus->RestartPing();

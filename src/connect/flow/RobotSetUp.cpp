@@ -32,8 +32,7 @@ void CubeConnectFlow() {
     const bool isManual = Saved().Profile().IsManualBlockPoolEnabled;
     EnableAutoBlockPool(!isManual);
     if (isManual)
-        EngineLink::Instance()->Send(
-            ExternalInterface::NVStorageReadEntry(NVStorage::NVEntryTag::NVEntry_SavedCubeIDs));
+        EngineLink::Instance().Send(ExternalInterface::NVStorageReadEntry(NVStorage::NVEntryTag::NVEntry_SavedCubeIDs));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace Quor::Tumbo {
 using namespace ReactionaryBehaviorEnableGroups;
 
 void WakeUpSequence::Start(IRobot& robot) {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     DataPersistenceManager& saved = DataPersistenceManager::Instance();
     const RobotCallback done{this, &WakeUpSequence::HandleWakeAnimationComplete};
 

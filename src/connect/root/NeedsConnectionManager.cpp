@@ -47,7 +47,7 @@ void NeedsConnectionManager::OnEnable() {
 
 void NeedsConnectionManager::Start() {
     StartSetUp::ConfigurePhone();
-    EngineLink::Instance()->AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::OnRobotDisconnect});
+    EngineLink::Instance().AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::OnRobotDisconnect});
     PauseManager::ForceBootRequested += {this, &Self::ForceBoot};
     StartFlow();
 }
@@ -69,8 +69,8 @@ void NeedsConnectionManager::StartFlow() {
 // Losing the robot
 
 void NeedsConnectionManager::ForceBoot(RobotDisconnectReason reason) {
-    EngineLink::Instance()->SendRobotDisconnectReason(reason);
-    EngineLink::Instance()->StartIdleTimeout(0, 0);
+    EngineLink::Instance().SendRobotDisconnectReason(reason);
+    EngineLink::Instance().StartIdleTimeout(0, 0);
     OnRobotDisconnect();
 }
 

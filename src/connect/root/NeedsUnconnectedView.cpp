@@ -28,7 +28,7 @@ void NeedsUnconnectedView::Start() {
     _helpButton->Initialize({this, [this] { UIManager::OpenModal(_helpTipsModalPrefab); }}, "help_button", kViewName);
 
     if (!DataPersistenceManager::Instance().Profile().DataCollectionEnabled)
-        EngineLink::Instance()->Send(ExternalInterface::RequestDataCollectionOption(false));
+        EngineLink::Instance().Send(ExternalInterface::RequestDataCollectionOption(false));
     RequestGameManager::Instance().CancelMiniGameRequest();
     WhatsNewModalManager::OnWhatsNewMainButtonPressed += {this, &Self::HandleForceConnect};
 }
@@ -36,7 +36,7 @@ void NeedsUnconnectedView::Start() {
 void NeedsUnconnectedView::HandleForceConnect() {
     if (std::exchange(_connectedClicked, true))
         return;
-    const bool isMock = EngineLink::Instance()->RobotConnectionType() == EngineLink::ConnectionType::Mock;
+    const bool isMock = EngineLink::Instance().RobotConnectionType() == EngineLink::ConnectionType::Mock;
     const Event<>& pressed = isMock ? OnMockConnectButtonPressed : OnConnectButtonPressed;
     if (pressed.IsEmpty())
         return;

@@ -47,8 +47,8 @@ void SearchForTumboFailedScreen::ShowSupportFacts() {
     _deviceIdLabel->setVisible(!deviceId.isEmpty());
 
     _appVerLabel->setVisible(false);
-    EngineLink::Instance()->AddCallback<ExternalInterface::DeviceDataMessage>({this, &Self::HandleDeviceData});
-    EngineLink::Instance()->SendRequestDeviceData();
+    EngineLink::Instance().AddCallback<ExternalInterface::DeviceDataMessage>({this, &Self::HandleDeviceData});
+    EngineLink::Instance().SendRequestDeviceData();
 }
 
 void SearchForTumboFailedScreen::HandleDeviceData(const ExternalInterface::DeviceDataMessage& message) {

@@ -21,7 +21,7 @@ void UpdateAppModal::Awake() {
 }
 
 void UpdateAppModal::CleanUp() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->StartIdleTimeout(0, 0);
 }
 

@@ -20,7 +20,7 @@ constexpr float kFlashingShare = 0.9f;
 } // namespace
 
 void UpdateFirmwareScreen::Start() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<ExternalInterface::FirmwareUpdateComplete>({this, &Self::HandleFirmwareComplete});
     link->AddCallback<ExternalInterface::FirmwareUpdateProgress>({this, &Self::HandleFirmwareProgress});
     link->AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::HandleRobotDisconnected});
@@ -54,7 +54,7 @@ Routine UpdateFirmwareScreen::WaitForRestart() {
     for (float waited = 0; waited < _doneUpdateDelay; waited = Time::Now() - startDelayTime) {
         _progressBar->SetValueInstant(std::lerp(kFlashingShare, 1.f, waited / _doneUpdateDelay));
         if (waited >= kDelayBeforeDisconnect_s && !std::exchange(hasDisconnected, true))
-            EngineLink::Instance()->StartIdleTimeout(-1, 0);
+            EngineLink::Instance().StartIdleTimeout(-1, 0);
         co_await NextFrame();
     }
     _progressBar->SetValueInstant(1);

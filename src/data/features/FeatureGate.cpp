@@ -15,14 +15,14 @@ FeatureGate& FeatureGate::Instance() {
 }
 
 void FeatureGate::Initialize() {
-    EngineLink::Instance()->ConnectedToClient += {this, &FeatureGate::RequestData};
-    EngineLink::Instance()->AddCallback<ExternalInterface::FeatureToggles>({this, &FeatureGate::HandleFeatureToggles});
+    EngineLink::Instance().ConnectedToClient += {this, &FeatureGate::RequestData};
+    EngineLink::Instance().AddCallback<ExternalInterface::FeatureToggles>({this, &FeatureGate::HandleFeatureToggles});
 }
 
 void FeatureGate::RequestData() {
     _hasReceivedData = false;
     _featureMap.clear();
-    EngineLink::Instance()->Send(ExternalInterface::RequestFeatureToggles());
+    EngineLink::Instance().Send(ExternalInterface::RequestFeatureToggles());
 }
 
 bool FeatureGate::IsFeatureEnabled(FeatureType feature) const {
@@ -36,7 +36,7 @@ bool FeatureGate::IsFeatureEnabled(const QString& feature) const {
 void FeatureGate::SetFeatureEnabled(FeatureType feature, bool enabled) {
     CheckReceived("FeatureGate.SetFeatureEnabled");
     _featureMap[EnumName(feature).toLower()] = enabled;
-    EngineLink::Instance()->Send(ExternalInterface::SetFeatureToggle(feature, enabled));
+    EngineLink::Instance().Send(ExternalInterface::SetFeatureToggle(feature, enabled));
     if (feature == FeatureType::EduMode)
         DataPersistenceManager::Instance().Data().DeviceSettings.SetEduModeActivated(false);
 }

@@ -22,7 +22,7 @@ const QString& SparkId() {
 template <class Request>
 void TellEngine(const QString& itemId, int amount) {
     if (itemId == SparkId())
-        EngineLink::Instance()->Send(Request(InventoryType::Sparks, amount));
+        EngineLink::Instance().Send(Request(InventoryType::Sparks, amount));
 }
 
 bool RefusesNegative(const QString& operation, int count) {
@@ -99,17 +99,17 @@ void Inventory::SetItemAmount(const QString& itemId, int count) {
 
 void Inventory::InitInventory() {
     DestroyInventory();
-    EngineLink::Instance()->AddCallback<InventoryStatus>({this, &Inventory::HandleEngineInventoryUpdated});
-    EngineLink::Instance()->AddCallback<RequestDefaultSparks>({this, &Inventory::GiveStartingSparks});
+    EngineLink::Instance().AddCallback<InventoryStatus>({this, &Inventory::HandleEngineInventoryUpdated});
+    EngineLink::Instance().AddCallback<RequestDefaultSparks>({this, &Inventory::GiveStartingSparks});
 }
 
 void Inventory::DestroyInventory() {
-    EngineLink::Instance()->RemoveCallback<InventoryStatus>({this, &Inventory::HandleEngineInventoryUpdated});
-    EngineLink::Instance()->RemoveCallback<RequestDefaultSparks>({this, &Inventory::GiveStartingSparks});
+    EngineLink::Instance().RemoveCallback<InventoryStatus>({this, &Inventory::HandleEngineInventoryUpdated});
+    EngineLink::Instance().RemoveCallback<RequestDefaultSparks>({this, &Inventory::GiveStartingSparks});
 }
 
 void Inventory::ForceEngineValueSync() const {
-    EngineLink::Instance()->Send(InventoryRequestGet());
+    EngineLink::Instance().Send(InventoryRequestGet());
 }
 
 void Inventory::GiveStartingSparks() {

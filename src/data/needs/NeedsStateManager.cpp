@@ -40,7 +40,7 @@ bool IsEduMode() {
 }
 
 void Send(const OutgoingMessage& message) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(message);
 }
 
@@ -69,7 +69,7 @@ void NeedsStateManager::OnEnable() {
 }
 
 void NeedsStateManager::FollowEngine() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!link)
         return;
     const auto keepStarLevel = [](const StarLevelCompleted& level) {

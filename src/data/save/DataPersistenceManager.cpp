@@ -28,7 +28,7 @@ DataPersistenceManager::DataPersistenceManager() : _file(Phone::Instance().Devic
     Profile().CheckSaveVersionUpdates();
 
     using Report = ExternalInterface::RobotErrorPassThrough;
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<Report>({this, [this](const Report& report) {
                                        Profile().RobotErrorStatistics.TrackError(report.RobotErrorCode());
                                    }});

@@ -79,7 +79,7 @@ void SegmentationService::SendDataToEngine() const {
         times.push_back(UnlockTimes().value(id));
         played.push_back(PlayedUnlocks().value(id));
     }
-    EngineLink::Instance()->Send(ExternalInterface::SetDeterminantData(TimeStamp(Facts().InstallDate), times, played));
+    EngineLink::Instance().Send(ExternalInterface::SetDeterminantData(TimeStamp(Facts().InstallDate), times, played));
 }
 
 void SegmentationService::UpdateInternetConnectivity(bool hasInternet) {

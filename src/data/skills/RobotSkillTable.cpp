@@ -15,14 +15,14 @@ namespace {
 constexpr auto kEntryTag = NVStorage::NVEntryTag::NVEntry_GameSkillLevels;
 
 void Send(const OutgoingMessage& message) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(message);
 }
 
 } // namespace
 
 void RobotSkillTable::FollowRobot() {
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<RobotConnectionResponse>({this, &RobotSkillTable::HandleRobotConnected});
         link->AddCallback<NVStorageOpResult>({this, &RobotSkillTable::HandleStorageResult});
     }

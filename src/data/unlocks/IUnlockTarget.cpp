@@ -5,7 +5,7 @@
 namespace Quor::Tumbo {
 
 IUnlockTarget* IUnlockTarget::Connected() {
-    auto* target = dynamic_cast<IUnlockTarget*>(EngineLink::Instance());
+    auto* target = dynamic_cast<IUnlockTarget*>(EngineLink::Find());
     return target && target->HasTargetRobot() ? target : nullptr;
 }
 

@@ -54,7 +54,7 @@ void UnlockablesManager::InitializeUnlockablesState() {
 
     GameEventManager::Instance().OnGameEvent += {this, &UnlockablesManager::HandleGameEvent};
     DataPersistenceManager::Instance().OnSaveDataReset += {this, &UnlockablesManager::HandleSaveDataReset};
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<RequestSetUnlockResult>({this, &UnlockablesManager::HandleOnUnlockRequestSuccess});
         link->AddCallback<UnlockStatus>({this, &UnlockablesManager::HandleUnlockStatus});
         link->AddCallback<UnlockedDefaults>({this, &UnlockablesManager::HandleUnlockedDefaults});

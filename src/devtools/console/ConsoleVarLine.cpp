@@ -9,7 +9,7 @@ namespace {
 using Tag = ConsoleVarUnion::Tag;
 
 void SetEngineVariable(const QString& name, const QString& tryValue) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->SetDebugConsoleVar(name, tryValue);
 }
 
@@ -59,7 +59,7 @@ void VarUIButton::HandleClick() {
     const QString argument = PlainTextField(_statInputField).Text();
     if (_varData->IsAppFunction())
         _varData->AppVarHandler(argument);
-    else if (EngineLink* link = EngineLink::Instance())
+    else if (EngineLink* link = EngineLink::Find())
         link->RunDebugConsoleFuncMessage(_varData->VarName, argument);
 }
 

@@ -26,7 +26,7 @@ void DebugConsolePane::Start() {
     _categoryPanels.clear();
     Data().StatusTextChanged += {this, &DebugConsolePane::SetStatusText};
     Data().SetNeedsUIUpdate(true);
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->InitDebugConsole();
     const PlainTextField filter(_searchFilterField);
     filter.SetText(SearchFilterText());

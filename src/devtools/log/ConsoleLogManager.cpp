@@ -37,7 +37,7 @@ void ConsoleLogManager::Awake() {
     for (ELogKind kind : kFilterOrder)
         _lastToggleValues[kind] = true;
     ConsoleLogPane::ConsoleLogPaneOpened() += {this, &ConsoleLogManager::OnConsoleLogPaneOpened};
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::DebugAppendConsoleLogLine>({this, &ConsoleLogManager::HandleAppendLine});
 }
 
@@ -47,7 +47,7 @@ void ConsoleLogManager::OnDestroy() {
         _consoleLogPaneView->ConsoleLogToggleChanged -= {this, &ConsoleLogManager::OnConsoleToggleChanged};
         _consoleLogPaneView->ConsoleLogPaneClosed -= {this, &ConsoleLogManager::OnConsoleLogPaneClosed};
     }
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
 }
 

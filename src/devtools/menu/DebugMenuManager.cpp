@@ -40,7 +40,7 @@ void DebugMenuManager::Start() {
     SceneInstance<DebugMenuManager>::Set(this);
     ConsoleInitAppData::Instance().Init();
     IDebugMenu::Install(this, this);
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!link || link->IsConnectedToEngine())
         DevFlags::Instance().RequestDemoMode();
     else // the canvas comes up during boot, usually before the engine has answered
@@ -48,7 +48,7 @@ void DebugMenuManager::Start() {
 }
 
 void DebugMenuManager::HandleConnectedToEngine() {
-    EngineLink::Instance()->ConnectedToClient -= {this, &DebugMenuManager::HandleConnectedToEngine};
+    EngineLink::Instance().ConnectedToClient -= {this, &DebugMenuManager::HandleConnectedToEngine};
     DevFlags::Instance().RequestDemoMode();
 }
 

@@ -21,7 +21,7 @@ void PerfWarningDisplay::Start() {
     CreateSection(_kAppSectionName, _kMaxAppThresholdBeforeWarning_ms);
     CreateSection(_kEngineSectionName, _kMaxEngineThresholdBeforeWarning_ms);
     CreateSection(_kEngineFreqSectionName, _kMaxEngineFreqThresholdBeforeWarning_ms);
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<ExternalInterface::LatencyMessage>({this, &PerfWarningDisplay::HandleLatency});
         link->AddCallback<ExternalInterface::DebugPerformanceTick>(
             {this, &PerfWarningDisplay::HandleDebugPerformanceTick});
@@ -30,7 +30,7 @@ void PerfWarningDisplay::Start() {
 }
 
 void PerfWarningDisplay::OnDestroy() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
 }
 

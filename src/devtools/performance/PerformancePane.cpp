@@ -19,7 +19,7 @@ struct PaneEvents {
 };
 
 void SendCommand(PerfMetricCommandType command) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->SendPerfMetricCommand(command);
 }
 
@@ -41,12 +41,12 @@ void PerformancePane::Start() {
     for (const auto& [button, command] : commands)
         PlainButton(button).OnClick({this, [command] { SendCommand(command); }});
     PlainButton(_showFPSCounterButton).OnClick({this, [this] { OnPerformanceCounterButtonClicked(); }});
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::PerfMetricStatus>({this, &PerformancePane::HandlePerfMetricStatus});
     FillQualityLevels();
     FillWarningModes();
     OnPerformancePaneOpened()(this);
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->SendPerfMetricGetStatus();
 }
 

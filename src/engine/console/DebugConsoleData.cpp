@@ -40,14 +40,14 @@ DebugConsoleData& DebugConsoleData::Instance() {
 }
 
 void DebugConsoleData::RegisterEngineCallbacks() {
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<InitDebugConsoleVarMessage>({this, &DebugConsoleData::HandleInitDebugConsoleVar});
         link->AddCallback<VerifyDebugConsoleVarMessage>({this, &DebugConsoleData::HandleVerifyDebugConsoleVar});
     }
 }
 
 void DebugConsoleData::Dispose() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
 }
 

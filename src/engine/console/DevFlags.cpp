@@ -23,7 +23,7 @@ bool DevFlags::ShowsDebugMenu() const {
 }
 
 void DevFlags::RequestDemoMode() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!link)
         return;
     link->RemoveCallbacks(this);

@@ -17,6 +17,8 @@
 #include "platform/phone/Phone.h"
 #include "platform/scene/Scene.h"
 
+#include <stdexcept>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -54,7 +56,13 @@ void ProcessPlixVersionMismatch(const ExternalInterface::EngineRobotPlixVersionM
 
 } // namespace
 
-EngineLink* EngineLink::Instance() {
+EngineLink& EngineLink::Instance() {
+    if (EngineLink* link = Find())
+        return *link;
+    throw std::logic_error("There is no engine link: the call needs a run whose scenes are up");
+}
+
+EngineLink* EngineLink::Find() {
     return SceneInstance<EngineLink>::Find();
 }
 
@@ -67,7 +75,7 @@ void EngineLink::Awake() {
 
 void EngineLink::OnEnable() {
     Lum::Event("RobotEngineManager.OnEnable", {});
-    if (const EngineLink* other = Instance(); other && other != this) {
+    if (const EngineLink* other = Find(); other && other != this) {
         Destroy(this);
         return;
     }

@@ -22,8 +22,8 @@ enum class PerfMetricCommandType : std::uint8_t;
 /// The app's one link to the engine library: it starts the engine, answers its handshake, pumps the channel once a
 /// frame and hands each message to the handlers of its class. Include the header of each message that you use.
 ///
-///     EngineLink::Instance()->Send(ExternalInterface::RequestFeatureToggles{});
-///     EngineLink::Instance()->AddCallback<ExternalInterface::FeatureToggles>({this, &FeatureGate::HandleToggles});
+///     EngineLink::Instance().Send(ExternalInterface::RequestFeatureToggles{});
+///     EngineLink::Instance().AddCallback<ExternalInterface::FeatureToggles>({this, &FeatureGate::HandleToggles});
 class EngineLink : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -49,8 +49,11 @@ public:
     static constexpr const char* kDebugSetPlayLevelKey = "DebugSetPlayLevel";
     static constexpr const char* kDebugSetRepairLevelKey = "DebugSetRepairLevel";
 
-    /// Null until one has been enabled, and again once the run's scene objects are gone.
-    static EngineLink* Instance();
+    /// The link of a run whose scenes are up. Where there is none (before one has been enabled, or once the run's
+    /// scene objects are gone) it throws, which ends the one call that asked.
+    static EngineLink& Instance();
+    /// As `Instance`, but null where there is none, for code that may run then.
+    static EngineLink* Find();
 
     explicit EngineLink(QQuickItem* parent = nullptr);
     ~EngineLink() override;

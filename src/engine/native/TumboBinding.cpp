@@ -40,7 +40,7 @@ bool Succeeded(int result, const char* call) {
 }
 
 std::string ExperimentUserId() {
-    const EngineLink* link = EngineLink::Instance();
+    const EngineLink* link = EngineLink::Find();
     const auto serialNumber = link ? link->CurrentRobotSerialNumber() : std::nullopt;
     return serialNumber ? std::to_string(*serialNumber) : std::string();
 }

@@ -23,12 +23,12 @@ IChallengeRunner* Runner() {
 ChallengeManager::ChallengeManager(AssetBundleNames::Name challengeDataPrefabAssetBundle)
     : _challengeDataPrefabAssetBundle(challengeDataPrefabAssetBundle) {
     RefreshUnlockInfo();
-    EngineLink::Instance()->AddCallback<ExternalInterface::RequestSetUnlockResult>(
+    EngineLink::Instance().AddCallback<ExternalInterface::RequestSetUnlockResult>(
         {this, &ChallengeManager::RefreshUnlockInfo});
 }
 
 void ChallengeManager::CleanUp() {
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
     CloseChallengeImmediately();
 }
 

@@ -186,7 +186,7 @@ void FaceEnrollInstructionState::Enter() {
     if (const RobotPtr robot = CurrentRobot())
         robot->OnEnrolledFaceComplete +=
             {Life(), [this](const FaceEnrollmentCompleted& message) { HandleEnrolledFaceComplete(message); }};
-    EngineLink::Instance()->AddCallback<GoingToSleep>({Life(), [this] { HandleGoingToSleep(); }});
+    EngineLink::Instance().AddCallback<GoingToSleep>({Life(), [this] { HandleGoingToSleep(); }});
     OpenInstructionsModal();
 }
 
@@ -364,7 +364,7 @@ void FaceEnrollInstructionState::Exit() {
     }
     if (const RobotPtr robot = CurrentRobot())
         robot->OnEnrolledFaceComplete.RemoveAll(Life());
-    EngineLink::Instance()->RemoveCallbacks(Life());
+    EngineLink::Instance().RemoveCallbacks(Life());
     FaceEnrollmentState::Exit();
 }
 

@@ -128,7 +128,7 @@ void GameBase::InitializeChallengeDone() {
         return;
     InitializeReactionaryBehaviorsForGameStart();
     _reactionsHeld = true;
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     const Callback<void(const ExternalInterface::ReactionTriggerTransition&)> handler{
         this, &GameBase::HandleRobotReactionaryBehavior};
     link->RemoveCallback(handler);
@@ -502,7 +502,7 @@ void GameBase::CountGamePlayed() {
 }
 
 void GameBase::RemoveReactionHandling() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallback<ExternalInterface::ReactionTriggerTransition>(
             {this, &GameBase::HandleRobotReactionaryBehavior});
     if (!std::exchange(_reactionsHeld, false))

@@ -533,7 +533,7 @@ AnimationTrigger TumboBlinkLightsMemoryMatchState::PointingAnimation(int placesT
 void TumboBlinkLightsMemoryMatchState::Enter() {
     State::Enter();
     _GameInstance = GameOf(Game());
-    EngineLink::Instance()->AddCallback<ExternalInterface::AnimationEvent>(
+    EngineLink::Instance().AddCallback<ExternalInterface::AnimationEvent>(
         {Life(), [this](const ExternalInterface::AnimationEvent& message) { HandleAnimationEvent(message); }});
     Play(_AnimGroupTrigger, {Life(), [this] { HandleAnimationDone(); }});
 }
@@ -557,7 +557,7 @@ void TumboBlinkLightsMemoryMatchState::Exit() {
     State::Exit();
     if (const RobotPtr robot = CurrentRobot())
         robot->TurnOffAllBackpackBarLED();
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(Life());
 }
 

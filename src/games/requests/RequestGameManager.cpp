@@ -30,17 +30,17 @@ RequestGameManager& RequestGameManager::Instance() {
 }
 
 RequestGameManager::RequestGameManager() {
-    EngineLink::Instance()->AddCallback<RequestGameStart>({this, &RequestGameManager::HandleAskForMinigame});
-    EngineLink::Instance()->AddCallback<DenyGameStart>({this, &RequestGameManager::HandleExternalRejection});
+    EngineLink::Instance().AddCallback<RequestGameStart>({this, &RequestGameManager::HandleAskForMinigame});
+    EngineLink::Instance().AddCallback<DenyGameStart>({this, &RequestGameManager::HandleExternalRejection});
 }
 
 void RequestGameManager::EnableRequestGameBehaviorGroups() const {
     if (!DataPersistenceManager::Instance().Data().DeviceSettings.EduModeActivated())
-        EngineLink::Instance()->Send(CanTumboRequestGame(true));
+        EngineLink::Instance().Send(CanTumboRequestGame(true));
 }
 
 void RequestGameManager::DisableRequestGameBehaviorGroups() const {
-    EngineLink::Instance()->Send(CanTumboRequestGame(false));
+    EngineLink::Instance().Send(CanTumboRequestGame(false));
 }
 
 void RequestGameManager::CancelMiniGameRequest() {
@@ -102,7 +102,7 @@ void RequestGameManager::HandleMiniGameConfirm() {
 
 void RequestGameManager::HandleMiniGameRejection() {
     EndRequest("fail");
-    EngineLink::Instance()->SendDenyGameStart();
+    EngineLink::Instance().SendDenyGameStart();
 }
 
 void RequestGameManager::HandleExternalRejection() {

@@ -39,7 +39,7 @@ void SayTextSlide::Awake() {
     _textInput->onSubmit += {this, &SayTextSlide::HandleSubmit};
     _textInput->onValidateInput = {this, &SayTextSlide::HandleInputValidation};
     _textInput->onSelect += {this, &SayTextSlide::OnSelect};
-    EngineLink::Instance()->AddCallback(ReactionHandler{this, &SayTextSlide::HandleRobotReactionaryBehavior});
+    EngineLink::Instance().AddCallback(ReactionHandler{this, &SayTextSlide::HandleRobotReactionaryBehavior});
     SetButtonInteractivity();
 }
 
@@ -49,7 +49,7 @@ void SayTextSlide::OnDestroy() {
     _textInput->onSubmit.RemoveAll(this);
     _textInput->onSelect.RemoveAll(this);
     _textInput->onValidateInput = {};
-    EngineLink::Instance()->RemoveCallback(ReactionHandler{this, &SayTextSlide::HandleRobotReactionaryBehavior});
+    EngineLink::Instance().RemoveCallback(ReactionHandler{this, &SayTextSlide::HandleRobotReactionaryBehavior});
     // A sentence cut short by a quit must not leave the robot without its reactions.
     if (_holdsReactionLock)
         SetSayTextReactionaryBehaviors(true);

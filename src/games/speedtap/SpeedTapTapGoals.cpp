@@ -43,11 +43,11 @@ SpeedTapPlayerGoalTapTumbo::SpeedTapPlayerGoalTapTumbo(float tumboMovementDelay_
       _TumboMistakeChance(tumboMistakeChance), _TumboFakeoutChance(tumboFakeoutChance) {}
 
 void SpeedTapPlayerGoalTapTumbo::Enter() {
-    EngineLink::Instance()->AddCallback(AnimationHandler{this, &SpeedTapPlayerGoalTapTumbo::HandleAnimationEvent});
+    EngineLink::Instance().AddCallback(AnimationHandler{this, &SpeedTapPlayerGoalTapTumbo::HandleAnimationEvent});
 }
 
 void SpeedTapPlayerGoalTapTumbo::Exit() {
-    EngineLink::Instance()->RemoveCallback(AnimationHandler{this, &SpeedTapPlayerGoalTapTumbo::HandleAnimationEvent});
+    EngineLink::Instance().RemoveCallback(AnimationHandler{this, &SpeedTapPlayerGoalTapTumbo::HandleAnimationEvent});
 }
 
 void SpeedTapPlayerGoalTapTumbo::Update() {

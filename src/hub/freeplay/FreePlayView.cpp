@@ -73,7 +73,7 @@ void FreePlayView::InitializeFreePlayView() {
     _cameraFeed->DebugTextField()->setVisible(false);
     _testButton->setVisible(false);
 
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<FreeplaySparksAwarded>({this, &FreePlayView::HandleSparksAwarded});
 
     _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
@@ -302,7 +302,7 @@ void FreePlayView::OnApplicationPause(bool isPaused) {
 void FreePlayView::CleanUp() {
     _layoutCoroutine.Stop();
     Lum::Event("freeplayview.leave", QString::number(GetTimeElapsedInSeconds()));
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     if (_needSevereAlertController) {
         _needSevereAlertController->OnNeedSevereAlertClosed.RemoveAll(this);

@@ -38,7 +38,7 @@ bool DoNeedsControlTheCards() {
     return !HubTutorial::Instance()->IsOnboardingOverridingNavButtons() &&
            !ButtonPressedDimmer::OnboardingControlsDimmer() &&
            !OnboardingProgress::Instance().IsAnyOnboardingRequired() &&
-           EngineLink::Instance()->RobotConnectionType() != EngineLink::ConnectionType::Mock;
+           EngineLink::Instance().RobotConnectionType() != EngineLink::ConnectionType::Mock;
 }
 
 std::optional<NeedId> MostUrgentNeed() {
@@ -255,7 +255,7 @@ void NeedsHubView_2018::OnboardingSkipped() {
     Lum::Warn(this, "Skipping onboarding");
     HandleOpenAnimationFinished();
     const int lastPhase = int(EnumValues<OnboardingPhases>().size()) - 1;
-    EngineLink::Instance()->Send(
+    EngineLink::Instance().Send(
         ExternalInterface::RegisterOnboardingComplete(lastPhase, true, !DevFlags::Instance().DemoMode()));
     if (_metersWidget)
         _metersWidget->OnboardingSkipped();
@@ -266,7 +266,7 @@ void NeedsHubView_2018::HandleMechanimEvent(const QString& name) {
 }
 
 void NeedsHubView_2018::DemoSetNeedsLevels(float energyLevel, float playLevel, float repairLevel) {
-    EngineLink::Instance()->Send(ExternalInterface::ForceSetNeedsLevels({repairLevel, energyLevel, playLevel}));
+    EngineLink::Instance().Send(ExternalInterface::ForceSetNeedsLevels({repairLevel, energyLevel, playLevel}));
     PopLatestBracketAndUpdateButtons();
 }
 

@@ -23,7 +23,7 @@ std::vector<Enum> ValuesOf(const QStringList& names) {
 }
 
 void ForceNeeds(const QList<qreal>& levels) {
-    EngineLink::Instance()->Send(
+    EngineLink::Instance().Send(
         ExternalInterface::ForceSetNeedsLevels(std::vector<float>(levels.begin(), levels.end())));
 }
 
@@ -132,7 +132,7 @@ void OnboardingBaseStage::ReleaseReactionLock() {
 }
 
 void OnboardingBaseStage::SendWhitelist(bool enable) const {
-    EngineLink::Instance()->Send(
+    EngineLink::Instance().Send(
         ExternalInterface::SetNeedsActionWhitelist(enable, ValuesOf<NeedsActionId>(_whiteListedActions)));
 }
 

@@ -60,7 +60,7 @@ void OnboardingManager::OnEnable() {
     Progress().MigrateOlderFlow();
 
     using namespace ExternalInterface;
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<RobotDisconnected>({this, &OnboardingManager::HandleRobotDisconnected});
     if (IsRequired(GameRequests))
         link->AddCallback<RequestGameStart>({this, &OnboardingManager::HandleRequestGameStart});
@@ -84,7 +84,7 @@ INeedsHubView* OnboardingManager::NeedsView() const {
 void OnboardingManager::InitInitalOnboarding(BaseView* view) {
     _needsHubView = view;
     if (IsRequired(GameRequests)) // the first game that the robot asks for is the simplest
-        EngineLink::Instance()->Send(
+        EngineLink::Instance().Send(
             ExternalInterface::SetOverrideGameRequestWeights(false, {UnlockId::QuickTapGame}, {100}, true));
 
     if (IsRequired(InitialSetup))
@@ -281,7 +281,7 @@ void OnboardingManager::PhaseCompletedInternal() {
         robot->RemoveIdleAnimation(kOnboardingManagerIdleLock);
         LetBackgroundInterrupt(true);
     }
-    EngineLink::Instance()->Send(ExternalInterface::RegisterOnboardingComplete(int(phase), phase == Trick_2018, false));
+    EngineLink::Instance().Send(ExternalInterface::RegisterOnboardingComplete(int(phase), phase == Trick_2018, false));
 }
 
 // The templates
@@ -327,7 +327,7 @@ void OnboardingManager::UnloadIfDoneWithAllPhases() {
 void OnboardingManager::HandleRequestGameStart() {
     if (IsRequired(GameRequests))
         Progress().CompletePhase(GameRequests);
-    EngineLink::Instance()->RemoveCallback<ExternalInterface::RequestGameStart>(
+    EngineLink::Instance().RemoveCallback<ExternalInterface::RequestGameStart>(
         {this, &OnboardingManager::HandleRequestGameStart});
 }
 

@@ -47,7 +47,7 @@ bool IsSequenceState(StarBar::RewardState state) {
 // Life
 
 void StarBar::Awake() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::StarStatus>({this, &StarBar::HandleStarStatus});
 }
 
@@ -56,7 +56,7 @@ void StarBar::Start() {
         _crateAnchor->setVisible(false);
     if (!IsRewardBoxPhaseRequired())
         RequestStarStatus();
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(ExternalInterface::GetNeedsState{});
     FollowStars();
     EnterState();
@@ -64,7 +64,7 @@ void StarBar::Start() {
 
 void StarBar::OnDestroy() {
     ExitState();
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallback<ExternalInterface::StarStatus>({this, &StarBar::HandleStarStatus});
 }
 
@@ -88,7 +88,7 @@ void StarBar::RefreshStateLogic(float deltaTime) {
 // Star status
 
 void StarBar::RequestStarStatus() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!link || link->RobotConnectionType() == EngineLink::ConnectionType::Mock)
         return;
     _waitingForStarStatus = true;
@@ -269,7 +269,7 @@ void StarBar::ShowCatcher(bool shown) {
 
 void StarBar::OpenRewardsModal() {
     UIManager::OpenModal<NeedsRewardModal_2018>(_rewardsModalPrefab2018, {}, {this, &StarBar::HandleModalCreated});
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(ExternalInterface::GetNeedsState{});
 }
 

@@ -97,7 +97,7 @@ void WhatsNewModalManager::Start() {
     if (Instance() != this)
         return;
     _openWhatsNewModalAllowed = false;
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<ExternalInterface::ResponseLocale>({this, &Self::HandleResponseLocale});
         link->Send(ExternalInterface::RequestLocale{});
     }
@@ -113,7 +113,7 @@ void WhatsNewModalManager::OnDestroy() {
     BaseView::BaseViewOpenAnimationFinished -= {this, &Self::HandleViewOpenAnimationFinished};
     BaseView::BaseViewClosed -= {this, &Self::HandleViewClosed};
     DataPersistenceManager::SessionAdded -= {this, &Self::HandleSessionAdded};
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     CancelLoadings();
 }

@@ -32,7 +32,7 @@ AppAudioClient& AppAudioClient::Instance() {
 void AppAudioClient::Initialize() {
     if (_link)
         return;
-    _link = EngineLink::Instance();
+    _link = EngineLink::Find();
     if (_link)
         _link->AddCallback<Multiplexer::AudioCallback>({this, &AppAudioClient::HandleCallback});
     else

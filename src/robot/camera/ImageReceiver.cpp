@@ -20,7 +20,7 @@ ImageReceiver::~ImageReceiver() {
 }
 
 void ImageReceiver::Initialize(ImageSendMode sendMode) {
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->RemoveCallbacks(this);
         link->AddCallback<ImageChunk>({this, &ImageReceiver::ProcessImageChunk});
     }
@@ -29,7 +29,7 @@ void ImageReceiver::Initialize(ImageSendMode sendMode) {
 }
 
 void ImageReceiver::StopCapture() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     if (std::exchange(_sendMode, ImageSendMode::Off) != ImageSendMode::Off)
         RequestImage(ImageSendMode::Off);
@@ -42,7 +42,7 @@ void ImageReceiver::Dispose() {
 }
 
 void ImageReceiver::RequestImage(ImageSendMode sendMode) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(ExternalInterface::ImageRequest{sendMode});
 }
 

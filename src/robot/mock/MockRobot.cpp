@@ -29,7 +29,7 @@ constexpr Acquaintance kAcquaintances[] = {{"Alice", -10, -9000}, {"Bob", -100, 
 
 template <EngineToGameMessage T>
 void AnswerAfter(float seconds, const T& message) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->MockCallback(ExternalInterface::MessageEngineToGame(message), seconds);
 }
 
@@ -46,12 +46,12 @@ MockRobot::MockRobot(std::uint8_t id) : MockBody(id) {
 
     if (UnlockablesManager* unlockables = UnlockablesManager::Instance())
         unlockables->OnConnectLoad(UnlockablesManager::AllLocked(), false);
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::FaceEnrollmentCompleted>({this, &MockRobot::HandleEnrolledFace});
 }
 
 void MockRobot::Dispose() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
 }
 

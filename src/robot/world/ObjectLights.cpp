@@ -17,7 +17,7 @@ std::uint32_t Pack(Color color) {
 }
 
 void Send(const OutgoingMessage& message) {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(message);
 }
 

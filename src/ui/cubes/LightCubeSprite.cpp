@@ -87,13 +87,13 @@ void LightCubeSprite::FollowLightCube(std::shared_ptr<LightCube> lightCube, bool
     _currentLightCube = std::move(lightCube);
     if (!isFreeplay)
         _currentLightCube->OnLightsChanged += {this, &LightCubeSprite::HandleLightsChanged};
-    else if (EngineLink* link = EngineLink::Instance())
+    else if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::CubeLightsStateTransition>(
             {this, &LightCubeSprite::HandleCubeLightsStateTransition});
 }
 
 void LightCubeSprite::StopFollowLightCube() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     SetColor(Color::Black());
     if (const auto cube = std::exchange(_currentLightCube, nullptr))

@@ -43,7 +43,7 @@ void SparksLabel::ShowFirstCount() {
 }
 
 void SparksLabel::Start() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::FreeplaySparksAwarded>({this, &SparksLabel::AddFreeplaySparks});
     CrateSparksRewardDisplayed += {this, &SparksLabel::SetToActualCount};
     InventoryLabel::Start();

@@ -26,7 +26,7 @@ struct OncePerRun {
 
 /// The link is kept across scenes, so it outlives this component.
 EngineLink& Engine() {
-    return *EngineLink::Instance();
+    return EngineLink::Instance();
 }
 
 bool IsSDKEnabled() {

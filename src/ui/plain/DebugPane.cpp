@@ -50,7 +50,7 @@ void DebugPane::SetStatus(const PlainLabel& label, const QString& text, Status s
 }
 
 void DebugPane::OnDestroy() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     OnPaneDestroyed();
 }

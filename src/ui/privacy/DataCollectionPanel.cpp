@@ -20,7 +20,7 @@ void DataCollectionPanel::Awake() {
     _dataCollectionPanel->setVisible(false);
     if (Profile().FirstTimeUserFlow)
         Profile().DataCollectionEnabled = true;
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<ExternalInterface::ResponseLocale>({this, &DataCollectionPanel::HandleLocaleResponse});
         link->Send(ExternalInterface::RequestLocale());
     }
@@ -29,7 +29,7 @@ void DataCollectionPanel::Awake() {
 
 void DataCollectionPanel::SetDataCollection(bool isEnabled) {
     Profile().DataCollectionEnabled = isEnabled;
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->Send(ExternalInterface::RequestDataCollectionOption(isEnabled));
     _dataCollectionIndicator->setVisible(isEnabled);
 }

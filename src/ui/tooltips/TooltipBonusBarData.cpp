@@ -10,7 +10,7 @@ namespace Quor::Tumbo {
 void TooltipBonusBarData::HandlePointerDown(QPointF touch) {
     if (IsRewardBoxOnboardingRequired())
         return;
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!link || link->RobotConnectionType() == EngineLink::ConnectionType::Mock) {
         TooltipGenericBaseDataComponent::HandlePointerDown(touch);
     } else if (!_lastPointerData) {
@@ -30,7 +30,7 @@ QString TooltipBonusBarData::GetBodyString() const {
 }
 
 void TooltipBonusBarData::Awake() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::StarStatus>({this, &TooltipBonusBarData::HandleStarStatus});
 }
 

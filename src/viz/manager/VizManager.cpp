@@ -51,7 +51,7 @@ void VizManager::SetEnabled(bool isEnabled) {
 void VizManager::SetRenderMemoryMap(bool render) {
     _RenderMemoryMap = render;
     emit renderMemoryMapChanged();
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->Message().SetSetMemoryMapRenderEnabled(ExternalInterface::SetMemoryMapRenderEnabled(render));
         link->SendMessage();
     }

@@ -28,7 +28,7 @@ protected:
     }
 
     void ListenToAnimations(const std::string& mark = "") {
-        EngineLink::Instance()->AddCallback<AnimationAvailable>(
+        EngineLink::Instance().AddCallback<AnimationAvailable>(
             {&owner, [this, mark](const AnimationAvailable& message) { heard.push_back(mark + message.animName()); }});
     }
 
@@ -214,7 +214,7 @@ TEST_F(EngineLinkTest, AHandlerMayDestroyTheLink) {
 
     EXPECT_THAT(heard, ElementsAre("last"));
     EXPECT_THAT(SentNames(), ElementsAre("DenyGameStart"));
-    EXPECT_EQ(EngineLink::Instance(), nullptr);
+    EXPECT_EQ(EngineLink::Find(), nullptr);
 }
 
 TEST_F(EngineLinkTest, ALinkOfTheBootSceneStaysConnectedInTheNextScene) {
@@ -240,7 +240,7 @@ TEST_F(EngineLinkTest, ASecondLinkDestroysItselfAndTheFirstGoesOn) {
     Deliver(Ping{1, 0, false});
 
     EXPECT_FALSE(second);
-    EXPECT_EQ(EngineLink::Instance(), &first);
+    EXPECT_EQ(EngineLink::Find(), &first);
     EXPECT_THAT(SentNames(), ElementsAre("Ping"));
 }
 

@@ -12,7 +12,7 @@ class EveryMessageTest : public EngineTest {
 protected:
     template <class T>
     void Listen(const T& (MessageEngineToGame::*)() const) {
-        EngineLink::Instance()->AddCallback<T>(
+        EngineLink::Instance().AddCallback<T>(
             Callback<void(const T&)>{&owner, Note{&heard, Plix::TagOf<MessageEngineToGame, T>}});
     }
 

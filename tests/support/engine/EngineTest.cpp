@@ -65,9 +65,9 @@ void EngineTest::Boot(EngineLink& link) {
 void EngineTest::ConnectRobot() {
     const QObject listener;
     bool isAnswered = false;
-    EngineLink::Instance()->AddCallback<ExternalInterface::RobotConnectionResponse>(
+    EngineLink::Instance().AddCallback<ExternalInterface::RobotConnectionResponse>(
         {&listener, [&] { isAnswered = true; }});
-    EngineLink::Instance()->ConnectToRobot(1, EngineLink::kRobotIP);
+    EngineLink::Instance().ConnectToRobot(1, EngineLink::kRobotIP);
     if (!WaitUntil([&] { return isAnswered; }))
         throw std::runtime_error("The engine did not answer ConnectToRobot.");
 }
@@ -91,7 +91,7 @@ void EngineTest::ClearSent() {
 }
 
 void EngineTest::Flush() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->FlushChannelMessages();
 }
 

@@ -36,7 +36,7 @@ protected:
     /// sends `StartEngine` and steps until the engine has loaded.
     template <std::derived_from<EngineLink> Link = EngineLink>
     Link* StartLink() {
-        Link* link = EngineLink::Instance() ? &dynamic_cast<Link&>(*EngineLink::Instance()) : CreateLink<Link>();
+        Link* link = EngineLink::Find() ? &dynamic_cast<Link&>(EngineLink::Instance()) : CreateLink<Link>();
         Boot(*link);
         return link;
     }

@@ -60,7 +60,7 @@ void NeedsEnergyModal::InitializeEnergyModal() {
 
 void NeedsEnergyModal::FollowEngine() {
     using namespace ExternalInterface;
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<ReactionTriggerTransition>({this, &NeedsEnergyModal::HandleReactionTriggerTransition});
     link->AddCallback<FeedingSFXStageUpdate>({this, &NeedsEnergyModal::HandleFeedingSFXStageUpdate});
     link->AddCallback<BehaviorTransition>({this, &NeedsEnergyModal::HandleBehaviorTransition});
@@ -176,7 +176,7 @@ void NeedsEnergyModal::RaiseDialogClosed() {
         needs->ResumeAllNeeds();
         needs->OnNeedsActionReceived.RemoveAll(this);
     }
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     if (const RobotPtr robot = CurrentRobot()) {
         robot->OnNumBlocksConnectedChanged.RemoveAll(this);
@@ -189,7 +189,7 @@ void NeedsEnergyModal::RaiseDialogClosed() {
 
 void NeedsEnergyModal::CleanUp() {
     if (std::exchange(_wasTumboOverfed, false)) {
-        if (EngineLink* link = EngineLink::Instance())
+        if (EngineLink* link = EngineLink::Find())
             link->Send(ExternalInterface::NotifyOverfeedingShouldTriggerHiccups{});
         TumboOverfed();
     }

@@ -27,8 +27,8 @@ void RepairModalBase::StartRepairing(NeedsMetersWidget* metersWidget, State firs
         _robotOffTreadsState = change.treadsState();
         _tuneUp->SetRobotOffTreads(_robotOffTreadsState != OffTreadsState::OnTreads);
     };
-    EngineLink::Instance()->AddCallback<RobotOffTreadsStateChanged>({this, noteTreads});
-    EngineLink::Instance()->AddCallback<ExternalInterface::GoingToSleep>({this, &BaseDialog::CloseDialog});
+    EngineLink::Instance().AddCallback<RobotOffTreadsStateChanged>({this, noteTreads});
+    EngineLink::Instance().AddCallback<ExternalInterface::GoingToSleep>({this, &BaseDialog::CloseDialog});
 
     _demeanor.Begin();
     GameAudioClient::SetMusicState(MusicState::Nurture_Repair);
@@ -207,7 +207,7 @@ void RepairModalBase::RaiseDialogClosed() {
 }
 
 void RepairModalBase::CleanUp() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     UIManager::CloseModal(_interruptedAlert);
 }

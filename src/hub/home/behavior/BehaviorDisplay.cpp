@@ -25,7 +25,7 @@ void BehaviorDisplay::Awake() {
     _behaviorDefaultColor = UIColorPalette::FreeplayBehaviorDefaultColor();
     _behaviorRewardColor = UIColorPalette::FreeplayBehaviorRewardColor();
     SetOverrideString(std::nullopt);
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::FreeplaySparksAwarded>(
             {this, &BehaviorDisplay::HandleFreeplaySparksGiven});
     if (HubTutorial* tutorial = HubTutorial::Instance())
@@ -36,7 +36,7 @@ void BehaviorDisplay::Awake() {
 
 void BehaviorDisplay::OnDestroy() {
     CleanupTween();
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallback<ExternalInterface::FreeplaySparksAwarded>(
             {this, &BehaviorDisplay::HandleFreeplaySparksGiven});
     if (HubTutorial* tutorial = HubTutorial::Instance())

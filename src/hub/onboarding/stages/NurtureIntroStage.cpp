@@ -42,7 +42,7 @@ void NurtureIntroStage::Awake() {
     _textFieldInstance->setVisible(false);
     _continueButtonInstance->setVisible(false);
     GameAudioClient::PostSFXEvent(SfxSound::Nurture_Meter_Appear);
-    EngineLink::Instance()->Send(ExternalInterface::ForceSetDamagedParts({false, true, false}, false));
+    EngineLink::Instance().Send(ExternalInterface::ForceSetDamagedParts({false, true, false}, false));
     OnboardingManager::Instance()->OnOnboardingAnimEvent += {this, &NurtureIntroStage::HandleAnimEvent};
     if (BaseView* view = OnboardingManager::Instance()->NeedsHubViewBaseView()) {
         _animatorInst = FindInChildren<Animator>(view);

@@ -30,7 +30,7 @@ void OnboardingDoTrickStage::OnEnable() {
 
 void OnboardingDoTrickStage::Start() {
     OnboardingBaseStage::Start();
-    EngineLink::Instance()->AddCallback<ExternalInterface::HardSparkEndedByEngine>(
+    EngineLink::Instance().AddCallback<ExternalInterface::HardSparkEndedByEngine>(
         {this, [this](const ExternalInterface::HardSparkEndedByEngine&) { HandleSparkEnded(); }});
     StartSparkIfAble();
     if (_cubesRequiredLabel) {
@@ -101,7 +101,7 @@ void OnboardingDoTrickStage::OnDisable() {
     _attemptSparkRestart.Stop();
     if (PauseManager::InstanceExists())
         PauseManager::Instance()->OnPauseStateChanged.RemoveAll(this);
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
 }
 
 } // namespace Quor::Tumbo

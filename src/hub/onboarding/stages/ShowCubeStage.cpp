@@ -42,8 +42,8 @@ void ShowCubeStage::Start() {
         robot->SetEnableFreeplayLightStates(true, -1);
     AimHead();
     using namespace ExternalInterface;
-    EngineLink::Instance()->AddCallback<OnboardingState>({this, &ShowCubeStage::HandleOnboardingState});
-    EngineLink::Instance()->AddCallback<BehaviorTransition>({this, &ShowCubeStage::HandleBehaviorTransition});
+    EngineLink::Instance().AddCallback<OnboardingState>({this, &ShowCubeStage::HandleOnboardingState});
+    EngineLink::Instance().AddCallback<BehaviorTransition>({this, &ShowCubeStage::HandleBehaviorTransition});
     GameAudioClient::SetMusicState(MusicState::Onboarding__Show_Cube);
     if (robot)
         robot->ExecuteBehaviorByID(BehaviorID::OnboardingShowCube, -1);
@@ -167,7 +167,7 @@ void ShowCubeStage::HandleContinue() {
     if (_state == ErrorFinal && _currBehavior != BehaviorClass::OnboardingShowCube)
         GoToNextStage();
     else
-        EngineLink::Instance()->Send(ExternalInterface::TransitionToNextOnboardingState());
+        EngineLink::Instance().Send(ExternalInterface::TransitionToNextOnboardingState());
 }
 
 void ShowCubeStage::HandleBehaviorTransition(const ExternalInterface::BehaviorTransition& message) {
@@ -180,8 +180,8 @@ void ShowCubeStage::HandleBehaviorTransition(const ExternalInterface::BehaviorTr
 
 void ShowCubeStage::StopListening() {
     using namespace ExternalInterface;
-    EngineLink::Instance()->RemoveCallback<OnboardingState>({this, &ShowCubeStage::HandleOnboardingState});
-    EngineLink::Instance()->RemoveCallback<BehaviorTransition>({this, &ShowCubeStage::HandleBehaviorTransition});
+    EngineLink::Instance().RemoveCallback<OnboardingState>({this, &ShowCubeStage::HandleOnboardingState});
+    EngineLink::Instance().RemoveCallback<BehaviorTransition>({this, &ShowCubeStage::HandleBehaviorTransition});
 }
 
 void ShowCubeStage::OnDisable() {

@@ -54,7 +54,7 @@ void SkipOrContinueStage::HandleSkip() {
         return;
     robot->SendAnimationTrigger(GetAnimationForWakeUp(), {this, &SkipOrContinueStage::HandleAwake}, IRobot::kNow, true,
                                 false, false, false, 1);
-    EngineLink::Instance()->Send(ExternalInterface::NotifyTumboWakeup());
+    EngineLink::Instance().Send(ExternalInterface::NotifyTumboWakeup());
     if (OnboardingProgress::Instance().EduMode())
         robot->ActivateHighLevelActivity(HighLevelActivity::Freeplay);
 }
@@ -78,7 +78,7 @@ void SkipOrContinueStage::HandleContinueClicked() {
         robot->WipeRobotNeedsData();
         robot->WipeDeviceNeedsData(false);
     }
-    EngineLink::Instance()->Send(ExternalInterface::ForceSetNeedsLevels(
+    EngineLink::Instance().Send(ExternalInterface::ForceSetNeedsLevels(
         std::vector<float>(_onboardingNeedsLevels.begin(), _onboardingNeedsLevels.end())));
 }
 

@@ -77,8 +77,8 @@ void RobotDataRewrite::HandleConfirmed() {
 
     _modal->ShowInProgressLabel(Localization::Get(WordingOf(_kind).inProgressKey));
     _modal->EnableButtons(false);
-    EngineLink::Instance()->RemoveCallbacks(this);
-    EngineLink::Instance()->AddCallback<RestoreRobotStatus>({this, &RobotDataRewrite::HandleStatus});
+    EngineLink::Instance().RemoveCallbacks(this);
+    EngineLink::Instance().AddCallback<RestoreRobotStatus>({this, &RobotDataRewrite::HandleStatus});
     if (_kind == Kind::Erase)
         robot->WipeRobotGameData();
     else
@@ -88,7 +88,7 @@ void RobotDataRewrite::HandleConfirmed() {
 void RobotDataRewrite::HandleStatus(const RestoreRobotStatus& status) {
     if (status.isWipe() != (_kind == Kind::Erase))
         return;
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
     if (status.success())
         Succeed();
     else

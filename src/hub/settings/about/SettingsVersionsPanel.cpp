@@ -59,7 +59,7 @@ void SettingsVersionsPanel::Awake() {
 }
 
 void SettingsVersionsPanel::Start() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!link)
         return;
     link->AddCallback<ExternalInterface::DeviceDataMessage>({this, &SettingsVersionsPanel::HandleDeviceDataMessage});

@@ -34,7 +34,7 @@ void ShowLevel(TumboText& text, float level, Thresholds thresholds) {
 } // namespace
 
 void SettingsBatteryPanel::Awake() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ObjectPowerLevel>({this, &SettingsBatteryPanel::HandleObjectPowerLevel});
     _robot = CurrentRobot();
 }

@@ -54,7 +54,7 @@ void SettingsCubeStatusPanel::Awake() {
     EnableAutoBlockPool(!KeepsSameCubes());
     _keepSameCubeToggle->SetIsOn(KeepsSameCubes());
 
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<ExternalInterface::NVStorageOpResult>(
             {this, &SettingsCubeStatusPanel::HandleManualBlockDataReceived});
     }
@@ -111,7 +111,7 @@ void SettingsCubeStatusPanel::HandleAutoConnect() {
 
 void SettingsCubeStatusPanel::HandleAutoConnectCubes() {
     // In a classroom the nearest cubes may well be another robot's, so it goes back to the ones that it has stored.
-    if (EngineLink* link = EngineLink::Instance(); link && IsInEduMode() && KeepsSameCubes()) {
+    if (EngineLink* link = EngineLink::Find(); link && IsInEduMode() && KeepsSameCubes()) {
         link->Send(ExternalInterface::NVStorageReadEntry{NVStorage::NVEntryTag::NVEntry_SavedCubeIDs});
         _connectionLights.Stop();
         _connectionLights = StartRoutine(ShowConnectionLights());

@@ -34,7 +34,7 @@ void SDKModal::Start() {
     _sdkMessageOutput->SetPlainText({});
     _timeSinceLastMessageLabel->SetKey("settings.sdkPanel.noMessages.text");
 
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<ExternalInterface::RobotDisconnected>({this, &BaseDialog::CloseDialogImmediately});
         link->AddCallback<ExternalInterface::SdkStatus>({this, &SDKModal::HandleSdkStatus});
         link->AddCallback<ExternalInterface::EnableDeviceIMUData>({this, &SDKModal::HandleEnableDeviceIMUData});
@@ -44,13 +44,13 @@ void SDKModal::Start() {
 void SDKModal::CleanUp() {
     if (const RobotPtr robot = CurrentRobot())
         robot->ExitSDKMode(true);
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     _imuDataCoroutine.Stop();
 }
 
 void SDKModal::OnApplicationPause(bool isPaused) {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     if (!isPaused || !link || std::exchange(_backgroundTimeoutSent, true))
         return;
     if (const RobotPtr robot = CurrentRobot()) {
@@ -89,7 +89,7 @@ void SDKModal::HandleEnableDeviceIMUData(const ExternalInterface::EnableDeviceIM
     _sendGyroScopeData = request.enableGyro();
 
     const MotionReading motion = Phone::Instance().Motion();
-    EngineLink::Instance()->Send(ExternalInterface::IsDeviceIMUSupported{motion.hasAccelerometer, motion.hasGyroscope});
+    EngineLink::Instance().Send(ExternalInterface::IsDeviceIMUSupported{motion.hasAccelerometer, motion.hasGyroscope});
 
     if (!_sendRawAccelerometerData && !_sendUserAccelerometerData && !_sendGyroScopeData)
         _imuDataCoroutine.Stop();
@@ -105,7 +105,7 @@ Routine SDKModal::StreamIMUData() {
 }
 
 void SDKModal::SendIMUData() const {
-    EngineLink& link = *EngineLink::Instance();
+    EngineLink& link = EngineLink::Instance();
     const MotionReading motion = Phone::Instance().Motion();
     if (const QVector3D raw = motion.acceleration; _sendRawAccelerometerData)
         link.Send(ExternalInterface::DeviceAccelerometerValuesRaw{raw.x(), raw.y(), raw.z()});

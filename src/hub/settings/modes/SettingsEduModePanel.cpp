@@ -31,7 +31,7 @@ void LowerFullNeeds() {
     const NeedsStateManager* needs = NeedsStateManager::Instance();
     for (const auto& [need, setter] : kSetters) {
         if (needs && needs->PeekLatestEngineValue(need).Value >= 1)
-            EngineLink::Instance()->RunDebugConsoleFuncMessage(setter, "0.95");
+            EngineLink::Instance().RunDebugConsoleFuncMessage(setter, "0.95");
     }
 }
 

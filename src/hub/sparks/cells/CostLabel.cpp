@@ -22,7 +22,7 @@ CostLabel::CostLabel(const QString& itemId, int costAmount, TextLabel* costLabel
     _costLabel->SetPlainText(Localization::GetNumber(costAmount));
     for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         *event += {this, &CostLabel::HandleItemValueChanged};
-    EngineLink::Instance()->AddCallback<ExternalInterface::FreeplaySparksAwarded>(
+    EngineLink::Instance().AddCallback<ExternalInterface::FreeplaySparksAwarded>(
         {this, [this] { Recolor(CountOf(RewardedActionManager::SparkID())); }});
     Recolor(CountOf(itemId));
 }
@@ -30,7 +30,7 @@ CostLabel::CostLabel(const QString& itemId, int costAmount, TextLabel* costLabel
 void CostLabel::DeregisterEvents() {
     for (Inventory::ValueChanged* event : Inventory::ChangeEvents())
         event->RemoveAll(this);
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
 }
 

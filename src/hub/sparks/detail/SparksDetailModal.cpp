@@ -101,14 +101,14 @@ void SparksDetailModal::InitializeSparksDetailModal(UnlockableInfoPtr unlockInfo
     _notSparkableLabel->setVisible(!isSparkable);
     _edgeCaseAlertController.emplace(PriorityData(), kEdgeCases);
     RequestGameManager::Instance().DisableRequestGameBehaviorGroups();
-    EngineLink::Instance()->AddCallback<HardSparkEndedByEngine>({this, &SparksDetailModal::HandleSparkEnded});
+    EngineLink::Instance().AddCallback<HardSparkEndedByEngine>({this, &SparksDetailModal::HandleSparkEnded});
 
     if (!isEngineDriven)
         return;
     if (ContextManager* context = ContextManager::Instance())
         context->HideForeground();
     PlaySparkedSounds();
-    EngineLink::Instance()->Send(ExternalInterface::RequestPyramidPreReqState{});
+    EngineLink::Instance().Send(ExternalInterface::RequestPyramidPreReqState{});
     OnSparkTrickStarted();
 }
 
@@ -396,7 +396,7 @@ void SparksDetailModal::CleanUp() {
     const HubWorldBase* hub = HubWorldBase::Instance();
     if (!_isSparkingGame && !(hub && hub->RunsScriptedTrick()) && _unlockInfo)
         StopSparkTrick(true, _doEngineCleanUp, true);
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
     UIManager::CloseModalImmediately(_quitConfirmAlertModal);
     if (_edgeCaseAlertController)
         _edgeCaseAlertController->CleanUp();

@@ -14,13 +14,13 @@ namespace Quor::Tumbo {
 using namespace ExternalInterface;
 
 void TumboSingsSongListModal::Initialize() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<SongsList>({this, &TumboSingsSongListModal::HandleSongsListResponse});
     link->Send(GetSongsList{});
 }
 
 void TumboSingsSongListModal::OnDialogDestroyed() {
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
 }
 
 void TumboSingsSongListModal::HandleSongsListResponse(const SongsList& message) {

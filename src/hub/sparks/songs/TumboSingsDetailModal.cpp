@@ -35,7 +35,7 @@ void TumboSingsDetailModal::InitializeSparksDetailModal(UnlockableInfoPtr unlock
     SparksDetailModal::InitializeSparksDetailModal(std::move(unlockInfo), isEngineDriven);
     ResetSongPlayingDescription();
 
-    EngineLink::Instance()->AddCallback<BehaviorTransition>({this, &TumboSingsDetailModal::HandleBehaviorTransition});
+    EngineLink::Instance().AddCallback<BehaviorTransition>({this, &TumboSingsDetailModal::HandleBehaviorTransition});
     PauseManager::Instance()->OnTumboSleepCancelled += {this, &TumboSingsDetailModal::HandleTumboSleepCancelled};
     OnSparkTrickStarted += {this, [this] { _songPlayingDescription->SetPlainText({}); }};
 
@@ -99,7 +99,7 @@ void TumboSingsDetailModal::OpenSongList() {
 
 void TumboSingsDetailModal::CleanUp() {
     SparksDetailModal::CleanUp();
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
     OnSparkTrickStarted.RemoveAll(this);
     if (PauseManager* pause = PauseManager::Instance())
         pause->OnTumboSleepCancelled.RemoveAll(this);

@@ -18,12 +18,12 @@ constexpr ModalPriorityData kPriority{ModalPriorityLayer::Low, 3, LowPriorityMod
 } // namespace
 
 void GuardDogController::Start() {
-    EngineLink::Instance()->AddCallback<GuardDogStart>({this, &GuardDogController::HandleGuardDogStart});
+    EngineLink::Instance().AddCallback<GuardDogStart>({this, &GuardDogController::HandleGuardDogStart});
 }
 
 void GuardDogController::OnDestroy() {
     CloseGuardDogModal();
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
 }
 
 void GuardDogController::OnApplicationPause(bool isPaused) {
@@ -45,7 +45,7 @@ void GuardDogController::HandleModalCreated(GuardDogModal* modal) {
     // Once only: a second start would otherwise leave a second pair behind that nothing removes.
     if (std::exchange(_isListeningForEnd, true))
         return;
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<GuardDogEnd>({this, &GuardDogController::HandleGuardDogEnd});
     link->AddCallback<BehaviorTransition>({this, &GuardDogController::HandleGuardDogEnd});
 }
@@ -58,7 +58,7 @@ void GuardDogController::CloseGuardDogModal() {
     if (GuardDogModal* modal = std::exchange(_guardDogModalPrefabInstance, nullptr))
         modal->ModalClosedWithCloseButtonOrOutsideAnimationFinished.RemoveAll(this);
     if (std::exchange(_isListeningForEnd, false)) {
-        EngineLink* link = EngineLink::Instance();
+        EngineLink* link = EngineLink::Find();
         link->RemoveCallback<GuardDogEnd>({this, &GuardDogController::HandleGuardDogEnd});
         link->RemoveCallback<BehaviorTransition>({this, &GuardDogController::HandleGuardDogEnd});
     }

@@ -19,7 +19,7 @@ constexpr ModalPriorityData kPriority{ModalPriorityLayer::High, 0, LowPriorityMo
 } // namespace
 
 void PyramidCubeUprightController::Start() {
-    EngineLink* link = EngineLink::Instance();
+    EngineLink* link = EngineLink::Find();
     link->AddCallback<PyramidPreReqState>({this, &PyramidCubeUprightController::HandleReceivedPyramidPreReqState});
     link->AddCallback<HardSparkEndedByEngine>({this, &PyramidCubeUprightController::CloseCubeShouldBeUprightModal});
     _reopenModalCooldownStartTimestamp = kDontCheckModalTimestamp;
@@ -27,7 +27,7 @@ void PyramidCubeUprightController::Start() {
 
 void PyramidCubeUprightController::OnDestroy() {
     CloseCubeShouldBeUprightModal();
-    EngineLink::Instance()->RemoveCallbacks(this);
+    EngineLink::Instance().RemoveCallbacks(this);
 }
 
 void PyramidCubeUprightController::OnApplicationPause(bool isPaused) {

@@ -15,7 +15,7 @@ constexpr ModalPriorityData kPriority{ModalPriorityLayer::VeryLow, 1, LowPriorit
 using ExternalInterface::EngineErrorCodeMessage;
 
 void BadLightAlertConroller::Start() {
-    if (EngineLink* link = EngineLink::Instance())
+    if (EngineLink* link = EngineLink::Find())
         link->AddCallback<EngineErrorCodeMessage>({this, &BadLightAlertConroller::HandleEngineErrorCode});
 }
 

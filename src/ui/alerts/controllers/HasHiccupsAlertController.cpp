@@ -17,7 +17,7 @@ HasHiccupsAlertController& HasHiccupsAlertController::Instance() {
 }
 
 HasHiccupsAlertController::HasHiccupsAlertController() {
-    if (EngineLink* link = EngineLink::Instance()) {
+    if (EngineLink* link = EngineLink::Find()) {
         link->AddCallback<RobotHiccupsChanged>({this, &HasHiccupsAlertController::HandleRobotHiccupsChanged});
         // The hiccups went with the robot, and no report will say that they are over.
         link->AddCallback<RobotDisconnected>({this, &HasHiccupsAlertController::CloseTumboHasHiccupsAlert});
