@@ -157,6 +157,7 @@ protected:
 TEST_F(FaceEnrollment, TeachesTheFirstFaceAfterTheSeveralFacesSlideAndListsIt) {
     Start();
     WaitFor<FaceNameSlideState>();
+    EXPECT_FALSE(Screen::Shows("#faceEnrollment.enterName.firstMeeting")) << "the child came here on purpose";
     EXPECT_FALSE(Submit().Interactable()) << "nothing typed yet";
     Type("Mia7!");
     EXPECT_EQ(FindInChildren<InputField>(Slide<EnterNameSlide>())->Text(), "Mia") << "a name has letters only";
@@ -376,7 +377,10 @@ TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstF
     tutorial.CompleteRunningPhase(true);
     tutorial.current = MeetTumbo;
     WaitFor<FaceNameSlideState>();
+    Settle();
     EXPECT_TRUE(View().isVisible());
+    EXPECT_TRUE(Screen::Shows("#faceEnrollment.enterName.firstMeeting")) << "the hub gave way to it without a word";
+    CheckedScreenshot("faces-name-tutorial");
     EXPECT_EQ(FindByName("back_button"), nullptr);
     EnterName("Eve");
     EXPECT_FALSE(Scanning()->property("optionalCloseDialogTumboButton").value<QQuickItem*>()->isVisible());

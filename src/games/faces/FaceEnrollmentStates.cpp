@@ -156,6 +156,8 @@ void FaceNameSlideState::Enter() {
         view->ShowBackButton({Life(), [game = _FaceEnrollmentGame] { game->GoToFaceList(); }});
     else if (!FaceEnrollmentGame::IsOnboardingRequired(OnboardingPhases::MeetTumbo))
         view->ShowQuitButton();
+    else if (_EnterNameSlideInstance)
+        _EnterNameSlideInstance->SetFirstMeeting(true); // the tutorial came here on its own: say why
 }
 
 void FaceNameSlideState::HandleSlideInPlace() {
