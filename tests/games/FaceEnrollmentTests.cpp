@@ -157,6 +157,7 @@ protected:
 TEST_F(FaceEnrollment, TeachesTheFirstFaceAfterTheSeveralFacesSlideAndListsIt) {
     Start();
     WaitFor<FaceNameSlideState>();
+    EXPECT_FALSE(Screen::Shows("#faceEnrollment.enterName.firstMeeting")) << "the child came here on purpose";
     EXPECT_FALSE(Submit().Interactable()) << "nothing typed yet";
     Type("Mia7!");
     EXPECT_EQ(FindInChildren<InputField>(Slide<EnterNameSlide>())->Text(), "Mia") << "a name has letters only";
@@ -313,6 +314,38 @@ TEST_F(FaceEnrollment, AnAlertThatAnotherModalClosesLeadsOnToTheListAsItsButtonW
     }
 }
 
+TEST_F(FaceEnrollment, TheSeveralFacesScreenHasTheWayOutThatTheScanHad) {
+    // Beside known faces it leads back to the list, as the pop-up's close button would.
+    Teach("Ben", 1);
+    ClearSent();
+    Start();
+    Tap("add_new_person_button");
+    EnterName("Cleo");
+    EXPECT_EQ(FindByName("open_quit_game_confirm_view_button"), nullptr)
+        << "the pop-up's close button is its one way out";
+    engine.ShowFace(2, 2);
+    ASSERT_TRUE(WaitUntil([this] { return Shelf<FaceMultipleFacesErrorShelfContent>() != nullptr; }, 10));
+    Settle();
+    Tap("back_button");
+    ASSERT_TRUE(WaitUntil([this] { return In<FaceSlideState>(); }, 5));
+    EXPECT_TRUE(Sent<CancelFaceEnrollment>().empty()) << "no request was outstanding";
+    game->CloseChallengeImmediately();
+    Settle();
+    Step(3);
+
+    // The tutorial's first face has none, on the pop-up or beside it.
+    CurrentRobot()->EraseAllEnrolledFaces();
+    Step(3);
+    BeInTutorial(true);
+    Start();
+    EnterName("Ada");
+    engine.ShowFace(1, 1);
+    ASSERT_TRUE(WaitUntil([this] { return Shelf<FaceMultipleFacesErrorShelfContent>() != nullptr; }, 10));
+    Settle();
+    EXPECT_EQ(FindByName("back_button"), nullptr);
+    EXPECT_FALSE(View().HasQuitButton());
+}
+
 TEST_F(FaceEnrollment, ClosingTheScanWithNobodyKnownCancelsTheRequestAndQuits) {
     Start();
     EnterName("Dev");
@@ -344,7 +377,10 @@ TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstF
     tutorial.CompleteRunningPhase(true);
     tutorial.current = MeetTumbo;
     WaitFor<FaceNameSlideState>();
+    Settle();
     EXPECT_TRUE(View().isVisible());
+    EXPECT_TRUE(Screen::Shows("#faceEnrollment.enterName.firstMeeting")) << "the hub gave way to it without a word";
+    CheckedScreenshot("faces-name-tutorial");
     EXPECT_EQ(FindByName("back_button"), nullptr);
     EnterName("Eve");
     EXPECT_FALSE(Scanning()->property("optionalCloseDialogTumboButton").value<QQuickItem*>()->isVisible());

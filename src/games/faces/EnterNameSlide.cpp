@@ -49,4 +49,11 @@ void EnterNameSlide::HandleSubmit() {
     OnNameEntered(_nameInputField->Text());
 }
 
+void EnterNameSlide::SetFirstMeeting(bool firstMeeting) {
+    if (_firstMeeting == firstMeeting)
+        return;
+    _firstMeeting = firstMeeting;
+    emit firstMeetingChanged();
+}
+
 } // namespace Quor::Tumbo

@@ -19,6 +19,8 @@ class EnterNameSlide : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboButton* submitName MEMBER _submitName REQUIRED)
     Q_PROPERTY(Quor::Tumbo::InputField* nameInputField MEMBER _nameInputField REQUIRED)
+    /// The tutorial brought the child here from the hub, to meet the robot before anything else.
+    Q_PROPERTY(bool firstMeeting READ FirstMeeting NOTIFY firstMeetingChanged)
 
 public:
     /// Puts a name into the field, even one as long as the field's limit allows.
@@ -26,8 +28,13 @@ public:
     /// The keyboard comes at the end of the frame.
     void RegisterInputFocus();
     InputField* NameInputField() const { return _nameInputField; }
+    bool FirstMeeting() const { return _firstMeeting; }
+    void SetFirstMeeting(bool firstMeeting);
 
     Event<const QString&> OnNameEntered;
+
+signals:
+    void firstMeetingChanged();
 
 protected:
     void Awake() override;
@@ -42,6 +49,7 @@ private:
     TumboButton* _submitName = nullptr;
     InputField* _nameInputField = nullptr;
     RoutineHandle _activateInputFieldCoroutine;
+    bool _firstMeeting = false;
 };
 
 } // namespace Quor::Tumbo

@@ -20,6 +20,7 @@ EnterNameSlide {
                 spacing: Look.smallGap
                 Layout.fillWidth: true
 
+                BodyLabel { text: "#faceEnrollment.enterName.firstMeeting"; visible: firstMeeting; bold: true; color: Look.plum; maxLines: 2; Layout.fillWidth: true }
                 HeadingLabel { text: "#faceEnrollment.enterName.title"; maxLines: 2; Layout.fillWidth: true }
                 BodyLabel { text: "#faceEnrollment.enterName.description"; color: Look.softInk; maxLines: 2; Layout.fillWidth: true }
                 RowLayout {

@@ -1,13 +1,12 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// While the robot looks for the person's face: whose face, and what to do. It can be closed, or the scan stopped.
+// While the robot looks for the person's face: whose face, and what to do. Closing it stops the scan.
 FaceEnrollmentInstructionsModal {
     lumEventDialogName: "face_enrollment_instructions_modal"
     dimBackground: true
     nameForFaceLabel: name
     optionalCloseDialogTumboButton: close
-    quitMinigameButton: stop
 
     DialogCard {
         picture: ""
@@ -16,21 +15,17 @@ FaceEnrollmentInstructionsModal {
         title: "#faceEnrollment.instructions.title"
 
         CloseButton { id: close }
-        HeadingLabel { id: name; maxLines: 1 }
-        BodyLabel { text: "#faceEnrollment.instructions.description"; color: Look.softInk; maxLines: 3 }
+        // "Mia:" and then what Mia is to do.
+        RowLayout {
+            spacing: Look.smallGap
+            Layout.fillWidth: true
+            HeadingLabel { id: name; maxLines: 1; Layout.alignment: Qt.AlignTop }
+            BodyLabel { text: "#faceEnrollment.instructions.description"; color: Look.softInk; maxLines: 3; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop }
+        }
         RowLayout {
             spacing: Look.smallGap
             BusySpinner {}
             BodyLabel { text: "#faceEnrollment.instructions.looking"; maxLines: 1 }
-        }
-        QuitMinigameButton {
-            id: stop
-            quitButtonInstance: stopButton
-            Layout.alignment: Qt.AlignRight
-            Layout.preferredWidth: stopButton.implicitWidth
-            Layout.preferredHeight: stopButton.implicitHeight
-
-            SecondaryButton { id: stopButton; text: "#faceEnrollment.button.stopScanning"; icon: "stop-fill" }
         }
     }
 }

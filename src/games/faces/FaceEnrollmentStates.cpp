@@ -156,6 +156,8 @@ void FaceNameSlideState::Enter() {
         view->ShowBackButton({Life(), [game = _FaceEnrollmentGame] { game->GoToFaceList(); }});
     else if (!FaceEnrollmentGame::IsOnboardingRequired(OnboardingPhases::MeetTumbo))
         view->ShowQuitButton();
+    else if (_EnterNameSlideInstance)
+        _EnterNameSlideInstance->SetFirstMeeting(true); // the tutorial came here on its own: say why
 }
 
 void FaceNameSlideState::HandleSlideInPlace() {
@@ -205,6 +207,7 @@ void FaceEnrollInstructionState::HandleInstructionsModalCreated(FaceEnrollmentIn
         // tutorial's first face come here without one on the screen.
         if (view->HasQuitButton())
             view->HideQuitButton();
+        view->HideBackButton();
     }
     _FaceEnrollmentInstructionsModalInstance = modal;
     modal->ModalClosedWithCloseButtonOrOutsideAnimationFinished += {Life(), [this] { HandleUserClosed(); }};
@@ -271,6 +274,13 @@ void FaceEnrollInstructionState::ShowMultipleFacesError() {
         view->HideTitleWidget();
         view->ShowFullScreenGameStateSlide(_FaceEnrollmentGame->FaceEnrollmentMultipleFacesErrorSlidePrefab(),
                                            kMultipleFacesSlideName);
+        // The way out the pop-up had: back to the list beside known faces, else out of the activity, but not on the
+        // tutorial's first face.
+        const RobotPtr robot = CurrentRobot();
+        if (robot && !robot->EnrolledFaces().empty())
+            view->ShowBackButton({Life(), [this] { HandleUserClosed(); }});
+        else if (!FaceEnrollmentGame::IsOnboardingRequired(OnboardingPhases::MeetTumbo))
+            view->ShowQuitButton();
     }
     _FaceEnrollmentGame->ShowMultipleFacesErrorShelf(_NameForFace, {Life(), [this] { OpenInstructionsModal(); }});
     GameAudioClient::PostUIEvent(UiSound::Tumbo_Error);

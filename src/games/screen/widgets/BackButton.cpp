@@ -22,6 +22,11 @@ void BackButton::DestroyWidgetImmediately() {
     MinigameWidget::DestroyWidgetImmediately();
 }
 
+void BackButton::TapFromKeyboard() {
+    if (_backButtonInstance && _backButtonInstance->isVisible())
+        _backButtonInstance->onClick();
+}
+
 void BackButton::HandleTap() {
     HandleBackTapped();
 }

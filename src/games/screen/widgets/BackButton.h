@@ -30,6 +30,8 @@ public:
     }
 
     BackButtonHandler HandleBackTapped;
+    /// The Escape key: the same step back as a tap, with the button's press and sound.
+    Q_INVOKABLE void TapFromKeyboard();
 
 protected:
     void Awake() override;
