@@ -150,7 +150,7 @@ TEST_F(BlockyardActivity, APageThatDoesNotOpenItsProjectInTimeLeavesTheAppsQuitB
     CreateProject(true);
     Wait(game->kBusyPageSeconds + 1);
     EXPECT_TRUE(game->IsPageBusy());
-    EXPECT_EQ(lastQuitButtonCall(), "ShowQuitButton");
+    EXPECT_EQ(lastQuitButtonCall(), "ShowQuitButtonWithoutAsking");
     Wait(61);
     EXPECT_FALSE(page->IsShown());
 

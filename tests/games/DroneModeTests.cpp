@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/PhoneScreen.h"
+#include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
@@ -393,6 +394,42 @@ TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     EXPECT_FALSE(frame->isVisible()) << "its label";
     EXPECT_FALSE(Panel().ShownContainer()) << "its buttons";
     Screenshot("drone-cube-gone");
+}
+
+TEST_F(DroneMode, StackPutsTheCarriedCubeOnTheOneInView) {
+    Start();
+    WaitUntilDriving();
+    // Cube 1 lies nearest before the robot and cube 2 beyond it; cube 3 is behind.
+    const Standin::TablePose at = engine.ReadWorld().pose;
+    const Standin::TablePose near = Standin::Ahead(at, 130), far = Standin::Ahead(at, 280),
+                             behind = Standin::Ahead(at, -250);
+    engine.MoveCube(1, near.x, near.y);
+    engine.MoveCube(2, far.x, far.y);
+    engine.MoveCube(3, behind.x, behind.y);
+    DroneModeCameraFeed& camera = *Panel().CameraFeed();
+    // The number of the cube in focus, 0 for none or another thing.
+    const auto focused = [&] {
+        const auto cube = std::dynamic_pointer_cast<LightCube>(camera.CurrentlyFocusedObject());
+        for (int number = 1; cube && number <= 3; ++number) {
+            if (engine.ReadWorld().Cube(number).objectId == cube->ID())
+                return number;
+        }
+        return 0;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return focused() == 1 && Panel().ShownContainer(); }, 5));
+
+    Tap("lift_cube_button");
+    ASSERT_TRUE(WaitUntil([&] { return engine.ReadWorld().carriedCube == 1 && Speed().Interactable(); }, 15));
+    // The cube in the lift is out of the camera's sight, so the focus is on the one beyond it.
+    ASSERT_TRUE(WaitUntil([&] { return focused() == 2; }, 5)) << "focus on " << focused();
+    Screenshot("drone-cube-carried");
+
+    Tap("stack_cube_button");
+    ASSERT_TRUE(WaitUntil([&] { return engine.ReadWorld().carriedCube == 0 && Speed().Interactable(); }, 15));
+    const Standin::World world = engine.ReadWorld();
+    EXPECT_NEAR(world.Cube(1).height, Standin::kCubeSize, 1) << "on top of cube 2";
+    EXPECT_LT(std::hypot(world.Cube(1).pose.x - world.Cube(2).pose.x, world.Cube(1).pose.y - world.Cube(2).pose.y), 5);
+    Screenshot("drone-cube-stacked");
 }
 
 TEST_F(DroneMode, TheBatteryStopsShowingChargingOnceTheRobotLeavesItsCharger) {

@@ -206,6 +206,26 @@ TEST_F(MinigameScreen, QuitsOnceForAConfirmationHoweverOftenTheButtonIsShown) {
     EXPECT_EQ(view->CurrentSlide(), nullptr) << "the slide leaves with the quit";
 }
 
+TEST_F(MinigameScreen, AQuitButtonWhereNothingRunsLeavesWithoutAskingAndTheNextOneAsksAgain) {
+    OpenScreen();
+    int quits = 0;
+    view->QuitChallengeConfirmed += Counter(quits);
+    view->ShowQuitButtonWithoutAsking();
+    Settle();
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    EXPECT_FALSE(view->IsQuitAlertViewOpen());
+    EXPECT_EQ(quits, 1);
+    Screenshot("minigame-quit-without-asking");
+
+    // Shown again where something runs, the same button asks first.
+    view->ShowQuitButton();
+    Tap("open_quit_game_confirm_view_button");
+    Settle();
+    EXPECT_TRUE(view->IsQuitAlertViewOpen());
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(MinigameScreen, ALockedLevelCanBeChosenAndChoosingTheChosenOneSaysNothing) {
     OpenScreen();
     auto* panel = view->ShowDifficultySelectButtons(challenge->DifficultyOptions, 1, {}, 0);

@@ -139,10 +139,11 @@ void BlockyardGame::ShowWayOut() {
     IGameScreen* screen = Screen();
     if (!screen)
         return;
+    // Without a page nothing runs that leaving could stop, so the button asks nothing.
     if (hasPage)
         screen->HideQuitButton();
     else
-        screen->ShowQuitButton();
+        screen->ShowQuitButtonWithoutAsking();
 }
 
 bool BlockyardGame::IsOnOrVeryNearCharger(const IRobot& robot) const {
@@ -362,8 +363,9 @@ void BlockyardGame::OfferWayOutFromBusyPage() {
         _WebView->SetShown(false);
     if (UIManager* ui = UIManager::Instance())
         ui->HideTouchCatcher();
+    // The page takes no taps, so no program can be running on it: the button leaves without asking.
     if (IGameScreen* screen = Screen())
-        screen->ShowQuitButton();
+        screen->ShowQuitButtonWithoutAsking();
 }
 
 void BlockyardGame::EndBusyPage() {

@@ -31,13 +31,15 @@ public:
     /// Animated, or at once. Either way it raises `ScreenClosed` once, when it has gone.
     virtual void CloseScreen(bool animated) = 0;
     virtual Event<>& ScreenClosed() = 0;
-    /// The user has confirmed the quit button's question.
+    /// The user has confirmed the quit button's question, or tapped one that asks none.
     virtual Event<>& QuitConfirmed() = 0;
 
     virtual void Initialize(ChallengeDataPtr data) = 0;
     virtual void SetTitle(const QString& title, const QString& subtitle) = 0;
     virtual void HideTitleWidget() = 0;
     virtual void ShowQuitButton() = 0;
+    /// The same button where nothing runs that stopping could lose: a tap leaves without a question.
+    virtual void ShowQuitButtonWithoutAsking() = 0;
     virtual void HideQuitButton() = 0;
     virtual void InitializeColor(const QColor& baseColor) = 0;
     virtual void ShowMiddleBackground() = 0;

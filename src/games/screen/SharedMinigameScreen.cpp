@@ -53,6 +53,10 @@ void SharedMinigameScreen::ShowQuitButton() {
     View().ShowQuitButton();
 }
 
+void SharedMinigameScreen::ShowQuitButtonWithoutAsking() {
+    View().ShowQuitButtonWithoutAsking();
+}
+
 void SharedMinigameScreen::HideQuitButton() {
     View().HideQuitButton();
 }

@@ -25,6 +25,7 @@ public:
     void SetTitle(const QString& title, const QString& subtitle) override;
     void HideTitleWidget() override;
     void ShowQuitButton() override;
+    void ShowQuitButtonWithoutAsking() override;
     void HideQuitButton() override;
     void InitializeColor(const QColor& baseColor) override;
     void ShowMiddleBackground() override;

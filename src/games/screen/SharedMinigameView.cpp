@@ -351,9 +351,18 @@ bool SharedMinigameView::HasQuitButton() const {
 }
 
 void SharedMinigameView::ShowQuitButton() {
+    ShowQuitButtonThatAsks(true);
+}
+
+void SharedMinigameView::ShowQuitButtonWithoutAsking() {
+    ShowQuitButtonThatAsks(false);
+}
+
+void SharedMinigameView::ShowQuitButtonThatAsks(bool asks) {
     HideBackButton();
     const bool isNew = CreateWidgetIfNull(_quitButtonInstance, _quitGameButtonPrefab, ContentLayer::Middle);
     _quitButtonInstance->Initialize(_isMinigame);
+    _quitButtonInstance->SetAsksFirst(asks);
     _quitButtonInstance->SetLumEventViewController(ComposeLumViewName(_currentSlideName));
     // Games show it again on a button that is there: one confirmation must quit once.
     if (isNew)

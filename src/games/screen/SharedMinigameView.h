@@ -131,6 +131,7 @@ public:
     void HideWidget(MinigameWidget* widget);
     /// The end slides take away a quit button that is left, and expect none: a game that ends hides it first.
     void RemoveQuitButton();
+    void ShowQuitButtonThatAsks(bool asks);
     void UpdateButtonLumViewControllerNames(const QString& slideName);
     /// The dialog's name, "_" and the slide's, or "no_slide" without one.
     QString ComposeLumViewName(const QString& slideName) const;
@@ -166,6 +167,8 @@ public:
     bool HasQuitButton() const;
     /// In place of a back button. Subscribes to a button once, however often it is shown.
     void ShowQuitButton();
+    /// A quit button whose tap leaves at once, for a screen where nothing runs.
+    void ShowQuitButtonWithoutAsking();
     void ShowBackButton(const Callback<void()>& backTapped);
     void HideBackButton();
     /// Warns when there is none: whoever hides it should know that it is there.

@@ -32,6 +32,7 @@ public:
     void SetTitle(const QString& title, const QString& subtitle) override;
     void HideTitleWidget() override { calls << "HideTitleWidget"; }
     void ShowQuitButton() override { calls << "ShowQuitButton"; }
+    void ShowQuitButtonWithoutAsking() override { calls << "ShowQuitButtonWithoutAsking"; }
     void HideQuitButton() override { calls << "HideQuitButton"; }
     void InitializeColor(const QColor& baseColor) override { calls << "Color: " + baseColor.name(); }
     void ShowMiddleBackground() override { calls << "ShowMiddleBackground"; }

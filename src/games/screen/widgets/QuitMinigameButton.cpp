@@ -29,6 +29,10 @@ bool QuitMinigameButton::IsQuitAlertViewOpen() const {
 }
 
 void QuitMinigameButton::HandleQuitButtonTap() {
+    if (!_asksFirst) {
+        QuitGameConfirmed();
+        return;
+    }
     const AlertModalData alert{
         .LumEventAlertName = "quit_minigame_alert",
         .TitleLocKey =

@@ -19,6 +19,8 @@ public:
     using QuitButtonHandler = Callback<void()>;
 
     void Initialize(bool isMinigame) { _isMinigame = isMinigame; }
+    /// Whether a tap asks before it quits; where nothing runs, it quits at once.
+    void SetAsksFirst(bool asks) { _asksFirst = asks; }
     bool IsQuitAlertViewOpen() const;
     /// Closes an open alert at once, without quitting.
     void CancelQuitDialog();
@@ -53,6 +55,7 @@ private:
     TumboButton* _quitButtonInstance = nullptr;
     QPointer<AlertModal> _quitPopupInstance;
     bool _isMinigame = true;
+    bool _asksFirst = true;
     bool _confimedQuit = false;
     QString _overrideTitleKey;
     QString _overrideDescriptionKey;
