@@ -14,7 +14,7 @@ inline constexpr float kTableHalfDepth = 250;
 inline constexpr float kCubeSize = 44;
 
 /// Cubes are numbered from 1. Cubes 1 to 3 have that object type and object id; the spare one is a second cube of
-/// type and id 1, which connects only when the app asks for it.
+/// type and id 1, which connects only when the app asks for it. Neither the tabletop nor the developer view shows it.
 inline constexpr int kSpareCube = 4;
 inline constexpr int kCubeCount = 4;
 inline constexpr int kChargerObjectId = 5;

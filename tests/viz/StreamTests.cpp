@@ -27,8 +27,19 @@ TEST_F(StreamTest, TheViewFollowsTheRobotAsItPlays) {
     const RobotPtr robot = Connect();
     auto* pane = OpenPane<Viz::VizPane>("VizPaneView");
     ASSERT_TRUE(WaitUntil([&] { return World().FindSimpleQuadVector("MemMap_1") && !view->Emotions().empty(); }, 3));
-    for (uint32_t id : {1u, 1001u, 1002u, 1003u, 1005u})
-        EXPECT_NE(World().FindObject(id), nullptr) << "object " << id;
+    // What the view holds is what the tabletop holds, where it lies: the robot, the charger and the three cubes.
+    const Standin::World table = engine.ReadWorld();
+    EXPECT_EQ(World().ObjectCount(), 5u);
+    const auto expectAt = [&](uint32_t id, const Standin::Accessory& item) {
+        const Viz::VizQuad* object = World().FindObject(id);
+        ASSERT_NE(object, nullptr) << "object " << id;
+        EXPECT_NEAR(object->LocalPosition().x(), item.pose.x / 1000, 1e-3) << "object " << id;
+        EXPECT_NEAR(object->LocalPosition().y(), item.pose.y / 1000, 1e-3) << "object " << id;
+    };
+    ASSERT_NE(World().FindObject(1), nullptr);
+    for (int number = 1; number < Standin::kSpareCube; ++number)
+        expectAt(1000 + number, table.Cube(number));
+    expectAt(1000 + Standin::kChargerObjectId, table.charger);
     EXPECT_EQ(World().FindObjectLabel(1002)->Text(), "2");
     EXPECT_NE(World().FindQuad(5, 1), nullptr) << "the robot's footprint";
     EXPECT_NE(World().FindSegmentPrimitive("gaze"), nullptr);

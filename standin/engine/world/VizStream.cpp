@@ -150,13 +150,14 @@ void VizStream::DescribeObjects(const World& world) {
             Send(VizInterface::EraseQuad(Plix::ToUnderlying(VizQuadType::VIZ_QUAD_ROBOT_BOUNDING_BOX), kRobotId));
         _robotSent.reset();
     }
-    for (int number = 1; number <= kCubeCount; ++number)
+    // The spare cube has no place on the tabletop, so it has none in the view either.
+    for (int number = 1; number < kSpareCube; ++number)
         DescribeObject(kItemIds + number, world.Cube(number), false);
     DescribeObject(kItemIds + kChargerObjectId, world.charger, true);
 }
 
 void VizStream::DescribeObject(uint32_t id, const Accessory& item, bool isCharger) {
-    std::optional<TablePose>& sent = _itemsSent[isCharger ? kCubeCount : id - kItemIds - 1];
+    std::optional<TablePose>& sent = isCharger ? _itemsSent.back() : _itemsSent.at(id - kItemIds - 1);
     if (!item.present) {
         if (std::exchange(sent, std::nullopt))
             Send(VizInterface::EraseObject(id, 0, 0));
@@ -268,8 +269,8 @@ void VizStream::LookAtFloor(const World& world) {
             if (distance >= kNearest && distance <= kFarthest && std::abs(Bearing(world.pose, middle)) <= kHalfView)
                 mark(middle.x, middle.y, Content::ClearOfObstacle);
         }
-    for (const Accessory& cube : world.cubes)
-        if (cube.present)
+    for (int number = 1; number < kSpareCube; ++number)
+        if (const Accessory& cube = world.Cube(number); cube.present)
             mark(cube.pose.x, cube.pose.y, Content::ObstacleCube);
     if (world.charger.present)
         mark(world.charger.pose.x, world.charger.pose.y, Content::ObstacleCharger);

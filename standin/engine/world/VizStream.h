@@ -50,8 +50,8 @@ private:
     std::vector<uint8_t> _seenJpeg;
 
     std::optional<TablePose> _robotSent;
-    std::array<std::optional<TablePose>, kCubeCount + 1> _itemsSent;
-    std::optional<TablePose> _courseSent; ///< where the drawn path leads
+    std::array<std::optional<TablePose>, kSpareCube> _itemsSent; ///< the tabletop's cubes by number, then the charger
+    std::optional<TablePose> _courseSent;                        ///< where the drawn path leads
     bool _wasLifted = false;
     BehaviorID _behaviorSent{};
     Caption _captionSent = Caption::Sleeping;
