@@ -232,7 +232,7 @@ void TellTheRepeat() {
     written = write(STDERR_FILENO, gRepeat, strlen(gRepeat));
 }
 
-void TellTheRepeatAndDie(int signal) {
+[[maybe_unused]] void TellTheRepeatAndDie(int signal) {
     TellTheRepeat();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
