@@ -31,7 +31,7 @@ TEST_P(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     Tap("spark_specific_game_button");
     WaitFor(
         "the game", [] { return Game() != nullptr; }, 30);
-    WatchTheTable();
+    WatchThePlay();
     Tap("cubes_are_ready_continue_button", 30);
     WaitFor("the first point", [] { return In<CubePounceStateResetPoint>(); });
     Wait(2);

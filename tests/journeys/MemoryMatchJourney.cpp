@@ -81,7 +81,7 @@ TEST_P(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
     ConnectToHub();
     Wait(8);
     OpenGameCard("MemoryMatchGame");
-    WatchTheTable();
+    WatchThePlay();
     ParkCubes();
     Tap("spark_specific_game_button");
     WaitFor(

@@ -55,7 +55,7 @@ protected:
     void SetUpTheGame() {
         WaitFor(
             "the game", [] { return Game() != nullptr; }, 30);
-        WatchTheTable();
+        WatchThePlay();
         Tap("cubes_are_ready_continue_button", 60);
         Tap("selected_difficulty_continue_button");
         Tap("btn_speedtap_single_player");
@@ -151,7 +151,7 @@ TEST_P(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestS
     Tap("yes_play_game_button");
     WaitFor(
         "the game", [] { return Game() != nullptr; }, 60);
-    WatchTheTable();
+    WatchThePlay();
     Tap("cubes_are_ready_continue_button", 60);
     WaitFor("the difficulty", [] { return In<SelectDifficultyState>(); });
     Wait(1);

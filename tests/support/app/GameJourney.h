@@ -15,8 +15,8 @@ class GameJourney : public Journey {
 protected:
     GameJourney() {
         MomentReached += {&owner, [this](Journey&, const Moment& moment) {
-                              if (moment.kind == Moment::Kind::Step)
-                                  CheckTheTable(moment.step);
+                              if (moment.kind == Moment::Kind::Step && _isWatchingThePlay)
+                                  CheckThePlay(moment.step);
                           }};
     }
 
@@ -42,14 +42,20 @@ protected:
         WaitForText("#sparks.SparkTumbo");
     }
 
-    /// Whether the game's screen tells the child what is going on: a slide, or a line above the play.
+    /// Whether the game's screen tells the child what is going on: a slide, even one that is leaving, or a line above
+    /// the play.
     static bool ShowsPromptOrResult() {
         const G* game = Game();
         const SharedMinigameView* view = game ? game->SharedMinigameView() : nullptr;
         if (!view)
             return false;
-        const QQuickItem* slide = view->CurrentSlide();
-        return (slide && slide->isVisible() && slide->opacity() > 0) || !view->InfoTitleText().isEmpty();
+        const auto shows = [](const QQuickItem* slide) { return slide->isVisible() && slide->opacity() > 0; };
+        for (const char* container : {"fullScreenGameSlideContainer", "wideGameSlideContainer",
+                                      "narrowGameSlideContainer", "infoTextGameSlideContainer"}) {
+            if (std::ranges::any_of(view->property(container).value<QQuickItem*>()->childItems(), shows))
+                return true;
+        }
+        return !view->InfoTitleText().isEmpty();
     }
 
     /// A step of the game, whose screen must never leave the child without a word; then its screenshot, which bears
@@ -61,11 +67,11 @@ protected:
     }
     void Picture(const QString& name) { Screenshot(name + '-' + options.locale); }
 
-    /// From now on, every step finds the tabletop drawn as it is now, but for the cubes that the journey puts
-    /// elsewhere.
-    void WatchTheTable() {
+    /// From now on, every step finds the game's screen, while it is open, telling the child what is going on, and the
+    /// tabletop drawn as it is now, but for the cubes that the journey puts elsewhere.
+    void WatchThePlay() {
         _tabletop.Take();
-        _isWatchingTheTable = true;
+        _isWatchingThePlay = true;
     }
     /// Drags the cube on the tabletop, which then lies wherever the table lets it come to rest.
     void PutCube(int cube, QPointF to, double seconds = 0.3) {
@@ -78,15 +84,17 @@ protected:
     bool HidQuitButtonInOrder() { return log.Count("SharedMinigameView.HideQuitButton") == 0; }
 
 private:
-    void CheckTheTable(const QString& step) {
-        if (!_isWatchingTheTable)
-            return;
+    void CheckThePlay(const QString& step) {
+        const G* game = Game();
+        const auto* view = game ? game->SharedMinigameView() : nullptr;
+        if (view && view->CurrentDialogState() == DialogState::Open && !ShowsPromptOrResult())
+            Fail("Before \"" + step + "\" the game's screen says nothing.");
         if (const QStringList moves = _tabletop.Moves(); !moves.isEmpty())
             Fail("Before \"" + step + "\" the tabletop has moved: " + moves.join("; "));
     }
 
     TabletopPlaces _tabletop;
-    bool _isWatchingTheTable = false;
+    bool _isWatchingThePlay = false;
 };
 
 /// A game journey told in every language, each a test of its own:
