@@ -157,6 +157,9 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::None);
     Settle();
     EXPECT_TRUE(Screen::Shows("#tumboPerforms.showEnded")) << "the show ends with an end";
+    Wait(0.5);
+    EXPECT_EQ(Named("show_ended")->property("color").value<QColor>(), QColor("#23204A"))
+        << "in ink on the cream card, once the dimmer has gone";
     CheckedScreenshot("performances-show-ended");
     TapTalent(TalentType::dance);
     EXPECT_FALSE(Screen().ShowEnded());
