@@ -149,6 +149,9 @@ TEST_F(StandinRobot, EachActOfAShowTakesItsTimeAndTheTableSaysWhatItIs) {
         {BlockyardDejected, 2.5f, "#tabletop.act.Sad"},
         {BlockyardFireTruck, 3, "#tabletop.act.FireTruck"},
         {BlockyardZombie, 2.5f, "#tabletop.act.Monster"},
+        {BlockyardSurprise, 2, "#tabletop.act.Surprised"},
+        {BlockyardHappy, 2, ""},
+        {MemoryMatchTumboWinHand, 1.2f, ""}, // a game's cheer keeps its pace
         {std::string("anim_tumbosings_80_song_01"), 5, "#tabletop.act.Sing"},
         {std::string("anim_explorer_huh_01"), 2, "#tabletop.act.Huh"},
     };

@@ -30,7 +30,7 @@ Task Bow(Moves& moves) {
     return InTurn({Together({moves.HeadTo(kLowestHead), moves.LiftTo(kLowestLift)}), Idle(0.8f), moves.HeadTo(0.2f)});
 }
 
-/// The first whose word is in the name plays; the last has them all.
+/// The first whose word is in the name plays; the last has them all. A word that begins with "=" is the whole name.
 const std::vector<Animation>& Animations() {
     using enum Expression;
     const Look tuning{Curious, Caption::BeingRepaired};
@@ -61,6 +61,15 @@ const std::vector<Animation>& Animations() {
              return InTurn({m.HeadTo(kLowestHead), Idle(1), m.HeadTo(0.2f)});
          }},
         {{"Bored"}, Acting(Sleepy, "Bored"), 2.5f},
+        // The block family's own, which the games' cheers and sleep share words with.
+        {{"=Happy", "=Win"},
+         {Happy, Caption::Cheering},
+         2,
+         [](Moves& m) {
+             return InTurn({m.Wiggle(), m.Wiggle()});
+         }},
+        {{"=Surprise"}, Acting(Surprised, "Surprised"), 2, [](Moves& m) { return Bob(m, 1); }},
+        {{"=Sleep"}, {Asleep, Caption::Sleeping}, 2.5f, [](Moves& m) { return m.HeadTo(kLowestHead); }},
         {{"Frustrated"}, Acting(Sad, "Grumpy"), 2, [](Moves& m) { return Bob(m, 2); }},
         {{"Unhappy"}, Acting(Sad, "Groan"), 2, [](Moves& m) { return m.Wiggle(); }},
         {{"IDK"}, Acting(Curious, "Unsure"), 2, [](Moves& m) { return Bob(m, 1); }},
@@ -182,7 +191,9 @@ Task Animate(Moves& moves, Demeanor& demeanor, std::string_view trigger, uint32_
     // A family's name would otherwise speak for all of its members.
     if (constexpr std::string_view kFamily = "Blockyard"; trigger.starts_with(kFamily))
         trigger.remove_prefix(kFamily.size());
-    const auto inName = [=](std::string_view word) { return trigger.find(word) != std::string_view::npos; };
+    const auto inName = [=](std::string_view word) {
+        return word.starts_with('=') ? trigger == word.substr(1) : trigger.find(word) != std::string_view::npos;
+    };
     const Animation& animation = *std::ranges::find_if(
         Animations(), [&](const Animation& candidate) { return std::ranges::any_of(candidate.words, inName); });
 
