@@ -361,8 +361,9 @@ TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge)
         {AnimationTrigger::DroneModeBackwardDrivingEnd, "Tumbo is rolling along."},
         {AnimationTrigger::BlockyardSurprise, "Tumbo is surprised!"},
         {AnimationTrigger::BlockyardDancingMambo, "Tumbo dances!"},
-        {AnimationTrigger::BlockyardRattleSnake, "Tumbo plays pretend!"},
-        {AnimationTrigger::BlockyardIDK, "Tumbo is playing."},
+        {AnimationTrigger::BlockyardRattleSnake, "Hiss! Tumbo is a rattlesnake."},
+        {AnimationTrigger::BlockyardScaryTumbo, "Tumbo plays pretend!"},
+        {AnimationTrigger::BlockyardBlink, "Tumbo is playing."},
     };
     for (const auto& [trigger, words] : acts) {
         robot()->SendAnimationTrigger(trigger);
