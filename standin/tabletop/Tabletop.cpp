@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
@@ -109,6 +110,49 @@ void Tabletop::importProject(const QUrl& file) {
         return;
     }
     Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project.readAll()));
+}
+
+namespace {
+
+struct Place {
+    const char* icon;
+    const char* text;
+    QString folder;
+};
+
+/// Where a person keeps what they were given, in the order that the picker looks for them, and the app's shares.
+std::vector<Place> Places() {
+    const auto standard = [](QStandardPaths::StandardLocation location) {
+        return QStandardPaths::writableLocation(location);
+    };
+    return {{"download", "#tabletop.import.downloads", standard(QStandardPaths::DownloadLocation)},
+            {"file-earmark-text-fill", "#tabletop.import.documents", standard(QStandardPaths::DocumentsLocation)},
+            {"house-fill", "#tabletop.import.home", QDir::homePath()},
+            {"share-fill", "#tabletop.import.shares", Phone::Instance().Device().persistentFolder + "/Exports"}};
+}
+
+bool IsFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+QUrl Tabletop::ImportFolder() {
+    for (const Place& place : Places()) {
+        if (IsFolder(place.folder))
+            return QUrl::fromLocalFile(place.folder);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+QVariantList Tabletop::ImportPlaces() {
+    QVariantList places;
+    for (const Place& place : Places()) {
+        if (IsFolder(place.folder))
+            places.append(
+                QVariantMap{{"icon", place.icon}, {"text", place.text}, {"folder", QUrl::fromLocalFile(place.folder)}});
+    }
+    return places;
 }
 
 float Tabletop::HeadDegrees() const {
