@@ -115,8 +115,8 @@ void Tabletop::importProject(const QUrl& file) {
 namespace {
 
 struct Place {
+    const char* name;
     const char* icon;
-    const char* text;
     QString folder;
 };
 
@@ -125,10 +125,10 @@ std::vector<Place> Places() {
     const auto standard = [](QStandardPaths::StandardLocation location) {
         return QStandardPaths::writableLocation(location);
     };
-    return {{"download", "#tabletop.import.downloads", standard(QStandardPaths::DownloadLocation)},
-            {"file-earmark-text-fill", "#tabletop.import.documents", standard(QStandardPaths::DocumentsLocation)},
-            {"house-fill", "#tabletop.import.home", QDir::homePath()},
-            {"share-fill", "#tabletop.import.shares", Phone::Instance().Device().persistentFolder + "/Exports"}};
+    return {{"downloads", "download", standard(QStandardPaths::DownloadLocation)},
+            {"documents", "file-earmark-text-fill", standard(QStandardPaths::DocumentsLocation)},
+            {"home", "house-fill", QDir::homePath()},
+            {"shares", "share-fill", Phone::Instance().Device().persistentFolder + "/Exports"}};
 }
 
 bool IsFolder(const QString& path) {
@@ -145,12 +145,12 @@ QUrl Tabletop::ImportFolder() {
     return QUrl::fromLocalFile(QDir::homePath());
 }
 
-QVariantList Tabletop::ImportPlaces() {
+QVariantList Tabletop::importPlaces() {
     QVariantList places;
     for (const Place& place : Places()) {
         if (IsFolder(place.folder))
             places.append(
-                QVariantMap{{"icon", place.icon}, {"text", place.text}, {"folder", QUrl::fromLocalFile(place.folder)}});
+                QVariantMap{{"name", place.name}, {"icon", place.icon}, {"folder", QUrl::fromLocalFile(place.folder)}});
     }
     return places;
 }

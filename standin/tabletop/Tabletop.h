@@ -46,8 +46,6 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(QPointF tilt MEMBER _tilt NOTIFY tiltChanged)
     /// Where the project picker opens: the person's downloads or documents, whichever there is, else their home.
     Q_PROPERTY(QUrl importFolder READ ImportFolder CONSTANT)
-    /// The folders that the picker offers at a tap, those that exist: each with its `icon`, `text` and `folder`.
-    Q_PROPERTY(QVariantList importPlaces READ ImportPlaces NOTIFY changed)
 
 public:
     static constexpr qreal kWidthInUnits = 480;
@@ -69,7 +67,8 @@ public:
     float HeadDegrees() const;
     bool IsHeadlightOn() const { return _world.headlight; }
     static QUrl ImportFolder();
-    static QVariantList ImportPlaces();
+    /// The folders that the picker offers at a tap, those that exist now: each with its `name`, `icon` and `folder`.
+    Q_INVOKABLE static QVariantList importPlaces();
 
     /// Cubes count from 1. The one handled last is the one that is shaken.
     Q_INVOKABLE void tapCube(int cube);

@@ -630,12 +630,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapOnTable("tabletop_import");
     QQuickItem* picker = FindByName("tabletop_picker", PhoneScreen::Get().Window()->contentItem());
     ASSERT_TRUE(picker && picker->isVisible());
-    QQuickItem* shares = nullptr;
-    for (QQuickItem* place : picker->findChildren<QQuickItem*>()) {
-        if (place->objectName().startsWith("tabletop_picker_place_") &&
-            place->property("text").toString() == "#tabletop.import.shares")
-            shares = place;
-    }
+    QQuickItem* shares = FindByName("tabletop_picker_place_shares", picker);
     ASSERT_NE(shares, nullptr);
     TapOnTable(shares->objectName());
     const QString row = "tabletop_picker_row_" + QFileInfo(exported).fileName();

@@ -27,6 +27,7 @@ MouseArea {
     onWheel: (wheel) => wheel.accepted = true
 
     function open() {
+        places.model = table.importPlaces()
         folder = table.importFolder
         choose("", false)
         visible = true
@@ -74,17 +75,16 @@ MouseArea {
             Layout.fillWidth: true
 
             Repeater {
-                model: picker.table.importPlaces
+                id: places
 
                 HandButton {
                     required property var modelData
-                    required property int index
 
-                    objectName: "tabletop_picker_place_" + index
+                    objectName: "tabletop_picker_place_" + modelData.name
                     implicitHeight: 96
                     width: (picker.width - 2 * Look.smallGap - 8) / 2
                     icon: modelData.icon
-                    text: modelData.text
+                    text: "#tabletop.import." + modelData.name
                     color: picker.folder.toString() === modelData.folder.toString() ? Look.sun : Look.lilac
                     onClicked: picker.go(modelData.folder, true)
                 }
