@@ -255,8 +255,12 @@ void StartupManager::HandleBuildVersion(const QString& buildVersion) {
 void StartupManager::ConfirmImport(const BlockyardProject& project) {
     constexpr int kLongestNameShown = 40;
     QString name = project.ProjectName.value_or(QString());
-    if (name.size() > kLongestNameShown)
-        name = name.left(kLongestNameShown - 1) + QChar(0x2026);
+    if (name.size() > kLongestNameShown) {
+        qsizetype cut = kLongestNameShown - 1;
+        if (name.at(cut - 1).isHighSurrogate()) // never half a character
+            --cut;
+        name = name.left(cut) + QChar(0x2026);
+    }
     UIManager::OpenAlert({.LumEventAlertName = "blockyard_project_imported_alert",
                           .TitleLocKey = "blockyard.import.title",
                           .DescriptionLocKey = "blockyard.import.description",
