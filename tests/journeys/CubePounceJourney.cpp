@@ -6,7 +6,7 @@
 namespace Quor::Tumbo::Testing {
 namespace {
 
-class CubePounceJourney : public GameJourney<CubePounceGame> {
+class CubePounceJourney : public GameInEveryLanguage<CubePounceGame> {
 protected:
     /// Drags the game's cube until its middle lies that far straight ahead of the robot.
     void DragCubeAhead(float distance_mm, double seconds = 0.5) {
@@ -15,11 +15,13 @@ protected:
         const Standin::TablePose to = Standin::Ahead(world.pose, distance_mm);
         if (Standin::Distance(world.Cube(cube).pose, to) < 5)
             return;
-        Drag(CenterOf(CubeOnTabletop(cube)), OnPanel(to.x, to.y), seconds);
+        PutCube(cube, OnPanel(to.x, to.y), seconds);
     }
 };
 
-TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAwayInTime) {
+INSTANTIATE_TEST_SUITE_P(Languages, CubePounceJourney, kGameLanguages, GameLanguageName);
+
+TEST_P(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAwayInTime) {
     options.showsTabletop = true;
     BeFreshInstall();
     BeReturningUser();
@@ -29,6 +31,7 @@ TEST_F(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     Tap("spark_specific_game_button");
     WaitFor(
         "the game", [] { return Game() != nullptr; }, 30);
+    WatchThePlay();
     Tap("cubes_are_ready_continue_button", 30);
     WaitFor("the first point", [] { return In<CubePounceStateResetPoint>(); });
     Wait(2);

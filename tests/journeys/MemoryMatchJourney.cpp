@@ -11,7 +11,7 @@ namespace {
 
 using Phase = ScanForInitialCubeState::ScanPhase;
 
-class MemoryMatchJourney : public GameJourney<MemoryMatchGame> {
+class MemoryMatchJourney : public GameInEveryLanguage<MemoryMatchGame> {
 protected:
     static bool InPhase(Phase phase) {
         MemoryMatchGame* game = Game();
@@ -27,7 +27,7 @@ protected:
 
     /// Drags a cube, which lies on top wherever cubes overlap on the panel.
     void DragCube(int cube, const Standin::TablePose& to) {
-        Drag(CenterOf(CubeOnTabletop(cube)), OnPanel(to.x, to.y));
+        PutCube(cube, OnPanel(to.x, to.y));
         Wait(0.5);
     }
 
@@ -72,13 +72,16 @@ protected:
     }
 };
 
-TEST_F(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTimesAndWatchesTheRobotWin) {
+INSTANTIATE_TEST_SUITE_P(Languages, MemoryMatchJourney, kGameLanguages, GameLanguageName);
+
+TEST_P(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTimesAndWatchesTheRobotWin) {
     options.showsTabletop = true;
     BeFreshInstall();
     BeReturningUser();
     ConnectToHub();
     Wait(8);
     OpenGameCard("MemoryMatchGame");
+    WatchThePlay();
     ParkCubes();
     Tap("spark_specific_game_button");
     WaitFor(

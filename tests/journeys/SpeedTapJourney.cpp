@@ -10,7 +10,7 @@
 namespace Quor::Tumbo::Testing {
 namespace {
 
-class SpeedTapJourney : public GameJourney<SpeedTapGame> {
+class SpeedTapJourney : public GameInEveryLanguage<SpeedTapGame> {
 protected:
     static SpeedTapPlayerInfo* Player(int index) { return Game() ? Game()->SpeedTapPlayer(index) : nullptr; }
 
@@ -55,6 +55,7 @@ protected:
     void SetUpTheGame() {
         WaitFor(
             "the game", [] { return Game() != nullptr; }, 30);
+        WatchThePlay();
         Tap("cubes_are_ready_continue_button", 60);
         Tap("selected_difficulty_continue_button");
         Tap("btn_speedtap_single_player");
@@ -67,7 +68,9 @@ protected:
     }
 };
 
-TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensItsPlayCards) {
+INSTANTIATE_TEST_SUITE_P(Languages, SpeedTapJourney, kGameLanguages, GameLanguageName);
+
+TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensItsPlayCards) {
     options.showsTabletop = true;
     BeFreshInstall();
     BeReturningUser();
@@ -77,7 +80,7 @@ TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     OpenGamesPage();
     EXPECT_EQ(GamesPage()->Cards().size(), 3u) << "the three classic games";
     EXPECT_TRUE(Screen::ButtonIds().contains("locked_minigames"));
-    Screenshot("speed-tap-games-locked");
+    Picture("speed-tap-games-locked");
     Tap("QuickTapGame");
     WaitForText("#sparks.SparkTumbo");
     Tap("spark_specific_game_button");
@@ -124,10 +127,10 @@ TEST_F(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     OpenGamesPage();
     EXPECT_GT(GamesPage()->Cards().size(), 3u) << "the play cards follow the classic games";
     EXPECT_FALSE(Screen::ButtonIds().contains("locked_minigames"));
-    Screenshot("speed-tap-games-open");
+    Picture("speed-tap-games-open");
 }
 
-TEST_F(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestStartsTheGame) {
+TEST_P(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestStartsTheGame) {
     options.showsTabletop = true;
     ConnectToHub();
     HaveSeenTheVideo();
@@ -135,7 +138,7 @@ TEST_F(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestS
     ClickOnTabletop("tabletop_ask_game");
     WaitFor("the robot's request", [] { return Ui().CurrentModal() && TopModalName() == "request_game_alert"; });
     Wait(1);
-    Screenshot("speed-tap-request");
+    Picture("speed-tap-request");
     engine.ClearRecords();
     Tap("no_cancel_game_button");
     WaitFor("the answer", [] { return TopModalName() != "request_game_alert"; });
@@ -148,6 +151,7 @@ TEST_F(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestS
     Tap("yes_play_game_button");
     WaitFor(
         "the game", [] { return Game() != nullptr; }, 60);
+    WatchThePlay();
     Tap("cubes_are_ready_continue_button", 60);
     WaitFor("the difficulty", [] { return In<SelectDifficultyState>(); });
     Wait(1);

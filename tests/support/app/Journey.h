@@ -111,7 +111,8 @@ public:
     Options options;
     /// Without, `Screenshot` gives a null image and checks nothing.
     bool takesScreenshots = true;
-    /// False while a journey has broken the app itself, so that it could not recover from an interruption.
+    /// False while a journey has broken the app itself, so that it could not recover from an interruption, and where it
+    /// tells in another language a story that the sweep interrupts already.
     bool isSwept = true;
     /// False while a journey throws progress away itself, as erasing the robot does, which no interruption undoes.
     bool keepsProgress = true;
