@@ -252,6 +252,25 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
     }
 }
 
+TEST_F(OnTheTabletop, AWhiteLightStandsOutFromTheWhiteCube) {
+    OpenPanel();
+    Cube(1)->SetLEDs(Color::White());
+    engine.PutOnTable(-40, 20);
+    Wait(1);
+
+    const QImage window = SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-white-light");
+    const auto shade = [&](qreal above) {
+        const QPointF at = PhoneScreen::Get().Canvas()->mapToScene(At("cube1") - QPointF(0, above));
+        return qGray(window.pixel(at.toPoint()));
+    };
+    // Down through the top light: bright in its middle, and dark at its rim, which sets it off from the white face.
+    EXPECT_GT(shade(11), 230);
+    int darkest = 255;
+    for (qreal above = 8; above <= 14; above += 0.5)
+        darkest = std::min(darkest, shade(above));
+    EXPECT_LT(darkest, 110);
+}
+
 TEST_F(OnTheTabletop, TheCameraSeesACubeInTheLightsThatTheTableShows) {
     OpenPanel();
     engine.PutOnTable(0, 0);
@@ -342,8 +361,9 @@ TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge)
         {AnimationTrigger::DroneModeBackwardDrivingEnd, "Tumbo is rolling along."},
         {AnimationTrigger::BlockyardSurprise, "Tumbo is surprised!"},
         {AnimationTrigger::BlockyardDancingMambo, "Tumbo dances!"},
-        {AnimationTrigger::BlockyardRattleSnake, "Tumbo plays pretend!"},
-        {AnimationTrigger::BlockyardIDK, "Tumbo is playing."},
+        {AnimationTrigger::BlockyardRattleSnake, "Hiss! Tumbo is a rattlesnake."},
+        {AnimationTrigger::BlockyardScaryTumbo, "Tumbo plays pretend!"},
+        {AnimationTrigger::BlockyardBlink, "Tumbo is playing."},
     };
     for (const auto& [trigger, words] : acts) {
         robot()->SendAnimationTrigger(trigger);

@@ -143,7 +143,7 @@ TEST_F(Tooltips, TheBonusBarAsksTheEngineOnceAndCountsItsTaps) {
     EXPECT_EQ(icon(), "info-circle-fill");
 
     Deliver(ExternalInterface::StarStatus{51'900, true});
-    EXPECT_EQ(Body(), "You earned today's star! The next one comes in 14 h 25 min.");
+    EXPECT_EQ(Body(), "You earned today’s star! The next one comes in 14 h 25 min.");
     Wait(0.2);
     CheckedScreenshot("widgets-bonus-tooltip");
     TooltipManager::Instance()->HideToolTip();

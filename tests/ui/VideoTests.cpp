@@ -48,7 +48,7 @@ protected:
 TEST_F(Video, SubtitlesFollowThePlaybackTimeAndBeginAgainWithAReplay) {
     PlayByHand(kSubtitles, /*canSkip=*/false);
     for (const auto& [time, shown] : {std::pair{0.9f, QStringList{"Hello! This is Tumbo."}},
-                                      {1.8f, {"Tumbo can't wait to play with you!"}},
+                                      {1.8f, {"Tumbo can’t wait to play with you!"}},
                                       {1.95f, {}}}) {
         player->reportFrame({}, time);
         Step(2);
