@@ -124,7 +124,8 @@ TEST_F(Video, WithoutAnAudioOutputOnlyTheFilesOwnFailureIsShown) {
         OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
     int requests = 0;
     QObject::connect(player, &VideoPlayer::prepareRequested, &owner, [&] { ++requests; });
-    player->reportAudioOutputs(0);
+    player->reportAudioOutputs(1);
+    player->reportAudioOutputs(0); // the only one is unplugged
     screen->PlayVideo("videos/hello.webm", kSubtitles);
     EXPECT_FALSE(player->Audible());
     player->reportPrepared();
@@ -140,6 +141,8 @@ TEST_F(Video, OneThatFailsWithItsSoundPlaysSilentAndOnlyASecondFailureIsShown) {
     QStringList requests;
     QObject::connect(player, &VideoPlayer::prepareRequested, &owner,
                      [&](const QUrl& file) { requests << file.fileName(); });
+    player->reportAudioOutputs(1);
+    EXPECT_TRUE(player->Audible());
     screen->PlayVideo("videos/hello.webm", kSubtitles);
     player->reportPrepared();
     player->Play();

@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE void reportFrame(const QImage& frame, float seconds);
     Q_INVOKABLE void reportEnd();
     Q_INVOKABLE void reportError(const QString& reason);
+    /// How many audio outputs the machine has, at once and whenever it changes.
     Q_INVOKABLE void reportAudioOutputs(int count);
 
 signals:
@@ -52,7 +53,7 @@ private:
 
     State _state = State::Stopped;
     QUrl _file;
-    bool _hasAudioOutput = true;
+    bool _hasAudioOutput = false; // until the template has counted the outputs, so that no sink is made in vain
     bool _soundFailed = false;
     float _volume = 1;
     float _time = 0;
