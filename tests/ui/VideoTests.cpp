@@ -103,12 +103,46 @@ TEST_F(Video, ARealFilePlaysToItsEndTwice) {
     EXPECT_EQ(continues, 1);
 }
 
+TEST_F(Video, WhereNoSoundServerAnswersARealFilePlaysItsPictureSilentFromItsStart) {
+    // As on a machine without PulseAudio or PipeWire; Qt Multimedia reads it when it first loads.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/native");
+    OpenScreen()->PlayVideo("videos/hello.webm", kSubtitles);
+    int pictures = 0;
+    ASSERT_TRUE(WaitForOutside([&] {
+        EXPECT_FALSE(player->Audible());
+        pictures += player->IsPlaying() && player->GetTexture()->Width() == 640;
+        return Offers("replay_button") || Offers("continue_button");
+    }));
+    EXPECT_GT(pictures, 0);
+    EXPECT_GT(player->PlaybackTime(), 1.5f);
+    EXPECT_TRUE(Offers("replay_button"));
+    EXPECT_EQ(log.Count("VideoPlayer.reportError"), 0) << "no attempt with sound failed first";
+}
+
+TEST_F(Video, WithoutAnAudioOutputOnlyTheFilesOwnFailureIsShown) {
+    ShowTumboVideo* screen =
+        OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
+    int requests = 0;
+    QObject::connect(player, &VideoPlayer::prepareRequested, &owner, [&] { ++requests; });
+    player->reportAudioOutputs(1);
+    player->reportAudioOutputs(0); // the only one is unplugged
+    screen->PlayVideo("videos/hello.webm", kSubtitles);
+    EXPECT_FALSE(player->Audible());
+    player->reportPrepared();
+    player->reportError("Internal data stream error");
+    Step(2);
+    EXPECT_TRUE(Offers("continue_button"));
+    EXPECT_EQ(requests, 1);
+}
+
 TEST_F(Video, OneThatFailsWithItsSoundPlaysSilentAndOnlyASecondFailureIsShown) {
     ShowTumboVideo* screen =
         OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
     QStringList requests;
     QObject::connect(player, &VideoPlayer::prepareRequested, &owner,
                      [&](const QUrl& file) { requests << file.fileName(); });
+    player->reportAudioOutputs(1);
+    EXPECT_TRUE(player->Audible());
     screen->PlayVideo("videos/hello.webm", kSubtitles);
     player->reportPrepared();
     player->Play();

@@ -13,6 +13,12 @@ VideoPlayer {
     onPlayRequested: media.play()
     onStopRequested: media.stop()
 
+    // A sink that cannot reach a sound server may fail or end the playback, so none is made where there is no output.
+    MediaDevices {
+        id: devices
+        onAudioOutputsChanged: player.reportAudioOutputs(audioOutputs.length)
+        Component.onCompleted: player.reportAudioOutputs(audioOutputs.length)
+    }
     AudioOutput { id: sound; volume: player.volume }
 
     MediaPlayer {

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace Quor::Tumbo {
 
 void VideoPlayer::Prepare(const QString& path) {
@@ -63,9 +65,9 @@ void VideoPlayer::reportEnd() {
 void VideoPlayer::reportError(const QString& reason) {
     if (_state == State::Stopped)
         return;
-    if (_audible && !_file.isEmpty()) {
+    if (Audible() && !_file.isEmpty()) {
         Lum::Info("VideoPlayer.reportError", Format("Playing \"{0}\" without sound: {1}", _file.fileName(), reason));
-        _audible = false;
+        _soundFailed = true;
         emit audibleChanged();
         emit stopRequested();
         _state = State::Preparing;
@@ -75,6 +77,14 @@ void VideoPlayer::reportError(const QString& reason) {
     }
     _state = State::Stopped;
     Guard([&] { ErrorReceived(reason); });
+}
+
+void VideoPlayer::reportAudioOutputs(int count) {
+    if (std::exchange(_hasAudioOutput, count > 0) == (count > 0))
+        return;
+    if (!_hasAudioOutput)
+        Lum::Info("VideoPlayer.reportAudioOutputs", "There is no audio output: videos play without sound");
+    emit audibleChanged();
 }
 
 } // namespace Quor::Tumbo

@@ -21,9 +21,10 @@ public:
     void SetVolume(float volume);
 
     bool IsPlaying() const { return _state == State::Playing; }
-    /// Whether the sound goes out. A file that fails with it is opened again without, since a machine without a
-    /// working audio output can still show the picture; a second failure is the file's own.
-    bool Audible() const { return _audible; }
+    /// Whether the sound goes out. Where the machine has no audio output, a video plays silent from its start; a file
+    /// that fails with its sound is opened again without, since the picture may still play; a second failure is the
+    /// file's own.
+    bool Audible() const { return _hasAudioOutput && !_soundFailed; }
     /// The seconds from the video's start to the frame that is shown.
     float PlaybackTime() const { return _time; }
     Texture* GetTexture() { return &_texture; }
@@ -37,6 +38,8 @@ public:
     Q_INVOKABLE void reportFrame(const QImage& frame, float seconds);
     Q_INVOKABLE void reportEnd();
     Q_INVOKABLE void reportError(const QString& reason);
+    /// How many audio outputs the machine has, at once and whenever it changes.
+    Q_INVOKABLE void reportAudioOutputs(int count);
 
 signals:
     void prepareRequested(const QUrl& file);
@@ -50,7 +53,8 @@ private:
 
     State _state = State::Stopped;
     QUrl _file;
-    bool _audible = true;
+    bool _hasAudioOutput = false; // until the template has counted the outputs, so that no sink is made in vain
+    bool _soundFailed = false;
     float _volume = 1;
     float _time = 0;
     Texture _texture{0, 0, QImage::Format_RGB32};
