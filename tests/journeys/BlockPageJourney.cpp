@@ -552,6 +552,14 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
             ShotOfPage(name + "tutorial");
             TapInPage("#cards-close");
+            // The app's name for a new project stands whole in the bar.
+            EXPECT_EQ(Evaluate(R"((() => {
+                const label = document.getElementById('project-name');
+                return label.textContent + (label.scrollWidth > label.clientWidth ? ' is cut' : '');
+            })())")
+                          .toString(),
+                      Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"}))
+                << name.toStdString();
             TapInPage("#more");
             ShotOfPage(name + "menu");
             TapInPage("#more");
