@@ -379,5 +379,33 @@ TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge)
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
 }
 
+TEST_F(OnTheTabletop, TheBubbleFollowsAFaceScanAndATrickFromStartToEnd) {
+    OpenPanel();
+    const auto caption = [this] {
+        return qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()))->DisplayText();
+    };
+    engine.PutOnTable(0, 0);
+    Wait(1);
+    robot()->SetFaceToEnroll(0, "Mia");
+    Wait(0.5);
+    EXPECT_EQ(caption(), "Tumbo is looking for a face.");
+    engine.ShowFace(1);
+    Wait(0.2);
+    EXPECT_EQ(caption(), "Tumbo is learning your face.");
+    robot()->CancelFaceEnrollment();
+    engine.HideFace();
+    Wait(3);
+
+    robot()->ActivateHighLevelActivity(HighLevelActivity::Freeplay);
+    robot()->EnableSparkUnlock(UnlockId::RollCube);
+    std::set<QString> said;
+    for (int step = 0; step < 40 && robot()->IsSparked(); ++step) {
+        Wait(0.25);
+        said.insert(caption());
+    }
+    EXPECT_FALSE(said.contains("Tumbo is waiting for you.")) << said.size();
+    EXPECT_TRUE(said.contains("Tumbo is doing a trick: Roll a Cube")) << said.size();
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing
