@@ -399,11 +399,17 @@ TEST_F(OnTheTabletop, TheBubbleFollowsAFaceScanAndATrickFromStartToEnd) {
     robot()->ActivateHighLevelActivity(HighLevelActivity::Freeplay);
     robot()->EnableSparkUnlock(UnlockId::RollCube);
     std::set<QString> said;
-    for (int step = 0; step < 40 && robot()->IsSparked(); ++step) {
-        Wait(0.25);
+    // The app's own actions, which hold the trick up, such as a turn towards the child, change nothing, until the
+    // robot cheers at the end.
+    for (int step = 0; step < 40 && !said.contains("Tumbo cheers!"); ++step) {
+        Wait(0.2);
+        if (step % 4 == 0)
+            robot()->TurnTowardsLastFacePose(1);
+        Wait(0.05);
         said.insert(caption());
     }
-    EXPECT_FALSE(said.contains("Tumbo is waiting for you.")) << said.size();
+    EXPECT_FALSE(said.contains("Tumbo is waiting for you."))
+        << QStringList(said.begin(), said.end()).join(" / ").toStdString();
     EXPECT_TRUE(said.contains("Tumbo is doing a trick: Roll a Cube")) << said.size();
 }
 
