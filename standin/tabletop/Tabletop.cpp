@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
@@ -109,6 +110,49 @@ void Tabletop::importProject(const QUrl& file) {
         return;
     }
     Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project.readAll()));
+}
+
+namespace {
+
+struct Place {
+    const char* name;
+    const char* icon;
+    QString folder;
+};
+
+/// Where a person keeps what they were given, in the order that the picker looks for them, and the app's shares.
+std::vector<Place> Places() {
+    const auto standard = [](QStandardPaths::StandardLocation location) {
+        return QStandardPaths::writableLocation(location);
+    };
+    return {{"downloads", "download", standard(QStandardPaths::DownloadLocation)},
+            {"documents", "file-earmark-text-fill", standard(QStandardPaths::DocumentsLocation)},
+            {"home", "house-fill", QDir::homePath()},
+            {"shares", "share-fill", Phone::Instance().Device().persistentFolder + "/Exports"}};
+}
+
+bool IsFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+QUrl Tabletop::ImportFolder() {
+    for (const Place& place : Places()) {
+        if (IsFolder(place.folder))
+            return QUrl::fromLocalFile(place.folder);
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
+QVariantList Tabletop::importPlaces() {
+    QVariantList places;
+    for (const Place& place : Places()) {
+        if (IsFolder(place.folder))
+            places.append(
+                QVariantMap{{"name", place.name}, {"icon", place.icon}, {"folder", QUrl::fromLocalFile(place.folder)}});
+    }
+    return places;
 }
 
 float Tabletop::HeadDegrees() const {

@@ -44,6 +44,8 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(bool headlight READ IsHeadlightOn NOTIFY changed)
     /// How the person holds the phone: shares of the full tilt, right and away from them positive.
     Q_PROPERTY(QPointF tilt MEMBER _tilt NOTIFY tiltChanged)
+    /// Where the project picker opens: the person's downloads or documents, whichever there is, else their home.
+    Q_PROPERTY(QUrl importFolder READ ImportFolder CONSTANT)
 
 public:
     static constexpr qreal kWidthInUnits = 480;
@@ -64,6 +66,9 @@ public:
     bool IsSpeaking() const;
     float HeadDegrees() const;
     bool IsHeadlightOn() const { return _world.headlight; }
+    static QUrl ImportFolder();
+    /// The folders that the picker offers at a tap, those that exist now: each with its `name`, `icon` and `folder`.
+    Q_INVOKABLE static QVariantList importPlaces();
 
     /// Cubes count from 1. The one handled last is the one that is shaken.
     Q_INVOKABLE void tapCube(int cube);

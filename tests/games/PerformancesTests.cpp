@@ -157,6 +157,9 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::None);
     Settle();
     EXPECT_TRUE(Screen::Shows("#tumboPerforms.showEnded")) << "the show ends with an end";
+    Wait(0.5);
+    EXPECT_EQ(Named("show_ended")->property("color").value<QColor>(), QColor("#23204A"))
+        << "in ink on the cream card, once the dimmer has gone";
     CheckedScreenshot("performances-show-ended");
     TapTalent(TalentType::dance);
     EXPECT_FALSE(Screen().ShowEnded());
@@ -168,6 +171,47 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     Start();
     EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::dance, TalentType::say, TalentType::head_up}));
     EXPECT_EQ(Screen().Playlist()[1]->Payload()->Text(), "Hello everybody");
+}
+
+TEST_F(Performances, EachItemLastsWhatTheRobotTakesAndTheShowEndsWithABow) {
+    Start();
+    for (const TalentType talent : {TalentType::sing, TalentType::go_forward, TalentType::cow}) {
+        TapTalent(talent);
+        Add();
+        WaitForIdle();
+    }
+    engine.PutOnTable(0, 0); // away from the edge that the preview drove towards
+    Wait(1);
+    ClearSent();
+    const qsizetype previews = log.Values("tumboperforms.preview").size();
+    std::vector<double> starts;
+    Tap("playlist_play");
+    for (qsizetype item = 1; item <= 3; ++item) {
+        ASSERT_TRUE(WaitUntil([&] { return log.Values("tumboperforms.preview").size() == previews + item; }, 10));
+        starts.push_back(Time::PreciseNow());
+    }
+    ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 10));
+    starts.push_back(Time::PreciseNow());
+    // The robot's song, 100 mm at 50 mm/s, and a moo; nothing waits between them.
+    const double lengths[] = {5, 2, 2.5};
+    for (std::size_t item = 0; item < std::size(lengths); ++item)
+        EXPECT_NEAR(starts[item + 1] - starts[item], lengths[item], 0.1) << "item " << item + 1;
+    EXPECT_EQ(LastQueued<DriveStraight>().speed_mmps(), 50);
+    EXPECT_EQ(LastQueued<DriveStraight>().dist_mm(), 100);
+
+    ASSERT_EQ(PlayedAnimations().back(), "BlockyardExit") << "the bow";
+    EXPECT_EQ(Sent<QueueSingleAction>().back().position(), QueueActionPosition::AT_END) << "after any turn back";
+    Wait(1);
+    EXPECT_STREQ(engine.ReadWorld().speech.data(), "#tabletop.act.Bow");
+    EXPECT_LT(engine.ReadWorld().headAngle, 0) << "head down";
+    EXPECT_TRUE(Screen::Shows("#tumboPerforms.showEnded"));
+    Wait(2);
+    EXPECT_GT(engine.ReadWorld().headAngle, 0) << "and up again";
+
+    ClearSent();
+    TapTalent(TalentType::cow);
+    WaitForIdle();
+    EXPECT_NE(PlayedAnimations().back(), "BlockyardExit") << "a single talent is no show";
 }
 
 TEST_F(Performances, SixEntriesAtMostAndEditingDeletesAndCloses) {

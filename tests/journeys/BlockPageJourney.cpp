@@ -9,6 +9,7 @@
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/NeedsCommands.h"
+#include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/app/Journey.h"
@@ -638,20 +639,29 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     WaitForPage("the projects page", [&] { return PageHas(".tab.chosen") && PageHas("#user-project-0"); });
     EXPECT_FALSE(PageHas("#user-project-1")) << "the copy is gone";
 
-    // The person at the table imports the shared file.
+    // The person at the table imports the shared file: from the app's shares, by a double click.
     TapOnTable("tabletop_import");
-    QObject* dialog = nullptr;
-    for (QObject* found : PhoneScreen::Get().Window()->contentItem()->findChildren<QObject*>()) {
-        if (QString(found->metaObject()->className()) == u"QQuickFileDialog")
-            dialog = found;
-    }
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->property("visible").toBool());
-    // The dialog's list of files is the system's own; what it hands the tabletop is the file that was picked.
-    QMetaObject::invokeMethod(dialog, "reject");
-    auto* table = FindAllInChildren<Standin::Tabletop>(PhoneScreen::Get().Window()->contentItem()).front();
-    table->importProject(QUrl::fromLocalFile(exported));
-    Pass(300);
+    QQuickItem* picker = FindByName("tabletop_picker", PhoneScreen::Get().Window()->contentItem());
+    ASSERT_TRUE(picker && picker->isVisible());
+    QQuickItem* shares = FindByName("tabletop_picker_place_shares", picker);
+    ASSERT_NE(shares, nullptr);
+    TapOnTable(shares->objectName());
+    const QString row = "tabletop_picker_row_" + QFileInfo(exported).fileName();
+    WaitForPage("the shared file in the picker", [&] { return FindByName(row, picker) != nullptr; });
+    const QPointF file = CenterOf(FindByName(row, picker));
+    Tap(file);
+    Press(file);
+    Input::SendPointer(QEvent::MouseButtonDblClick, file);
+    Release();
+    EXPECT_FALSE(picker->isVisible());
+
+    // The list shows it at once, marked, and the page says where it is.
+    WaitForPage("the imported project", [&] { return PageHas("[id^=user-project].fresh") && PageHas("#toast.open"); });
+    EXPECT_TRUE(PageHas("#user-project-1"));
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!");
+    EXPECT_EQ(Evaluate("document.getElementById('toast').textContent").toString(),
+              "“Zoe's zoom!” is in your projects now!");
+    ShotOfPage("block-projects-imported");
 
     // After a restart: the renamed project and the imported one, and not the deleted copy.
     Quit();

@@ -1,8 +1,13 @@
+#include "engine/localization/Localization.h"
 #include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/NeedsHubView_2018.h"
+#include "platform/input/Input.h"
+#include "platform/scene/PhoneScreen.h"
 #include "support/app/Journey.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/meters/NeedsMeter.h"
+
+#include <QDir>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -54,6 +59,34 @@ TEST_F(HubJourney, AStarvingRobotLocksTheCardsAlsoAfterARestart) {
     engine.SetNeedLevel(NeedId::Energy, 1);
     Tap("open_games_button");
     WaitForText("#sparks.games.title");
+}
+
+TEST_F(HubJourney, AProjectSharedWithTheChildIsWelcomedOnTheHub) {
+    // Somebody's shared project among the app's shares, as the block page writes them.
+    const QString name = "Mia's race";
+    const QByteArray record = R"({"VersionNum":5,"IsVertical":false,"ProjectName":"Mia's race",)"
+                              R"("ProjectJSON":"{\"targets\":[]}"})";
+    QDir().mkpath(Folder() + "/Exports");
+    WriteDataFile("Exports/Mias race.blockyard", "BLOCKYARD:" + record.toPercentEncoding());
+    options.showsTabletop = true;
+    ConnectToHub();
+
+    // The person at the table picks it from the shares, by a double click.
+    QQuickItem* window = PhoneScreen::Get().Window()->contentItem();
+    Tap(CenterOf(FindByName("tabletop_import", window)));
+    QQuickItem* picker = FindByName("tabletop_picker", window);
+    Tap(CenterOf(FindByName("tabletop_picker_place_shares", picker)));
+    WaitFor("the shared file", [&] { return FindByName("tabletop_picker_row_Mias race.blockyard", picker); });
+    const QPointF file = CenterOf(FindByName("tabletop_picker_row_Mias race.blockyard", picker));
+    Tap(file);
+    Press(file);
+    Input::SendPointer(QEvent::MouseButtonDblClick, file);
+    Release();
+
+    WaitForText("#blockyard.import.title");
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("blockyard.import.description", {name})));
+    Wait(1);
+    Screenshot("hub-project-imported");
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "messages/shared/SensorData.h"
 #include "platform/graphics/imaging/MinimizedJpeg.h"
 
+#include <variant>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -126,6 +128,47 @@ TEST_F(StandinRobot, APointingAnimationCuesItsSoundOnceBeforeItEnds) {
         }
         EXPECT_EQ(before, cues);
         cueCount = 0;
+    }
+}
+
+TEST_F(StandinRobot, EachActOfAShowTakesItsTimeAndTheTableSaysWhatItIs) {
+    using enum AnimationTrigger;
+    struct Act {
+        std::variant<AnimationTrigger, std::string> animation;
+        float seconds;
+        std::string words;
+    };
+    const Act acts[] = {
+        {BlockyardExit, 2.5f, "#tabletop.act.Bow"},
+        {BlockyardDancingMambo, 3, "#tabletop.act.Dance"},
+        {BlockyardCow, 2.5f, "#tabletop.act.Cow"},
+        {BlockyardCat, 2.5f, "#tabletop.act.Cat"},
+        {PetDetectionCat, 1.5f, "#tabletop.act.Pet"},
+        {BlockyardSneeze, 2, "#tabletop.act.Sneeze"},
+        {GuardDogBusted, 2.5f, "#tabletop.act.Furious"},
+        {BlockyardDejected, 2.5f, "#tabletop.act.Sad"},
+        {BlockyardFireTruck, 3, "#tabletop.act.FireTruck"},
+        {BlockyardZombie, 2.5f, "#tabletop.act.Monster"},
+        {BlockyardSurprise, 2, "#tabletop.act.Surprised"},
+        {BlockyardHappy, 2, ""},
+        {MemoryMatchTumboWinHand, 1.2f, ""}, // a game's cheer keeps its pace
+        {std::string("anim_tumbosings_80_song_01"), 5, "#tabletop.act.Sing"},
+        {std::string("anim_explorer_huh_01"), 2, "#tabletop.act.Huh"},
+    };
+    uint32_t tag = 0;
+    for (const Act& act : acts) {
+        const auto* trigger = std::get_if<AnimationTrigger>(&act.animation);
+        SCOPED_TRACE(trigger ? Plix::EnumName(*trigger) : std::get<std::string>(act.animation));
+        if (trigger)
+            Queue(++tag, PlayAnimationTrigger(1, *trigger, true, false, false, false));
+        else
+            Queue(++tag, PlayAnimation(1, std::get<std::string>(act.animation), false, false, false));
+        Run(0.5);
+        EXPECT_EQ(engine->ReadWorld().speech.data(), act.words);
+        Run(act.seconds - 0.6f);
+        EXPECT_THAT(Completed(), IsEmpty());
+        Run(0.2f);
+        EXPECT_EQ(Completed(), (Completions{{tag, kDone}}));
     }
 }
 

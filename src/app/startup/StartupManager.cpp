@@ -23,6 +23,7 @@
 #include "platform/core/SceneInstance.h"
 #include "platform/phone/Phone.h"
 #include "robot/audio/GameAudioClient.h"
+#include "ui/manager/UIManager.h"
 
 #include <QDeadlineTimer>
 
@@ -250,6 +251,23 @@ void StartupManager::HandleBuildVersion(const QString& buildVersion) {
         SegmentationService::Instance().UpdateNumLaunchesForAppVersion(version);
 }
 
+// Where no block page lists the projects, the app itself says where the new one is.
+void StartupManager::ConfirmImport(const BlockyardProject& project) {
+    constexpr int kLongestNameShown = 40;
+    QString name = project.ProjectName.value_or(QString());
+    if (name.size() > kLongestNameShown) {
+        qsizetype cut = kLongestNameShown - 1;
+        if (name.at(cut - 1).isHighSurrogate()) // never half a character
+            --cut;
+        name = name.left(cut) + QChar(0x2026);
+    }
+    UIManager::OpenAlert({.LumEventAlertName = "blockyard_project_imported_alert",
+                          .TitleLocKey = "blockyard.import.title",
+                          .DescriptionLocKey = "blockyard.import.description",
+                          .PrimaryButtonData = AlertModalButtonData{"okay_button", "button.okay"},
+                          .DescLocArgs = {name}});
+}
+
 void StartupManager::LoadBlockyardFromRawJson(const QString& text) {
     const QString size = QString("size=%1").arg(text.size());
     const auto reportError = [](const QString& category, const QString& detail) {
@@ -269,9 +287,12 @@ void StartupManager::LoadBlockyardFromRawJson(const QString& text) {
         if (!project)
             reportError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError",
                         "could not generate a project from platform; " + size);
-        else if (BlockyardProjectStore::AddExternalProject(project))
+        else if (const bool isShownByAList = !BlockyardProjectStore::ProjectImported.IsEmpty();
+                 BlockyardProjectStore::AddExternalProject(project)) {
             Lum::Info("Blockyard.OpenBlockyardFile.LoadedSuccessfully", size);
-        else
+            if (!isShownByAList)
+                ConfirmImport(*project);
+        } else
             reportError("Blockyard.OpenBlockyardFile.Error.AddProjectToList",
                         "could not add generated project from platform; " + size);
     } catch (const std::exception& error) {

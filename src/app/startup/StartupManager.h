@@ -12,6 +12,7 @@ Q_MOC_INCLUDE("app/startup/resources/ExpansionFileDownload.h")
 
 namespace Quor::Tumbo {
 
+struct BlockyardProject;
 class ExpansionFileDownload;
 class LoadingScreen;
 class StartupAssets;
@@ -62,6 +63,7 @@ protected:
     void Awake() override;
 
 private:
+    static void ConfirmImport(const BlockyardProject& project);
     void StartLoadRoutine();
     Routine LoadRoutine();
     void PrepareApp();

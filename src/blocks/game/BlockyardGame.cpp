@@ -102,6 +102,7 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     _projects.ReloadFeaturedProjects();
     if (RobotEngineManager* link = RobotEngineManager::Instance())
         link->AddCallback<GameToGame>({this, &BlockyardGame::HandleGameToGame});
+    BlockyardProjectStore::ProjectImported += {this, &BlockyardGame::ShowImportedProject};
     SegmentationService::Instance().UpdateUnlockHasPlayedMap(UnlockId::BlockyardGame);
     LoadWebView();
 }
@@ -398,6 +399,13 @@ void BlockyardGame::UnhideWebView() {
 }
 
 // The page's traffic.
+
+void BlockyardGame::ShowImportedProject(const BlockyardProject& project) {
+    // A page without the function, such as one still loading its scripts, lets it pass.
+    EvaluateJS(QString("window.onProjectImported && window.onProjectImported('%1','%2',%3);")
+                   .arg(GuidText(project.ProjectUUID), ScriptText::Escape(project.ProjectName.value_or(QString())),
+                        project.IsVertical ? "true" : "false"));
+}
 
 void BlockyardGame::EvaluateJS(const QString& script) {
     if (_WebView)
@@ -810,6 +818,7 @@ void BlockyardGame::CleanUpOnDestroy() {
         ui->HideTouchCatcher();
     if (RobotEngineManager* link = RobotEngineManager::Instance())
         link->RemoveCallback<GameToGame>({this, &BlockyardGame::HandleGameToGame});
+    BlockyardProjectStore::ProjectImported -= {this, &BlockyardGame::ShowImportedProject};
 }
 
 } // namespace Quor::Tumbo

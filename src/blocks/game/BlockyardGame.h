@@ -158,6 +158,8 @@ private:
     void LoadWebView();
     void CreateWebView();
     void ChooseFirstPage();
+    /// Shows the child a project that has just come from outside, on the list or the workspace that is open.
+    void ShowImportedProject(const BlockyardProject& project);
     QString GetRootPath() const;
     QString GetUrlPath(const QString& path) const;
     void ShowGettingReadyScreen();

@@ -652,6 +652,7 @@ bool BlockyardProjectStore::AddExternalProject(const std::optional<BlockyardProj
     stats.Update(*project, project->ProjectJSON);
     stats.PostPendingChanges(ProjectStats::EventCategory::loaded_from_file);
     SaveProfile(); // Else an end before the next save would lose it.
+    ProjectImported(record);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "blocks/projects/BlockyardProjectRecords.h"
 #include "data/records/BlockyardProject.h"
+#include "platform/core/Event.h"
 
 #include <QStringList>
 
@@ -39,6 +40,8 @@ public:
     static std::optional<BlockyardProject> CreateProjectFromJsonString(const QString& text);
     /// Stores an imported project and saves; false when nothing was stored.
     static bool AddExternalProject(const std::optional<BlockyardProject>& project);
+    /// A project from outside has been stored: the record, without its body.
+    static inline Event<const BlockyardProject&> ProjectImported;
     /// Where start-up reports the errors of an import.
     static void PushImportError(const QString& category, const QString& detail);
 

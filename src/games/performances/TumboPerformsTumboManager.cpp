@@ -28,6 +28,8 @@ constexpr float kLiftMiddle = 0.5f;
 constexpr float kLiftUp = 0.9f;
 constexpr float kDriveMm = 100;
 constexpr float kDriveMmps = 50;
+// The animation of leaving the stage, which the robot plays as a bow.
+constexpr AnimationTrigger kBow = AnimationTrigger::BlockyardExit;
 
 struct Motion {
     TalentType talent;
@@ -108,6 +110,11 @@ void TumboPerformsTumboManager::StopCurrentAction() {
 void TumboPerformsTumboManager::Update() {
     if (Robot() && _tumboState == StateTumbo::Acting && IsTumboInterrupted())
         ClearQueuedAction();
+}
+
+void TumboPerformsTumboManager::TakeABow() {
+    if (const RobotPtr robot = Robot(); robot && !_isMockRobot && IsTumboReadyToPerform())
+        robot->SendAnimationTrigger(kBow, {}, QueueActionPosition::AT_END);
 }
 
 bool TumboPerformsTumboManager::IsTumboInterrupted() const {

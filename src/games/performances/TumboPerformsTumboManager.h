@@ -41,6 +41,8 @@ public:
     void StopCurrentAction();
     /// Once a frame.
     void Update();
+    /// Ends a show: the robot bows, after it has turned back to where it faced.
+    void TakeABow();
 
     bool IsTumboInterrupted() const;
     bool IsTumboReadyToPerform() const;

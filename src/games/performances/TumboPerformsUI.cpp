@@ -574,6 +574,7 @@ void TumboPerformsUI::HandlePlayingAnimationComplete() {
         SetStateSpotlight(StateSpotlight::Off);
         _showEnded = !IsWalkthroughRunning();
         SetStatePlay(StatePlay::None);
+        _performer->TakeABow();
         if (IsWalkthroughRunning())
             _walkthrough->HandlePlaylistFinished();
     } else if (_statePlay == StatePlay::PlayOne) {

@@ -158,6 +158,8 @@ TumboPerformsUI {
         }
         // The show's own end, in place of what was playing: a bow of words, and how to play it again.
         BodyLabel {
+            objectName: "show_ended"
+            Surface.dark: false
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             text: "#tumboPerforms.showEnded"
             visible: screen.showEnded

@@ -58,7 +58,9 @@ public:
             wentUp |= std::exchange(isDown, false);
             return std::exchange(_isPressSwallowed, false);
         case QEvent::MouseButtonDblClick:
-            return true; // its second press has arrived already, and a finger knows no double click
+            // On the phone its second press has arrived already, and a finger knows no double click; the panel
+            // beside the phone is the desktop's, where a double click opens things.
+            return PhoneScreen::Get().Contains(PositionOf(event));
         case QEvent::Wheel:
             return FilterWheel(*static_cast<const QWheelEvent*>(event));
         case QEvent::KeyPress:

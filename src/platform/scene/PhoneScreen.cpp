@@ -9,6 +9,8 @@
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 
+#include <private/qquickwindow_p.h>
+
 namespace Quor::Tumbo {
 
 PhoneScreen::PhoneScreen(Kind kind, QSize size)
@@ -84,8 +86,12 @@ QImage PhoneScreen::Capture() const {
 }
 
 void PhoneScreen::SettleLayout() {
+    // A window's render loop would polish only when it next draws, which a busy machine puts off for frames: a tap
+    // meanwhile would press a button where the layout had it, and release it where the layout has put it since.
     if (_renderControl)
         _renderControl->polishItems();
+    else
+        QQuickWindowPrivate::get(_window.get())->polishItems();
 }
 
 void PhoneScreen::Fit() {

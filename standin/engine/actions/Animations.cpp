@@ -15,13 +15,80 @@ Look Acting(Expression expression, std::string_view act) {
     return {expression, Caption::Acting, "#tabletop.act." + std::string(act)};
 }
 
-/// The first whose word is in the name plays; the last has them all.
+/// Nods the head that often, from low to the middle.
+Task Bob(Moves& moves, int times) {
+    std::vector<Task> nods;
+    for (int nod = 0; nod < times; ++nod) {
+        nods.push_back(moves.HeadTo(kLowestHead / 2));
+        nods.push_back(moves.HeadTo(0.2f));
+    }
+    return InTurn(std::move(nods));
+}
+
+/// Head and lift go right down, stay a moment, and come back up.
+Task Bow(Moves& moves) {
+    return InTurn({Together({moves.HeadTo(kLowestHead), moves.LiftTo(kLowestLift)}), Idle(0.8f), moves.HeadTo(0.2f)});
+}
+
+/// The first whose word is in the name plays; the last has them all. A word that begins with "=" is the whole name.
 const std::vector<Animation>& Animations() {
     using enum Expression;
     const Look tuning{Curious, Caption::BeingRepaired};
     const Look pointing = Acting(Curious, "Point");
     static const std::vector<Animation> animations{
         {{"Count", "NeutralFace"}, {Neutral, Caption::Resting}, 0.2f},
+        // The acts of a show, each as long as a child needs to see it.
+        {{"Exit"}, Acting(Happy, "Bow"), 2.5f, [](Moves& m) { return Bow(m); }},
+        {{"tumbosings"}, Acting(Happy, "Sing"), 5, [](Moves& m) { return Bob(m, 4); }},
+        {{"_huh_"},
+         Acting(Curious, "Huh"),
+         2,
+         [](Moves& m) {
+             return InTurn({m.HeadTo(0.4f), m.HeadTo(0.2f)});
+         }},
+        {{"BadWord"}, Acting(Sad, "BadWord"), 2},
+        {{"Busted"}, Acting(Surprised, "Furious"), 2.5f, [](Moves& m) { return m.Wiggle(); }},
+        {{"Excited"},
+         Acting(Happy, "Excited"),
+         2.5f,
+         [](Moves& m) {
+             return InTurn({m.Wiggle(), m.Wiggle()});
+         }},
+        {{"Dejected"},
+         Acting(Sad, "Sad"),
+         2.5f,
+         [](Moves& m) {
+             return InTurn({m.HeadTo(kLowestHead), Idle(1), m.HeadTo(0.2f)});
+         }},
+        {{"Bored"}, Acting(Sleepy, "Bored"), 2.5f},
+        // The block family's own, which the games' cheers and sleep share words with.
+        {{"=Happy", "=Win"},
+         {Happy, Caption::Cheering},
+         2,
+         [](Moves& m) {
+             return InTurn({m.Wiggle(), m.Wiggle()});
+         }},
+        {{"=Surprise"}, Acting(Surprised, "Surprised"), 2, [](Moves& m) { return Bob(m, 1); }},
+        {{"=Sleep"}, {Asleep, Caption::Sleeping}, 2.5f, [](Moves& m) { return m.HeadTo(kLowestHead); }},
+        {{"Frustrated"}, Acting(Sad, "Grumpy"), 2, [](Moves& m) { return Bob(m, 2); }},
+        {{"Unhappy"}, Acting(Sad, "Groan"), 2, [](Moves& m) { return m.Wiggle(); }},
+        {{"IDK"}, Acting(Curious, "Unsure"), 2, [](Moves& m) { return Bob(m, 1); }},
+        {{"Alrighty"}, Acting(Happy, "Agree"), 2, [](Moves& m) { return Bob(m, 2); }},
+        {{"Chatty"}, Acting(Happy, "Chat"), 3, [](Moves& m) { return Bob(m, 3); }},
+        // Its wheels stay put: an act must not roll the robot onto its charger or off the table.
+        {{"FireTruck"},
+         Acting(Surprised, "FireTruck"),
+         3,
+         [](Moves& m) {
+             return InTurn({m.Wiggle(), m.Wiggle()});
+         }},
+        {{"ScaredTumbo"}, Acting(Surprised, "Scared"), 2.5f, [](Moves& m) { return Bob(m, 3); }},
+        {{"Thinking"},
+         Acting(Curious, "Think"),
+         2.5f,
+         [](Moves& m) {
+             return InTurn({m.HeadTo(0.5f), Idle(1), m.HeadTo(0.2f)});
+         }},
         {{"DriveOffCharger"}, {Happy, Caption::WakingUp}, 3, [](Moves& m) { return m.LeaveCharger(); }},
         {{"WakeUp_Severe"}, {Sleepy, Caption::WakingUp}, 2.5f},
         {{"WakeUp", "GoToSleepGetOut", "EyesOn"},
@@ -80,12 +147,35 @@ const std::vector<Animation>& Animations() {
         {{"GetIn", "GetOut", "Idle"}, {Neutral, Caption::Resting}, 0.7f},
         {{"Dancing", "Party", "Conducting", "TakaTaka"},
          Acting(Happy, "Dance"),
-         1.5f,
-         [](Moves& m) { return m.Wiggle(); }},
-        {{"Dog", "Cat", "Cow", "Rooster", "Frog", "Sheep", "Duck", "Tiger", "Elephant", "Chicken", "Snake", "Zombie",
-          "Vampire", "Ghoul", "Scary"},
-         Acting(Happy, "Pretend"),
-         1.5f},
+         3,
+         [](Moves& m) {
+             return InTurn({m.Wiggle(), m.Wiggle()});
+         }},
+        // Behind the pets and the guard dog, whose names hold some of these words.
+        {{"Dog"}, Acting(Happy, "Dog"), 2.5f, [](Moves& m) { return m.Wiggle(); }},
+        {{"Sneeze"}, Acting(Surprised, "Sneeze"), 2, [](Moves& m) { return Bob(m, 1); }},
+        {{"Cat"}, Acting(Happy, "Cat"), 2.5f},
+        {{"Cow"}, Acting(Happy, "Cow"), 2.5f},
+        {{"Rooster"},
+         Acting(Happy, "Rooster"),
+         2.5f,
+         [](Moves& m) {
+             return InTurn({m.HeadTo(kHighestHead), Idle(1), m.HeadTo(0.2f)});
+         }},
+        {{"Frog"}, Acting(Happy, "Frog"), 2.5f},
+        {{"Sheep"}, Acting(Happy, "Sheep"), 2.5f},
+        {{"Duck"}, Acting(Happy, "Duck"), 2.5f},
+        {{"Tiger"}, Acting(Surprised, "Tiger"), 2.5f},
+        {{"Elephant"},
+         Acting(Happy, "Elephant"),
+         2.5f,
+         [](Moves& m) {
+             return InTurn({m.LiftTo(kHighestLift), Idle(1), m.LiftTo(kLowestLift)});
+         }},
+        {{"Chicken"}, Acting(Happy, "Chicken"), 2.5f, [](Moves& m) { return Bob(m, 3); }},
+        {{"RattleSnake"}, Acting(Curious, "Snake"), 2.5f, [](Moves& m) { return m.Wiggle(); }},
+        {{"Zombie", "Vampire", "Ghoul"}, Acting(Surprised, "Monster"), 2.5f},
+        {{"Scary"}, Acting(Happy, "Pretend"), 1.5f},
         {{"GameSetup"}, Acting(Happy, "GetReady"), 1.5f},
         {{"Fake"}, Acting(Curious, "Fake"), 1},
         {{"Tap"}, Acting(Happy, "Tap"), 1},
@@ -101,7 +191,9 @@ Task Animate(Moves& moves, Demeanor& demeanor, std::string_view trigger, uint32_
     // A family's name would otherwise speak for all of its members.
     if (constexpr std::string_view kFamily = "Blockyard"; trigger.starts_with(kFamily))
         trigger.remove_prefix(kFamily.size());
-    const auto inName = [=](std::string_view word) { return trigger.find(word) != std::string_view::npos; };
+    const auto inName = [=](std::string_view word) {
+        return word.starts_with('=') ? trigger == word.substr(1) : trigger.find(word) != std::string_view::npos;
+    };
     const Animation& animation = *std::ranges::find_if(
         Animations(), [&](const Animation& candidate) { return std::ranges::any_of(candidate.words, inName); });
 

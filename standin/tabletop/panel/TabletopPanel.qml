@@ -1,4 +1,3 @@
-import QtQuick.Dialogs
 import Tumbo.Ui
 import Tumbo.Tabletop
 
@@ -161,7 +160,7 @@ Tabletop {
                     icon: "file-earmark-arrow-down-fill"
                     text: "#tabletop.importProject"
                     color: Look.sun
-                    onClicked: importDialog.open()
+                    onClicked: picker.item.open()
                 }
                 HandButton {
                     objectName: "tabletop_background"
@@ -195,10 +194,14 @@ Tabletop {
         }
     }
 
-    FileDialog {
-        id: importDialog
-        title: "Import a project"
-        nameFilters: ["Block projects (*.blockyard *.txt)", "All files (*)"]
-        onAccepted: tabletop.importProject(selectedFile)
+    Loader {
+        id: picker
+        anchors { fill: parent; margins: Look.smallGap }
+        active: tabletop.ready
+
+        sourceComponent: ProjectPicker {
+            table: tabletop
+            onPicked: (file) => tabletop.importProject(file)
+        }
     }
 }

@@ -43,6 +43,9 @@
         return spoken ? `../img/${name}-${page.strings.locale}.svg` : `../img/${name}.svg`;
     };
 
+    // The project that has just come from outside: its tile is marked until the list is shown anew.
+    let fresh = '';
+
     function tile(id, name, picture, onTap, className = '') {
         const button = element('button', 'tile ' + className);
         button.id = id;
@@ -70,8 +73,12 @@
         users.forEach((project, i) => mine.append(tile(`user-project-${i}`, nameOf(project.ProjectName),
             vertical ? '../img/user_vertical.svg' : '../img/user_horizontal.svg',
             () => bridge.send('tumboRequestToOpenUserProject', {argString: String(project.ProjectUUID),
-                argBool: vertical}))));
+                argBool: vertical}), String(project.ProjectUUID).toLowerCase() === fresh ? 'fresh' : '')));
         list.append(mine);
+        const marked = mine.querySelector('.fresh');
+        if (marked)
+            marked.scrollIntoView({block: 'nearest'});
+        fresh = '';
         if (!users.length)
             list.append(element('p', 'hint', t('projects.none')));
         if (samples.length) {
@@ -124,6 +131,25 @@
             show(name);
         });
     }
+    let toastTimer = 0;
+    function toast(text) {
+        const note = document.getElementById('toast');
+        note.textContent = text;
+        note.classList.add('open');
+        clearTimeout(toastTimer);
+        toastTimer = setTimeout(() => note.classList.remove('open'), 4000);
+    }
+
+    // A project has come from outside: the list of its grammar shows it at once, marked, and the page says so.
+    window.onProjectImported = (uuid, name, vertical) => {
+        const wanted = vertical ? 'vertical' : 'horizontal';
+        if (wanted !== tab)
+            bridge.send('tumboSwitchProjectTab', {argString: wanted});
+        fresh = String(uuid).toLowerCase();
+        show(wanted);
+        toast(t('projects.imported', page.strings.shortened(name)));
+    };
+
     document.getElementById('close').addEventListener('click', () => bridge.send('tumboCloseBlockyard'));
     show(tab);
 })(window.TumboPage);

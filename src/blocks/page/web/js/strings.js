@@ -19,6 +19,8 @@
         'projects.featuredHint': ['Tap a project to play it with Tumbo.', 'Tippe auf ein Projekt, um es mit Tumbo zu spielen.',
             'Touche un projet pour y jouer avec Tumbo.', 'プロジェクトをタップしてTumboとあそぼう。'],
         'projects.close': ['Close', 'Schließen', 'Fermer', 'とじる'],
+        'projects.imported': ['“{0}” is in your projects now!', '„{0}“ ist jetzt bei deinen Projekten!',
+            '« {0} » est dans tes projets !', '「{0}」がマイプロジェクトにはいったよ！'],
 
         // The workspace's bar and menus.
         'workspace.projects': ['My projects', 'Meine Projekte', 'Mes projets', 'マイプロジェクト'],
@@ -366,6 +368,11 @@
             const texts = kTexts[key];
             const text = texts ? texts[index(_locale)] : String(key ?? '');
             return args.reduce((done, arg, i) => done.split(`{${i}}`).join(String(arg)), text);
+        },
+        /// A name from outside, cut to what a note has room for.
+        shortened: (text, most = 40) => {
+            const letters = [...String(text ?? '')];
+            return letters.length > most ? letters.slice(0, most - 1).join('') + '…' : letters.join('');
         },
         table: kTexts,
     };
