@@ -1,6 +1,7 @@
 #include "data/onboarding/OnboardingProgress.h"
 #include "data/save/DataPersistenceManager.h"
 #include "hub/care/NeedsMetersWidget.h"
+#include "hub/home/NeedsHubView_2018.h"
 #include "hub/onboarding/scripted/OnboardingScriptedStageReward.h"
 #include "hub/sparks/tricks/TricksView.h"
 #include "messages/commands/NeedsCommands.h"
@@ -99,9 +100,23 @@ protected:
         }
     }
 
+    /// From the tutorial's last step to the name screen, frame by frame, the hub's own face never shows: its screen is
+    /// covered by the step, then by the word on what comes, until it has gone.
+    void WatchTheHubMakeWayForTheMeeting() {
+        for (int frame = 0; !Screen::Shows("#faceEnrollment.enterName.title"); ++frame) {
+            ASSERT_LT(frame, 60 * 30) << "the name screen never came";
+            const auto* hub = qobject_cast<NeedsHubView_2018*>(Ui().CurrentView());
+            const QQuickItem* step = FindByName("ShowCubeStage(Clone)");
+            EXPECT_FALSE(hub && hub->isVisible() && hub->opacity() > 0 && !hub->IsMakingWay() &&
+                         !(step && step->isVisible()))
+                << "the hub is in sight at frame " << frame;
+            Step();
+        }
+    }
+
     /// The robot learns the child's face and name.
     void PassMeetTumbo() {
-        WaitForText("#faceEnrollment.enterName.title");
+        WatchTheHubMakeWayForTheMeeting();
         Wait(1);
         Type("Mia");
         Tap("enter_name_done");

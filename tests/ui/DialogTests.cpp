@@ -420,6 +420,29 @@ TEST_F(DialogTest, AModalOverAnotherDimsItWhateverEitherSays) {
     }
 }
 
+TEST_F(DialogTest, AModalBeneathAnotherIsNotDrawnWhileTheOtherIsOpenAndGoesOnMeanwhile) {
+    const QString card =
+        "dimBackground: true\nRectangle { anchors.centerIn: parent; width: %1; height: %2; color: '%3' }";
+    const QString over = card.arg(600).arg(400).arg("#35D0A0");
+    Request("over", {}, over);
+    Settle();
+    const QImage overAlone = Screenshot("modal-over-alone");
+    Ui().CurrentModal()->CloseDialog();
+    Settle();
+
+    const QPointer under = Request("under", {}, card.arg(1400).arg(900).arg("#FF6B5E"));
+    Settle();
+    const QImage underAlone = Screenshot("modal-under-alone");
+    Request("over", {}, over);
+    Settle();
+    EXPECT_EQ(Screenshot("modal-over-another"), overAlone) << "nothing of the one beneath shows around it";
+    EXPECT_TRUE(under->IsActiveAndEnabled());
+
+    Ui().CurrentModal()->CloseDialog();
+    Settle();
+    EXPECT_EQ(Screenshot("modal-uncovered"), underAlone);
+}
+
 TEST_F(DialogTest, TheTouchLockHasOneOwner) {
     OpenViewWithButton();
     const auto isTouchable = [&] {

@@ -78,12 +78,16 @@ void BlockyardGame::Start() {
 }
 
 // While the robot gets ready, which takes a second or two before the first page may be asked for, the web engine
-// starts, so that the page then loads at once. It waits for the getting-ready screen to be drawn first.
+// starts and loads the projects page that will be asked for, so that it is there at once; a project's page loads then
+// in the process that is there. It waits for the getting-ready screen to be drawn first.
 Routine BlockyardGame::WarmUpWebEngine() {
     co_await NextFrame();
     co_await NextFrame();
-    if (!_WebView)
-        QuickWebView::WarmUp(this, QUrl::fromLocalFile(GetRootPath() + "blank.html"));
+    if (_WebView || !QuickWebView::CanWarmUp())
+        co_return;
+    const std::optional<QString> tab = FirstProjectsTab();
+    QuickWebView::WarmUp(this, tab ? QUrl(PageAddress(kProjectsFilename, {{"projects", *tab}}))
+                                   : QUrl::fromLocalFile(GetRootPath() + "blank.html"));
 }
 
 void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigData*/) {
@@ -213,19 +217,26 @@ void BlockyardGame::CreateWebView() {
 
 void BlockyardGame::ChooseFirstPage() {
     PendingLinks& links = PendingLinks::Instance();
-    if (links.HasDeepLink() && StringUtil::IsGUID(links.DeepLink())) {
-        OpenBlockyardProject(RequestToOpenProjectOnWorkspace::DisplayFeaturedProject, links.DeepLink(), true);
-        LastOpenedTab() = "featured";
-    } else if (links.ShouldAutoOpenFeaturedMenu()) {
+    if (const std::optional<QString> tab = FirstProjectsTab()) {
         links.SetShouldAutoOpenFeaturedMenu(false);
-        LoadProjectsURL("featured");
-    } else if (!links.ShouldAutoOpenProject()) {
-        LoadProjectsURL(LastOpenedTab());
-    } else {
-        OpenBlockyardProject(RequestToOpenProjectOnWorkspace::DisplayFeaturedProject,
-                             GuidText(links.AutoOpenBlockyardProjectGuid()), true);
-        LastOpenedTab() = "featured";
+        LoadProjectsURL(*tab);
+        return;
     }
+    const bool isLinked = links.HasDeepLink() && StringUtil::IsGUID(links.DeepLink());
+    OpenBlockyardProject(RequestToOpenProjectOnWorkspace::DisplayFeaturedProject,
+                         isLinked ? links.DeepLink() : GuidText(links.AutoOpenBlockyardProjectGuid()), true);
+    LastOpenedTab() = "featured";
+}
+
+std::optional<QString> BlockyardGame::FirstProjectsTab() const {
+    const PendingLinks& links = PendingLinks::Instance();
+    if (links.HasDeepLink() && StringUtil::IsGUID(links.DeepLink()))
+        return std::nullopt;
+    if (links.ShouldAutoOpenFeaturedMenu())
+        return "featured";
+    if (!links.ShouldAutoOpenProject())
+        return LastOpenedTab();
+    return std::nullopt;
 }
 
 // Pages.
@@ -262,9 +273,7 @@ void BlockyardGame::LoadURL(const QString& file, const std::vector<std::pair<QSt
         Lum::Error("Blockyard.LoadURL.NullWebView", "Ignoring request to open '" + file + "'");
         return;
     }
-    QString address = GetUrlPath(GetRootPath() + file) + "?locale=" + Localization::GetStringsLocale();
-    for (const auto& [key, value] : parameters)
-        address += "&" + UrlEscape(key) + "=" + UrlEscape(value); // The page supplies some of these.
+    const QString address = PageAddress(file, parameters);
     Lum::Info("Blockyard.LoadURL", "urlPath = '" + address + "'");
     _CurrentURLFilename = file;
     _WebView->LoadUrl(address);
@@ -272,6 +281,14 @@ void BlockyardGame::LoadURL(const QString& file, const std::vector<std::pair<QSt
         int(IsWorkspacePage() ? MusicRoundStates::WorkspaceMusicRound : MusicRoundStates::LobbyMusicRound));
     _protocol->framesSinceTapped.fill(kMaxFramesSinceCubeTapped);
     _TumboFaceDisplay.ClearScreen(0);
+}
+
+QString BlockyardGame::PageAddress(const QString& file,
+                                   const std::vector<std::pair<QString, QString>>& parameters) const {
+    QString address = GetUrlPath(GetRootPath() + file) + "?locale=" + Localization::GetStringsLocale();
+    for (const auto& [key, value] : parameters)
+        address += "&" + UrlEscape(key) + "=" + UrlEscape(value); // The page supplies some of these.
+    return address;
 }
 
 bool BlockyardGame::IsWorkspacePage() const {

@@ -160,6 +160,10 @@ private:
     void ChooseFirstPage();
     /// Shows the child a project that has just come from outside, on the list or the workspace that is open.
     void ShowImportedProject(const BlockyardProject& project);
+    /// The tab of the projects page that `ChooseFirstPage` opens, or none when it opens a project.
+    std::optional<QString> FirstProjectsTab() const;
+    /// What `LoadURL` asks the web view for.
+    QString PageAddress(const QString& file, const std::vector<std::pair<QString, QString>>& parameters) const;
     QString GetRootPath() const;
     QString GetUrlPath(const QString& path) const;
     void ShowGettingReadyScreen();

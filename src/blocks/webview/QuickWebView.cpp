@@ -16,7 +16,7 @@ namespace Quor::Tumbo {
 namespace {
 
 // The page's channel: a message is written to the console with a prefix that no other output has. A view that the
-// web engine was started with has no host until it is taken, and only once its start page is there.
+// web engine was started with tells a `HeldPage` until it is taken.
 const char* kViewQml = R"(
 import QtQuick
 import QtWebEngine
@@ -24,7 +24,6 @@ import QtWebEngine
 WebEngineView {
     id: view
     property QtObject host: null
-    property bool isStarted: false
     anchors.fill: parent
     backgroundColor: "transparent"
     settings.playbackRequiresUserGesture: false
@@ -43,10 +42,8 @@ WebEngineView {
             host.HandleConsoleMessage(level, message, lineNumber, sourceId)
     }
     onLoadingChanged: function (request) {
-        if (!host) {
-            isStarted = request.status === WebEngineView.LoadSucceededStatus
+        if (!host)
             return
-        }
         if (request.status === WebEngineView.LoadSucceededStatus)
             host.HandleLoaded(request.url.toString(), true, "")
         else if (request.status === WebEngineView.LoadFailedStatus)
@@ -62,9 +59,11 @@ WebEngineView {
 // The levels of the engine's console messages.
 constexpr int kErrorMessageLevel = 2;
 
-// The browser view that the web engine was started with, which the next web view takes.
+// The browser view that the web engine was started with, which the next web view takes, and what its page has told.
 struct Spare {
     QPointer<QQuickItem> view;
+    QUrl page;
+    QPointer<HeldPage> told;
 };
 
 bool IsWebEngineUsable() {
@@ -95,49 +94,75 @@ QQuickItem* MakeBrowserView(QQuickItem* owner) {
 
 } // namespace
 
+void HeldPage::HandlePageMessage(const QString& text) {
+    _told.push_back([=](QuickWebView& view) { view.HandlePageMessage(text); });
+}
+
+void HeldPage::HandleConsoleMessage(int level, const QString& message, int line, const QString& source) {
+    _told.push_back([=](QuickWebView& view) { view.HandleConsoleMessage(level, message, line, source); });
+}
+
+void HeldPage::HandleLoaded(const QString& url, bool succeeded, const QString& error) {
+    _hasLoaded = _hasLoaded || succeeded;
+    _told.push_back([=](QuickWebView& view) { view.HandleLoaded(url, succeeded, error); });
+}
+
+void HeldPage::Retell(QuickWebView& view) {
+    for (const auto& told : std::exchange(_told, {}))
+        told(view);
+}
+
 bool QuickWebView::CanShowPages() const {
     return IsWebEngineUsable();
 }
 
-void QuickWebView::WarmUp(QQuickItem* holder, const QUrl& startPage) {
-    QPointer<QQuickItem>& spare = Runtime::Service<Spare>().view;
-    if (spare || !holder || !IsWebEngineUsable())
-        return;
-    spare = MakeBrowserView(holder);
-    if (!spare)
-        return;
-    spare->setVisible(false);
-    spare->setProperty("url", startPage);
+bool QuickWebView::CanWarmUp() {
+    return IsWebEngineUsable();
 }
 
-bool QuickWebView::CreateView() {
-    if (_view)
-        return true;
+void QuickWebView::WarmUp(QQuickItem* holder, const QUrl& page) {
+    Spare& spare = Runtime::Service<Spare>();
+    if (spare.view || !holder || !IsWebEngineUsable())
+        return;
+    spare.view = MakeBrowserView(holder);
+    if (!spare.view)
+        return;
+    spare.view->setVisible(false);
+    spare.page = page;
+    spare.told = new HeldPage(spare.view);
+    spare.view->setProperty("host", QVariant::fromValue<QObject*>(spare.told.data()));
+    spare.view->setProperty("url", page);
+}
+
+void QuickWebView::OpenFirstPage(const QUrl& page) {
     if (!CanShowPages()) {
         Lum::Warn("QuickWebView.CreateView", "The web engine needs a display with OpenGL, and the app has none");
-        return false;
+        return;
     }
-    _view = std::exchange(Runtime::Service<Spare>().view, nullptr);
-    if (_view && !_view->property("isStarted").toBool()) {
-        // Its start page still loading, it would tell that page's end as this one's.
-        _view->deleteLater();
-        _view = nullptr;
+    Spare spare = std::exchange(Runtime::Service<Spare>(), {});
+    const bool isThatPage = spare.view && spare.told && spare.page == page;
+    if (spare.view && !isThatPage && !(spare.told && spare.told->HasLoaded())) {
+        // Still loading another page, it would tell that page's end as this one's.
+        spare.view->deleteLater();
+        spare.view = nullptr;
     }
-    if (_view) {
-        _view->setParentItem(this);
-        _view->setParent(this);
-    } else {
-        _view = MakeBrowserView(this);
-        if (!_view)
-            return false;
-    }
+    _view = spare.view ? spare.view.data() : MakeBrowserView(this);
+    if (!_view)
+        return;
+    _view->setParentItem(this);
+    _view->setParent(this);
     _view->setProperty("host", QVariant::fromValue<QObject*>(this));
     _view->setVisible(_isShown);
     if (!_userAgent.isEmpty()) {
         if (QObject* profile = _view->property("profile").value<QObject*>())
             profile->setProperty("httpUserAgent", _userAgent);
     }
-    return true;
+    if (isThatPage)
+        spare.told->Retell(*this);
+    else
+        _view->setProperty("url", page);
+    if (spare.told)
+        spare.told->deleteLater();
 }
 
 void QuickWebView::LoadUrl(const QString& url) {
@@ -151,8 +176,8 @@ void QuickWebView::LoadUrl(const QString& url) {
 }
 
 void QuickWebView::Update() {
-    if (!_pendingUrl.isEmpty() && CreateView())
-        _view->setProperty("url", QUrl(std::exchange(_pendingUrl, {})));
+    if (!_pendingUrl.isEmpty())
+        OpenFirstPage(QUrl(std::exchange(_pendingUrl, {})));
     BlockyardWebView::Update();
 }
 

@@ -6,7 +6,33 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
 namespace Quor::Tumbo {
+
+class QuickWebView;
+
+/// What a page that loads before any web view has taken it tells, kept in order for the one that takes it.
+class HeldPage : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// As `QuickWebView`'s.
+    Q_INVOKABLE void HandlePageMessage(const QString& text);
+    Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
+    Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
+
+    bool HasLoaded() const { return _hasLoaded; }
+    /// Tells it all to this view, as if it had heard it as it came.
+    void Retell(QuickWebView& view);
+
+private:
+    std::vector<std::function<void(QuickWebView&)>> _told;
+    bool _hasLoaded = false;
+};
 
 /// The web view of the app: a browser view of the system's web engine, made from its QML import a frame after the
 /// first page is asked for, so that neither start-up nor the tap that opened the activity waits for it; the template
@@ -30,9 +56,11 @@ public:
     bool IsPageLoaded() const { return _isLoaded; }
 
     /// Starts the web engine with a hidden view of this page under the holder, which the next web view to show a page
-    /// takes, so that its first page need not wait for the engine; a page from the same folder then loads in the
-    /// process that is there. Nothing where the engine cannot show pages.
-    static void WarmUp(QQuickItem* holder, const QUrl& startPage);
+    /// takes, so that its first page need not wait for the engine. When that is this page, it is there already, and
+    /// the web view hears what it told meanwhile; another page from the same folder loads in the process that is
+    /// there. Nothing where the engine cannot show pages.
+    static void WarmUp(QQuickItem* holder, const QUrl& page);
+    static bool CanWarmUp();
 
     /// From the view's QML. No exception leaves them: it would unwind through Qt.
     Q_INVOKABLE void HandlePageMessage(const QString& text);
@@ -46,7 +74,7 @@ protected:
     void Update() override;
 
 private:
-    bool CreateView();
+    void OpenFirstPage(const QUrl& page);
     void SetLoaded(bool loaded);
     void RunHeldScripts();
 

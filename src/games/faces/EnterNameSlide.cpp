@@ -37,6 +37,8 @@ Routine EnterNameSlide::ActivateInputField() {
     co_await EndOfFrame();
     _nameInputField->ActivateInputField();
     _nameInputField->onValueChanged += {this, &EnterNameSlide::HandleValueChanged};
+    // A name that came meanwhile, unheard.
+    HandleValueChanged(_nameInputField->Text());
 }
 
 void EnterNameSlide::HandleValueChanged(const QString& text) {

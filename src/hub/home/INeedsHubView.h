@@ -16,6 +16,8 @@ public:
     virtual void PopLatestBracketAndUpdateButtons() = 0;
     /// Comes to life as if it had just opened, and tells the engine that the tutorial is over.
     virtual void OnboardingSkipped() = 0;
+    /// Covers itself with a word on what comes, while the robot and the hub make way for the first meeting.
+    virtual void MakeWayForMeeting() = 0;
 
     virtual TumboImage* OnboardingBlockoutImage() const = 0;
     virtual TumboImage* NavBackgroundImage() const = 0;

@@ -251,6 +251,12 @@ void NeedsHubView_2018::HandleOnboardingPhaseCompleted(OnboardingPhases phase) {
         OnTricksButtonClicked();
 }
 
+void NeedsHubView_2018::MakeWayForMeeting() {
+    if (std::exchange(_isMakingWay, true))
+        return;
+    emit isMakingWayChanged();
+}
+
 void NeedsHubView_2018::OnboardingSkipped() {
     Lum::Warn(this, "Skipping onboarding");
     HandleOpenAnimationFinished();

@@ -30,6 +30,7 @@ class NeedsHubView_2018 : public HubScreen, public INeedsHubView {
     Q_PROPERTY(Quor::Tumbo::TumboImage* onboardingBlockoutImage MEMBER _onboardingBlockoutImage)
     Q_PROPERTY(Quor::Tumbo::TumboImage* navBackgroundImage MEMBER _navBackgroundImage)
     Q_PROPERTY(Quor::Tumbo::TumboCarouselButtonManager* carouselScroll MEMBER _carouselScroll REQUIRED)
+    Q_PROPERTY(bool isMakingWay READ IsMakingWay NOTIFY isMakingWayChanged)
 
 public:
     /// Whether the robot is ready for care or for an activity.
@@ -40,6 +41,8 @@ public:
 
     void PopLatestBracketAndUpdateButtons() override;
     void OnboardingSkipped() override;
+    void MakeWayForMeeting() override;
+    bool IsMakingWay() const { return _isMakingWay; }
     TumboImage* OnboardingBlockoutImage() const override { return _onboardingBlockoutImage; }
     TumboImage* NavBackgroundImage() const override { return _navBackgroundImage; }
     NeedsMetersWidget* MetersWidget() const override { return _metersWidget; }
@@ -61,6 +64,9 @@ public:
     Q_INVOKABLE void HandleMechanimEvent(const QString& name);
     void DemoSetNeedsLevels(float energyLevel, float playLevel, float repairLevel);
     void HandleDemoSetNeedsLevelButton() { DemoSetNeedsLevels(0.4f, 0.6f, 0.5f); }
+
+signals:
+    void isMakingWayChanged();
 
 protected:
     void Awake() override;
@@ -100,6 +106,7 @@ private:
     NeedsMetersWidget* _metersWidget = nullptr;
     bool _isInFirstOpen = true;
     bool _areCardsVeiled = false;
+    bool _isMakingWay = false;
 };
 
 } // namespace Quor::Tumbo

@@ -3,6 +3,7 @@ import Tumbo.Hub
 import "../rewards" as Rewards
 
 NeedsHubView_2018 {
+    id: hub
     lumEventDialogName: "needs_hub_view"
     modals {
         needsRepairModalPrefab: "../care/repair/NeedsRepairModal_2018.qml"
@@ -58,4 +59,18 @@ NeedsHubView_2018 {
     }
     Panel { id: blockout; anchors.fill: parent; radius: 0; color: Look.veil; visible: false }
     MetersPlace { id: meters }
+    // At the tutorial's end, what comes covers the hub while the robot makes ready for it, and takes every tap.
+    MouseArea {
+        objectName: "making_way_cover"
+        anchors.fill: parent
+        visible: hub.isMakingWay
+
+        NightBackdrop {}
+        Column {
+            anchors.centerIn: parent
+            spacing: Look.gap
+            BusySpinner { anchors.horizontalCenter: parent.horizontalCenter; size: 180 }
+            HeadingLabel { text: "#faceEnrollment.enterName.firstMeeting"; centered: true; color: Look.cream; width: 1500; maxLines: 2 }
+        }
+    }
 }

@@ -159,8 +159,11 @@ void OnboardingManager::PrepMeetsTumboPhase() {
     if (!list || !hub || !NeedsView())
         return;
     const auto meeting = std::ranges::find(list->ChallengeData, UnlockId::MeetTumboGame, &ChallengeData::UnlockId);
-    if (meeting != list->ChallengeData.end())
-        hub->ForceStartChallenge((*meeting)->ChallengeID());
+    if (meeting == list->ChallengeData.end())
+        return;
+    // In the frame in which the tutorial's last step has gone, so that the hub is never seen in between.
+    NeedsView()->MakeWayForMeeting();
+    hub->ForceStartChallenge((*meeting)->ChallengeID());
 }
 
 void OnboardingManager::StartPhase(OnboardingPhases phase) {

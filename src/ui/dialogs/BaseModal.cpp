@@ -8,6 +8,8 @@
 #include "ui/dialogs/UIDefaultTransitionSettings.h"
 #include "ui/manager/UIManager.h"
 
+#include <private/qquickitem_p.h>
+
 namespace Quor::Tumbo {
 
 BaseModal::BaseModal() {
@@ -20,6 +22,18 @@ void BaseModal::Initialize(const ModalPriorityData& priorityData, std::optional<
     if (overrideCloseOnTapOutside.value_or(_closeDialogOnTapOutside))
         CreateFullScreenCloseCollider();
     SetupCloseButton();
+}
+
+void BaseModal::SetCovered(bool covered) {
+    if (std::exchange(_isCovered, covered) == covered)
+        return;
+    // Hiding it would disable it, and fading it would fight its own open and close animations: the scene graph's
+    // own hiding, which an effect uses for its source, leaves both alone.
+    QQuickItemPrivate* const data = QQuickItemPrivate::get(this);
+    if (covered)
+        data->refFromEffectItem(true);
+    else
+        data->derefFromEffectItem(true);
 }
 
 void BaseModal::CreateFullScreenCloseCollider() {

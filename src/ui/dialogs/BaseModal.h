@@ -38,6 +38,9 @@ public:
     bool PreventForceClose() const { return _preventForceClose; }
     bool DimBackground() const { return _dimBackground; }
     void SetDimBackground(bool dims) { _dimBackground = dims; }
+    /// A covered modal is not drawn, but goes on as it was: its routines, tweens and buttons are untouched.
+    void SetCovered(bool covered);
+    bool IsCovered() const { return _isCovered; }
 
     /// A modal that its opener closes raises none of these four.
     Event<> ModalClosedWithCloseButtonOrOutside, ModalClosedWithCloseButtonOrOutsideAnimationFinished;
@@ -82,6 +85,7 @@ private:
     bool _closeDialogOnTapOutside = false;
     bool _preventForceClose = false;
     bool _dimBackground = false;
+    bool _isCovered = false;
     ModalPriorityData _priorityData;
 };
 

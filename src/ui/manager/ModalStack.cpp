@@ -100,11 +100,12 @@ void ModalStack::CreateModal(const ModalQueueData& request) {
         modal->SetDimBackground(true);
         _dimmer.DimBackground(modal);
     } else if (!request.options.overrideBackgroundDim && !modal->IsFullyClosed() && CoversAnother(modal)) {
-        // A modal on another dims it, so that the frame and buttons beneath never border the new one.
+        // A modal on another dims the screen as the one beneath did, which is hidden meanwhile.
         _coveringModals.push_back(modal);
         _dimmer.DimBackground(modal);
     }
     _dimmer.PlaceDimmer();
+    ShowOnlyTheTopModal();
 }
 
 void ModalStack::QueueModal(ModalQueueData request) {
@@ -145,6 +146,14 @@ void ModalStack::Remove(BaseModal* modal) {
     std::erase(_coveringModals, modal);
     _dimmer.TryUnDimBackground(modal);
     UncoverLoneModals();
+    ShowOnlyTheTopModal();
+}
+
+void ModalStack::ShowOnlyTheTopModal() {
+    for (BaseModal* modal : _openModals) {
+        if (modal)
+            modal->SetCovered(modal != CurrentModal());
+    }
 }
 
 bool ModalStack::CoversAnother(const BaseModal* modal) const {

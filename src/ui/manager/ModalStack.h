@@ -38,6 +38,8 @@ private:
     bool CoversAnother(const BaseModal* modal) const;
     /// Lifts the veil of each modal that dims only for what lies beneath it, once nothing does.
     void UncoverLoneModals();
+    /// A modal beneath another is not drawn, so that its frame and buttons never border the new one.
+    void ShowOnlyTheTopModal();
 
     QQuickItem* _canvas;
     BackgroundDimmer _dimmer;
