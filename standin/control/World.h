@@ -52,7 +52,8 @@ enum class Caption : uint8_t {
     Singing,  ///< `World::speech` has the song's title key, after a "#"
     Guarding, ///< the cubes, which lie upside down
     AtTheEdge,
-    Acting, ///< `World::speech` has the key of a few plain words for what it does, after a "#"
+    Acting,         ///< `World::speech` has the key of a few plain words for what it does, after a "#"
+    LookingForFace, ///< to learn, while none is in sight
 };
 
 /// What a trick waits for the child's hand to do.

@@ -183,7 +183,10 @@ TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBalloons,
                          ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "16x9", {1280, 720}},
-                                           Look{"en-US", "iPhoneX", {1624, 750}}, Look{"en-US", "20x9", {1600, 720}}),
+                                           Look{"en-US", "iPhoneX", {1624, 750}}, Look{"en-US", "20x9", {1600, 720}},
+                                           // the longest words of the balloons and their buttons
+                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"de-DE", "16x9", {1280, 720}},
+                                           Look{"fr-FR", "20x9", {1600, 720}}, Look{"ja-JP", "20x9", {1600, 720}}),
                          LookName);
 
 } // namespace

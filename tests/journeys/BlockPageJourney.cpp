@@ -553,6 +553,19 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
             ShotOfPage(name + "tutorial");
             TapInPage("#cards-close");
+            // The app's name for a new project, which it gets at its first save, stands whole in the bar.
+            DragBlockOnto("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"));
+            const QString given = Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {""});
+            WaitForPage("the first save", [&] {
+                return Evaluate("document.getElementById('project-name').textContent").toString().startsWith(given);
+            });
+            EXPECT_EQ(Evaluate(R"((() => {
+                const label = document.getElementById('project-name');
+                return label.scrollWidth > label.clientWidth ? 'cut' : 'whole';
+            })())")
+                          .toString(),
+                      "whole")
+                << name.toStdString();
             TapInPage("#more");
             ShotOfPage(name + "menu");
             TapInPage("#more");

@@ -392,6 +392,40 @@ TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge)
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
 }
 
+TEST_F(OnTheTabletop, TheBubbleFollowsAFaceScanAndATrickFromStartToEnd) {
+    OpenPanel();
+    const auto caption = [this] {
+        return qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()))->DisplayText();
+    };
+    engine.PutOnTable(0, 0);
+    Wait(1);
+    robot()->SetFaceToEnroll(0, "Mia");
+    Wait(0.5);
+    EXPECT_EQ(caption(), "Tumbo is looking for a face.");
+    engine.ShowFace(1);
+    Wait(0.2);
+    EXPECT_EQ(caption(), "Tumbo is learning your face.");
+    robot()->CancelFaceEnrollment();
+    engine.HideFace();
+    Wait(3);
+
+    robot()->ActivateHighLevelActivity(HighLevelActivity::Freeplay);
+    robot()->EnableSparkUnlock(UnlockId::RollCube);
+    std::set<QString> said;
+    // The app's own actions, which hold the trick up, such as a turn towards the child, change nothing, until the
+    // robot cheers at the end.
+    for (int step = 0; step < 40 && !said.contains("Tumbo cheers!"); ++step) {
+        Wait(0.2);
+        if (step % 4 == 0)
+            robot()->TurnTowardsLastFacePose(1);
+        Wait(0.05);
+        said.insert(caption());
+    }
+    EXPECT_FALSE(said.contains("Tumbo is waiting for you."))
+        << QStringList(said.begin(), said.end()).join(" / ").toStdString();
+    EXPECT_TRUE(said.contains("Tumbo is doing a trick: Roll a Cube")) << said.size();
+}
+
 TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubleClicks) {
     // A home of the test's own, with a shared project in a folder of the downloads and a picture beside it.
     const QString home = Folder() + "/home";

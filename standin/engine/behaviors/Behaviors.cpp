@@ -92,8 +92,11 @@ void Behaviors::Replace(Behavior next, bool finished) {
 }
 
 void Behaviors::Step(float seconds) {
-    if (_current.rank != Behavior::Rank::Reaction && (_actions.Busy() || _body.Steered()))
+    if (_current.rank != Behavior::Rank::Reaction && (_actions.Busy() || _body.Steered())) {
+        if (_current.look)
+            _demeanor.ShowUnlessShown(*_current.look);
         return;
+    }
     if (!_current.task) {
         if (std::optional<Behavior> chosen = Choose())
             Start(std::move(*chosen));

@@ -17,6 +17,8 @@ struct Behavior {
     Rank rank = Rank::Pastime;
     std::function<void(bool finished)> ended;
     std::string displayKey; ///< the localization key of its name, for the app's behaviour label
+    /// How it comes across while the app's own actions hold it up, unless they show something of their own.
+    std::optional<Look> look;
 };
 
 /// Runs one behaviour at a time, chosen by the activity that the app asked for. The app's own actions go first.

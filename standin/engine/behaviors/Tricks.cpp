@@ -129,7 +129,7 @@ void Tricks::Perform(UnlockId trick) {
     };
     const Look look{Expression::Happy, Caption::Performing, TitleKey(trick)};
     _behaviors.Start({BehaviorID::PlayArbitraryAnim, BehaviorClass::PlayArbitraryAnim, _moves.Showing(look, act),
-                      Behavior::Rank::Trick, ended, "behavior.SparkedTrick"});
+                      Behavior::Rank::Trick, ended, "behavior.SparkedTrick", look});
 }
 
 // From the songs that it knows, which a crate of stars adds to; a robot that knows none hums its first.
@@ -142,7 +142,7 @@ void Tricks::Sing() {
     const auto id = Plix::ParseEnum<BehaviorID>(name).value_or(BehaviorID::PlayArbitraryAnim);
     const Look look{Expression::Happy, Caption::Singing, "#song." + name.substr(kSongPrefix.size()) + ".Title"};
     _behaviors.Start({id, BehaviorClass::Singing, _moves.Show(look, kSongSeconds), Behavior::Rank::Trick,
-                      [this](bool finished) { End(finished); }, "behavior.Singing"});
+                      [this](bool finished) { End(finished); }, "behavior.Singing", look});
 }
 
 void Tricks::End(bool finished) {

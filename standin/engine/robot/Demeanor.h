@@ -18,6 +18,11 @@ public:
 
     /// Holds for the present step only, so whatever is cut short leaves no look behind.
     void Show(const Look& look) { _shown = look; }
+    /// Shows `look` for the present step if nothing else has been shown in it.
+    void ShowUnlessShown(const Look& look) {
+        if (!_shown)
+            _shown = look;
+    }
     bool Asleep() const { return _asleep; }
     void SetAsleep(bool asleep) { _asleep = asleep; }
     void SetUpdating(bool updating) { _updating = updating; }

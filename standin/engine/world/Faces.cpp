@@ -32,7 +32,7 @@ Faces::Faces(Bus& bus, RobotMemory& robot, Demeanor& demeanor) : _bus(bus), _rob
     });
     bus.OnStep([this, &demeanor](float) {
         if (_enrolling)
-            demeanor.Show({Expression::Curious, Caption::LearningFace});
+            demeanor.Show({Expression::Curious, _shownPerson != 0 ? Caption::LearningFace : Caption::LookingForFace});
     });
 }
 

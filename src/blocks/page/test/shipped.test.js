@@ -33,3 +33,26 @@ test('every shipped project opens whole and runs, each block once the app answer
         assert.ok(app.requests.length > 3, entry.ProjectName);
     }
 });
+
+test('in every language, the samples say their words and show them on their pictures in that language', () => {
+    const said = (entry) => page.project.toEditorState(Blockly, JSON.parse(entry.ProjectJSON)).state.blocks.blocks
+        .flatMap(function words(block) {
+            const own = /^tumbo_says/.test(block.type) ? [block.fields.TEXT] : [];
+            const below = [block.next, ...Object.values(block.inputs || {})].filter(Boolean).map((link) => link.block);
+            return [...own, ...below.flatMap(words)];
+        });
+    const english = samples.flatMap((entry) => {
+        page.strings.setLocale('en-US');
+        return said(entry);
+    });
+    assert.deepEqual(english, ['hi', 'hello', 'done']);
+    const picture = (name) => fs.readFileSync(path.join(__dirname, '../web/img', name), 'utf8');
+    for (const locale of page.strings.locales.filter((locale) => locale !== 'en-US')) {
+        page.strings.setLocale(locale);
+        const words = samples.flatMap(said);
+        assert.equal(words.length, english.length, locale);
+        words.forEach((word, i) => assert.notEqual(word, english[i], `${locale}: ${word}`));
+        assert.doesNotMatch(picture(`sample_hello-${locale}.svg`), />hi!</, locale);
+    }
+    page.strings.setLocale('en-US');
+});

@@ -62,6 +62,8 @@ for (const locale of Object.keys(kEditorLanguages)) {
                 }
             }
         }
+        for (const type of ['tumbo_says', 'tumbo_says_vertical'])
+            assert.equal(workspace.newBlock(type).getFieldValue('TEXT'), page.strings.get('say.default'), type);
         workspace.dispose();
     });
 

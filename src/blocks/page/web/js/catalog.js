@@ -53,7 +53,8 @@
         [Object.assign(swatch(c), {alt: t('colour.' + kColourNames[i])}), c])});
 
     const number = (name, value, min, max) => ({type: 'field_number', name, value, min, max});
-    const text = (name, key) => ({type: 'field_input', name, text: t(key), spellcheck: false});
+    // Looked up when the blocks are defined, in the page's language.
+    const text = (name, key) => ({type: 'field_input', name, text: () => t(key), spellcheck: false});
     const choice = (name, values, label) =>
         ({type: 'field_dropdown', name, options: () => values.map((v) => [label ? label(v) : String(v), String(v)])});
     const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);
@@ -338,6 +339,8 @@
             const arg = Object.assign({}, part);
             if (typeof arg.options === 'function')
                 arg.options = arg.options();
+            if (typeof arg.text === 'function')
+                arg.text = arg.text();
             args.push(arg);
             words.push(`%${args.length}`);
         }

@@ -133,6 +133,10 @@
         return '';
     }
 
+    // A shipped project's say block holds a key of the page's texts, so that the robot says it in the child's language.
+    const spoken = (value) => typeof value === 'string' && value.startsWith('say.') && page.strings.has(value) ?
+        page.strings.get(value) : value;
+
     /// The editor's state of a project's blocks; blocks of kinds that the editor does not know are left out, with
     /// whatever hangs below them, and counted.
     function toEditorState(Blockly, project) {
@@ -149,7 +153,8 @@
             seen.add(id);
             const made = {type: block.opcode, id};
             if (block.fields && Object.keys(block.fields).length)
-                made.fields = Object.assign({}, block.fields);
+                made.fields = Object.fromEntries(Object.entries(block.fields).map(([name, value]) =>
+                    [name, spoken(value)]));
             if (block.extraState !== undefined)
                 made.extraState = block.extraState;
             const inputs = {};
@@ -204,4 +209,4 @@
 
     exports.project = {fromWorkspace, toEditorState, refusal, xmlRefusal, load, Unreadable, limits: kLimits, version: kVersion};
 })(typeof module !== 'undefined' ? module.exports : window.TumboPage,
-   typeof module !== 'undefined' ? {} : window.TumboPage);
+   typeof module !== 'undefined' ? require('./strings.js') : window.TumboPage);

@@ -33,8 +33,15 @@
     }
     const nameOf = (name) => page.strings.has(name) ? t(name) :
         page.words.hyphenate(String(name || ''), page.strings.locale);
-    // Pictures are the page's own files; a name that is none of them gets the robot.
-    const pictureOf = (name) => /^[a-z0-9_]+$/.test(String(name)) ? `../img/${name}.svg` : '../img/robot.svg';
+    // Pictures are the page's own files; a name that is none of them gets the robot. A picture with words in it has
+    // one file for each language beside the English one.
+    const kPicturesWithWords = ['sample_hello'];
+    const pictureOf = (name) => {
+        if (!/^[a-z0-9_]+$/.test(String(name)))
+            return '../img/robot.svg';
+        const spoken = kPicturesWithWords.includes(name) && page.strings.locale !== 'en-US';
+        return spoken ? `../img/${name}-${page.strings.locale}.svg` : `../img/${name}.svg`;
+    };
 
     // The project that has just come from outside: its tile is marked until the list is shown anew.
     let fresh = '';

@@ -64,8 +64,8 @@
             'Appuie sur Jouer et regarde Tumbo faire !', 'スタートをおして、Tumboをみてね！'],
         'challenge.1': ['Make Tumbo drive forward two steps.', 'Lass Tumbo zwei Schritte vorwärts fahren.',
             'Fais avancer Tumbo de deux pas.', 'Tumboを2マスまえにすすめよう。'],
-        'challenge.2': ['Make Tumbo turn around and say “hi”.', 'Lass Tumbo sich umdrehen und „hi“ sagen.',
-            'Fais tourner Tumbo sur lui-même et dire « hi ».', 'Tumboをふりむかせて「hi」といわせよう。'],
+        'challenge.2': ['Make Tumbo turn around and say “hi”.', 'Lass Tumbo sich umdrehen und „hallo“ sagen.',
+            'Fais tourner Tumbo sur lui-même et dire « salut ».', 'Tumboをふりむかせて「やあ」といわせよう。'],
         'challenge.3': ['Make Tumbo dance when you tap a cube.', 'Lass Tumbo tanzen, wenn du auf einen Würfel tippst.',
             'Fais danser Tumbo quand tu touches un cube.', 'キューブをタップしたらTumboをおどらせよう。'],
 
@@ -210,7 +210,11 @@
         'colour.purple': ['purple', 'lila', 'violet', 'むらさき'],
         'colour.pink': ['pink', 'rosa', 'rose', 'ピンク'],
         'colour.white': ['white', 'weiß', 'blanc', 'しろ'],
-        'say.default': ['hi', 'hi', 'hi', 'hi'],
+        'say.default': ['hi', 'hallo', 'salut', 'やあ'],
+        // What the shipped projects have the robot say: a say block whose text is one of these keys says it in the
+        // page's language.
+        'say.hello': ['hello', 'hallo', 'bonjour', 'こんにちは'],
+        'say.done': ['done', 'fertig', 'fini', 'おしまい'],
         'broadcast.default': ['go', 'los', 'go', 'ゴー'],
         // What the robot knows these by: they stand only in projects that name them, never in the palette.
         'trigger.default': ['BlockyardHappy', 'BlockyardHappy', 'BlockyardHappy', 'BlockyardHappy'],

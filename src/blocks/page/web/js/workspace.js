@@ -77,9 +77,20 @@
     // The bar.
     const $ = (id) => document.getElementById(id);
     const nameLabel = $('project-name');
+    // The name has the room that the buttons leave; a long one gets smaller letters before its end is cut off.
+    const kNameSizes = [60, 52, 44];
+    const fitName = () => {
+        for (const size of kNameSizes) {
+            nameLabel.style.fontSize = `calc(${size} * var(--u))`;
+            if (nameLabel.scrollWidth <= nameLabel.clientWidth)
+                return;
+        }
+    };
     const showName = (name) => {
         nameLabel.textContent = page.strings.has(name) ? t(name) : name;
+        fitName();
     };
+    window.addEventListener('resize', fitName);
     for (const element of document.querySelectorAll('[data-text]'))
         element.textContent = t(element.dataset.text);
 
