@@ -445,7 +445,7 @@ TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubl
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
 
-    auto* receiver = new ImportReceiver;
+    const auto receiver = std::make_unique<ImportReceiver>();
     receiver->setObjectName("StartupManager");
     receiver->setParentItem(PhoneScreen::Get().Canvas());
     OpenPanel();
