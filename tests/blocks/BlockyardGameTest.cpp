@@ -50,6 +50,7 @@ protected:
         WaitForStart();
         page = qobject_cast<RecordingWebView*>(game->WebView());
         ASSERT_TRUE(page);
+        page->FinishLoading();
     }
 
     /// The page posts its requests and waits a frame.
@@ -117,6 +118,43 @@ TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
     EXPECT_EQ(Answers(12), 1);
     EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
     EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
+}
+
+TEST_F(BlockyardActivity, AnAnswerReachesOnlyThePageLoadThatAskedAndNoScriptRunsBeforeThePageIsReady) {
+    Open();
+    const QString askForList =
+        R"({"requestId":5,"command":"getTumboFeaturedProjectList","argString":"TumboCallbacks.f"})";
+    const QString openNew = R"({"requestId":6,"command":"tumboRequestToCreateProject","argBool":false})";
+    const auto listAnswers = [&] { return page->scripts.filter("TumboCallbacks.f(").size(); };
+
+    // Asked, then left in the same message: the answer goes to the page that asked, which is still there.
+    Post(askForList + "," + openNew);
+    EXPECT_EQ(listAnswers(), 1);
+    // Left, then asked: the answer would reach the next page.
+    page->FinishLoading();
+    Post(R"({"requestId":7,"command":"tumboLoadProjectPage"})");
+    page->FinishLoading();
+    Post(openNew + "," + askForList);
+    EXPECT_EQ(listAnswers(), 1);
+    EXPECT_EQ(log.Count("BlockPage.AnswerDropped"), 1);
+
+    // The page that is going away asks once more; and the new one gets the app's scripts only once it is ready.
+    const qsizetype scriptsBefore = page->scripts.size();
+    Post(askForList);
+    EXPECT_EQ(log.Count("BlockPage.AnswerDropped"), 2);
+    EXPECT_EQ(page->scripts.size(), scriptsBefore);
+    page->FinishLoading();
+    Step();
+    EXPECT_THAT(page->scripts.back().toStdString(), HasSubstr("window.ensureGreenFlagIsOnWorkspaceRequest();"));
+
+    // Posted by a page that another page of the same address has replaced before the frame hands it on.
+    page->Post(R"({"messages":[)" + askForList + "]}");
+    page->FinishLoading();
+    Step();
+    EXPECT_EQ(listAnswers(), 1);
+    EXPECT_EQ(log.Count("BlockPage.AnswerDropped"), 3);
+    Post(askForList);
+    EXPECT_EQ(listAnswers(), 2) << "the page that is there is answered";
 }
 
 TEST_F(BlockyardActivity, ThePageAsksForNoCommandThatTheAppLacksAndTheAppRunsNoneThatThePageNeverSends) {

@@ -151,5 +151,6 @@
     };
 
     document.getElementById('close').addEventListener('click', () => bridge.send('tumboCloseBlockyard'));
+    bridge.ready();
     show(tab);
 })(window.TumboPage);
