@@ -287,10 +287,9 @@ float BlockyardPageProtocol::OpenUserProject() {
                                               project->BaseLumProjectName.value_or(""));
     const QString name = project->ProjectName.value_or(QString());
     const LumData vertical = SessionState::Lum_Format_IsVertical(project->IsVertical);
-    if (project->ProjectJSON) {
-        SessionState::Lum_Event("robot.blockyard.open_json_user_project", QString::number(project->ProjectJSON->size()),
-                                vertical);
-        OpenTumboProjectJSON(id, name, project->VersionNum, *project->ProjectJSON, false);
+    if (const std::optional<QString> body = _game._projects.UserProjectJSON(*project)) {
+        SessionState::Lum_Event("robot.blockyard.open_json_user_project", QString::number(body->size()), vertical);
+        OpenTumboProjectJSON(id, name, project->VersionNum, *body, false);
     } else if (project->ProjectXML) {
         SessionState::Lum_Event("robot.blockyard.open_xml_user_project", QString::number(project->ProjectXML->size()),
                                 vertical);
