@@ -417,20 +417,40 @@ TEST_F(BlockyardActivity, RequestsThatWaitForTheHomePoseRunInOrderEvenWhenTheRob
     EXPECT_EQ(log.Count("Blockyard.ResetRobotToHomePos.AlreadyHome"), 2) << "at the program's start, and after its end";
 }
 
-TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScript) {
+TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScriptAndTheListSaysItCannotOpen) {
     engine.PutOnTable(0, 0);
     Open();
     log.AllowError("BlockyardGame.SaveSerializedUserProjectJSON");
-    BlockyardProject evil("Bob's", "1); alert('x'); (", false);
-    ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(evil.ProjectUUID, *evil.ProjectJSON));
-    evil.ProjectJSON.reset();
-    DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(evil);
-    log.ExpectError("Blockyard.OpenTumboProjectJSON.BadJSON");
-    Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(evil.ProjectUUID) +
-         R"(","argBool":false})");
-    page->FinishLoading();
-    Step();
-    EXPECT_TRUE(page->scripts.filter("alert").isEmpty());
+    const struct {
+        const char* name;
+        QString body;
+    } kUnreadable[] = {
+        {"script", "1); alert('x'); ("},
+        {"nested deeper than the app reads", QString(513, '[') + QString(513, ']')},
+        {"empty", "null"},
+    };
+    for (const auto& unreadable : kUnreadable) {
+        SCOPED_TRACE(unreadable.name);
+        BlockyardProject evil("Bob's", unreadable.body, false);
+        ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(evil.ProjectUUID, *evil.ProjectJSON));
+        evil.ProjectJSON.reset();
+        DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(evil);
+        log.ExpectError("Blockyard.OpenTumboProjectJSON.BadJSON");
+        Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(evil.ProjectUUID) +
+             R"(","argBool":false})");
+        page->scripts.clear();
+        page->FinishLoading();
+        Step();
+        EXPECT_TRUE(page->scripts.filter("alert").isEmpty());
+        EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("extra/projects.html"));
+        EXPECT_TRUE(page->scripts.filter("onProjectUnreadable").isEmpty()) << "the list's page is not ready yet";
+        page->FinishLoading();
+        Wait(0.1f);
+        EXPECT_EQ(page->scripts.filter("onProjectUnreadable").size(), 1);
+        EXPECT_TRUE(page->IsShown());
+        EXPECT_EQ(BlockyardProjectStore::GetSerializedUserProjectJSON(evil.ProjectUUID), unreadable.body)
+            << "the stored body stays as it was";
+    }
 
     BlockyardProject named("Bob's \"bot\"", R"({"targets":[]})", false);
     ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(named.ProjectUUID, *named.ProjectJSON));

@@ -361,12 +361,15 @@ void BlockyardPageProtocol::OpenTumboProjectJSON(const QString& projectUUID, con
     JsonValue project;
     try {
         project = JsonValue::Parse(projectJSON.toUtf8());
-    } catch (const JsonError&) {
-        Lum::Error("Blockyard.OpenTumboProjectJSON.BadJSON", "The project body is no JSON: " + projectUUID);
+    } catch (const JsonError& error) {
+        Lum::Error("Blockyard.OpenTumboProjectJSON.BadJSON",
+                   QString("The project body is no JSON that the app reads (%1): %2").arg(error.what(), projectUUID));
+        _game.LeaveUnreadableProject();
         return;
     }
     if (project.IsNull()) {
         Lum::Error("Blockyard.OpenTumboProjectJSON.BadJSON", "The project body is empty: " + projectUUID);
+        _game.LeaveUnreadableProject();
         return;
     }
     Lum::Info("Blockyard.OpenTumboProjectJSON",
