@@ -236,8 +236,11 @@ TEST_F(BlockyardActivity, AFeaturedProjectsCubeTapHatDrawsOnTheFaceAndItsRunIsCr
     ASSERT_EQ(Queued<DisplayFaceImage>().size(), 1u);
     EXPECT_EQ(Queued<DisplayFaceImage>()[0].faceData().size(), 1024u);
 
+    ClearSent();
     game->CleanUp();
     Step(2);
+    ASSERT_EQ(Queued<DisplayFaceImage>().size(), 1u) << "the drawing is taken off the face on leaving";
+    EXPECT_LE(Queued<DisplayFaceImage>()[0].duration_ms(), 1u);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::LightShow);
     EXPECT_EQ(Sent<ExitSdkMode>().size(), 1u);
 }

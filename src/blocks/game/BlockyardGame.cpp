@@ -281,6 +281,7 @@ void BlockyardGame::LoadURL(const QString& file, const std::vector<std::pair<QSt
         int(IsWorkspacePage() ? MusicRoundStates::WorkspaceMusicRound : MusicRoundStates::LobbyMusicRound));
     _protocol->framesSinceTapped.fill(kMaxFramesSinceCubeTapped);
     _TumboFaceDisplay.ClearScreen(0);
+    _TumboFaceDisplay.TakeDown();
 }
 
 QString BlockyardGame::PageAddress(const QString& file,
@@ -826,6 +827,7 @@ void BlockyardGame::CleanUp() {
 void BlockyardGame::CleanUpOnDestroy() {
     if (const RobotPtr robot = CurrentRobot()) {
         robot->CancelAction(RobotActionType::UNKNOWN);
+        _TumboFaceDisplay.TakeDown();
         robot->RemoveDrivingAnimations(kBlockyardGameDrivingAnimLock);
         robot->ExitSDKMode(false, DataPersistenceManager::Instance().Data().DeviceSettings.EduModeActivated());
         robot->SetVisionMode(VisionMode::EstimatingFacialExpression, false);
