@@ -472,6 +472,21 @@ TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScriptAn
 namespace Quor::Tumbo::Testing {
 namespace {
 
+TEST_F(BlockyardActivity, ARefusedImportIsToldByThePageOnceItIsReady) {
+    Open();
+    CreateProject(false);
+    page->scripts.clear();
+    Post(R"({"requestId":4,"command":"tumboLoadProjectPage"})");
+    BlockyardProjectStore::PushImportError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError", "size=9");
+    EXPECT_TRUE(page->scripts.filter("onImportRefused").isEmpty()) << "the list's page is not ready yet";
+    page->FinishLoading();
+    Step();
+    EXPECT_EQ(page->scripts.filter("onImportRefused").size(), 1);
+    game->CleanUp();
+    BlockyardProjectStore::PushImportError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError", "size=9");
+    EXPECT_TRUE(BlockyardProjectStore::ImportRefused.IsEmpty()) << "with the activity gone, the app says it itself";
+}
+
 TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFrame) {
     engine.PutOnTable(0, 0);
     MotionReading& motion = phone().State().motion;

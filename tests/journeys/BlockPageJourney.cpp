@@ -652,6 +652,11 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#export");
     WaitFor("the shared file", [&] { return !QDir(Folder() + "/Exports").entryList(QDir::Files).isEmpty(); });
     const QString exported = QDir(Folder() + "/Exports").entryInfoList(QDir::Files).front().absoluteFilePath();
+    // Beside it, one whose block lies further out than any workspace reaches.
+    const QByteArray far = R"({"VersionNum":5,"IsVertical":false,"ProjectName":"Far",)"
+                           R"("ProjectJSON":"{\"targets\":[{\"blocks\":{\"a\":{\"opcode\":\"tumbo_turn_left\",)"
+                           R"(\"topLevel\":true,\"x\":1e308}}}]}"})";
+    WriteDataFile("Exports/Far.blockyard", "BLOCKYARD:" + far.toPercentEncoding());
 
     TapInPage("#more");
     TapInPage("#remix");
@@ -665,28 +670,41 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_FALSE(PageHas("#user-project-1")) << "the copy is gone";
 
     // The person at the table imports the shared file: from the app's shares, by a double click.
-    TapOnTable("tabletop_import");
-    QQuickItem* picker = FindByName("tabletop_picker", PhoneScreen::Get().Window()->contentItem());
-    ASSERT_TRUE(picker && picker->isVisible());
-    QQuickItem* shares = FindByName("tabletop_picker_place_shares", picker);
-    ASSERT_NE(shares, nullptr);
-    TapOnTable(shares->objectName());
-    const QString row = "tabletop_picker_row_" + QFileInfo(exported).fileName();
-    WaitForPage("the shared file in the picker", [&] { return FindByName(row, picker) != nullptr; });
-    const QPointF file = CenterOf(FindByName(row, picker));
-    Tap(file);
-    Press(file);
-    Input::SendPointer(QEvent::MouseButtonDblClick, file);
-    Release();
-    EXPECT_FALSE(picker->isVisible());
+    const auto importFromShares = [&](const QString& fileName) {
+        TapOnTable("tabletop_import");
+        QQuickItem* picker = FindByName("tabletop_picker", PhoneScreen::Get().Window()->contentItem());
+        ASSERT_TRUE(picker && picker->isVisible());
+        QQuickItem* shares = FindByName("tabletop_picker_place_shares", picker);
+        ASSERT_NE(shares, nullptr);
+        TapOnTable(shares->objectName());
+        const QString row = "tabletop_picker_row_" + fileName;
+        WaitForPage("the shared file in the picker", [&] { return FindByName(row, picker) != nullptr; });
+        const QPointF file = CenterOf(FindByName(row, picker));
+        Tap(file);
+        Press(file);
+        Input::SendPointer(QEvent::MouseButtonDblClick, file);
+        Release();
+        EXPECT_FALSE(picker->isVisible());
+    };
+    const auto toast = [&] { return Evaluate("document.getElementById('toast').textContent").toString(); };
+    importFromShares(QFileInfo(exported).fileName());
 
-    // The list shows it at once, marked, and the page says where it is.
+    // The list shows it at once, marked, under a name of its own, and the page says where it is.
     WaitForPage("the imported project", [&] { return PageHas("[id^=user-project].fresh") && PageHas("#toast.open"); });
     EXPECT_TRUE(PageHas("#user-project-1"));
-    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!");
-    EXPECT_EQ(Evaluate("document.getElementById('toast').textContent").toString(),
-              "“Zoe's zoom!” is in your projects now!");
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 2");
+    EXPECT_EQ(toast(), "“Zoe's zoom! 2” is in your projects now!");
     ShotOfPage("block-projects-imported");
+
+    // The far one is refused, and the page says so.
+    log.AllowError("Blockyard.OnAppLoadedFromData.BadFileData.Blocks");
+    log.AllowError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError");
+    Evaluate("document.getElementById('toast').classList.remove('open')");
+    importFromShares("Far.blockyard");
+    WaitForPage("the refusal", [&] { return PageHas("#toast.open"); });
+    EXPECT_EQ(toast(), "That project cannot be added here.");
+    EXPECT_FALSE(PageHas("#user-project-2"));
+    ShotOfPage("block-projects-import-refused");
 
     // After a restart: the renamed project and the imported one, and not the deleted copy.
     Quit();
@@ -697,7 +715,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_EQ(
         Evaluate("[...document.querySelectorAll('[id^=user-project] .label')].map((l) => l.textContent).join('|')")
             .toString(),
-        "Zoe's zoom!|Zoe's zoom!");
+        "Zoe's zoom! 2|Zoe's zoom!");
     ShotOfPage("block-projects-after-restart");
     TapInPage("#user-project-0");
     WaitForPage("its blocks", [&] {

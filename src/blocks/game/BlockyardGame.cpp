@@ -107,6 +107,7 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     if (RobotEngineManager* link = RobotEngineManager::Instance())
         link->AddCallback<GameToGame>({this, &BlockyardGame::HandleGameToGame});
     BlockyardProjectStore::ProjectImported += {this, &BlockyardGame::ShowImportedProject};
+    BlockyardProjectStore::ImportRefused += {this, &BlockyardGame::ShowRefusedImport};
     SegmentationService::Instance().UpdateUnlockHasPlayedMap(UnlockId::BlockyardGame);
     LoadWebView();
 }
@@ -431,6 +432,10 @@ void BlockyardGame::ShowImportedProject(const BlockyardProject& project) {
     EvaluateJS(QString("window.onProjectImported && window.onProjectImported('%1','%2',%3);")
                    .arg(GuidText(project.ProjectUUID), ScriptText::Escape(project.ProjectName.value_or(QString())),
                         project.IsVertical ? "true" : "false"));
+}
+
+void BlockyardGame::ShowRefusedImport(const QString& /*category*/) {
+    EvaluateJS("window.onImportRefused && window.onImportRefused();");
 }
 
 void BlockyardGame::EvaluateJS(const QString& script) {
@@ -846,6 +851,7 @@ void BlockyardGame::CleanUpOnDestroy() {
     if (RobotEngineManager* link = RobotEngineManager::Instance())
         link->RemoveCallback<GameToGame>({this, &BlockyardGame::HandleGameToGame});
     BlockyardProjectStore::ProjectImported -= {this, &BlockyardGame::ShowImportedProject};
+    BlockyardProjectStore::ImportRefused -= {this, &BlockyardGame::ShowRefusedImport};
 }
 
 } // namespace Quor::Tumbo

@@ -152,6 +152,8 @@
 
     // The project that the child tapped could not be read: the app has come back here rather than open it.
     window.onProjectUnreadable = () => toast(t('workspace.unreadable'));
+    // A project from outside that the app would not take: nothing new is on the list.
+    window.onImportRefused = () => toast(t('projects.importRefused'));
 
     document.getElementById('close').addEventListener('click', () => bridge.send('tumboCloseBlockyard'));
     bridge.ready();

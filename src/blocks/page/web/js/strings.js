@@ -21,6 +21,9 @@
         'projects.close': ['Close', 'Schließen', 'Fermer', 'とじる'],
         'projects.imported': ['“{0}” is in your projects now!', '„{0}“ ist jetzt bei deinen Projekten!',
             '« {0} » est dans tes projets !', '「{0}」がマイプロジェクトにはいったよ！'],
+        'projects.importRefused': ['That project cannot be added here.',
+            'Dieses Projekt lässt sich hier nicht hinzufügen.', 'Ce projet ne peut pas être ajouté ici.',
+            'このプロジェクトはここにはいれられません。'],
 
         // The workspace's bar and menus.
         'workspace.projects': ['My projects', 'Meine Projekte', 'Mes projets', 'マイプロジェクト'],

@@ -331,6 +331,7 @@
         showOpened({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user', canSave});
     };
     window.onProjectImported = (uuid, name) => toast(t('projects.imported', page.strings.shortened(name)));
+    window.onImportRefused = () => toast(t('projects.importRefused'));
     window.newProjectCreated = (uuid, name) => keeper.newProjectCreated(uuid, name);
     window.saveProjectCompleted = () => keeper.saveProjectCompleted();
     window.onRemixedProject = (uuid, name) => {
