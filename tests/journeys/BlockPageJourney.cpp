@@ -569,6 +569,20 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             TapInPage("#tab-horizontal");
             WaitForPage("the samples", [&] { return PageHas("#sample-project-0"); });
             ShotOfPage(name + "projects");
+            // The list's notes of a project that cannot be opened and of one that cannot come in, whole on screen.
+            for (const char* note : {"onProjectUnreadable", "onImportRefused"}) {
+                Evaluate(QString("window.%1()").arg(note));
+                WaitForPage("the note", [&] { return PageHas("#toast.open"); });
+                EXPECT_EQ(Evaluate(R"((() => {
+                    const box = document.getElementById('toast').getBoundingClientRect();
+                    return box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight ? 'whole' : 'cut';
+                })())")
+                              .toString(),
+                          "whole")
+                    << name.toStdString() << note;
+                ShotOfPage(name + note);
+                Evaluate("document.getElementById('toast').classList.remove('open')");
+            }
             TapInPage("#tab-featured");
             WaitForPage("the featured projects", [&] { return PageHas("#featured-project-0"); });
             ShotOfPage(name + "featured");
