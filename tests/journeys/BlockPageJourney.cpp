@@ -30,6 +30,17 @@
 namespace Quor::Tumbo::Testing {
 namespace {
 
+// Where a dialog of the workspace stands, and whether it dims the palette's column too, which the editor lays above
+// the page.
+const QString kDialogPlace = R"((() => {
+    const card = document.querySelector('#%1 .card').getBoundingClientRect();
+    const middle = Math.abs(card.left + card.width / 2 - innerWidth / 2) < 2 ? 'centred' : 'off centre';
+    const column = document.querySelector('.blocklyToolbox') || document.querySelector('.blocklyFlyout');
+    const box = column.getBoundingClientRect();
+    const over = document.elementFromPoint(box.left + 4, box.top + box.height / 2);
+    return middle + (document.getElementById('%1').contains(over) ? ', dims' : ', leaves the column');
+})())";
+
 /// Where the page's answer to a script lands.
 class ScriptResult : public QObject {
     Q_OBJECT
@@ -654,6 +665,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     // A name with an apostrophe, which every script that carries it must escape.
     TapInPage("#more");
     TapInPage("#rename");
+    EXPECT_EQ(Evaluate(kDialogPlace.arg("ask")).toString(), "centred, dims");
+    ShotOfPage("block-workspace-rename-dialog");
     Evaluate("document.getElementById('ask-field').select()");
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
@@ -781,6 +794,12 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
                Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
     });
     WatchForBrowserDialogs();
+    // Its dialogs dim the category column too.
+    TapInPage("#more");
+    TapInPage("#delete");
+    EXPECT_EQ(Evaluate(kDialogPlace.arg("confirm")).toString(), "centred, dims");
+    ShotOfPage("block-workspace-delete-dialog");
+    TapInPage("#confirm-cancel");
     TapCategory(2);
     DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
              socketLit(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"));
