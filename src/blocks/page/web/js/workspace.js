@@ -63,14 +63,14 @@
         const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
         const hint = $('play-hint');
         hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
-        // In the workspace's lower left corner, beside the palette, where a program that starts at the top left
-        // seldom reaches.
-        const metrics = workspace.getMetricsManager();
-        const view = metrics.getViewMetrics(false);
-        const corner = metrics.getAbsoluteMetrics();
-        const margin = 32 * unit;
-        hint.style.left = `${corner.left + margin}px`;
-        hint.style.top = `${$('workspace').offsetTop + corner.top + view.height - margin - hint.offsetHeight}px`;
+        // Just below Play, which it points at, in the workspace's upper right corner, where a program that starts
+        // at the top left seldom reaches.
+        const play = $('run').getBoundingClientRect();
+        const margin = 24 * unit;
+        const left = Math.min(play.left + play.width / 2 - hint.offsetWidth + 64 * unit,
+            innerWidth - margin - hint.offsetWidth);
+        hint.style.left = `${Math.max(margin, left)}px`;
+        hint.style.top = `${$('workspace').offsetTop + margin}px`;
     }
     window.addEventListener('resize', () => showPlayHint());
 
