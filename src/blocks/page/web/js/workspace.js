@@ -298,9 +298,9 @@
     // What the app calls.
     window.ensureGreenFlagIsOnWorkspaceRequest = () => {
         const hat = grammar === 'h' ? 'tumbo_when_green_flag' : 'tumbo_vert_when_green_flag';
-        put({targets: [{blocks: {flag: {opcode: hat, topLevel: true, x: 40, y: 40}}}]},
-            {uuid: '', name: t('projects.new'), source: 'user'});
-        keeper.name = '';
+        put({targets: [{blocks: {flag: {opcode: hat, topLevel: true, x: 40, y: 40}}}]}, {uuid: '', name: '', source: 'user'});
+        // Stored at once, so that the bar shows the name that the app gives it before the page is seen.
+        keeper.whenStored(() => {});
     };
     window.openTumboProjectJSON = (request) => {
         const source = request.isSampleStr === 'true' ? (query.get('isFeaturedProject') === 'true' ? 'featured' :
