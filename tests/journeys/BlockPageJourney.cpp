@@ -457,6 +457,19 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     EXPECT_EQ(
         Evaluate("Blockly.getMainWorkspace().getTopBlocks().map((b) => b.getDescendants().length).join()").toString(),
         "3,2");
+    // The hint to press Play stands just below it, and over no block.
+    EXPECT_EQ(Evaluate(R"((() => {
+        const hint = document.getElementById('play-hint').getBoundingClientRect();
+        const play = document.getElementById('run').getBoundingClientRect();
+        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
+            .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
+        const nearPlay = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
+            hint.left < play.right && play.left < hint.right;
+        return (hint.width > 0 && nearPlay ? 'below Play' : 'elsewhere') + ', ' + blocks.length + ' blocks under it';
+    })())")
+                  .toString(),
+              "below Play, 0 blocks under it");
     Screenshot("block-workspace-chain");
 
     TapInPage("#run");
@@ -655,8 +668,10 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#new-project");
     WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
     TapInPage("#cards-close");
+    // Stored as it opens, under a name of the app's, not the tile's label.
+    EXPECT_EQ(Evaluate("document.getElementById('project-name').textContent").toString(),
+              Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"}));
     DragBlockOnto("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"));
-    // Saved at once, under a name of the app's.
     WaitForPage("the first save", [&] {
         return Evaluate("document.getElementById('project-name').textContent").toString() ==
                Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"});

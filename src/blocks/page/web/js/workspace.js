@@ -63,14 +63,27 @@
         const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
         const hint = $('play-hint');
         hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
-        // Just below Play, which it points at, in the workspace's upper right corner, where a program that starts
-        // at the top left seldom reaches.
+        // Just below Play, which it points at, against the screen's right edge, where a program that starts at the
+        // top left seldom reaches; where blocks stand there, in the workspace's lower right corner instead.
         const play = $('run').getBoundingClientRect();
         const margin = 24 * unit;
-        const left = Math.min(play.left + play.width / 2 - hint.offsetWidth + 64 * unit,
-            innerWidth - margin - hint.offsetWidth);
-        hint.style.left = `${Math.max(margin, left)}px`;
-        hint.style.top = `${$('workspace').offsetTop + margin}px`;
+        const width = hint.offsetWidth;
+        const height = hint.offsetHeight;
+        const metrics = workspace.getMetricsManager();
+        const bottom = $('workspace').offsetTop + metrics.getAbsoluteMetrics().top + metrics.getViewMetrics(false).height;
+        const right = innerWidth - margin - (workspace.scrollbar ? 16 * unit : 0);
+        const places = [
+            {left: right - width, top: $('workspace').offsetTop + margin, tip: right - play.left - play.width / 2},
+            {left: right - width, top: bottom - margin - height, tip: 0},
+        ];
+        const blocks = workspace.getTopBlocks(false).map((block) => block.getSvgRoot().getBoundingClientRect());
+        const isClear = ({left, top}) => !blocks.some((box) => box.left < left + width && left < box.right &&
+            box.top < top + height && top < box.bottom);
+        const place = places.find(isClear) || places[0];
+        hint.style.left = `${Math.max(margin, place.left)}px`;
+        hint.style.top = `${place.top}px`;
+        hint.classList.toggle('pointing', place.tip > 0);
+        hint.style.setProperty('--tip', `${place.tip}px`);
     }
     window.addEventListener('resize', () => showPlayHint());
 
