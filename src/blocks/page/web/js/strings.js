@@ -53,6 +53,8 @@
             'Ce projet ne peut pas s’ouvrir ici.', 'このプロジェクトはここではひらけません。'],
         'workspace.tapHint': ['Press Play, then tap a cube!', 'Drück auf Los, dann tipp auf einen Würfel!',
             'Appuie sur Jouer, puis touche un cube !', 'スタートをおしてから、キューブをタップしてね！'],
+        'workspace.ifHint': ['Drag “else” under “if”', 'Zieh „sonst“ unter „wenn“', 'Glisse « sinon » sous « si »',
+            '「そうでなければ」を「もし」のしたへ'],
         'workspace.remixName': ['{0} copy', '{0} Kopie', '{0} copie', '{0} コピー'],
         'workspace.next': ['Next', 'Weiter', 'Suivant', 'つぎへ'],
         'workspace.back': ['Back', 'Zurück', 'Retour', 'もどる'],
