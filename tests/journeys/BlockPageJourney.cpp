@@ -809,6 +809,28 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
                Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
     });
     WatchForBrowserDialogs();
+    // A block's list is at the blocks' size, in the page's colours, and scrolls under a finger.
+    EXPECT_EQ(Evaluate(R"((() => {
+        const workspace = Blockly.getMainWorkspace();
+        const block = window.listBlock = workspace.newBlock('tumbo_play_animation_from_dropdown');
+        block.initSvg();
+        block.render();
+        block.moveBy(200, 40);
+        block.getField('ANIMATION').showEditor();
+        const unit = Math.min(innerWidth / 1920, innerHeight / 1080);
+        const items = [...document.querySelectorAll('.blocklyDropDownDiv .blocklyMenuItem')];
+        const menu = document.querySelector('.blocklyDropDownDiv .blocklyMenu');
+        const small = items.filter((item) => item.getBoundingClientRect().height < 100 * unit ||
+            parseFloat(getComputedStyle(item).fontSize) < 40 * unit).length;
+        const look = getComputedStyle(document.querySelector('.blocklyDropDownDiv')).backgroundColor + ' ' +
+            getComputedStyle(items[1].querySelector('.blocklyMenuItemContent')).color;
+        const scrolls = menu.scrollHeight > menu.clientHeight && getComputedStyle(menu).touchAction === 'pan-y';
+        return `${items.length} items, ${small} small, ${look}` + (scrolls ? ', scrolls by a finger' : '');
+    })())")
+                  .toString(),
+              "66 items, 0 small, rgb(255, 246, 232) rgb(35, 32, 74), scrolls by a finger");
+    ShotOfPage("block-workspace-list");
+    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation(), window.listBlock.dispose()");
     // Its dialogs dim the category column too.
     TapInPage("#more");
     TapInPage("#delete");
