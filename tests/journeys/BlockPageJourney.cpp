@@ -764,6 +764,15 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
         return PageHas(".blocklySvg") && View()->IsShown() &&
                Evaluate("Blockly.getMainWorkspace().getAllBlocks().length").toInt() == 2;
     });
+
+    // Imported while a workspace is open: the workspace says so, and the list, once back, marks it.
+    importFromShares(QFileInfo(exported).fileName());
+    WaitForPage("the note on the workspace", [&] { return PageHas("#toast.open"); });
+    EXPECT_EQ(toast(), "“Zoe's zoom! 3” is in your projects now!");
+    BackToProjects();
+    WaitForPage("the marked project", [&] { return PageHas("[id^=user-project].fresh"); });
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 3");
+    ShotOfPage("block-projects-imported-while-away");
 }
 
 TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlaceInBothGrammars) {

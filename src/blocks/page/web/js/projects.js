@@ -43,8 +43,9 @@
         return spoken ? `../img/${name}-${page.strings.locale}.svg` : `../img/${name}.svg`;
     };
 
-    // The project that has just come from outside: its tile is marked until the list is shown anew.
-    let fresh = '';
+    // The project that has just come from outside: its tile is marked until its list is shown anew. One that came
+    // while a workspace was open is held for this page by the page before.
+    let fresh = page.freshImport.take();
 
     function tile(id, name, picture, onTap, className = '') {
         const button = element('button', 'tile ' + className);
@@ -76,9 +77,10 @@
                 argBool: vertical}), String(project.ProjectUUID).toLowerCase() === fresh ? 'fresh' : '')));
         list.append(mine);
         const marked = mine.querySelector('.fresh');
-        if (marked)
+        if (marked) {
             marked.scrollIntoView({block: 'nearest'});
-        fresh = '';
+            fresh = '';
+        }
         if (!users.length)
             list.append(element('p', 'hint', t('projects.none')));
         if (samples.length) {

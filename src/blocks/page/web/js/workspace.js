@@ -343,7 +343,10 @@
         }
         showOpened({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user', canSave});
     };
-    window.onProjectImported = (uuid, name) => toast(t('projects.imported', page.strings.shortened(name)));
+    window.onProjectImported = (uuid, name) => {
+        page.freshImport.keep(uuid);
+        toast(t('projects.imported', page.strings.shortened(name)));
+    };
     window.onImportRefused = () => toast(t('projects.importRefused'));
     window.newProjectCreated = (uuid, name) => keeper.newProjectCreated(uuid, name);
     window.saveProjectCompleted = () => keeper.saveProjectCompleted();
