@@ -68,6 +68,7 @@ private:
     void PlaceOnboardingDimmers();
     void CheckForDeeplink();
     void HandleOnboardingPhaseComplete(OnboardingPhases phase);
+    void OpenDelayedAlert();
 
     TumboButton* _backButton = nullptr;
     QUrl _sparksCellPrefab;
