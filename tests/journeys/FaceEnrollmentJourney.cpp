@@ -94,9 +94,9 @@ TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBac
     Screenshot("faces-journey-no-face");
     Tap("cancel_button");
     WaitFor("the list", [] { return List() != nullptr; });
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
+    Tap("open_quit_game_confirm_view_button"); // nothing runs on the list, so nothing asks
     WaitForHub();
+    EXPECT_FALSE(Screen::Shows("#minigame.quitView.title.activity"));
     EXPECT_TRUE(HidQuitButtonInOrder());
 }
 

@@ -38,5 +38,23 @@ TEST_F(SayTextJourney, AChildTypesASentencePaysForItAndTheRobotSaysIt) {
     WaitForHub();
 }
 
+TEST_F(SayTextJourney, TheCrossAsksOnlyWhileASentenceIsTyped) {
+    ConnectToHub();
+    TapSayTextCard();
+    WaitForButton("open_quit_game_confirm_view_button", 60);
+    WaitFor("the sentence's field", [] { return FindInChildren<InputField>(Scene::Root()) != nullptr; });
+    Tap(FindInChildren<InputField>(Scene::Root()));
+    Type("hi");
+    Tap("open_quit_game_confirm_view_button");
+    WaitForText("#minigame.quitView.title.activity");
+    Screenshot("say-text-journey-quit");
+    Tap("cancel_button");
+
+    FindInChildren<InputField>(Scene::Root())->SetText({});
+    Tap("open_quit_game_confirm_view_button");
+    WaitForHub();
+    EXPECT_FALSE(Screen::Shows("#minigame.quitView.title.activity"));
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing
