@@ -199,6 +199,23 @@ TEST_F(Sparks, TheLevelFileIsReadPastItsHeaderAndAFaultyOneGivesNoLevels) {
     EXPECT_TRUE(TrickUnlockLevels::Parse(header + "{ not json").empty());
 }
 
+TEST_F(Sparks, TheTutorialsPageHoldsBackTheTricksThatTheRobotKnowsUnderTheirOwnNames) {
+    DataPersistenceManager::Instance().Profile().OnboardingStages[OnboardingPhases::Trick_2018] = 0;
+    OpenHub(); // which the tutorial leaves for its tricks page
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<TricksView*>(Ui().CurrentView()); }));
+    auto* view = qobject_cast<TricksView*>(Ui().CurrentView());
+    ASSERT_TRUE(OnboardingProgress::Instance().IsOnboardingRequired(OnboardingPhases::Trick_2018));
+    int known = 0;
+    for (const SparkCell* cell : view->Cells()) {
+        const UnlockableInfo& info = *cell->UnlockInfo();
+        const bool isKnown = UnlockablesManager::Instance()->IsUnlocked(info.Id.Value());
+        known += isKnown;
+        EXPECT_EQ(cell->Asset()->TrickTitleText->Key(), isKnown ? info.TitleKey : "unlockable.ComingSoon.Title")
+            << info.LumName().toStdString();
+    }
+    EXPECT_GE(known, 2) << "lifting and rolling a cube are known from the start";
+}
+
 TEST_F(Sparks, ALockedTrickOnlySaysThatItIsComing) {
     OpenHub();
     TricksView* view = OpenPage<TricksView>("open_tricks_button");
