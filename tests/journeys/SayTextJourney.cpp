@@ -11,6 +11,8 @@ protected:
     void TapSayTextCard() {
         const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
         SwipeUntilTappable(card, {{1100, 700}, {800, 700}}, 6);
+        Wait(1);
+        Screenshot("say-text-card");
         Tap(card);
     }
     static int Sparks() { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); }
