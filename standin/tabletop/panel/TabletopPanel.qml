@@ -131,8 +131,10 @@ Tabletop {
                 }
                 HandButton {
                     objectName: "tabletop_face"
-                    icon: tabletop.faceShown ? "eye-slash-fill" : "emoji-smile-fill"
-                    text: tabletop.faceShown ? "#tabletop.hideFace" : "#tabletop.showFace"
+                    // Beside two faces, it offers one alone.
+                    readonly property bool hides: tabletop.faceShown && !tabletop.severalFacesShown
+                    icon: hides ? "eye-slash-fill" : "emoji-smile-fill"
+                    text: hides ? "#tabletop.hideFace" : "#tabletop.showFace"
                     onClicked: tabletop.toggleFace()
                 }
                 HandButton {
