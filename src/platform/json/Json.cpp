@@ -32,13 +32,14 @@ void JsonFields::Others(JsonValue::Object& others) {
     if (IsReading()) {
         others.clear();
         for (const auto& [key, value] : _source->Members()) {
-            if (std::ranges::none_of(_known, [&](const char* known) { return key == QLatin1String(known); }))
+            if (std::ranges::none_of(_known, [&key = key](const char* known) { return key == QLatin1String(known); }))
                 others.emplace_back(key, value);
         }
         return;
     }
     for (const auto& [key, value] : others) {
-        if (std::ranges::none_of(_written, [&](const JsonValue::Member& member) { return member.first == key; }))
+        if (std::ranges::none_of(_written,
+                                 [&key = key](const JsonValue::Member& member) { return member.first == key; }))
             _written.emplace_back(key, value);
     }
 }

@@ -37,7 +37,7 @@ QString CostOf(SparkableThings thing) {
 
 } // namespace
 
-void PlayCardData::Day::Describe(JsonFields& f) {
+void PlayCardData::CalendarDay::Describe(JsonFields& f) {
     f("Day", Day);
     f("Month", Month);
     f("Year", Year);

@@ -15,7 +15,7 @@ class JsonFields;
 /// One authored card of the games page's second group. Every member may be left out.
 struct PlayCardData {
     /// A day as the document writes it.
-    struct Day {
+    struct CalendarDay {
         int Day = 0, Month = 0, Year = 0;
         void Describe(JsonFields& f);
         Date ToDate() const { return Date(Year, Month, Day); }
@@ -29,8 +29,8 @@ struct PlayCardData {
     QUuid BlockyardProjectGuid;
     QString BlockyardProjectColor;
     QString BlockyardFeatureId;
-    std::optional<Day> StartDate;
-    std::optional<Day> EndDate;
+    std::optional<CalendarDay> StartDate;
+    std::optional<CalendarDay> EndDate;
     bool IsInvisible = false;
     bool IsPopular = false;
     std::optional<QString> BackgroundColorTop;
