@@ -13,13 +13,16 @@ namespace Quor::Tumbo {
 class JsonFields;
 
 /// One authored card of the games page's second group. Every member may be left out.
+/// A day as a play card's document writes it. It stands outside the card so that it is complete, with its defaults,
+/// where the card holds it.
+struct PlayCardDay {
+    int Day = 0, Month = 0, Year = 0;
+    void Describe(JsonFields& f);
+    Date ToDate() const { return Date(Year, Month, Day); }
+};
+
 struct PlayCardData {
-    /// A day as the document writes it.
-    struct CalendarDay {
-        int Day = 0, Month = 0, Year = 0;
-        void Describe(JsonFields& f);
-        Date ToDate() const { return Date(Year, Month, Day); }
-    };
+    using Day = PlayCardDay;
 
     QString IconAssetBundleName;
     QString IconAssetName;
@@ -29,8 +32,8 @@ struct PlayCardData {
     QUuid BlockyardProjectGuid;
     QString BlockyardProjectColor;
     QString BlockyardFeatureId;
-    std::optional<CalendarDay> StartDate;
-    std::optional<CalendarDay> EndDate;
+    std::optional<Day> StartDate;
+    std::optional<Day> EndDate;
     bool IsInvisible = false;
     bool IsPopular = false;
     std::optional<QString> BackgroundColorTop;
