@@ -294,6 +294,11 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 7);
     ASSERT_TRUE(WaitUntil([] { return Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"); }));
+    // A song cut short says no more that it plays.
+    Deliver(BehaviorTransition(BehaviorID::Singing_Camptown, BehaviorID::Wait, BehaviorClass::Singing,
+                               ExecutableBehaviorType::Count, BehaviorClass::Wait, ExecutableBehaviorType::Count, ""));
+    Wait(0.1);
+    EXPECT_FALSE(Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"));
     ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20)) << "the song is over";
     EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView()));
     EXPECT_EQ(SparkCount(), 7);
