@@ -4,6 +4,7 @@
 #include "platform/text/Culture.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/Hyphenation.h"
+#include "ui/text/Phrases.h"
 
 #include <QCache>
 #include <QScopedValueRollback>
@@ -135,7 +136,8 @@ void TextLabel::Rebuild() {
     _glyphs->setTextFormat(_format.isRichText ? QQuickText::StyledText : QQuickText::PlainText);
     _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
     _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style), LargestSize()));
-    _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
+    const QString joined = Phrases::Joined(_displayText);
+    _shownText = _format.isRichText ? ToStyledText(joined) : joined;
     _hyphenatedText.clear();
     // Until the fit, the glyphs need the text only for its width on one line.
     auto& widths = Runtime::Service<Fittings>().widths;
@@ -291,6 +293,8 @@ void TextLabel::WithOneLayout(const std::function<void()>& change) {
 // A word that is too long for a line even at the smallest letters breaks where a hyphen may stand, and only a word
 // that has no such place, or markup, anywhere.
 void TextLabel::BreakLongWords() {
+    if (Phrases::HasJapanese(_displayText))
+        return ShrinkToWidestPhrase();
     for (const int hyphenation : {kSyllables, kAnyLetters}) {
         if (_format.isRichText || _glyphs->contentWidth() <= width() + kSlack)
             return;
@@ -299,6 +303,17 @@ void TextLabel::BreakLongWords() {
     }
     if (_glyphs->contentWidth() > width() + kSlack)
         _glyphs->setWrapMode(QQuickText::Wrap);
+}
+
+// A phrase is never split: one that is wider than a line even at the smallest letters is drawn smaller still.
+void TextLabel::ShrinkToWidestPhrase() {
+    for (int size = DrawnFontSize(); _glyphs->contentWidth() > width() + kSlack && size > 1;) {
+        size = std::clamp(int(size * width() / _glyphs->contentWidth()), 1, size - 1);
+        WithOneLayout([&] {
+            _glyphs->setWidth(width());
+            DrawAt(size);
+        });
+    }
 }
 
 void TextLabel::SetHyphenation(int hyphenation) {

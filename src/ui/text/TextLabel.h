@@ -158,6 +158,7 @@ private:
     QString FitKey() const;
     void WithOneLayout(const std::function<void()>& change);
     void BreakLongWords();
+    void ShrinkToWidestPhrase();
     void SetHyphenation(int hyphenation);
     /// What the glyphs show: the text, or the text with its long words hyphenated.
     const QString& GlyphText();
