@@ -150,6 +150,20 @@ TEST_F(Wheels, PickersSpeakThePlayersLanguage) {
     CheckedScreenshot("widgets-pickers");
 }
 
+TEST_F(Wheels, AJapaneseDateRunsYearMonthDayEachWithItsSign) {
+    Restart("ja-JP");
+    auto* picker = Open<WheelDatePicker>(TemplateFrom("DateWheels { x: 200; y: 300; maxYear: 2031 }"));
+    picker->SetDate(DateTime(2016, 2, 29));
+    Step();
+    const auto left = [&](const char* wheel) { return Part<EndlessWheel>(picker, wheel)->mapToScene({}).x(); };
+    EXPECT_LT(left("year"), left("month"));
+    EXPECT_LT(left("month"), left("day"));
+    for (const char* shown : {"2016年", "2月", "29日"})
+        EXPECT_TRUE(Screen::Shows(shown)) << shown;
+    EXPECT_EQ(picker->date().ToString("yyyy-MM-dd"), "2016-02-29");
+    CheckedScreenshot("widgets-date-ja-JP");
+}
+
 class Slides : public WidgetTest {
 protected:
     SwipeSlides* SlideShow(int count, const QString& settings = {}) {
