@@ -35,8 +35,8 @@ QString ToStyledText(const QString& text) {
         .replace(u'\n', "<br>");
 }
 
-QFont StyledFont(const QString& family, int style) {
-    QFont font = Fonts::Get(family, style & TextLabel::Bold);
+QFont StyledFont(const QString& family, int style, bool isJapanese) {
+    QFont font = Fonts::Get(family, style & TextLabel::Bold, isJapanese);
     font.setItalic(style & TextLabel::Italic);
     font.setUnderline(style & TextLabel::Underline);
     font.setStrikeOut(style & TextLabel::Strikethrough);
@@ -135,7 +135,8 @@ void TextLabel::Rebuild() {
     _glyphs->setWrapMode(QQuickText::NoWrap);
     _glyphs->setTextFormat(_format.isRichText ? QQuickText::StyledText : QQuickText::PlainText);
     _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
-    _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style), LargestSize()));
+    _glyphs->setFont(
+        Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::HasJapanese(_displayText)), LargestSize()));
     const QString joined = Phrases::Joined(_displayText);
     _shownText = _format.isRichText ? ToStyledText(joined) : joined;
     _hyphenatedText.clear();
