@@ -165,6 +165,8 @@ TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
     // Tags stay whole, and a phrase is joined across them.
     EXPECT_EQ(Phrases::Joined("<b>ゆい</b>の かお"), QString("<b>ゆ\u2060い</b>\u2060の か\u2060お"));
     EXPECT_EQ(Phrases::Joined("Hi Mia!"), "Hi Mia!");
+    EXPECT_EQ(Phrases::Joined("« Salut Yuki ! »"), "«\u00a0Salut Yuki\u00a0!\u00a0»")
+        << "as a child typed it in French";
 }
 
 TEST_F(Texts, TheHarnessFindsFaultyTexts) {
@@ -223,6 +225,11 @@ TEST(InputFilter, AcceptsLettersAndWhatIsAllowed) {
     EXPECT_EQ(accepted(false, false), "éäあア -");
     EXPECT_EQ(accepted(true, false), "éäあア -!");
     EXPECT_EQ(accepted(false, true), "éäあア -7");
+
+    QString japanese = "こんにちは、ゆい！げんき？";
+    EXPECT_EQ(japanese.removeIf([](QChar c) { return !TumboInputFilter::IsValidInput(c, true, false); }),
+              "こんにちは、ゆい！げんき？")
+        << "a child's punctuation is kept";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/text/Phrases.h"
 
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 namespace Quor::Tumbo {
@@ -28,7 +29,11 @@ bool Phrases::HasJapanese(const QString& text) {
     return std::ranges::any_of(text, IsJapanese);
 }
 
-QString Phrases::Joined(const QString& text) {
+QString Phrases::Joined(const QString& input) {
+    // What a child typed with a plain space before its French punctuation keeps that mark on the word's line too.
+    static const QRegularExpression kLoosePunctuation(R"( (?=[!?:;»])|(?<=«) )");
+    QString text = input;
+    text.replace(kLoosePunctuation, QString(QChar(0x00A0)));
     if (!HasJapanese(text))
         return text;
     // The breaks are those of the text that is drawn, with its tags taken out.

@@ -10,7 +10,8 @@ namespace Quor::Tumbo {
 class Phrases {
 public:
     static bool HasJapanese(const QString& text);
-    /// The text as it is when it has no Japanese.
+    /// The text as it is when it has no Japanese, but for a plain space before ! ? : ; » or after «, which becomes a
+    /// no-break one.
     static QString Joined(const QString& text);
 };
 
