@@ -8,6 +8,7 @@
 
 #include <QCache>
 #include <QScopedValueRollback>
+#include <QTextLayout>
 
 #include <private/qquicktext_p.h>
 
@@ -101,6 +102,25 @@ void TextLabel::SetColor(Color color) {
 
 int TextLabel::DrawnFontSize() const {
     return _glyphs->font().pixelSize();
+}
+
+qreal TextLabel::WidestPhrase() const {
+    constexpr int kMeasuredSize = 100;
+    QString text = Phrases::Joined(_displayText);
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(
+        text, Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::HasJapanese(text)), kMeasuredSize));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0); // one word on each line
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest / kMeasuredSize;
 }
 
 QRectF TextLabel::DrawnRect() const {
