@@ -341,7 +341,7 @@ TEST_F(HubScreenTest, AnActivityCardStartsItsChallengeWhenTheRobotIsReady) {
     UseCarousel(R"({"CardData": [{"PrefabName": "ExplorerCard"}, {"PrefabName": "GamesCard", "ButtonType": "Games"},
                                  {"PrefabName": "TricksCard", "ButtonType": "Tricks"}]})");
     OpenHub();
-    EXPECT_TRUE(Screen::Shows("EXPLORER"));
+    EXPECT_TRUE(Screen::Shows("Explorer"));
     CheckedScreenshot("hub-activity-card");
     const QString card = "large_start_activity_buttonunlockable.Explorer.Title";
 
