@@ -50,7 +50,7 @@ protected:
 
 /// The lines of a text as a label lays it out at that width.
 QStringList LinesOf(const QString& text, qreal width) {
-    const bool isJapanese = Phrases::HasJapanese(text);
+    const bool isJapanese = Phrases::IsMostlyJapanese(text);
     QString shown = Phrases::Joined(text);
     shown.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(shown, Fonts::AtSize(Fonts::Get({}, false, isJapanese), 28));

@@ -29,6 +29,13 @@ bool Phrases::HasJapanese(const QString& text) {
     return std::ranges::any_of(text, IsJapanese);
 }
 
+bool Phrases::IsMostlyJapanese(const QString& text) {
+    constexpr qsizetype kLatinLettersForEach = 8; // "Tumboの" is Japanese
+    const qsizetype japanese = std::ranges::count_if(text, IsJapanese);
+    const qsizetype latin = std::ranges::count_if(text, [](QChar c) { return c.script() == QChar::Script_Latin; });
+    return japanese > 0 && latin <= japanese * kLatinLettersForEach;
+}
+
 QString Phrases::Joined(const QString& input) {
     // What a child typed with a plain space before its French punctuation keeps that mark on the word's line too.
     static const QRegularExpression kLoosePunctuation(R"( (?=[!?:;»])|(?<=«) )");

@@ -10,6 +10,8 @@ namespace Quor::Tumbo {
 class Phrases {
 public:
     static bool HasJapanese(const QString& text);
+    /// Japanese with a few Latin words in it, such as a name, rather than a Latin text that quotes some Japanese.
+    static bool IsMostlyJapanese(const QString& text);
     /// The text as it is when it has no Japanese, but for a plain space before ! ? : ; » or after «, which becomes a
     /// no-break one.
     static QString Joined(const QString& text);

@@ -109,7 +109,7 @@ qreal TextLabel::WidestPhrase() const {
     QString text = Phrases::Joined(_displayText);
     text.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(
-        text, Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::HasJapanese(text)), kMeasuredSize));
+        text, Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::IsMostlyJapanese(text)), kMeasuredSize));
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -155,8 +155,8 @@ void TextLabel::Rebuild() {
     _glyphs->setWrapMode(QQuickText::NoWrap);
     _glyphs->setTextFormat(_format.isRichText ? QQuickText::StyledText : QQuickText::PlainText);
     _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
-    _glyphs->setFont(
-        Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::HasJapanese(_displayText)), LargestSize()));
+    _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::IsMostlyJapanese(_displayText)),
+                                   LargestSize()));
     const QString joined = Phrases::Joined(_displayText);
     _shownText = _format.isRichText ? ToStyledText(joined) : joined;
     _hyphenatedText.clear();
