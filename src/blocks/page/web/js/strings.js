@@ -405,7 +405,7 @@
             'Drück auf Los, dann tippe auf einen Würfel.', 'Appuie sur Jouer, puis touche un cube.',
             'スタートを おして、 キューブを タップしてね。'],
         'blockyard.FeaturedProject.TinyOrchestra.Name': ['Tiny orchestra', 'Kleines Orchester', 'Petit orchestre',
-            'ちいさなオーケストラ'],
+            'ちいさな オーケストラ'],
         'blockyard.FeaturedProject.TinyOrchestra.Description': ['Tumbo sings a little song.',
             'Tumbo singt ein kleines Lied.', 'Tumbo chante une petite chanson.', 'Tumboが ちいさな うたを うたうよ。'],
         'blockyard.FeaturedProject.TinyOrchestra.Instructions': ['Press Play and listen.', 'Drück auf Los und hör zu.',
