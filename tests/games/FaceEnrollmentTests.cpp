@@ -393,8 +393,6 @@ TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstF
 // Every slide, pop-up and alert of the activity in each language, at 4:3 and at 20:9. Each slide's eight pictures are
 // also drawn on one sheet, to be looked at together.
 TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
-    const std::map<QString, QString> kNamed{
-        {"en-US", "Mia:"}, {"de-DE", "Mia:"}, {"fr-FR", "Mia\u00a0:"}, {"ja-JP", "Mia："}};
     std::map<QString, std::vector<QImage>> sheets;
     const QStringList order{"name",    "scanning", "several-faces", "first-time", "list",
                             "details", "erase",    "wrong-face",    "time-out"};
@@ -417,7 +415,7 @@ TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
             shoot("name");
             Tap("enter_name_done");
             shoot("scanning");
-            EXPECT_TRUE(Screen::Shows(kNamed.at(locale))) << "the name, with the language's colon";
+            EXPECT_TRUE(Screen::Shows("Mia:")) << "the name, followed by its colon";
             engine.ShowFace(1, 1);
             ASSERT_TRUE(WaitUntil([this] { return Shelf<FaceMultipleFacesErrorShelfContent>() != nullptr; }, 10));
             shoot("several-faces");

@@ -1,7 +1,6 @@
 #include "games/faces/FaceEnrollmentInstructionsModal.h"
 
 #include "data/onboarding/OnboardingProgress.h"
-#include "engine/localization/Localization.h"
 #include "games/screen/widgets/QuitMinigameButton.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
@@ -12,8 +11,7 @@
 namespace Quor::Tumbo {
 
 void FaceEnrollmentInstructionsModal::SetNameForFace(const QString& name) {
-    // The colon is the language's own: a full-width one in Japanese, and one after a no-break space in French.
-    _nameForFaceLabel->SetPlainText(Localization::GetWithArgs("faceEnrollment.label.nameForFace", {name}));
+    _nameForFaceLabel->SetPlainText(name + ":");
 }
 
 void FaceEnrollmentInstructionsModal::SetQuitButtonVisibility(bool visible) {

@@ -16,8 +16,18 @@ WheelDatePicker {
         spacing: Look.smallGap
         layoutDirection: picker.yearFirst ? Qt.RightToLeft : Qt.LeftToRight
 
+        // Right to left, a sign stands before its wheel in the code and after it on screen.
+        DateSign { visible: picker.yearFirst; text: picker.daySign }
         RoundWheel { id: dayWheel }
         RoundWheel { id: monthWheel; implicitWidth: 400 }
+        DateSign { visible: picker.yearFirst; text: picker.yearSign }
         RangeWheel { id: yearWheel; implicitWidth: 260 }
+    }
+
+    component DateSign: HeadingLabel {
+        fontSize: 48
+        Layout.fillWidth: false
+        Layout.fillHeight: false
+        Layout.alignment: Qt.AlignVCenter
     }
 }

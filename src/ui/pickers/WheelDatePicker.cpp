@@ -6,11 +6,12 @@
 namespace Quor::Tumbo {
 namespace {
 
-/// How a language writes a date's parts, where that differs from the bare numbers. Its month names carry their own.
+/// How a language writes a date, where that differs from day, month, year: its signs stand beside the year's and the
+/// day's numbers, and its month names carry their own.
 struct DateForm {
     const char* language;
-    const char* yearSuffix;
-    const char* daySuffix;
+    const char* yearSign;
+    const char* daySign;
 };
 
 constexpr DateForm kYearFirstForms[] = {{"ja", "年", "日"}};
@@ -21,26 +22,20 @@ const DateForm* CurrentForm() {
     return found == std::end(kYearFirstForms) ? nullptr : found;
 }
 
-QStringList WithSuffix(QStringList entries, const char* suffix) {
-    for (QString& entry : entries)
-        entry += QString::fromUtf8(suffix);
-    return entries;
-}
-
-QStringList YearEntries(int first, int last) {
-    const DateForm* form = CurrentForm();
-    return form ? WithSuffix(NumberEntries(first, last), form->yearSuffix) : NumberEntries(first, last);
-}
-
-QStringList DayEntries(int days) {
-    const DateForm* form = CurrentForm();
-    return form ? WithSuffix(NumberEntries(1, days), form->daySuffix) : NumberEntries(1, days);
-}
-
 } // namespace
 
 bool WheelDatePicker::YearFirst() {
     return CurrentForm() != nullptr;
+}
+
+QString WheelDatePicker::YearSign() {
+    const DateForm* form = CurrentForm();
+    return form ? QString::fromUtf8(form->yearSign) : QString();
+}
+
+QString WheelDatePicker::DaySign() {
+    const DateForm* form = CurrentForm();
+    return form ? QString::fromUtf8(form->daySign) : QString();
 }
 
 void WheelDatePicker::SetDate(DateTime date) {
@@ -56,7 +51,7 @@ void WheelDatePicker::Awake() {
     _year->ValueChange += {this, &WheelDatePicker::UpdateDays};
     _month->ValueChange += {this, &WheelDatePicker::UpdateDays};
     _day->ValueChange += {this, &WheelDatePicker::UpdateDate};
-    _year->Init(YearEntries(minYear, maxYear - 1));
+    _year->Init(NumberEntries(minYear, maxYear - 1));
     _month->Init(Culture::Current().MonthNames());
     UpdateDays();
 }
@@ -64,7 +59,7 @@ void WheelDatePicker::Awake() {
 void WheelDatePicker::UpdateDays() {
     const int days = QDate(SelectedYear(), _month->SelectedItem() + 1, 1).daysInMonth();
     if (days != _day->EntryCount())
-        _day->SetData(DayEntries(days));
+        _day->SetData(NumberEntries(1, days));
     UpdateDate();
 }
 
