@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessEndsOnTheTricksPage) {
+TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessOpensTheHubScreen) {
     OpenHub();
     SetSparks(10);
     Unlock(UnlockId::FistBump);
@@ -96,49 +96,10 @@ TEST_F(Sparks, AFailedTrickGivesItsSparksBackOnceAndASuccessEndsOnTheTricksPage)
     // The robot holds up its lift until the child bumps it.
     ASSERT_TRUE(WaitUntil([this] { return engine.ReadWorld().awaitedGesture == Standin::Gesture::FistBump; }, 10));
     engine.MakeGesture(Standin::Gesture::FistBump);
-    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20));
-    Wait(1);
-    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView())) << "the next trick is chosen where this one was";
+    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20));
     EXPECT_EQ(SparkCount(), 4);
     EXPECT_EQ(Stat(SparkableThings::FistBump, TrickStatType::COMPLETED), 1);
     EXPECT_EQ(DataPersistenceManager::Instance().CurrentSession().SparkCount.value(UnlockId::FistBump), 1);
-}
-
-/// Each way in which a trick or a song ends leaves the child on the tricks page, where the next one is chosen.
-TEST_F(Sparks, EveryTrickAndSongEndsOnTheTricksPage) {
-    struct Case {
-        const char* cell;
-        UnlockId unlock;
-        bool quits; // the child closes the detail while the robot is at it, and leaves
-    };
-    const Case cases[] = {
-        {"spark_cell_PickupCube", UnlockId::PickupCube, false}, {"spark_cell_RollCube", UnlockId::RollCube, false},
-        {"spark_cell_FistBump", UnlockId::FistBump, false},     {"spark_cell_TumboSings", UnlockId::TumboSings, false},
-        {"spark_cell_TumboSings", UnlockId::TumboSings, true},  {"spark_cell_RollCube", UnlockId::RollCube, true}};
-    OpenHub();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.cell) + (c.quits ? " quit" : ""));
-        SetSparks(20);
-        Unlock(c.unlock);
-        OpenPage<TricksView>("open_tricks_button");
-        ASSERT_NE(OpenDetails(c.cell), nullptr);
-        Tap("spark_specific_trick_button");
-        if (c.quits) {
-            Wait(0.5);
-            Ui().CurrentModal()->HandleUserClose();
-            Tap("quit_spark_confirm_button");
-        } else if (c.unlock == UnlockId::FistBump) {
-            ASSERT_TRUE(WaitUntil([this] { return engine.ReadWorld().awaitedGesture == Standin::Gesture::FistBump; }));
-            engine.MakeGesture(Standin::Gesture::FistBump);
-        }
-        ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 30));
-        Wait(1.5);
-        EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView()));
-        EXPECT_EQ(HubScreen(), nullptr);
-        Tap("back_button");
-        ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr && !Ui().CurrentView()->IsAnimating(); }));
-        Wait(8); // the robot comes back to free play before the next trick
-    }
 }
 
 TEST_F(Sparks, APressThatCannotPayOrHasNoRunnerStartsNothing) {
@@ -299,8 +260,7 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
                                ExecutableBehaviorType::Count, BehaviorClass::Wait, ExecutableBehaviorType::Count, ""));
     Wait(0.1);
     EXPECT_FALSE(Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"));
-    ASSERT_TRUE(WaitUntil([] { return !Ui().CurrentModal(); }, 20)) << "the song is over";
-    EXPECT_TRUE(qobject_cast<TricksView*>(Ui().CurrentView()));
+    ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20)) << "the song is over";
     EXPECT_EQ(SparkCount(), 7);
 }
 

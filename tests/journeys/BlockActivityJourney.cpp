@@ -230,9 +230,6 @@ TEST_F(BlockActivityJourney, TheFireTruckFromTheTricksPageCountsDownOnTheFaceAnd
     EXPECT_EQ(QueuedAnimations().back(), AnimationTrigger::BlockyardFireTruck);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::FireTruckAlarm);
     WaitFor(
-        "the tricks page after the trick", [] { return !Ui().CurrentModal(); }, 30);
-    Tap("back_button");
-    WaitFor(
         "the hub", [] { return IsHubOpen(); }, 30);
     WaitFor("free play again", [&] { return !Sent<ActivateHighLevelActivity>().empty(); });
 

@@ -16,8 +16,9 @@ TEST_F(SparksJourney, APlayerSparksATrickMakesTheRobotSingAndLooksAtTheGames) {
     Tap("spark_specific_trick_button");
     WaitForText("#sparks.Sparked");
     WaitFor(
-        "the tricks page after the trick", [] { return !Ui().CurrentModal(); }, 60);
+        "the hub screen after the trick", [] { return IsHubOpen(); }, 60);
 
+    Tap("open_tricks_button");
     Tap("spark_cell_TumboSings");
     Tap("song_list_modal_opened");
     WaitForText("#unlockable.TumboSings.SongList.Title");
@@ -27,9 +28,7 @@ TEST_F(SparksJourney, APlayerSparksATrickMakesTheRobotSingAndLooksAtTheGames) {
     Tap("spark_specific_trick_button");
     WaitForText("#unlockable.TumboSings.ButtonPromptTitle.InProgress");
     WaitFor(
-        "the tricks page after the song", [] { return !Ui().CurrentModal(); }, 60);
-    Tap("back_button");
-    WaitFor("the hub screen", [] { return IsHubOpen(); });
+        "the hub screen after the song", [] { return IsHubOpen(); }, 60);
 
     Tap("open_games_button");
     WaitForText("#sparks.games.title");

@@ -335,13 +335,7 @@ void NeedsHub_2018::HandleModalOpened(BaseModal* modal) {
     detail->OnSparkCompleteToReturn += {this, &NeedsHub_2018::HandleSparkEnded};
 }
 
-// A trick sparked on the tricks page ends there, so that the child can choose the next one. The tutorial's trick, and
-// one that the robot started over the hub screen, end on the hub screen.
 void NeedsHub_2018::HandleSparkEnded() {
-    const HubPageView* tricks = _pages[std::size_t(PageKind::Tricks)];
-    if (tricks && tricks == UIManager::Instance()->CurrentView() &&
-        !OnboardingProgress::Instance().IsOnboardingRequired(OnboardingPhases::Trick_2018))
-        return;
     DeregisterPageEvents(PageKind::Sparks);
     StartLoadNeedsHubView(false, NeedId::Count);
 }

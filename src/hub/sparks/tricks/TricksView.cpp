@@ -59,7 +59,6 @@ T* TricksView::CreateSparkCell(UnlockableInfoPtr unlockInfo, const QUrl& modalPr
 void TricksView::InitializeTricksView() {
     _backButton->Initialize({this, [this] { OnBackButtonPressed(NeedId::Count); }}, "back_button",
                             LumEventDialogName());
-    SparksDetailModal::OnSparkTrickEnded += {this, &TricksView::OpenDelayedAlert};
     _sparksCellList.clear();
     TrickUnlockLevels::NeedsConfigLevels();
     if (OnboardingProgress::Instance().IsOnboardingRequired(OnboardingPhases::Trick_2018))
@@ -192,16 +191,9 @@ void TricksView::HandleOnboardingPhaseComplete(OnboardingPhases phase) {
         OnBackButtonPressed(NeedId::Count);
 }
 
-// A need that became critical during the trick is told once the trick is over, since the page stays open.
-void TricksView::OpenDelayedAlert() {
-    if (_needSevereAlertController)
-        _needSevereAlertController->ForceNeedSevereAlertPopup();
-}
-
 void TricksView::CleanUp() {
     HubPageView::CleanUp();
     SparksDetailModalBase::OnSparkGameClicked.RemoveAll(this);
-    SparksDetailModal::OnSparkTrickEnded.RemoveAll(this);
     if (HubTutorial* tutorial = HubTutorial::Instance())
         tutorial->OnOnboardingPhaseCompleted.RemoveAll(this);
     if (_needSevereAlertController) {

@@ -68,7 +68,6 @@ private:
     void PlaceOnboardingDimmers();
     void CheckForDeeplink();
     void HandleOnboardingPhaseComplete(OnboardingPhases phase);
-    void OpenDelayedAlert();
 
     TumboButton* _backButton = nullptr;
     QUrl _sparksCellPrefab;
