@@ -4,6 +4,7 @@
 #include "messages/commands/ObjectCommands.h"
 #include "messages/reports/CubeReports.h"
 #include "messages/shared/Accessories.h"
+#include "standin/engine/link/Diagnostics.h"
 
 namespace Quor::Tumbo::Standin {
 namespace {
@@ -34,8 +35,12 @@ Cubes::Cubes(Bus& bus, Body& body)
     using enum Deed::Kind;
     OnCubeDeed(TapCube, [this](Item& cube, const Deed&) {
         Tell(cube, ObjectTapped(_bus.Timestamp(), cube.objectId, 1, 10, -40, 40));
+        Note(cube, "tapped");
     });
-    OnCubeDeed(ShakeCube, [this](Item& cube, const Deed&) { Jostle(cube, kShakeSeconds); });
+    OnCubeDeed(ShakeCube, [this](Item& cube, const Deed&) {
+        Jostle(cube, kShakeSeconds);
+        Note(cube, "shaken");
+    });
     OnCubeDeed(TurnCube, [this](Item& cube, const Deed& deed) {
         Turn(cube, static_cast<UpAxis>(Limited(deed.x, 0, UINT8_MAX)));
     });
@@ -148,8 +153,15 @@ void Cubes::Carry(Item* cube) {
 
 void Cubes::Turn(Item& cube, UpAxis upAxis) {
     Jostle(cube, kNudgeSeconds);
-    if (std::exchange(cube.upAxis, upAxis) != upAxis)
+    if (std::exchange(cube.upAxis, upAxis) != upAxis) {
         Tell(cube, ObjectUpAxisChanged(_bus.Timestamp(), cube.objectId, upAxis));
+        Note(cube, "turned " + Plix::EnumName(upAxis));
+    }
+}
+
+void Cubes::Note(const Item& cube, const std::string& deed) {
+    if (cube.connected)
+        Diagnostics::Log(_bus, "Event", "Cube " + std::to_string(&cube - _items.data() + 1) + " " + deed);
 }
 
 void Cubes::Jostle(Item& cube, double seconds) {

@@ -46,6 +46,8 @@ public:
 
 private:
     void OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler);
+    /// A line of the engine's log about what happened to a connected cube.
+    void Note(const Item& cube, const std::string& deed);
     void Jostle(Item& cube, double seconds);
     void LetFallWhatLiesOn(const Item& cube);
     /// Where a cube let go at `wanted` comes to rest: on another right below it, or else at the nearest place where it
