@@ -264,6 +264,53 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
     }
 }
 
+TEST_F(OnTheTabletop, ACubeIsDrawnAsItLiesAndVisiblyTipsOverWhileTheRobotRollsIt) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    engine.MoveCube(2, 120, 0);
+    Cube(2)->SetLEDs(Color::White());
+    Wait(0.5);
+    const auto shows = [this](const QString& part) {
+        return FindByName("tabletop_cube_" + part, &Panel())->isVisible();
+    };
+    const auto picture = [this] {
+        const QQuickItem* cube = FindByName("tabletop_cube2", &Panel());
+        const QRectF around = cube->mapRectToScene(cube->boundingRect()).adjusted(-30, -30, 30, 30);
+        return PhoneScreen::Get().Window()->grabWindow().copy(around.toRect());
+    };
+    EXPECT_TRUE(shows("face2"));
+    EXPECT_FALSE(shows("side2"));
+
+    robot()->EnableSparkUnlock(UnlockId::RollCube);
+    ASSERT_TRUE(WaitUntil([&] { return engine.ReadWorld().Cube(2).tip > 0; }, 15));
+    std::vector<QImage> drawings;
+    while (engine.ReadWorld().Cube(2).tip > 0 && drawings.size() < 100) {
+        if (drawings.empty() || picture() != drawings.back())
+            drawings.push_back(picture());
+        EXPECT_TRUE(shows("rising2"));
+        Step();
+    }
+    EXPECT_GE(drawings.size(), 5u) << "it leans over from frame to frame";
+    SaveScreenshot(drawings[drawings.size() / 2], "tabletop-cube-tipping");
+    Wait(0.5);
+    EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, int32_t(UpAxis::XNegative)) << "its lights ahead, away from the robot";
+    EXPECT_TRUE(shows("side2"));
+    EXPECT_FALSE(shows("rising2"));
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-cube-on-its-side");
+
+    // The hand turns it on: upside down, then upright again.
+    Tap(At("cube2"));
+    Tap(At("turn"));
+    Wait(0.5);
+    EXPECT_TRUE(shows("bottom2"));
+    EXPECT_FALSE(shows("side2"));
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-cube-upside-down");
+    Tap(At("turn"));
+    Wait(0.5);
+    EXPECT_FALSE(shows("bottom2"));
+    EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, kUpright);
+}
+
 TEST_F(OnTheTabletop, AWhiteLightStandsOutFromTheWhiteCube) {
     OpenPanel();
     Cube(1)->SetLEDs(Color::White());

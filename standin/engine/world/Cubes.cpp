@@ -159,6 +159,52 @@ void Cubes::Turn(Item& cube, UpAxis upAxis) {
     }
 }
 
+namespace {
+
+/// The side that the cube lies on when its lights point that way from the direction of its pose, to a quarter turn.
+UpAxis LyingWithLights(float angle) {
+    const int quarters = int(std::lround(angle / (kPi / 2)));
+    return static_cast<UpAxis>(kSidesByLightsQuarter[std::size_t(((quarters % 4) + 4) % 4)]);
+}
+
+/// A quarter roll over the edge ahead: the lights come from the top to ahead, from ahead to below, from below to
+/// behind, and from behind to the top; lights to one side stay there.
+UpAxis RolledOver(UpAxis upAxis) {
+    switch (upAxis) {
+    case UpAxis::ZPositive:
+        return UpAxis::XNegative;
+    case UpAxis::XNegative:
+        return UpAxis::ZNegative;
+    case UpAxis::ZNegative:
+        return UpAxis::XPositive;
+    case UpAxis::XPositive:
+        return UpAxis::ZPositive;
+    default:
+        return upAxis;
+    }
+}
+
+} // namespace
+
+void Cubes::BeginRoll(Item& cube, float heading) {
+    // Squared up, it has turned about the upright only: the lights point where they did.
+    if (const int lights = LightsQuarter(static_cast<int32_t>(cube.upAxis)); lights >= 0)
+        cube.upAxis = LyingWithLights(Normalized(cube.pose.angle + float(lights) * kPi / 2 - heading));
+    cube.pose.angle = heading;
+    cube.tipsOnto = static_cast<int32_t>(RolledOver(cube.upAxis));
+    Roll(cube, 0);
+}
+
+void Cubes::Roll(Item& cube, float share) {
+    cube.tip = std::clamp(share, 0.0f, 1.0f);
+    Jostle(cube, kNudgeSeconds);
+    if (cube.tip < 1)
+        return;
+    cube.pose = FreePlaceFor(cube, OnTable(Ahead(cube.pose, kCubeSize)));
+    cube.tip = 0;
+    Turn(cube, static_cast<UpAxis>(cube.tipsOnto));
+}
+
 void Cubes::Note(const Item& cube, const std::string& deed) {
     if (cube.connected)
         Diagnostics::Log(_bus, "Event", "Cube " + std::to_string(&cube - _items.data() + 1) + " " + deed);

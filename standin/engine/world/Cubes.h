@@ -41,6 +41,11 @@ public:
     /// Puts down what the robot carries, and takes `cube`, if any.
     void Carry(Item* cube);
     void Turn(Item& cube, UpAxis upAxis);
+    /// A quarter roll away from a robot with that heading, over the cube's bottom edge: the lift squares the cube up to
+    /// itself first. Upright, it tips onto its side with its lights ahead; on that side, it tips upside down.
+    void BeginRoll(Item& cube, float heading);
+    /// How far the roll has come, from 0 to 1; at 1 the cube lies on its new face, one cube further on.
+    void Roll(Item& cube, float share);
 
     void Describe(World& world) const;
 

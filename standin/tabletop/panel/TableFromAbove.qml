@@ -76,47 +76,10 @@ Panel {
                 radius: 14
                 color: view.table.chosenCube === cube.number ? Look.sun : Look.stone
             }
-            Cube {
+            CubeFromAbove {
                 anchors.fill: parent
+                piece: cube.piece
                 number: cube.number
-
-                Component.onCompleted: {
-                    for (let side = 0; side < lights.length; ++side)
-                        lights[side].color = Qt.binding(() => cube.piece.lights[side].a > 0 ? cube.piece.lights[side] : Look.stone)
-                }
-            }
-            // A lit side has a dark rim, so that a white light stands out from the white face as on a real cube. The
-            // rims lie on the light bars of the cube's picture: a square of the body's width at its top, in which a
-            // bar spans 49 to 151 of 200 across and 27 to 53 down, turned a quarter for each side.
-            Item {
-                readonly property real side: Math.min(parent.width, parent.height / 1.05)
-
-                x: (parent.width - side) / 2
-                y: (parent.height - side * 1.05) / 2
-                width: side
-                height: side
-
-                Repeater {
-                    model: 4
-
-                    Item {
-                        required property int index
-
-                        anchors.fill: parent
-                        rotation: index * 90
-                        visible: cube.piece.lights[index].a > 0
-
-                        Rectangle {
-                            x: parent.width * 49 / 200
-                            y: parent.height * 27 / 200
-                            width: parent.width * 102 / 200
-                            height: parent.height * 26 / 200
-                            radius: height / 2
-                            color: "transparent"
-                            border { color: Look.ink; width: 1 }
-                        }
-                    }
-                }
             }
             MouseArea {
                 id: hand
