@@ -12,6 +12,11 @@ namespace Quor::Tumbo::Standin {
 inline constexpr float kTableHalfWidth = 250;
 inline constexpr float kTableHalfDepth = 250;
 inline constexpr float kCubeSize = 44;
+/// The robot's lift seen from above: its front edge lies this far ahead of the robot's middle, where a cube on the lift
+/// begins, and it spans that far to each side.
+inline constexpr float kLiftFront = 40;
+inline constexpr float kLiftDepth = 8;
+inline constexpr float kLiftHalfWidth = 33;
 
 /// Cubes are numbered from 1. Cubes 1 to 3 have that object type and object id; the spare one is a second cube of
 /// type and id 1, which connects only when the app asks for it. Neither the tabletop nor the developer view shows it.

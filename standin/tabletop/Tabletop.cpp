@@ -73,6 +73,10 @@ Tabletop* Tabletop::Open(std::shared_ptr<EngineControl> engine) {
     return panel;
 }
 
+qreal Tabletop::ShownWidth() {
+    return 2 * kShownHalfSize;
+}
+
 float Tabletop::LiftShare() const {
     return std::clamp((_world.liftHeight - kLowestLift) / (kHighestLift - kLowestLift), 0.0f, 1.0f);
 }

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <numbers>
+
 #include <set>
 
 namespace Quor::Tumbo::Testing {
@@ -309,6 +311,47 @@ TEST_F(OnTheTabletop, ACubeIsDrawnAsItLiesAndVisiblyTipsOverWhileTheRobotRollsIt
     Wait(0.5);
     EXPECT_FALSE(shows("bottom2"));
     EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, kUpright);
+}
+
+TEST_F(OnTheTabletop, TheLiftPushesACubeAsideAsTheRobotTurnsBesideItAndIsDrawnOverCubesOnTheTable) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    Wait(0.5);
+    const TablePose start = engine.ReadWorld().pose;
+    const auto toTheLeft = [&](float distance) {
+        return QPointF(start.x - distance * std::sin(start.angle), start.y + distance * std::cos(start.angle));
+    };
+    // In the robot's frame: how far the middle of cube 2 lies ahead of the lift's front edge and beside its end.
+    const auto offTheLift = [this] {
+        const World world = engine.ReadWorld();
+        const float dx = world.Cube(2).pose.x - world.pose.x, dy = world.Cube(2).pose.y - world.pose.y;
+        const float along = dx * std::cos(world.pose.angle) + dy * std::sin(world.pose.angle);
+        const float across = -dx * std::sin(world.pose.angle) + dy * std::cos(world.pose.angle);
+        const float nearAlong = std::clamp(along, kLiftFront - kLiftDepth, kLiftFront);
+        return std::hypot(along - nearAlong, std::max(0.0f, std::abs(across) - kLiftHalfWidth));
+    };
+    // Let go where it would lie on the lift's corner, a cube comes to rest clear of it.
+    const QPointF corner = toTheLeft(kLiftHalfWidth) + QPointF(std::cos(start.angle), std::sin(start.angle)) * 45;
+    engine.MoveCube(2, float(corner.x()), float(corner.y()));
+    Wait(0.5);
+    EXPECT_GE(offTheLift(), kCubeSize / 2 - 0.6f);
+
+    // Turning towards a cube at its side, the lift sweeps into it and pushes it on.
+    engine.MoveCube(2, float(toTheLeft(70).x()), float(toTheLeft(70).y()));
+    Wait(0.5);
+    const TablePose before = engine.ReadWorld().Cube(2).pose;
+    float closest = 1000;
+    constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+    robot()->TurnInPlace(kQuarter, 2, 10);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        closest = std::min(closest, offTheLift());
+    }
+    EXPECT_NEAR(std::remainder(engine.ReadWorld().pose.angle - start.angle - kQuarter, 2 * kQuarter * 4), 0, 0.05);
+    EXPECT_GE(closest, kCubeSize / 2 - 1.5f) << "at most a step's sweep into it";
+    EXPECT_GT(std::hypot(engine.ReadWorld().Cube(2).pose.x - before.x, engine.ReadWorld().Cube(2).pose.y - before.y),
+              2);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-lift-beside-cube");
 }
 
 TEST_F(OnTheTabletop, AWhiteLightStandsOutFromTheWhiteCube) {

@@ -110,6 +110,7 @@ TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
     };
     for (int tries = 0; tries < 8; ++tries) {
         bool pushed = _body.OnTreads() && pushOff(_body.Pose(), kRobotClearance);
+        pushed = PushOffTheLift(wanted, 1) || pushed;
         for (const Item& other : _items)
             pushed = (standsOnTable(other) && pushOff(other.pose, kCubeClearance)) || pushed;
         if (!pushed)
@@ -223,10 +224,55 @@ void Cubes::Step() {
             Tell(cube, ObjectStoppedMoving(_bus.Timestamp(), cube.objectId));
         }
     }
+    if (const float heading = _body.Pose().angle; heading != std::exchange(_heading, heading))
+        ClearTheLift(Normalized(heading - _heading));
     if (_carried) {
         _carried->pose = OnTable(Ahead(_body.Pose(), kLiftReach));
         _carried->height = _body.LiftHeight() - kLowestLift;
     }
+}
+
+void Cubes::ClearTheLift(float turn) {
+    // A robot put down by a hand turns all at once, and pushes nothing.
+    constexpr float kMostTurnOfAStep = 0.6f;
+    if (std::abs(turn) > kMostTurnOfAStep)
+        return;
+    for (Item& cube : _items) {
+        if (!cube.IsCube() || !cube.present || &cube == _carried || cube.height > 0)
+            continue;
+        TablePose at = cube.pose;
+        if (PushOffTheLift(at, turn > 0 ? 1 : -1)) {
+            cube.pose = FreePlaceFor(cube, at);
+            Jostle(cube, kNudgeSeconds);
+        }
+    }
+}
+
+bool Cubes::PushOffTheLift(TablePose& at, float side) const {
+    if (!_body.OnTreads() || _body.LiftHeight() - kLowestLift >= kCubeSize)
+        return false;
+    const TablePose robot = _body.Pose();
+    const float cos = std::cos(robot.angle), sin = std::sin(robot.angle);
+    // In the robot's own frame: ahead, and to its left.
+    const float dx = at.x - robot.x, dy = at.y - robot.y;
+    const float along = dx * cos + dy * sin, across = -dx * sin + dy * cos;
+    const float nearAlong = std::clamp(along, kLiftFront - kLiftDepth, kLiftFront);
+    const float nearAcross = std::clamp(across, -kLiftHalfWidth, kLiftHalfWidth);
+    float awayAlong = along - nearAlong, awayAcross = across - nearAcross;
+    const float apart = std::hypot(awayAlong, awayAcross);
+    constexpr float kTouching = 0.5f;
+    if (apart >= kCubeSize / 2 - kTouching)
+        return false;
+    if (apart < 0.01f) {
+        awayAlong = 0;
+        awayAcross = side;
+    } else {
+        awayAlong /= apart;
+        awayAcross /= apart;
+    }
+    const float toAlong = nearAlong + awayAlong * kCubeSize / 2, toAcross = nearAcross + awayAcross * kCubeSize / 2;
+    at = OnTable({robot.x + toAlong * cos - toAcross * sin, robot.y + toAlong * sin + toAcross * cos, at.angle});
+    return true;
 }
 
 void Cubes::Describe(World& world) const {

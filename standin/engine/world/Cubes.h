@@ -20,7 +20,7 @@ struct Item : Accessory {
 class Cubes {
 public:
     /// From the robot's middle to that of a cube on its lift.
-    static constexpr float kLiftReach = 62;
+    static constexpr float kLiftReach = kLiftFront + kCubeSize / 2;
     /// The nearest that a cube on the table comes to the robot's middle, and to another cube's middle: they touch
     /// there, and never overlap.
     static constexpr float kRobotClearance = kLiftReach;
@@ -60,6 +60,11 @@ private:
     TablePose FreePlaceFor(const Item& cube, TablePose wanted) const;
     float HeightWhenDroppedAt(const Item& cube) const;
     void Step();
+    /// A lift that turns with the robot pushes aside the cubes that it would sweep through.
+    void ClearTheLift(float turn);
+    /// Moves a cube's place out from under the robot's lift, unless the lift is high enough to pass over it: past the
+    /// lift's nearest edge, or, with its middle right under the lift, to the robot's left (`side` 1) or right (-1).
+    bool PushOffTheLift(TablePose& at, float side) const;
 
     template <class Message>
     void Tell(const Item& cube, const Message& message) {
@@ -76,6 +81,7 @@ private:
     Body& _body;
     std::array<Item, kCubeCount + 1> _items;
     Item* _carried = nullptr;
+    float _heading = 0; ///< of the robot, at the last step
 };
 
 } // namespace Quor::Tumbo::Standin
