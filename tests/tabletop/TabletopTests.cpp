@@ -119,6 +119,28 @@ TEST_F(OnTheTabletop, NothingMovesWhenTheRobotSaysMoreAndEveryButtonSpeaksAtOneS
     }
 }
 
+TEST_F(OnTheTabletop, EveryWordThatAButtonCanShowFitsItWholeInEveryLanguage) {
+    // Each button's words for each of its states, and those of the hand's gestures, all on one button of the grid.
+    const QStringList keys{"shakeCube",      "turnCube",          "liftRobot",     "putRobotDown", "putOnCharger",
+                           "takeOffCharger", "showFace",          "hideFace",      "showTwoFaces", "hideFaces",
+                           "dropWifi",       "completeStarLevel", "importProject", "leaveApp",     "returnToApp",
+                           "askForGame",     "bumpLift",          "wiggleFingers"};
+    for (const QString& locale : kLocales) {
+        Restart(locale);
+        OpenPanel();
+        QQuickItem* button = FindByName("tabletop_shake", &Panel());
+        auto* label = button->findChild<TextLabel*>();
+        for (const QString& key : keys) {
+            button->setProperty("text", "#tabletop." + key);
+            Step();
+            const QObject* glyphs = label->findChild<QQuickItem*>();
+            EXPECT_FALSE(label->IsOverflowing()) << locale.toStdString() << ": " << label->DisplayText().toStdString();
+            EXPECT_NE(glyphs->property("wrapMode").toInt(), 4) // Qt's wrapping anywhere, where a word is too wide
+                << locale.toStdString() << ": " << label->DisplayText().toStdString();
+        }
+    }
+}
+
 TEST_F(OnTheTabletop, CubesAndRobotCanBeHandledEvenWhileTheAppTakesNoTouch) {
     OpenPanel();
     int taps = 0;

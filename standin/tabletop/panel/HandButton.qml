@@ -27,7 +27,7 @@ MouseArea {
             anchors { fill: parent; topMargin: 30; margins: 4 }
             color: Look.ink
             // One size for every button, in every language: the labels wrap at their words and never shrink.
-            fontSize: 20
+            fontSize: 18
             autoSizing: false
             bold: true
             horizontalAlignment: Text.AlignHCenter

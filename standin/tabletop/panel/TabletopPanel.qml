@@ -100,7 +100,7 @@ Tabletop {
             GridLayout {
                 columns: 4
                 rowSpacing: Look.smallGap
-                columnSpacing: Look.smallGap
+                columnSpacing: Look.smallGap / 2
                 Layout.fillHeight: false
 
                 HandButton {
