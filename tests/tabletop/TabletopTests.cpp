@@ -294,16 +294,16 @@ TEST_F(OnTheTabletop, ACubeIsDrawnAsItLiesAndVisiblyTipsOverWhileTheRobotRollsIt
     engine.MoveCube(2, 120, 0);
     Cube(2)->SetLEDs(Color::White());
     Wait(0.5);
-    const auto shows = [this](const QString& part) {
-        return FindByName("tabletop_cube_" + part, &Panel())->isVisible();
-    };
+    // The drawings of cube 2: "face" for the face that is up, "rising" for the one that comes up as it rolls, and
+    // the looks of the face that is up on its "side" or upside down ("bottom").
+    const auto shows = [this](const QString& part) { return FindByName("cube2_" + part, &Panel())->isVisible(); };
     const auto picture = [this] {
         const QQuickItem* cube = FindByName("tabletop_cube2", &Panel());
         const QRectF around = cube->mapRectToScene(cube->boundingRect()).adjusted(-30, -30, 30, 30);
         return PhoneScreen::Get().Window()->grabWindow().copy(around.toRect());
     };
-    EXPECT_TRUE(shows("face2"));
-    EXPECT_FALSE(shows("side2"));
+    EXPECT_TRUE(shows("face"));
+    EXPECT_FALSE(shows("side"));
 
     robot()->EnableSparkUnlock(UnlockId::RollCube);
     ASSERT_TRUE(WaitUntil([&] { return engine.ReadWorld().Cube(2).tip > 0; }, 15));
@@ -311,39 +311,38 @@ TEST_F(OnTheTabletop, ACubeIsDrawnAsItLiesAndVisiblyTipsOverWhileTheRobotRollsIt
     while (engine.ReadWorld().Cube(2).tip > 0 && drawings.size() < 100) {
         if (drawings.empty() || picture() != drawings.back())
             drawings.push_back(picture());
-        EXPECT_TRUE(shows("rising2"));
+        EXPECT_TRUE(shows("rising"));
         Step();
     }
     EXPECT_GE(drawings.size(), 5u) << "it leans over from frame to frame";
     SaveScreenshot(drawings[drawings.size() / 2], "tabletop-cube-tipping");
     Wait(0.5);
     EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, int32_t(UpAxis::XNegative)) << "its lights ahead, away from the robot";
-    EXPECT_TRUE(shows("side2"));
-    EXPECT_FALSE(shows("rising2"));
+    EXPECT_TRUE(shows("side"));
+    EXPECT_FALSE(shows("rising"));
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-cube-on-its-side");
 
     // The hand turns it on: upside down, then upright again.
     Tap(At("cube2"));
     Tap(At("turn"));
     Wait(0.5);
-    EXPECT_TRUE(shows("bottom2"));
-    EXPECT_FALSE(shows("side2"));
+    EXPECT_TRUE(shows("bottom"));
+    EXPECT_FALSE(shows("side"));
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-cube-upside-down");
     Tap(At("turn"));
     Wait(0.5);
-    EXPECT_FALSE(shows("bottom2"));
+    EXPECT_FALSE(shows("bottom"));
     EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, kUpright);
 }
 
-TEST_F(OnTheTabletop, TheLiftPushesACubeAsideAsTheRobotTurnsBesideItAndIsDrawnOverCubesOnTheTable) {
+TEST_F(OnTheTabletop, ACubeComesToRestClearOfTheLiftAndTheRaisedLiftIsDrawnOverIt) {
     OpenPanel();
     engine.PutOnTable(0, 0);
     Wait(0.5);
     const TablePose start = engine.ReadWorld().pose;
-    const auto toTheLeft = [&](float distance) {
-        return QPointF(start.x - distance * std::sin(start.angle), start.y + distance * std::cos(start.angle));
-    };
-    // In the robot's frame: how far the middle of cube 2 lies ahead of the lift's front edge and beside its end.
+    const QPointF ahead(std::cos(start.angle), std::sin(start.angle)), left(-ahead.y(), ahead.x());
+    const QPointF middle(start.x, start.y);
+    // In the robot's frame: how far the middle of cube 2 lies from the lift.
     const auto offTheLift = [this] {
         const World world = engine.ReadWorld();
         const float dx = world.Cube(2).pose.x - world.pose.x, dy = world.Cube(2).pose.y - world.pose.y;
@@ -352,28 +351,28 @@ TEST_F(OnTheTabletop, TheLiftPushesACubeAsideAsTheRobotTurnsBesideItAndIsDrawnOv
         const float nearAlong = std::clamp(along, kLiftFront - kLiftDepth, kLiftFront);
         return std::hypot(along - nearAlong, std::max(0.0f, std::abs(across) - kLiftHalfWidth));
     };
-    // Let go where it would lie on the lift's corner, a cube comes to rest clear of it.
-    const QPointF corner = toTheLeft(kLiftHalfWidth) + QPointF(std::cos(start.angle), std::sin(start.angle)) * 45;
+    // Let go on the lowered lift's corner, a cube comes to rest clear of it.
+    const QPointF corner = middle + left * kLiftHalfWidth + ahead * 45;
     engine.MoveCube(2, float(corner.x()), float(corner.y()));
     Wait(0.5);
     EXPECT_GE(offTheLift(), kCubeSize / 2 - 0.6f);
 
-    // Turning towards a cube at its side, the lift sweeps into it and pushes it on.
-    engine.MoveCube(2, float(toTheLeft(70).x()), float(toTheLeft(70).y()));
+    // Raised higher than a cube, the lift passes over one, and the picture has it over the cube.
+    robot()->SetLiftHeight(1);
+    Wait(1.5);
+    engine.MoveCube(2, float(corner.x()), float(corner.y()));
     Wait(0.5);
-    const TablePose before = engine.ReadWorld().Cube(2).pose;
-    float closest = 1000;
-    constexpr float kQuarter = std::numbers::pi_v<float> / 2;
-    robot()->TurnInPlace(kQuarter, 2, 10);
-    for (int frame = 0; frame < 120; ++frame) {
-        Step();
-        closest = std::min(closest, offTheLift());
-    }
-    EXPECT_NEAR(std::remainder(engine.ReadWorld().pose.angle - start.angle - kQuarter, 2 * kQuarter * 4), 0, 0.05);
-    EXPECT_GE(closest, kCubeSize / 2 - 1.5f) << "at most a step's sweep into it";
-    EXPECT_GT(std::hypot(engine.ReadWorld().Cube(2).pose.x - before.x, engine.ReadWorld().Cube(2).pose.y - before.y),
-              2);
-    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-lift-beside-cube");
+    ASSERT_LT(offTheLift(), kCubeSize / 2 - 5);
+    const QImage window = SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-lift-over-cube");
+    const QPointF onLift = middle + ahead * (kLiftFront - kLiftDepth / 2) + left * (kLiftHalfWidth - 2);
+    const QQuickItem* table = FindByName("tabletop_table", &Panel());
+    const qreal shown = Panel().ShownWidth();
+    const QPointF share(0.5 + onLift.x() / shown, 0.5 - onLift.y() / shown);
+    const QPointF pixel = table->mapToScene({share.x() * table->width(), share.y() * table->height()});
+    const QRectF cube =
+        FindByName("tabletop_cube2", &Panel())->mapRectToScene(FindByName("tabletop_cube2", &Panel())->boundingRect());
+    ASSERT_TRUE(cube.contains(pixel)) << "the lift's corner lies over the cube";
+    EXPECT_EQ(QColor(window.pixel(pixel.toPoint())), QColor("#FFC53D")) << "the lift's yellow";
 }
 
 TEST_F(OnTheTabletop, AWhiteLightStandsOutFromTheWhiteCube) {

@@ -9,6 +9,8 @@
 namespace Quor::Tumbo::Standin {
 namespace {
 
+/// How near two things count as touching.
+constexpr float kTouching = 0.5f;
 constexpr double kShakeSeconds = 2;
 constexpr double kNudgeSeconds = 0.3;
 /// How near the middle of one cube must be to another's to lie on it.
@@ -121,7 +123,6 @@ TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
 
 bool Cubes::Blocks(const TablePose& from, float distance) const {
     constexpr float kHalfWidth = 40; // of the robot, and so of the band that it sweeps
-    constexpr float kTouching = 0.5f;
     return std::ranges::any_of(_items, [&](const Item& cube) {
         if (!cube.IsCube() || !cube.present || &cube == _carried)
             return false;
@@ -224,27 +225,9 @@ void Cubes::Step() {
             Tell(cube, ObjectStoppedMoving(_bus.Timestamp(), cube.objectId));
         }
     }
-    if (const float heading = _body.Pose().angle; heading != std::exchange(_heading, heading))
-        ClearTheLift(Normalized(heading - _heading));
     if (_carried) {
         _carried->pose = OnTable(Ahead(_body.Pose(), kLiftReach));
         _carried->height = _body.LiftHeight() - kLowestLift;
-    }
-}
-
-void Cubes::ClearTheLift(float turn) {
-    // A robot put down by a hand turns all at once, and pushes nothing.
-    constexpr float kMostTurnOfAStep = 0.6f;
-    if (std::abs(turn) > kMostTurnOfAStep)
-        return;
-    for (Item& cube : _items) {
-        if (!cube.IsCube() || !cube.present || &cube == _carried || cube.height > 0)
-            continue;
-        TablePose at = cube.pose;
-        if (PushOffTheLift(at, turn > 0 ? 1 : -1)) {
-            cube.pose = FreePlaceFor(cube, at);
-            Jostle(cube, kNudgeSeconds);
-        }
     }
 }
 
@@ -260,7 +243,6 @@ bool Cubes::PushOffTheLift(TablePose& at, float side) const {
     const float nearAcross = std::clamp(across, -kLiftHalfWidth, kLiftHalfWidth);
     float awayAlong = along - nearAlong, awayAcross = across - nearAcross;
     const float apart = std::hypot(awayAlong, awayAcross);
-    constexpr float kTouching = 0.5f;
     if (apart >= kCubeSize / 2 - kTouching)
         return false;
     if (apart < 0.01f) {

@@ -60,8 +60,6 @@ private:
     TablePose FreePlaceFor(const Item& cube, TablePose wanted) const;
     float HeightWhenDroppedAt(const Item& cube) const;
     void Step();
-    /// A lift that turns with the robot pushes aside the cubes that it would sweep through.
-    void ClearTheLift(float turn);
     /// Moves a cube's place out from under the robot's lift, unless the lift is high enough to pass over it: past the
     /// lift's nearest edge, or, with its middle right under the lift, to the robot's left (`side` 1) or right (-1).
     bool PushOffTheLift(TablePose& at, float side) const;
@@ -81,7 +79,6 @@ private:
     Body& _body;
     std::array<Item, kCubeCount + 1> _items;
     Item* _carried = nullptr;
-    float _heading = 0; ///< of the robot, at the last step
 };
 
 } // namespace Quor::Tumbo::Standin

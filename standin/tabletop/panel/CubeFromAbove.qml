@@ -77,7 +77,7 @@ Item {
         // On a side: the lit face stands upright along one edge, its four lights side by side; the battery's face, with
         // its tab, stands along the opposite one.
         Item {
-            objectName: "tabletop_cube_side" + cube.number
+            objectName: "cube" + cube.number + "_side"
             anchors.fill: parent
             visible: faceUp.face === "side"
             rotation: faceUp.lightsTurn
@@ -97,7 +97,7 @@ Item {
                         height: (cube.height - 8) / 4
                         radius: width / 2
                         color: cube.lightColor(index)
-                        border { color: Look.ink; width: cube.isLit(index) ? 1 : 0 }
+                        border { color: cube.isLit(index) ? Look.ink : Look.lilac; width: 1 }
                     }
                 }
             }
@@ -118,7 +118,7 @@ Item {
         }
         // Upside down: the bottom, with the battery's tab, and the lights that shine out from under its edges.
         Item {
-            objectName: "tabletop_cube_bottom" + cube.number
+            objectName: "cube" + cube.number + "_bottom"
             anchors.fill: parent
             visible: faceUp.face === "upsideDown"
 
@@ -161,7 +161,7 @@ Item {
 
     // The face that was up, leaning over the edge ahead: narrower and further on as it tips.
     FaceUp {
-        objectName: "tabletop_cube_face" + cube.number
+        objectName: "cube" + cube.number + "_face"
         face: cube.piece.face
         lightsTurn: cube.piece.lightsTurn
         x: cube.width * (1 - Math.cos(cube.leaning) + Math.sin(cube.leaning))
@@ -169,7 +169,7 @@ Item {
     }
     // The face that comes up, rising behind it.
     FaceUp {
-        objectName: "tabletop_cube_rising" + cube.number
+        objectName: "cube" + cube.number + "_rising"
         visible: cube.piece.tip > 0
         face: cube.piece.nextFace
         lightsTurn: cube.piece.nextLightsTurn
