@@ -353,6 +353,17 @@ TEST_F(SpeedTap, TheRobotRetriesEachStepFiveTimesThenTheGameEndsWithItsAlert) {
     }
 }
 
+TEST_F(SpeedTap, ARobotThatNeverReachesItsCubeEndsTheStartWithItsAlertInTime) {
+    // A search that never answers would otherwise hold "driving to its cube" for good.
+    engine.Swallow("SearchForNearbyObject", Standin::kAlways);
+    ToPlayerChoice();
+    Tap("btn_speedtap_single_player");
+    ASSERT_TRUE(Until([] { return TopModalName() == "speed_tap_cube_lost_alert"; }, 60));
+    EXPECT_TRUE(Screen::Shows("#speedTap.driveToCubeFail.description"));
+    Tap("okay_button");
+    ASSERT_TRUE(Until([this] { return !game; }));
+}
+
 TEST_F(SpeedTap, TheAutomaticPlayerIsRefusedNoCubeWhenNoneIsLeft) {
     engine.RemoveCube(2);
     engine.RemoveCube(3);

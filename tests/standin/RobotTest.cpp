@@ -21,6 +21,7 @@
 #include "messages/shared/Accessories.h"
 #include "messages/shared/SensorData.h"
 #include "platform/graphics/imaging/MinimizedJpeg.h"
+#include "standin/engine/robot/Geometry.h"
 
 #include <variant>
 
@@ -199,6 +200,37 @@ TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
                                         {3, ActionResult::STILL_CARRYING_OBJECT},
                                         {4, kDone},
                                         {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
+}
+
+// A cube stops the robot where its front meets it, and one against its flank or its lift lets it drive on.
+TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
+    struct Case {
+        const char* where;
+        float ahead_mm, side_mm;
+        ActionResult result;
+    };
+    const Case cases[] = {
+        {"ahead", 100, 0, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS},
+        {"against its flank", 6, 61, kDone},
+        {"off to the side", 100, 80, kDone},
+    };
+    uint32_t tag = 0;
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.where);
+        engine->PutOnTable(0, 0);
+        const Standin::TablePose robot = engine->ReadWorld().pose;
+        const Standin::TablePose behind = Standin::Ahead(robot, -180);
+        for (const int cube : {1, 3})
+            engine->MoveCube(cube, behind.x, behind.y + 60.0f * float(cube - 2));
+        const Standin::TablePose ahead = Standin::Ahead(robot, place.ahead_mm);
+        engine->MoveCube(2, ahead.x - place.side_mm * std::sin(robot.angle),
+                         ahead.y + place.side_mm * std::cos(robot.angle));
+        Run(1);
+        Completed();
+        Queue(++tag, DriveStraight(100, 100, true));
+        Run(3);
+        EXPECT_EQ(Completed(), (Completions{{tag, place.result}}));
+    }
 }
 
 TEST_F(StandinRobot, CubesSwapResetAndGoAway) {
