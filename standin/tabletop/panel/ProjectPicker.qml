@@ -1,4 +1,4 @@
-import Qt.labs.folderlistmodel
+import Tumbo.Tabletop
 import Tumbo.Ui
 
 // Where the person at the table picks a shared project's file, over the whole panel. A tap chooses a row, a double
@@ -47,14 +47,10 @@ MouseArea {
         }
     }
 
-    FolderListModel {
+    PickerFolder {
         id: files
         folder: picker.folder
         nameFilters: ["*.blockyard", "*.txt"]
-        showDirsFirst: true
-        showDotAndDotDot: false
-        showHidden: false
-        sortCaseSensitive: false
     }
 
     Panel { anchors.fill: parent; radius: Look.smallRadius; color: Look.night }
@@ -139,7 +135,7 @@ MouseArea {
                 isFolder: fileIsDir
             }
             footer: CaptionLabel {
-                visible: files.status === FolderListModel.Ready && files.count === 0
+                visible: files.count === 0
                 width: rows.width
                 height: visible ? 120 : 0
                 text: "#tabletop.import.empty"

@@ -1,0 +1,54 @@
+#include "standin/tabletop/PickerFolder.h"
+
+#include <QDir>
+
+namespace Quor::Tumbo::Standin {
+
+void PickerFolder::SetFolder(const QUrl& folder) {
+    if (folder == _folder)
+        return;
+    _folder = folder;
+    List();
+}
+
+void PickerFolder::SetNameFilters(const QStringList& filters) {
+    if (filters == _nameFilters)
+        return;
+    _nameFilters = filters;
+    List();
+}
+
+void PickerFolder::List() {
+    beginResetModel();
+    _entries.clear();
+    if (_folder.isLocalFile()) {
+        const QDir dir(_folder.toLocalFile());
+        constexpr auto kOrder = QDir::Name | QDir::IgnoreCase;
+        _entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, kOrder);
+        _entries += dir.entryInfoList(_nameFilters, QDir::Files, kOrder);
+    }
+    endResetModel();
+    emit folderChanged();
+}
+
+QVariant PickerFolder::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const QFileInfo& entry = _entries.at(index.row());
+    switch (role) {
+    case FileName:
+        return entry.fileName();
+    case FileUrl:
+        return QUrl::fromLocalFile(entry.absoluteFilePath());
+    case FileIsDir:
+        return entry.isDir();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> PickerFolder::roleNames() const {
+    return {{FileName, "fileName"}, {FileUrl, "fileUrl"}, {FileIsDir, "fileIsDir"}};
+}
+
+} // namespace Quor::Tumbo::Standin
