@@ -441,7 +441,8 @@ void Probe::QuitGame() {
         Wait(0.5);
         if (!RunningGame() || !Input::IsTouchEnabled())
             return !RunningGame();
-        for (const char* button : {"confirm_button", "continue_button", "cancel_button"}) {
+        // The game's own alert that ends it comes back when closed any other way than by its button.
+        for (const char* button : {"confirm_button", "continue_button", "okay_button", "cancel_button"}) {
             if (QQuickItem* shown = FindButton(button)) {
                 TapLaidOut(shown);
                 return false;

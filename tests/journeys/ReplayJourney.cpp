@@ -51,8 +51,8 @@ protected:
         Wait(1);
     }
 
-    /// As a child's hands set the cubes out, each where it is meant to go even where cubes overlap on the panel: in a
-    /// row across the robot's way, 150 mm ahead, where it sees them.
+    /// As a child's hands set the cubes out, each where it is meant to go even where cubes overlap on the panel: those
+    /// that the game uses in a row across the robot's way, 150 mm ahead, where it sees them.
     void PutCubesInARow(int count) {
         // Where the row would not fit on the table, the child first sets the robot back in the middle.
         const auto fits = [](const Standin::TablePose& at) {
@@ -66,9 +66,10 @@ protected:
         }
         const Standin::TablePose robot = engine.ReadWorld().pose;
         const Standin::TablePose ahead = Standin::Ahead(robot, 150);
-        // First all behind the robot, so that none lands on another on its way into the row.
+        // Those that the game uses go behind the robot first, so that none lands on another on its way into the row.
+        // The others stay where the last play left them, in the robot's way or not.
         const Standin::TablePose behind = Standin::Ahead(robot, -150);
-        for (int cube = 1; cube <= 3; ++cube)
+        for (int cube = 1; cube <= count; ++cube)
             engine.MoveCube(cube, behind.x - float(cube - 2) * 90 * std::sin(robot.angle),
                             behind.y + float(cube - 2) * 90 * std::cos(robot.angle));
         for (int cube = 1; cube <= count; ++cube) {

@@ -233,6 +233,45 @@ TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
     }
 }
 
+// As the robot's planner does, it drives round a cube that stands in its way to another, wherever that one is.
+TEST_F(StandinRobot, DrivesRoundACubeInItsWayToTheCubeThatItWants) {
+    struct Case {
+        const char* where;
+        float inTheWayAhead_mm, inTheWaySide_mm;
+        float wantedAhead_mm, wantedSide_mm;
+    };
+    const Case cases[] = {
+        {"a cube half across its way", 92, 41, 160, 0},
+        {"a cube against its lift, the one it wants beside it", 64, 0, 0, 170},
+        {"a cube against its lift, the one it wants beyond it", 64, 0, 250, 0},
+    };
+    uint32_t tag = 0;
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.where);
+        engine->PutOnTable(0, 0);
+        const Standin::TablePose robot = engine->ReadWorld().pose;
+        const auto put = [&](int cube, float ahead_mm, float side_mm) {
+            const Standin::TablePose ahead = Standin::Ahead(robot, ahead_mm);
+            engine->MoveCube(cube, ahead.x - side_mm * std::sin(robot.angle),
+                             ahead.y + side_mm * std::cos(robot.angle));
+        };
+        put(2, -200, 0);
+        put(3, place.inTheWayAhead_mm, place.inTheWaySide_mm);
+        put(1, place.wantedAhead_mm, place.wantedSide_mm);
+        Run(1);
+        Completed();
+        GotoObject go;
+        go.SetObjectID(1);
+        go.SetDistanceFromObjectOrigin_mm(120);
+        Queue(++tag, go);
+        Run(8);
+        EXPECT_EQ(Completed(), (Completions{{tag, kDone}}));
+        const Standin::World world = engine->ReadWorld();
+        EXPECT_NEAR(Standin::Distance(world.pose, world.Cube(1).pose), 120, 1);
+        EXPECT_NEAR(Standin::Bearing(world.pose, world.Cube(1).pose), 0, 0.01);
+    }
+}
+
 TEST_F(StandinRobot, CubesSwapResetAndGoAway) {
     EXPECT_THAT(CubeChanges(), ElementsAre(1, 2, 3));
     Send(SendAvailableObjects(true));
