@@ -272,6 +272,17 @@ TEST_F(StandinRobot, DrivesRoundACubeInItsWayToTheCubeThatItWants) {
     }
 }
 
+// A search ends as the robot's does: found where the cube is, not found where it has gone.
+TEST_F(StandinRobot, ASearchForACubeAlwaysEndsFoundOrNot) {
+    engine->RemoveCube(2);
+    Run(1);
+    Completed();
+    for (const int cube : {1, 2})
+        Queue(uint32_t(cube), SearchForNearbyObject(cube, -20, 100, -0.087f));
+    Run(5);
+    EXPECT_EQ(Completed(), (Completions{{1, kDone}, {2, ActionResult::BAD_OBJECT}}));
+}
+
 TEST_F(StandinRobot, CubesSwapResetAndGoAway) {
     EXPECT_THAT(CubeChanges(), ElementsAre(1, 2, 3));
     Send(SendAvailableObjects(true));
