@@ -369,6 +369,8 @@ std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
             return !RunningGame() || RunningGame()->ResultsViewReached();
         });
         TapUntil("game_results_continue_button", [] { return !RunningGame(); });
+        AwaitPageAfterGame();
+        BackToTheHub();
     } else {
         const double end = Time::RealTime() + kRoundSeconds;
         Await("the round", [&] {

@@ -79,12 +79,15 @@ protected:
         }
     }
 
-    void Spark(const QString& game, int cubes) {
+    /// The child sets the cubes out once the game is there, or where it must ready the robot first, once it asks.
+    void Spark(
+        const QString& game, int cubes, const std::function<bool()>& asksForCubes = [] { return true; }) {
         BeReadyForAPlay();
         OpenGameCard(game);
         Tap("spark_specific_game_button");
         WaitFor(
             "the game", [] { return Game() != nullptr; }, 30);
+        WaitFor("the game's question", asksForCubes);
         PutCubesInARow(cubes);
     }
 
@@ -159,18 +162,24 @@ protected:
     }
 
     void PlayMemoryMatch() {
-        Spark("MemoryMatchGame", 3);
         using Phase = ScanForInitialCubeState::ScanPhase;
+        Spark("MemoryMatchGame", 3, [] { return StateOf<ScanForInitialCubeState>(Running<MemoryMatchGame>()); });
+        int frames = 0;
         const auto inPhase = [](Phase phase) {
             const auto* scan = StateOf<ScanForInitialCubeState>(Running<MemoryMatchGame>());
             return scan && scan->Phase() == phase;
         };
-        WaitFor("the cubes seen", [&] { return !inPhase(Phase::NoCubesSeen); });
-        Wait(3);
-        // Three cubes seen at once pass without the child's Continue.
-        if (inPhase(Phase::WaitForContinue))
-            Tap("cubes_are_ready_continue_button", 30);
-        Tap("selected_difficulty_continue_button", 60);
+        // Three cubes seen at once pass without the child's Continue; otherwise the child taps it, as the set-up asks.
+        WaitFor(
+            "the difficulties",
+            [&] {
+                if ((inPhase(Phase::WaitForContinue) || inPhase(Phase::Error)) && frames++ % 60 == 0 &&
+                    Screen::ButtonIds().contains("cubes_are_ready_continue_button"))
+                    Tap("cubes_are_ready_continue_button");
+                return Screen::ButtonIds().contains("selected_difficulty_continue_button");
+            },
+            120);
+        Tap("selected_difficulty_continue_button");
         // Every pattern is missed, and the robot wins.
         for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
             if (frame > 60 * 600)
@@ -204,6 +213,25 @@ TEST_F(ReplayJourney, EachGamePlaysFiveTimesInARowAndEveryPlayEnds) {
                 return;
         }
     }
+}
+
+// The robot cannot find its cube: the child is told so, gets back what the game cost, and is on the games page again.
+TEST_F(ReplayJourney, AStartThatFailsBeforeAnyRoundGivesItsSparksBackAndGoesBackToTheGamesPage) {
+    const auto sparks = [] { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); };
+    Spark("QuickTapGame", 2);
+    const int paid = 100 - sparks();
+    EXPECT_GT(paid, 0);
+    engine.Fail("SearchForNearbyObject", 0, Standin::kAlways);
+    Tap("cubes_are_ready_continue_button", 60);
+    Tap("selected_difficulty_continue_button");
+    Tap("btn_speedtap_single_player");
+    WaitFor("the alert", [] { return Screen::ButtonIds().contains("okay_button"); });
+    EXPECT_TRUE(Screen::Shows("#speedTap.driveToCubeFail.description"));
+    Tap("okay_button");
+    WaitFor(
+        "the end of the game", [] { return Game() == nullptr; }, 30);
+    WaitForText("#sparks.games.title");
+    EXPECT_EQ(sparks(), 100);
 }
 
 } // namespace
