@@ -143,6 +143,7 @@ void SpeedTapCubeSelectionState::HandleCubeSelectedAttempted(PlayerInfo* playerB
     if (player->playerType == PlayerType::Tumbo) {
         if (IGameScreen* screen = Screen())
             screen->HideSpinnerWidget();
+        _SpeedTapGame->ShowTumboTapping(); // the robot has reached its cube and taps it
     } else {
         // -1 is no cube: the automatic player offers it when none is left.
         const bool accepted =
