@@ -11,6 +11,9 @@
 #include "support/platform/DamagedFiles.h"
 
 #include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -175,7 +178,7 @@ TEST_F(SavedProgress, ADamagedListOfDigestsLosesNoProgress) {
     log.ExpectError("Files.KeepAside");
     for (const QByteArray& list : {QByteArray("not a digest\n"), QByteArray(64, 'a') + '\n'}) {
         SCOPED_TRACE(list.toStdString());
-        StartWith("{}");
+        StartWith(R"({"DefaultProfile":{}})");
         Saves().SetDisplayedStars(1);
         Saves().SetDisplayedStars(2);
         WriteFileSafely(DigestPath(), list);
@@ -187,6 +190,113 @@ TEST_F(SavedProgress, ADamagedListOfDigestsLosesNoProgress) {
         for (const QString& name : QDir(QFileInfo(Path()).path()).entryList({"SaveData.json*.damaged*"}))
             QFile::remove(QFileInfo(Path()).path() + '/' + name);
     }
+}
+
+// Whatever stands in the place of the save or one of its companions, the progress is still there once loaded, or in a
+// file kept aside under a name that the log gives, and the next save is written.
+TEST_F(SavedProgress, NothingInTheSavesPlaceStopsTheSavingOrLosesTheProgress) {
+    log.AllowError("Error Loading Saved Data: ");
+    log.AllowError("Error Loading Backup Saved Data: ");
+    log.AllowError("Files.KeepAside");
+    log.AllowQtWarning("DataPersistenceManager.Constructor.SaveDataNull");
+    const QString folder = QFileInfo(Path()).path();
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + "/outside.txt";
+    const auto pipe = [](const QString& path) {
+        QFile::remove(path);
+        ::mkfifo(QFile::encodeName(path), 0600);
+    };
+    const auto link = [](const QString& target, const QString& path) {
+        QFile::remove(path);
+        QFile::link(target, path);
+    };
+    const auto folderAt = [](const QString& path) {
+        QFile::remove(path);
+        QDir().mkpath(path + "/inner");
+    };
+    const auto text = [](const QString& path, const QByteArray& bytes) {
+        QFile::remove(path);
+        QFile file(path);
+        file.open(QFile::WriteOnly);
+        file.write(bytes);
+    };
+    const QByteArray twice = R"({"DefaultProfile":{"ProfileName":"Eve"},"DefaultProfile":{"ProfileName":"Ada"}})";
+    struct Case {
+        const char* kind;
+        std::function<void()> plant;
+        const char* logged; ///< What the log says of it.
+    };
+    const Case cases[] = {
+        {"a folder as the digest list", [&] { folderAt(DigestPath()); }, "SaveData.json.sha256.damaged"},
+        {"a folder as the backup", [&] { folderAt(BackupPath()); }, "SaveData.json.bak.damaged"},
+        {"a folder as the temporary file", [&] { folderAt(Path() + ".tmp"); }, "SaveData.json.tmp.damaged"},
+        {"a folder as the digest list's temporary file", [&] { folderAt(DigestPath() + ".tmp"); },
+         "SaveData.json.sha256.tmp.damaged"},
+        {"a link out as the temporary file", [&] { link(outside, Path() + ".tmp"); }, "SaveData.json.tmp.damaged"},
+        {"a pipe as the save", [&] { pipe(Path()); }, "SaveData.json.damaged"},
+        {"a pipe as the digest list", [&] { pipe(DigestPath()); }, "SaveData.json.sha256.damaged"},
+        {"zeros without end as the save", [&] { link("/dev/zero", Path()); }, "SaveData.json.damaged"},
+        {"zeros without end as the digest list", [&] { link("/dev/zero", DigestPath()); },
+         "SaveData.json.sha256.damaged"},
+        {"a sparse digest list of 300 MB",
+         [&] {
+             DamagedFile{"sparse", "0", 300LL * 1024 * 1024}.WriteTo(DigestPath());
+         },
+         "SaveData.json.sha256.damaged"},
+        {"an empty save with no digest list",
+         [&] {
+             QFile::remove(DigestPath());
+             text(Path(), "{}");
+         },
+         "SaveData.json.damaged"},
+        {"a profile twice, with no digest list",
+         [&] {
+             QFile::remove(DigestPath());
+             text(Path(), twice);
+         },
+         "SaveData.json.damaged"},
+    };
+    WriteFileSafely(outside, "not the app's");
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.kind);
+        RestartRun();
+        for (const QFileInfo& left : QDir(folder).entryInfoList({"SaveData.json*"}, QDir::AllEntries | QDir::System)) {
+            if (left.isDir() && !left.isSymLink())
+                QDir(left.filePath()).removeRecursively();
+            else
+                QFile::remove(left.filePath());
+        }
+        StartWith(R"({"DefaultProfile":{"ProfileName":"Ada","DisplayedStars":7}})");
+        Saves().Save();
+        Saves().Save();
+        entry.plant();
+
+        RestartRun();
+        log.ExpectError(entry.logged);
+        EXPECT_EQ(Saves().Profile().ProfileName, "Ada");
+        EXPECT_EQ(Saves().DisplayedStars(), 7);
+        Saves().SetDisplayedStars(8);
+        Saves().SetDisplayedStars(9);
+        RestartRun();
+        EXPECT_EQ(Saves().Profile().ProfileName, "Ada") << "the saving goes on";
+        EXPECT_EQ(Saves().DisplayedStars(), 9);
+        EXPECT_EQ(ReadFile(outside), "not the app's");
+    }
+}
+
+TEST_F(SavedProgress, AnUnknownMemberTooLargeToKeepIsLeftOutAndTheSaveShrinks) {
+    QByteArray floats = "[";
+    for (int index = 0; index < 300'000; ++index)
+        floats += "1e5,";
+    floats += "1e5]";
+    StartWith(R"({"DefaultProfile":{"ProfileName":"Ada","Floats":)" + floats + R"(,"Small":[1e5]}})");
+    Saves().Save();
+    const QByteArray saved = ReadFile(Path());
+    EXPECT_LT(saved.size(), 64 * 1024);
+    EXPECT_FALSE(saved.contains("Floats"));
+    EXPECT_TRUE(saved.contains(R"("Small":[100000.0])"));
+    Saves().Save();
+    EXPECT_EQ(ReadFile(Path()).size(), saved.size()) << "a rewrite does not grow it";
 }
 
 TEST_F(SavedProgress, MembersThatTheReaderDoesNotKnowAreKeptThroughTheNextSave) {

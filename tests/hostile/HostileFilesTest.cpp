@@ -10,14 +10,17 @@
 #include "platform/text/UrlEscape.h"
 #include "support/app/Journey.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <random>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -212,6 +215,9 @@ const QByteArray kSoundProject = R"({"ProjectUUID": "3b2d5e1f-9c8a-4d7b-8e6f-5a4
   "ProjectJSON": "{\"targets\":[{\"blocks\":{\"a\":{\"opcode\":\"when_green_flag\",\"next\":\"b\"},\"b\":{\"opcode\":\"tumbo_says\",\"text\":\"hi\"}}}]}",
   "IsVertical": true, "VersionNum": 1})";
 
+/// The list of digests beside a save and a backup that both hold the sound save.
+const QByteArray kSoundDigests = QCryptographicHash::hash(kSoundSave, QCryptographicHash::Sha256).toHex() + '\n';
+
 class HostileFiles;
 
 /// A kind of file, the sound text that its cases damage, and what a case then does with the app.
@@ -293,6 +299,8 @@ public:
 
 protected:
     HostileFiles() {
+        WriteFileSafely(Elsewhere() + "/target", "not the app's");
+        QDir().mkpath(Elsewhere() + "/folder");
         // Two folders stand between the data folder and the test's, so that whatever leaks out lands where it is seen.
         QDir().mkpath(DataFolder());
         for (const QString& name : QDir(Folder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
@@ -329,6 +337,7 @@ protected:
         if (IsRunning())
             Quit();
         ClearDataFolder();
+        _index = index;
         (this->*kind.run)(damaged);
         if (IsRunning())
             Quit();
@@ -356,6 +365,26 @@ protected:
     }
     bool IsKeptAside(const QString& path) const { return QFile::exists(DataFolder() + '/' + path + ".damaged"); }
 
+    /// Every file kept aside is named in the log; the progress that a sound copy held is in the save as loaded, or in
+    /// one of them.
+    void ExpectTheProgressKept(bool isHeldSomewhere = true) {
+        bool isKept = DataPersistenceManager::Instance().Profile().ProfileName == "Ada";
+        QDirIterator entries(DataFolder(), {"*.damaged", "*.damaged-*"}, QDir::AllEntries | QDir::System,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QFileInfo aside(entries.next());
+            // The stand-in robot names what it keeps aside in its own journal.
+            if (!aside.path().endsWith("/standin")) {
+                EXPECT_TRUE(log.Mentions(aside.fileName()))
+                    << qPrintable(aside.fileName()) << " is not named in the log";
+            }
+            isKept |= aside.isFile() && TryReadDataFile(aside.filePath()).value_or("").contains(R"("Ada")");
+        }
+        if (isHeldSomewhere) {
+            EXPECT_TRUE(isKept) << "the progress is neither in the save nor in a file kept aside";
+        }
+    }
+
 public:
     void SaveWithSoundBackup(const QByteArray& damaged) {
         Write("SaveData.json.bak", kSoundSave);
@@ -364,6 +393,7 @@ public:
         EXPECT_EQ(TryReadFile(DataFolder() + "/SaveData.json.bak").value_or("(none)"), kSoundSave);
         if (IsKeptAside("SaveData.json"))
             ExpectTheSoundProgress("the backup's");
+        ExpectTheProgressKept();
         Play();
         if (IsKeptAside("SaveData.json"))
             ExpectTheSoundName("the backup's");
@@ -372,6 +402,7 @@ public:
     void SaveAlone(const QByteArray& damaged) {
         Write("SaveData.json", damaged);
         Boot();
+        ExpectTheProgressKept(false);
         Play();
     }
 
@@ -380,13 +411,75 @@ public:
         Write("SaveData.json.bak", damaged);
         Boot();
         ExpectTheSoundProgress("the save file's");
+        ExpectTheProgressKept();
         Play();
     }
+
+    /// The app's own companions of the save: its list of digests, which lists the sound save and backup, and the
+    /// temporary file of a write that was cut short.
+    void Companion(const QByteArray& damaged) {
+        Write("SaveData.json", kSoundSave);
+        Write("SaveData.json.bak", kSoundSave);
+        Write("SaveData.json.sha256", kSoundDigests);
+        Write(CurrentKind().path, damaged);
+        Boot();
+        ExpectTheProgressKept();
+        Play();
+        ExpectTheProgressKept();
+        ExpectItStillSaves();
+    }
+
+    /// Things that are no plain file, or too large, in the place of a file that the app reads or writes, and files
+    /// that ask for what cannot be done: the case's number picks one.
+    void StrangeFile(const QByteArray&) {
+        const auto& [path, strange] = kStrangeCases[std::size_t(_index) % kStrangeCases.size()];
+        SCOPED_TRACE(qPrintable(QString("%1 as %2").arg(strange.name, path)));
+        Write("SaveData.json", kSoundSave);
+        Write("SaveData.json.bak", kSoundSave);
+        Write("SaveData.json.sha256", kSoundDigests);
+        const bool isAutomation = path == "tour.txt" || path.startsWith("tour_Results");
+        if (isAutomation) {
+            Write("tour.txt", "0.5:click:connect_button:0.1\n");
+            Write("SmokeTest.cfg", "tour.txt\n");
+        }
+        strange.plant(this, DataFolder() + '/' + path);
+        Launch([] { return IsMainSceneOpen() || FrameLoop::RequestedExitCode().has_value(); });
+        if (strange.logged) {
+            EXPECT_TRUE(log.Mentions(strange.logged)) << "the log does not say: " << strange.logged;
+        }
+        if (!FrameLoop::RequestedExitCode())
+            ExpectTheProgressKept();
+        if (!isAutomation && !FrameLoop::RequestedExitCode()) {
+            Play();
+            ExpectTheProgressKept();
+            ExpectItStillSaves();
+        }
+        EXPECT_EQ(TryReadFile(Elsewhere() + "/target").value_or("(gone)"), "not the app's");
+        EXPECT_THAT(QDir(Elsewhere() + "/folder").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                    ::testing::IsEmpty());
+    }
+
+    void ExpectItStillSaves() {
+        DataPersistenceManager::Instance().SetDisplayedStars(kStars + 1);
+        const auto saved = TryReadDataFile(DataFolder() + "/SaveData.json");
+        EXPECT_TRUE(saved && saved->contains(R"("DisplayedStars":8)")) << "the save is not written";
+    }
+
+    /// What a strange case puts in the place of a file.
+    struct Strange {
+        const char* name;
+        void (*plant)(HostileFiles* test, const QString& path);
+        const char* logged = nullptr; ///< What the log must say of it.
+    };
+    static const std::vector<std::pair<QString, Strange>> kStrangeCases;
+
+    QString Elsewhere() const { return _elsewhere.path(); }
 
     void FileAtBoot(const QByteArray& damaged) {
         Write("SaveData.json", kSoundSave);
         Write(CurrentKind().path, damaged);
         Boot();
+        ExpectTheProgressKept();
         Play();
     }
 
@@ -467,6 +560,8 @@ private:
 
     QStringList _resources;
     Watchdog _watchdog;
+    int _index = 0;
+    QTemporaryDir _elsewhere;
 };
 
 const Kind HostileFiles::kKinds[] = {
@@ -488,7 +583,85 @@ const Kind HostileFiles::kKinds[] = {
     {"automation_script", "tour.txt", "# a tour\n1:text:#never shown\n0.5:click:connect_button:0.1\n",
      Pieces::StepPieces, &HostileFiles::SmokeTestScript},
     {"imported_project", nullptr, kSoundProject, Pieces::Json, &HostileFiles::ImportedProject},
+    {"digest_list", "SaveData.json.sha256", kSoundDigests + kSoundDigests, Pieces::PathLines, &HostileFiles::Companion},
+    {"temporary_save", "SaveData.json.tmp", kSoundSave, Pieces::Json, &HostileFiles::Companion},
+    {"strange_file", nullptr, {}, Pieces::Json, &HostileFiles::StrangeFile},
 };
+
+namespace {
+
+void PlantFolder(HostileFiles*, const QString& path) {
+    QDir().mkpath(path + "/inner");
+}
+void PlantPipe(HostileFiles*, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    ::mkfifo(QFile::encodeName(path), 0600);
+}
+void PlantZeros(HostileFiles*, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::link("/dev/zero", path);
+}
+void PlantSparse(HostileFiles*, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QFile::WriteOnly);
+    file.write("{");
+    file.resize(1536LL * 1024 * 1024); // 1.5 GB that take no disk
+}
+
+} // namespace
+
+void PlantLinkOut(HostileFiles* test, const QString& path);
+void PlantLinkOutFolder(HostileFiles* test, const QString& path);
+
+const std::vector<std::pair<QString, HostileFiles::Strange>> HostileFiles::kStrangeCases = [] {
+    std::vector<std::pair<QString, Strange>> cases;
+    const Strange kinds[] = {{"a folder", &PlantFolder},
+                             {"a pipe", &PlantPipe},
+                             {"zeros without end", &PlantZeros},
+                             {"a sparse file of 1.5 GB", &PlantSparse},
+                             {"a link out of the data folder", &PlantLinkOut}};
+    for (const char* path :
+         {"SaveData.json", "SaveData.json.bak", "SaveData.json.sha256", "SaveData.json.tmp", "SaveData.json.bak.tmp",
+          "SaveData.json.sha256.tmp", "preferences.json", "SmokeTest.cfg", "tour.txt", "HiddenButtonName.txt",
+          "standin/state.json", "standin/state.json.tmp", "standin/faults.json", "tour_Results.log"}) {
+        for (const Strange& kind : kinds)
+            cases.emplace_back(path, kind);
+    }
+    cases.emplace_back("tour_Results", Strange{"a link to a folder outside", &PlantLinkOutFolder});
+    cases.emplace_back("standin/state.json",
+                       Strange{"a memory of 20,000 faces",
+                               [](HostileFiles*, const QString& path) {
+                                   QByteArray faces;
+                                   for (int face = 1; face <= 20'000; ++face)
+                                       faces += (face > 1 ? "," : "") + QByteArray("[") + QByteArray::number(face) +
+                                                R"(,{"person":1,"name":"Ada"}])";
+                                   QDir().mkpath(QFileInfo(path).path());
+                                   WriteFileSafely(path, R"({"robot":{"isNew":false,"faces":[)" + faces + "]}}");
+                               },
+                               nullptr});
+    cases.emplace_back("standin/faults.json", Strange{"a start of the engine that fails once",
+                                                      [](HostileFiles*, const QString& path) {
+                                                          QDir().mkpath(QFileInfo(path).path());
+                                                          WriteFileSafely(path, R"({"StartEngine":{"times":1}})");
+                                                      },
+                                                      "it is started again"});
+    cases.emplace_back("tour.txt", Strange{"a script of long waits",
+                                           [](HostileFiles*, const QString& path) {
+                                               WriteFileSafely(path,
+                                                               QByteArray("3600:text:#a long wait\n").repeated(20));
+                                           },
+                                           nullptr});
+    return cases;
+}();
+
+void PlantLinkOut(HostileFiles* test, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::link(test->Elsewhere() + "/target", path);
+}
+void PlantLinkOutFolder(HostileFiles* test, const QString& path) {
+    QFile::link(test->Elsewhere() + "/folder", path);
+}
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileFiles,
                          ::testing::Combine(::testing::Range(0, int(std::size(HostileFiles::kKinds))),

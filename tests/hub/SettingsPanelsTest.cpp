@@ -218,6 +218,18 @@ TEST_F(SettingsPanels, TakeTheirPopUpsWithThem) {
     }
 }
 
+// A parent's page is in the parent's language, though a licence keeps the words that it was given in.
+TEST_F(SettingsPanels, TheAcknowledgementsOpenInTheReadersLanguage) {
+    Restart("de-DE");
+    OpenSettings();
+    TapSetting("acknowledgements_link");
+    Step();
+    EXPECT_TRUE(Screen::Shows("Die Bildschirme dieser App sind mit den Qt-Bibliotheken gebaut."))
+        << Screen::Texts().join('\n').left(600).toStdString();
+    EXPECT_FALSE(Screen::Shows("The screens of this app")) << Screen::Texts().join('\n').left(600).toStdString();
+    EXPECT_TRUE(Screen::Shows("GNU LESSER GENERAL PUBLIC LICENSE"));
+}
+
 struct Look {
     const char* locale;
     QSize size;

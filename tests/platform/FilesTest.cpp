@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -46,10 +48,72 @@ TEST_F(FilesTest, AWriteKilledAtAnyStepLeavesWholeFilesAndTheNextOneWorks) {
 
 TEST_F(FilesTest, AFullDiskIsReportedAndLeavesNothingBehind) {
     WriteFileSafely(file, "old");
-    ASSERT_TRUE(QFile::link("/dev/full", file + ".tmp"));
-    EXPECT_THROW(WriteFileSafely(file, "new"), FileError);
+    Runtime::Service<WriteFault>() = {WriteStep::WriteTemporary, file, false};
+    EXPECT_THAT([&] { WriteFileSafely(file, "new"); },
+                ::testing::ThrowsMessage<FileError>(::testing::HasSubstr(qt_error_string(ENOSPC).toStdString())));
+    Runtime::Remove<WriteFault>();
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(QDir(Folder() + "/new").entryList(QDir::Files | QDir::System), QStringList{"save.json"});
+}
+
+TEST_F(FilesTest, OnlyPlainFilesOfTheirBoundAreReadAndNothingIsReadWhole) {
+    log.AllowError("Files.KeepAside");
+    QDir().mkpath(Folder() + "/new");
+    const QString pipe = Folder() + "/new/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const QString zeros = Folder() + "/new/zeros";
+    ASSERT_TRUE(QFile::link("/dev/zero", zeros));
+    const QString sparse = Folder() + "/new/sparse";
+    DamagedFile{"sparse", "{", 3LL * 512 * 1024 * 1024}.WriteTo(sparse);
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    for (const auto& [path, message] :
+         {Case{pipe, "It is no plain file"}, Case{zeros, "It is no plain file"},
+          Case{Folder() + "/new", "It is no plain file"}, Case{sparse, "The file is larger than 64 MiB"}}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THAT([&] { ReadDataFile(path); }, ::testing::ThrowsMessage<FileError>(::testing::HasSubstr(message)));
+        EXPECT_EQ(TryReadDataFile(path), std::nullopt);
+    }
+    WriteFileSafely(file, "sound");
+    EXPECT_EQ(ReadDataFile(file), "sound");
+}
+
+TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsMovedAsideAndNothingIsWrittenThroughALink) {
+    log.ExpectError("it is kept as save.json");
+    const QString outside = Folder() + "/outside.txt";
+    WriteFileSafely(outside, "not the app's");
+    struct Case {
+        const char* kind;
+        std::function<void()> plant;
+        QString aside;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place", [&] { QDir().mkpath(file + "/inner"); }, file + ".damaged"},
+        {"a folder in the temporary file's place", [&] { QDir().mkpath(file + ".tmp"); }, file + ".tmp.damaged"},
+        {"a pipe as the temporary file", [&] { ::mkfifo(QFile::encodeName(file + ".tmp"), 0600); },
+         file + ".tmp.damaged"},
+        {"a link out as the temporary file", [&] { QFile::link(outside, file + ".tmp"); }, file + ".tmp.damaged"},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.kind);
+        QDir(Folder() + "/new").removeRecursively();
+        QDir().mkpath(Folder() + "/new");
+        entry.plant();
+        WriteFileSafely(file, "saved");
+        WriteFileSafely(file, "saved again");
+        EXPECT_EQ(ReadFile(file), "saved again");
+        EXPECT_TRUE(QFileInfo(entry.aside).exists() || QFileInfo(entry.aside).isSymLink());
+        EXPECT_EQ(ReadFile(outside), "not the app's");
+    }
+    EXPECT_TRUE(LiesInFolder(file, Folder() + "/new"));
+    EXPECT_TRUE(LiesInFolder(Folder() + "/new/not/yet/made.txt", Folder() + "/new"));
+    QFile::link(outside, Folder() + "/new/out.txt");
+    QFile::link(Folder() + "/nowhere", Folder() + "/new/dangling.txt");
+    QFile::link(Folder(), Folder() + "/new/up");
+    for (const char* name : {"out.txt", "dangling.txt", "up/x.txt", "../x.txt"})
+        EXPECT_FALSE(LiesInFolder(Folder() + "/new/" + name, Folder() + "/new")) << name;
 }
 
 TEST_F(FilesTest, ANewFilesNameFitsTheFileSystemAndTakesNoOthers) {

@@ -21,6 +21,7 @@
 #include "messages/reports/EngineReports.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneInstance.h"
+#include "platform/core/Time.h"
 #include "platform/phone/Phone.h"
 #include "robot/audio/GameAudioClient.h"
 #include "ui/manager/UIManager.h"
@@ -42,6 +43,9 @@ constexpr float kMostAddedProgress = 0.95f;
 
 constexpr int kVersionNumbersShown = 3;
 constexpr int kLongestDeviceValue = 13;
+/// Of the app's clock without a word of the engine's loading, before it is asked to start again.
+constexpr float kEngineStallSeconds = 5;
+constexpr int kEngineStartTries = 3;
 
 EngineLink& Link() {
     return EngineLink::Instance();
@@ -202,9 +206,27 @@ Routine StartupManager::FollowEngineLoading() {
     // Rounding must not fill the bar, for that would end the boot before its last step.
     const float almostFull = std::nextafter(1.f, 0.f);
     const float start = _loadingProgress;
-    while (_engineLoadingProgress < 1) {
+    float seen = _engineLoadingProgress;
+    float stillFor = 0;
+    for (int asked = 1; _engineLoadingProgress < 1;) {
         SetLoadingProgress(std::min(start + _engineLoadingProgress * (1 - start), almostFull));
         co_await NextFrame();
+        stillFor = _engineLoadingProgress == seen ? stillFor + Time::UnscaledDelta() : 0;
+        seen = _engineLoadingProgress;
+        if (stillFor < kEngineStallSeconds)
+            continue;
+        // An engine that stopped loading is asked again; one that never finishes is left to the connection, which
+        // tells the child what to do when it fails.
+        if (asked == kEngineStartTries) {
+            Lum::Error(
+                "StartupManager.FollowEngineLoading",
+                QString("The engine stopped loading %1 times; the app starts without waiting for it").arg(asked));
+            break;
+        }
+        Lum::Warn("StartupManager.FollowEngineLoading", "The engine stopped loading; it is started again");
+        StartEngine();
+        ++asked;
+        stillFor = 0;
     }
     Link().RemoveCallback<EngineLoadingDataStatus>({this, &StartupManager::HandleDataLoaded});
 }

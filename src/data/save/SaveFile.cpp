@@ -7,7 +7,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThreadPool>
 
 #include <mutex>
@@ -23,11 +25,33 @@ QByteArray Digest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-/// Null for a file that holds no record. Throws when it cannot be read.
-std::unique_ptr<SaveData> Read(const QString& path) {
+/// Of two members of one name, one would be lost unseen.
+void RefuseTwins(const JsonValue& json) {
+    if (json.IsArray()) {
+        for (const JsonValue& item : json.Items())
+            RefuseTwins(item);
+    }
+    if (!json.IsObject())
+        return;
+    QSet<QString> names;
+    for (const auto& [name, value] : json.Members()) {
+        if (names.contains(name))
+            throw JsonError("A member is there twice", name);
+        names.insert(name);
+        RefuseTwins(value);
+    }
+}
+
+/// Null for a file that holds no record. Throws when it cannot be read, or holds no profile where one is needed.
+std::unique_ptr<SaveData> Read(const QString& path, bool isProfileNeeded) {
     const JsonValue json = JsonValue::Parse(ReadDataFile(path));
     if (json.IsNull())
         return nullptr;
+    RefuseTwins(json);
+    // Every save that the app writes holds the player's profile: a file without one beside a backup would start the
+    // player afresh and then take the backup's place.
+    if (isProfileNeeded && json.IsObject() && !json.Find(u"DefaultProfile"))
+        throw JsonError("It holds no profile");
     auto data = std::make_unique<SaveData>();
     ReadJson(json, *data);
     return data;
@@ -40,11 +64,12 @@ void Report(const QString& source, const QString& text, const std::exception& er
 
 /// Null for a file that is missing. One that is there but holds no record, or cannot be read, is reported and moved
 /// aside, so that the next save cannot take the only copy of what it held.
-std::unique_ptr<SaveData> ReadOrKeepAside(const QString& path, const QString& source, const QString& text) {
+std::unique_ptr<SaveData> ReadOrKeepAside(const QString& path, const QString& source, const QString& text,
+                                          bool isProfileNeeded) {
     if (!QFile::exists(path))
         return nullptr;
     try {
-        if (auto data = Read(path))
+        if (auto data = Read(path, isProfileNeeded))
             return data;
         qCritical("DataPersistenceManager.Constructor.SaveDataNull");
         KeepAside(path, "it holds no record");
@@ -97,11 +122,11 @@ std::unique_ptr<SaveData> SaveFile::Load() {
     for (const Version& version : versions) {
         if (!QFile::exists(version.path))
             continue;
-        if (!IsWritten(TryReadFile(version.path).value_or(QByteArray()))) {
+        if (!IsWritten(TryReadDataFile(version.path).value_or(QByteArray()))) {
             changed.push_back(&version);
             continue;
         }
-        if (auto data = ReadOrKeepAside(version.path, version.source, version.text)) {
+        if (auto data = ReadOrKeepAside(version.path, version.source, version.text, IsProfileNeeded(version.path))) {
             for (const Version* other : changed) {
                 Lum::Error(other->source, other->text + "it is not what the app saved");
                 KeepAside(other->path, "it is not what the app saved");
@@ -111,7 +136,8 @@ std::unique_ptr<SaveData> SaveFile::Load() {
         }
     }
     for (const Version* version : changed) {
-        if (auto data = ReadOrKeepAside(version->path, version->source, version->text)) {
+        if (auto data =
+                ReadOrKeepAside(version->path, version->source, version->text, IsProfileNeeded(version->path))) {
             KeepCopyAside(version->path, "it is not what the app saved");
             return data;
         }
@@ -119,13 +145,17 @@ std::unique_ptr<SaveData> SaveFile::Load() {
     return std::make_unique<SaveData>();
 }
 
+bool SaveFile::IsProfileNeeded(const QString& path) const {
+    return path == _path && QFile::exists(_backupPath);
+}
+
 void SaveFile::ReadDigests() {
     _digests.clear();
-    const std::optional<QByteArray> text = TryReadFile(_digestPath);
-    if (!text)
+    if (!QFileInfo::exists(_digestPath) && !QFileInfo(_digestPath).isSymLink())
         return;
+    const std::optional<QByteArray> text = TryReadDataFile(_digestPath);
     static const QRegularExpression kDigest("^[0-9a-f]{64}$");
-    const QList<QByteArray> lines = text->size() <= 4096 ? text->trimmed().split('\n') : QList<QByteArray>();
+    const QList<QByteArray> lines = text && text->size() <= 4096 ? text->trimmed().split('\n') : QList<QByteArray>();
     if (lines.isEmpty() ||
         !std::ranges::all_of(lines, [](const QByteArray& line) { return kDigest.match(line).hasMatch(); })) {
         KeepAside(_digestPath, "it is no list of digests");
@@ -138,8 +168,14 @@ bool SaveFile::IsWritten(const QByteArray& bytes) const {
     return _digests.isEmpty() || _digests.contains(Digest(bytes));
 }
 
+void SaveFile::ClearTheWay() const {
+    for (const QString& path : {_digestPath, _backupPath, _path})
+        ClearWayToWrite(path);
+}
+
 void SaveFile::Save(const SaveData& data) {
     Flush(); // or an older save could come after this one
+    ClearTheWay();
     try {
         const WriteFault* fault = Runtime::Find<WriteFault>();
         Write(ToJsonText(data), fault ? std::optional(*fault) : std::nullopt);
@@ -151,6 +187,7 @@ void SaveFile::Save(const SaveData& data) {
 void SaveFile::SaveInBackground(const SaveData& data) {
     const WriteFault* fault = Runtime::Find<WriteFault>();
     JsonValue json = ToJson(data);
+    ClearTheWay();
     const std::scoped_lock lock(_writer->mutex);
     _writer->pending.emplace(std::move(json), fault ? std::optional(*fault) : std::nullopt);
     if (!std::exchange(_writer->isWriting, true))
@@ -187,8 +224,8 @@ void SaveFile::Write(const QByteArray& bytes, const std::optional<WriteFault>& f
         throw FileError(_path, QString("The save of %1 MiB would be larger than a file that the app reads")
                                    .arg(bytes.size() / (1024 * 1024)));
     // Only a version that the app wrote, or loaded, takes the backup's place.
-    const std::optional<QByteArray> current = _isWorthBackingUp ? TryReadFile(_path) : std::nullopt;
-    const bool isBackedUp = current && current->size() <= kLargestDataFile && IsWritten(*current);
+    const std::optional<QByteArray> current = _isWorthBackingUp ? TryReadDataFile(_path) : std::nullopt;
+    const bool isBackedUp = current && IsWritten(*current);
 
     QList<QByteArray> digests{Digest(bytes)};
     if (isBackedUp)

@@ -43,6 +43,10 @@ private:
     /// Whether a version of the file is one that the app wrote, or came from it when there is no list.
     bool IsWritten(const QByteArray& bytes) const;
     void ReadDigests();
+    /// The save file must hold a profile when there is a backup, which most likely does.
+    bool IsProfileNeeded(const QString& path) const;
+    /// On the main thread, which the log asks for: what stands in the way of the next write is moved aside.
+    void ClearTheWay() const;
 
     QString _path;
     QString _backupPath;

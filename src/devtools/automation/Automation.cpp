@@ -72,7 +72,7 @@ void Automation::Update() {
 }
 
 Routine Automation::WaitForCaptureScreenAndRecord(SetVisibleDelegate setVisible) {
-    const QString path = "./record.png";
+    const QString path = AutomationPath("record.png");
     co_await _verify.CaptureScreen(path, setVisible);
     co_await Seconds(AutomationVerify::kCaptureWaitSeconds);
     _recorder.RecordScreen(path);

@@ -12,8 +12,19 @@ namespace Quor::Tumbo {
 namespace {
 
 void Write(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes) {
+    if (path.isEmpty())
+        return;
+    if (!LiesInFolder(path, AutomationPath({}))) {
+        qWarning("%s leads out of the data folder; nothing is written there", qUtf8Printable(path));
+        return;
+    }
+    // A pipe would hold the app until somebody read it.
+    if (const QFileInfo file(path); file.exists() && !file.isFile()) {
+        qWarning("%s is no plain file; nothing is written there", qUtf8Printable(path));
+        return;
+    }
     QFile file(path);
-    if (!path.isEmpty() && !(file.open(mode) && file.write(bytes) == bytes.size() && file.flush()))
+    if (!(file.open(mode) && file.write(bytes) == bytes.size() && file.flush()))
         qWarning("Could not write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
 }
 
@@ -21,11 +32,19 @@ void Write(const QString& path, QIODevice::OpenMode mode, const QByteArray& byte
 
 AutomationSteps AutomationFileIO::ReadFileEvents() const {
     AutomationSteps steps;
+    double seconds = 0;
     for (QString& line : ReadLines(_path)) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (const auto step = AutomationStep::BuildFromStorage(line.replace("\\n", "\n")))
+        if (const auto step = AutomationStep::BuildFromStorage(line.replace("\\n", "\n"))) {
             steps.push_back(std::make_shared<AutomationStep>(*step));
+            seconds += step->Seconds();
+        }
+    }
+    if (seconds > AutomationStep::kLongestScriptSeconds) {
+        qWarning("%s would run for %.0f seconds, longer than the %.0f that a script may take; it is not played",
+                 qUtf8Printable(QFileInfo(_path).fileName()), seconds, double(AutomationStep::kLongestScriptSeconds));
+        return {};
     }
     return steps;
 }

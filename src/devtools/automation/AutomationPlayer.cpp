@@ -1,6 +1,7 @@
 #include "devtools/automation/AutomationPlayer.h"
 
 #include "devtools/automation/AutomationFileIO.h"
+#include "platform/files/Files.h"
 #include "platform/scene/FrameLoop.h"
 
 #include <QDir>
@@ -51,7 +52,13 @@ void AutomationPlayer::PlayFile(const QString& path, unsigned playCount, const C
 }
 
 void AutomationPlayer::RegisterSmokeTestFile() {
-    if (const QString path = AutomationPath(AUTOMATION_KICK_OFF_FILE); QFile::exists(path)) {
+    const QString path = AutomationPath(AUTOMATION_KICK_OFF_FILE);
+    // Anything else in its place, a folder or a pipe, asks for no run: the app starts as it would without it.
+    if (const QFileInfo list(path); list.exists() && !list.isFile()) {
+        KeepAside(path, "it is no plain file");
+        return;
+    }
+    if (QFile::exists(path)) {
         onDonePlaying += {this, &AutomationPlayer::CleanUp};
         PlayMultiFile(path);
     }

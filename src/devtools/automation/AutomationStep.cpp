@@ -77,6 +77,11 @@ std::optional<AutomationStep> AutomationStep::BuildFromStorage(const QString& li
     return AutomationStep{*time, *action};
 }
 
+double AutomationStep::Seconds() const {
+    const auto* press = std::get_if<ButtonStep>(&action);
+    return double(time) + (press ? double(press->duration) : 0);
+}
+
 QString AutomationStep::StorageString() const {
     const Info info = std::visit(InfoOf(), action);
     QStringList numbers;

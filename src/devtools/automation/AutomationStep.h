@@ -42,10 +42,14 @@ struct AutomationStep {
 
     /// The longest wait before a step, and the longest press: a line with more is no step, so that every script ends.
     static constexpr float kLongestSeconds = 3600;
+    /// The longest that a whole script may wait and press, so that a run of long steps ends too.
+    static constexpr float kLongestScriptSeconds = 3600;
 
     /// Nothing for a line that is no step.
     static std::optional<AutomationStep> BuildFromStorage(const QString& line);
     QString StorageString() const;
+    /// How long it takes: its wait, and its press.
+    double Seconds() const;
     QString ResultString() const;
 
     bool Passed() const { return status == StepStatus::Passed; }

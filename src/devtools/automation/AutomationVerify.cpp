@@ -90,7 +90,9 @@ Routine AutomationVerify::CaptureScreen(QString path, SetVisibleDelegate setVisi
     co_await Seconds(kCaptureWaitSeconds);
     const QPointer<QQuickItem> hidden = setVisible(false);
     co_await EndOfFrame();
-    if (!PhoneScreen::Get().Capture().save(path, "PNG"))
+    if (!LiesInFolder(path, AutomationPath({})))
+        qWarning("%s leads out of the data folder; nothing is written there", qUtf8Printable(path));
+    else if (!PhoneScreen::Get().Capture().save(path, "PNG"))
         qWarning("Could not write %s", qUtf8Printable(path));
     if (hidden)
         hidden->setVisible(true);
@@ -139,7 +141,7 @@ bool AutomationVerify::VerifyText(const TextStep& step) {
 }
 
 Routine AutomationVerify::VerifyScreen(std::shared_ptr<AutomationStep> step, SetVisibleDelegate setVisible) {
-    const QString path = "./verify.png";
+    const QString path = AutomationPath("verify.png");
     co_await CaptureScreen(path, setVisible);
     step->SetPassed(ScreenStep::MD5Hash(path) == std::get<ScreenStep>(step->action).digest);
     QFile::remove(path);
@@ -147,7 +149,7 @@ Routine AutomationVerify::VerifyScreen(std::shared_ptr<AutomationStep> step, Set
 
 SetVisibleDelegate AutomationVerify::TakeHiddenButton() {
     const QString path = AutomationPath(HIDDEN_BUTTON_NAME_FILE);
-    const QString name = TryReadFile(path).value_or("");
+    const QString name = TryReadDataFile(path).value_or("");
     QFile::remove(path);
     return {this, [name](bool isVisible) -> QQuickItem* {
                 QQuickItem* named = name.isEmpty() ? nullptr : FindByName(name);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextBoundaryFinder>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quor::Tumbo {
@@ -28,6 +30,7 @@ public:
 
     void Write(const QByteArray& bytes) {
         const QString folder = QFileInfo(_path).absolutePath();
+        ClearWayToWrite(_path);
         Take(WriteStep::CreateTemporary,
              [&] { return QDir().mkpath(folder) && _temporary.open(QFile::WriteOnly | QFile::Unbuffered); });
         Take(WriteStep::WriteTemporary, [&] { return _temporary.write(bytes) == bytes.size(); });
@@ -75,9 +78,55 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QByteArray ReadDataFile(const QString& path) {
-    if (QFileInfo(path).size() > kLargestDataFile)
+    // Not blocking, or a pipe in the file's place would hold the start until somebody wrote to it.
+    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError(path, qt_error_string(errno));
+    const auto closing = qScopeGuard([handle] { ::close(handle); });
+    struct stat status {};
+    if (::fstat(handle, &status) != 0)
+        throw FileError(path, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        throw FileError(path, "It is no plain file");
+    if (status.st_size > kLargestDataFile)
         throw FileError(path, QString("The file is larger than %1 MiB").arg(kLargestDataFile / (1024 * 1024)));
-    return ReadFile(path);
+    // The file may grow while it is read: no more than the bound is taken all the same.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype used = 0;
+    while (used < bytes.size()) {
+        const ssize_t count = ::read(handle, bytes.data() + used, std::size_t(bytes.size() - used));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw FileError(path, qt_error_string(errno));
+        if (count == 0)
+            break;
+        used += count;
+        if (used == bytes.size() && used <= kLargestDataFile)
+            bytes.resize(std::min<qsizetype>(kLargestDataFile + 1, 2 * bytes.size()));
+    }
+    if (used > kLargestDataFile)
+        throw FileError(path, QString("The file is larger than %1 MiB").arg(kLargestDataFile / (1024 * 1024)));
+    bytes.resize(used);
+    return bytes;
+}
+
+std::optional<QByteArray> TryReadDataFile(const QString& path) {
+    try {
+        return ReadDataFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+bool LiesInFolder(const QString& path, const QString& folder) {
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    QString existing = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink() && existing != QFileInfo(existing).path())
+        existing = QFileInfo(existing).path();
+    // A link that leads nowhere would be written through to wherever it names.
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    return !realFolder.isEmpty() && !real.isEmpty() && (real == realFolder || real.startsWith(realFolder + '/'));
 }
 
 namespace {
@@ -100,6 +149,15 @@ void KeepAside(const QString& path, const QString& reason) {
     else
         Lum::Error("Files.KeepAside",
                    name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno));
+}
+
+void ClearWayToWrite(const QString& path) {
+    struct stat status {};
+    const QString temporary = path + kTemporaryEnding;
+    if (::lstat(QFile::encodeName(temporary), &status) == 0 && !S_ISREG(status.st_mode))
+        KeepAside(temporary, "it is no plain file");
+    if (::lstat(QFile::encodeName(path), &status) == 0 && S_ISDIR(status.st_mode))
+        KeepAside(path, "it is a folder");
 }
 
 void KeepCopyAside(const QString& path, const QString& reason) {

@@ -25,12 +25,23 @@ std::optional<QByteArray> TryReadFile(const QString& path);
 /// a larger file came from outside and counts as damaged.
 inline constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
 
-/// Reads a file of the data folder. Throws FileError, also for a file larger than kLargestDataFile.
+/// Reads a file of the data folder. Throws FileError, also for one that is no plain file (a folder, a pipe, a device)
+/// or is larger than kLargestDataFile, which is seen before anything is read.
 QByteArray ReadDataFile(const QString& path);
+/// Nothing for a file that is missing or that ReadDataFile refuses.
+std::optional<QByteArray> TryReadDataFile(const QString& path);
+
+/// Whether the path, with every link on the way to it followed, lies in the folder: what is written there stays there.
+bool LiesInFolder(const QString& path, const QString& folder);
 
 /// Moves a file that could not be read out of the way of what is written in its place, to "<path>.damaged" or, when
 /// that is taken, "<path>.damaged-2" and so on, and logs an error that says where it went. A failure is logged too.
 void KeepAside(const QString& path, const QString& reason);
+
+/// Keeps aside what would stop a safe write of the file for good, or lead it elsewhere: a folder in its place, or
+/// anything but a plain file in the place of its temporary file. A safe write does this itself; on the main thread, as
+/// the log wants.
+void ClearWayToWrite(const QString& path);
 
 /// The same, but the file stays where it is and a copy of it is kept aside.
 void KeepCopyAside(const QString& path, const QString& reason);

@@ -1,5 +1,6 @@
 #include "platform/json/Json.h"
 
+#include "platform/core/Lum.h"
 #include "platform/dates/TimeUtility.h"
 #include "platform/text/Guid.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 constexpr auto kTypeKey = "$type";
 constexpr auto kAssemblySuffix = ", Assembly-Script";
+/// Of an unknown member's text. Written again, its numbers may take more room than they did, so that a large one
+/// would grow a file at every rewrite until it could no longer be read.
+constexpr qsizetype kLargestUnknownMember = 1024 * 1024;
 
 DateTime ParseDateText(const QString& text) {
     if (const auto parsed = DateTime::Parse(text))
@@ -32,13 +36,18 @@ void JsonFields::Others(JsonValue::Object& others) {
     if (IsReading()) {
         others.clear();
         for (const auto& [key, value] : _source->Members()) {
-            if (std::ranges::none_of(_known, [&](const char* known) { return key == QLatin1String(known); }))
+            if (std::ranges::any_of(_known, [&key = key](const char* known) { return key == QLatin1String(known); }))
+                continue;
+            if (value.ToText().size() > kLargestUnknownMember)
+                Lum::Warn("Json.Others", "An unknown member " + key + " larger than 1 MiB is left out");
+            else
                 others.emplace_back(key, value);
         }
         return;
     }
     for (const auto& [key, value] : others) {
-        if (std::ranges::none_of(_written, [&](const JsonValue::Member& member) { return member.first == key; }))
+        if (std::ranges::none_of(_written,
+                                 [&key = key](const JsonValue::Member& member) { return member.first == key; }))
             _written.emplace_back(key, value);
     }
 }

@@ -3,6 +3,7 @@
 #include "standin/engine/care/Unlocks.h"
 #include "standin/engine/host/Journal.h"
 
+#include "messages/shared/Faces.h"
 #include "messages/shared/StorageEnums.h"
 
 #include <cmath>
@@ -11,20 +12,130 @@
 namespace Quor::Tumbo::Standin {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(KnownFace, person, name, enrolledAt)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RobotMemory, isNew, needLevels, damagedParts, needsUpdatedAt,
-                                                onboardingStage, sparks, stars, starLevel, lastStarDay, unlocks,
-                                                storage, faces, nextFaceId)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Memory, deviceId, lastRunId, featureOverrides, demoMode, cubePool,
-                                                robot, backups)
 
 namespace {
 
 // As for the app's own files: what no run of the engine writes came from outside.
 constexpr std::uintmax_t kLargestFile = 64 * 1024 * 1024;
 constexpr int kDeepestNesting = 512;
+/// What the robot's album holds: more would never reach the app.
+constexpr std::size_t kMostFaces = Plix::ToUnderlying(Vision::FaceRecognitionConstants::MaxNumFacesInAlbum);
+
+/// A text that a message can carry.
+bool FitsAMessage(const std::string& text) {
+    return text.size() <= 255;
+}
+
+bool FitInMessages(const std::map<int32_t, KnownFace>& faces) {
+    return std::ranges::all_of(faces, [](const auto& face) { return FitsAMessage(face.second.name); });
+}
+
+bool AreLevels(const std::array<float, 3>& levels) {
+    return std::ranges::all_of(levels, [](float level) { return std::isfinite(level) && level >= 0 && level <= 1; });
+}
+
+bool AreSound(const std::vector<RobotMemory>& backups);
+
+} // namespace
+
+// The one list of the members, which writing and both ways of reading go through: a member added here is written and
+// read alike. `visit(key, member)`, with a check of the value read when it needs one; `Nested` for a record of its own.
+template <class Visit>
+void Describe(Visit& visit, RobotMemory& robot) {
+    visit("isNew", robot.isNew);
+    visit("needLevels", robot.needLevels, &AreLevels);
+    visit("damagedParts", robot.damagedParts);
+    visit("needsUpdatedAt", robot.needsUpdatedAt);
+    visit("onboardingStage", robot.onboardingStage);
+    visit("sparks", robot.sparks);
+    visit("stars", robot.stars);
+    visit("starLevel", robot.starLevel);
+    visit("lastStarDay", robot.lastStarDay);
+    visit("unlocks", robot.unlocks);
+    visit("storage", robot.storage);
+    visit("faces", robot.faces, &FitInMessages);
+    visit("nextFaceId", robot.nextFaceId);
+}
+
+template <class Visit>
+void Describe(Visit& visit, Memory& memory) {
+    visit("deviceId", memory.deviceId, &FitsAMessage);
+    visit("lastRunId", memory.lastRunId, &FitsAMessage);
+    visit("featureOverrides", memory.featureOverrides);
+    visit("demoMode", memory.demoMode);
+    visit("cubePool", memory.cubePool);
+    visit.Nested("robot", memory.robot);
+    visit("backups", memory.backups, &AreSound);
+}
+
+namespace {
+
+class MemberWriter {
+public:
+    explicit MemberWriter(nlohmann::json& object) : _object(object) {}
+
+    template <class T>
+    void operator()(const char* key, const T& member, bool (*)(const T&) = nullptr) {
+        _object[key] = member;
+    }
+    template <class T>
+    void Nested(const char* key, T& member) {
+        MemberWriter write(_object[key] = nlohmann::json::object());
+        Describe(write, member);
+    }
+
+private:
+    nlohmann::json& _object;
+};
+
+/// For a record within a member, which is taken or refused as a whole: a member of the wrong kind, or one that fails
+/// its check, throws.
+class StrictReader {
+public:
+    explicit StrictReader(const nlohmann::json& object) : _object(object) {}
+
+    template <class T>
+    void operator()(const char* key, T& member, bool (*isSound)(const T&) = nullptr) {
+        const auto found = _object.find(key);
+        if (found == _object.end())
+            return;
+        T value = found->template get<T>();
+        if (isSound && !isSound(value))
+            throw nlohmann::json::other_error::create(501, std::string("unsound ") + key, nullptr);
+        member = std::move(value);
+    }
+    template <class T>
+    void Nested(const char* key, T& member) {
+        if (const auto found = _object.find(key); found != _object.end())
+            (*this)(key, member);
+    }
+
+private:
+    const nlohmann::json& _object;
+};
+
+} // namespace
+
+void to_json(nlohmann::json& json, const RobotMemory& robot) {
+    json = nlohmann::json::object();
+    MemberWriter write(json);
+    Describe(write, const_cast<RobotMemory&>(robot)); // one list serves both ways; writing changes nothing
+}
+
+void from_json(const nlohmann::json& json, RobotMemory& robot) {
+    StrictReader read(json);
+    Describe(read, robot);
+}
+
+void to_json(nlohmann::json& json, const Memory& memory) {
+    json = nlohmann::json::object();
+    MemberWriter write(json);
+    Describe(write, const_cast<Memory&>(memory));
+}
+
+namespace {
 
 using Unread = std::vector<std::string>;
-void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread& unread, RobotMemory& robot);
 
 /// Reads the members of an object one by one, so that one that cannot be read keeps its default alone. Their names
 /// are noted, to be told.
@@ -55,10 +166,12 @@ public:
         const auto found = _object.find(key);
         if (found == _object.end())
             return;
-        if (!found->is_object())
+        if (!found->is_object()) {
             _unread.push_back(_prefix + key);
-        else
-            ReadMembers(*found, _prefix + key + '.', _unread, member);
+            return;
+        }
+        MemberReader read(*found, _prefix + key + '.', _unread);
+        Describe(read, member);
     }
 
 private:
@@ -67,56 +180,28 @@ private:
     Unread& _unread;
 };
 
-/// A text that a message can carry.
-bool FitsAMessage(const std::string& text) {
-    return text.size() <= 255;
-}
-
-bool FitInMessages(const std::map<int32_t, KnownFace>& faces) {
-    return std::ranges::all_of(faces, [](const auto& face) { return FitsAMessage(face.second.name); });
-}
-
-bool AreLevels(const std::array<float, 3>& levels) {
-    return std::ranges::all_of(levels, [](float level) { return std::isfinite(level) && level >= 0 && level <= 1; });
-}
-
 /// A backup takes the robot's place as it stands, so it is checked as a whole.
 bool AreSound(const std::vector<RobotMemory>& backups) {
     return std::ranges::all_of(
         backups, [](const RobotMemory& robot) { return AreLevels(robot.needLevels) && FitInMessages(robot.faces); });
 }
 
-void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread& unread, RobotMemory& robot) {
-    MemberReader read(object, prefix, unread);
-    read("isNew", robot.isNew);
-    read("needLevels", robot.needLevels, &AreLevels);
-    read("damagedParts", robot.damagedParts);
-    read("needsUpdatedAt", robot.needsUpdatedAt);
-    read("onboardingStage", robot.onboardingStage);
-    read("sparks", robot.sparks);
-    read("stars", robot.stars);
-    read("starLevel", robot.starLevel);
-    read("lastStarDay", robot.lastStarDay);
-    read("unlocks", robot.unlocks);
-    read("storage", robot.storage);
-    read("faces", robot.faces, &FitInMessages);
-    read("nextFaceId", robot.nextFaceId);
-}
-
-void ReadMembers(const nlohmann::json& object, const std::string& prefix, Unread& unread, Memory& memory) {
-    MemberReader read(object, prefix, unread);
-    read("deviceId", memory.deviceId, &FitsAMessage);
-    read("lastRunId", memory.lastRunId, &FitsAMessage);
-    read("featureOverrides", memory.featureOverrides);
-    read("demoMode", memory.demoMode);
-    read("cubePool", memory.cubePool);
-    read.Nested("robot", memory.robot);
-    read("backups", memory.backups, &AreSound);
+/// The faces that the album cannot hold, beyond its first ones.
+std::size_t DropFacesBeyondTheAlbum(RobotMemory& robot) {
+    std::size_t dropped = 0;
+    while (robot.faces.size() > kMostFaces) {
+        robot.faces.erase(std::prev(robot.faces.end()));
+        ++dropped;
+    }
+    return dropped;
 }
 
 /// Throws, in words of its own: the parser's would quote the file, which holds people's names.
 nlohmann::json ParseFile(const std::filesystem::path& file) {
     std::error_code error;
+    // A pipe or a device in the file's place would hold the start, or never end.
+    if (!is_regular_file(file, error))
+        throw std::runtime_error("it is no plain file");
     if (file_size(file, error) > kLargestFile && !error)
         throw std::runtime_error("it is larger than 64 MiB");
     std::ifstream text(file);
@@ -156,10 +241,16 @@ MemoryFile::MemoryFile(std::filesystem::path file, Journal& journal) : _file(std
         return;
     try {
         Unread unread;
-        ReadMembers(ParseFile(_file), "", unread, memory);
+        const nlohmann::json document = ParseFile(_file);
+        MemberReader read(document, "", unread);
+        Describe(read, memory);
         for (const std::string& name : unread)
             _journal.Add(LogLevel::Warning, "engine.memory",
                          "Cannot read " + name + " in " + _file.string() + "; it starts anew");
+        if (const std::size_t dropped = DropFacesBeyondTheAlbum(memory.robot))
+            _journal.Add(LogLevel::Warning, "engine.memory",
+                         std::to_string(dropped) + " faces in " + _file.string() + " do not fit in the album of " +
+                             std::to_string(kMostFaces) + "; they are left out");
         // Until the robot changes, the file stays as it is; then what could not be read is written anew.
         _saved = memory;
     } catch (const std::runtime_error& error) {
@@ -177,12 +268,27 @@ void MemoryFile::KeepAside(const std::string& reason) {
                      " and the robot starts anew");
 }
 
+void MemoryFile::ClearTheWay(const std::filesystem::path& draft) {
+    std::error_code error;
+    const auto kind = symlink_status(draft, error).type();
+    if (error || kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular)
+        return;
+    // A folder would stop every write, a link would lead it elsewhere.
+    const std::filesystem::path aside = PlaceAside(draft);
+    rename(draft, aside, error);
+    _journal.Add(
+        LogLevel::Warning, "engine.memory",
+        draft.filename().string() + " is no plain file; " +
+            (error ? "it cannot be moved aside: " + error.message() : "it is kept as " + aside.filename().string()));
+}
+
 void MemoryFile::SaveIfChanged() {
     if (_saved == memory)
         return;
     _saved = memory;
 
     const std::filesystem::path draft = _file.string() + ".tmp";
+    ClearTheWay(draft);
     std::ofstream text(draft);
     text << nlohmann::json(memory).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     text.close();

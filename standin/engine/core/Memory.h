@@ -70,6 +70,7 @@ public:
 
 private:
     void KeepAside(const std::string& reason);
+    void ClearTheWay(const std::filesystem::path& draft);
 
     std::filesystem::path _file;
     Journal& _journal;

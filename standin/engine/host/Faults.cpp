@@ -5,6 +5,10 @@
 
 namespace Quor::Tumbo::Standin {
 
+namespace {
+constexpr std::uintmax_t kLargestFile = 1024 * 1024;
+} // namespace
+
 void Faults::Set(const std::string& name, const Fault& fault) {
     if (fault.times == 0)
         _faults.erase(name);
@@ -13,6 +17,10 @@ void Faults::Set(const std::string& name, const Fault& fault) {
 }
 
 void Faults::Load(const std::filesystem::path& file) {
+    // Only a plain file of a sensible size: a pipe would hold the start, a device would never end.
+    std::error_code error;
+    if (!is_regular_file(file, error) || file_size(file, error) > kLargestFile || error)
+        return;
     std::ifstream text(file);
     if (!text)
         return;
