@@ -294,7 +294,7 @@ TEST_F(SavedProgress, AnUnknownMemberTooLargeToKeepIsLeftOutAndTheSaveShrinks) {
     const QByteArray saved = ReadFile(Path());
     EXPECT_LT(saved.size(), 64 * 1024);
     EXPECT_FALSE(saved.contains("Floats"));
-    EXPECT_TRUE(saved.contains(R"("Small":[100000.0])"));
+    EXPECT_TRUE(saved.contains(R"("Small":[1e5])")) << "kept as it was read";
     Saves().Save();
     EXPECT_EQ(ReadFile(Path()).size(), saved.size()) << "a rewrite does not grow it";
 }
