@@ -50,6 +50,7 @@ protected:
         WaitForStart();
         page = qobject_cast<RecordingWebView*>(game->WebView());
         ASSERT_TRUE(page);
+        page->FinishLoading();
     }
 
     /// The page posts its requests and waits a frame.
@@ -117,6 +118,43 @@ TEST_F(BlockyardActivity, FromTheChargerItDrivesOffAndEachBlockIsAnsweredOnce) {
     EXPECT_EQ(Answers(12), 1);
     EXPECT_EQ(InProgressScratchBlockPool::InUseCount(), 0u);
     EXPECT_EQ(log.Count("robot.blockyard.stop_all"), 0) << "the first stop after a green flag is not reported";
+}
+
+TEST_F(BlockyardActivity, AnAnswerReachesOnlyThePageLoadThatAskedAndNoScriptRunsBeforeThePageIsReady) {
+    Open();
+    const QString askForList =
+        R"({"requestId":5,"command":"getTumboFeaturedProjectList","argString":"TumboCallbacks.f"})";
+    const QString openNew = R"({"requestId":6,"command":"tumboRequestToCreateProject","argBool":false})";
+    const auto listAnswers = [&] { return page->scripts.filter("TumboCallbacks.f(").size(); };
+
+    // Asked, then left in the same message: the answer goes to the page that asked, which is still there.
+    Post(askForList + "," + openNew);
+    EXPECT_EQ(listAnswers(), 1);
+    // Left, then asked: the answer would reach the next page.
+    page->FinishLoading();
+    Post(R"({"requestId":7,"command":"tumboLoadProjectPage"})");
+    page->FinishLoading();
+    Post(openNew + "," + askForList);
+    EXPECT_EQ(listAnswers(), 1);
+    EXPECT_EQ(log.Count("BlockPage.AnswerDropped"), 1);
+
+    // The page that is going away asks once more; and the new one gets the app's scripts only once it is ready.
+    const qsizetype scriptsBefore = page->scripts.size();
+    Post(askForList);
+    EXPECT_EQ(log.Count("BlockPage.AnswerDropped"), 2);
+    EXPECT_EQ(page->scripts.size(), scriptsBefore);
+    page->FinishLoading();
+    Step();
+    EXPECT_THAT(page->scripts.back().toStdString(), HasSubstr("window.ensureGreenFlagIsOnWorkspaceRequest();"));
+
+    // Posted by a page that another page of the same address has replaced before the frame hands it on.
+    page->Post(R"({"messages":[)" + askForList + "]}");
+    page->FinishLoading();
+    Step();
+    EXPECT_EQ(listAnswers(), 1);
+    EXPECT_EQ(log.Count("BlockPage.AnswerDropped"), 3);
+    Post(askForList);
+    EXPECT_EQ(listAnswers(), 2) << "the page that is there is answered";
 }
 
 TEST_F(BlockyardActivity, ThePageAsksForNoCommandThatTheAppLacksAndTheAppRunsNoneThatThePageNeverSends) {
@@ -379,20 +417,40 @@ TEST_F(BlockyardActivity, RequestsThatWaitForTheHomePoseRunInOrderEvenWhenTheRob
     EXPECT_EQ(log.Count("Blockyard.ResetRobotToHomePos.AlreadyHome"), 2) << "at the program's start, and after its end";
 }
 
-TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScript) {
+TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScriptAndTheListSaysItCannotOpen) {
     engine.PutOnTable(0, 0);
     Open();
     log.AllowError("BlockyardGame.SaveSerializedUserProjectJSON");
-    BlockyardProject evil("Bob's", "1); alert('x'); (", false);
-    ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(evil.ProjectUUID, *evil.ProjectJSON));
-    evil.ProjectJSON.reset();
-    DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(evil);
-    log.ExpectError("Blockyard.OpenTumboProjectJSON.BadJSON");
-    Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(evil.ProjectUUID) +
-         R"(","argBool":false})");
-    page->FinishLoading();
-    Step();
-    EXPECT_TRUE(page->scripts.filter("alert").isEmpty());
+    const struct {
+        const char* name;
+        QString body;
+    } kUnreadable[] = {
+        {"script", "1); alert('x'); ("},
+        {"nested deeper than the app reads", QString(513, '[') + QString(513, ']')},
+        {"empty", "null"},
+    };
+    for (const auto& unreadable : kUnreadable) {
+        SCOPED_TRACE(unreadable.name);
+        BlockyardProject evil("Bob's", unreadable.body, false);
+        ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(evil.ProjectUUID, *evil.ProjectJSON));
+        evil.ProjectJSON.reset();
+        DataPersistenceManager::Instance().Profile().BlockyardProjects.push_back(evil);
+        log.ExpectError("Blockyard.OpenTumboProjectJSON.BadJSON");
+        Post(R"({"requestId":1,"command":"tumboRequestToOpenUserProject","argString":")" + GuidText(evil.ProjectUUID) +
+             R"(","argBool":false})");
+        page->scripts.clear();
+        page->FinishLoading();
+        Step();
+        EXPECT_TRUE(page->scripts.filter("alert").isEmpty());
+        EXPECT_THAT(page->urls.back().toStdString(), HasSubstr("extra/projects.html"));
+        EXPECT_TRUE(page->scripts.filter("onProjectUnreadable").isEmpty()) << "the list's page is not ready yet";
+        page->FinishLoading();
+        Wait(0.1f);
+        EXPECT_EQ(page->scripts.filter("onProjectUnreadable").size(), 1);
+        EXPECT_TRUE(page->IsShown());
+        EXPECT_EQ(BlockyardProjectStore::GetSerializedUserProjectJSON(evil.ProjectUUID), unreadable.body)
+            << "the stored body stays as it was";
+    }
 
     BlockyardProject named("Bob's \"bot\"", R"({"targets":[]})", false);
     ASSERT_TRUE(BlockyardProjectStore::SaveSerializedUserProjectJSON(named.ProjectUUID, *named.ProjectJSON));

@@ -82,7 +82,8 @@ TEST_F(ProjectStore, SavedProjectsKeepTheirBodiesInFilesAcrossRuns) {
     const BlockyardProject* project = reopened.FindUserProjectWithUUID(GuidText(first));
     ASSERT_TRUE(project);
     EXPECT_EQ(project->ProjectName, "Zoom b2b!");
-    EXPECT_EQ(project->ProjectJSON, kProject);
+    EXPECT_EQ(reopened.UserProjectJSON(*project), kProject);
+    EXPECT_FALSE(project->ProjectJSON) << "an opened project's body came into the save";
     EXPECT_FALSE(QFile::exists(Store::GetSerializedUserProjectPath(second)));
 }
 
@@ -106,10 +107,10 @@ TEST_F(ProjectStore, ARecordWhoseBodyFileIsMissingOrDamagedKeepsItsOwnCopy) {
     log.ExpectError("Files.KeepAside");
     BlockyardProject old("Old", kProject, true);
     Projects().push_back(old);
-    EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
+    EXPECT_EQ(store.UserProjectJSON(*store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))), kProject);
 
     WriteFileSafely(Store::GetSerializedUserProjectPath(old.ProjectUUID), "{\"ProjectJSON\": [");
-    EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))->ProjectJSON, kProject);
+    EXPECT_EQ(store.UserProjectJSON(*store.FindUserProjectWithUUID(GuidText(old.ProjectUUID))), kProject);
     EXPECT_THROW(store.FindUserProjectWithUUID("../../etc"), BadProjectId);
 }
 
@@ -225,7 +226,7 @@ TEST_F(ProjectStore, AnImportGetsAFreshIdWhenItsOwnIsMissingNullOrTaken) {
         EXPECT_FALSE(project->ProjectUUID.isNull());
         EXPECT_NE(project->ProjectUUID, taken);
         ASSERT_TRUE(Store::AddExternalProject(project));
-        EXPECT_EQ(store.FindUserProjectWithUUID(GuidText(project->ProjectUUID))->ProjectJSON, kProject);
+        EXPECT_EQ(store.UserProjectJSON(*store.FindUserProjectWithUUID(GuidText(project->ProjectUUID))), kProject);
     }
 }
 

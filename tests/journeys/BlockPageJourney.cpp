@@ -468,6 +468,31 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     Screenshot("block-workspace-stopped");
 }
 
+TEST_F(BlockPageJourney, AChildWhoTapsOnBeforeThePageHasItsAnswerGetsTheNextPageWhole) {
+    OpenProjectsPage();
+    const auto toWordProjects = [&] {
+        TapInPage("#tab-vertical");
+        WaitForPage("the word projects", [&] { return PageHas("#tab-vertical.chosen") && PageHas("#new-project"); });
+    };
+    toWordProjects();
+    // Two taps in one moment: a tab, whose list is on its way back when the new project's page loads, and the other
+    // way round, where the list would reach the new page.
+    for (const char* taps : {"document.getElementById('tab-horizontal').click(); "
+                             "document.getElementById('new-project').click()",
+                             "document.getElementById('new-project').click(); "
+                             "document.getElementById('tab-horizontal').click()"}) {
+        SCOPED_TRACE(taps);
+        Evaluate(QString("(() => { %1; return true; })()").arg(taps));
+        WaitForPage("the new workspace", [&] {
+            return PageHas(".blocklySvg") && View()->IsShown() &&
+                   Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
+        });
+        BackToProjects();
+        toWordProjects();
+    }
+    EXPECT_GE(log.Count("BlockPage.AnswerDropped"), 1);
+}
+
 TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     using ExternalInterface::DisplayFaceImage;
     using ExternalInterface::SayTextWithIntent;

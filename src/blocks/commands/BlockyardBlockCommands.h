@@ -36,18 +36,47 @@ public:
                             float speed_radPerSec, float accel_radPerSec2);
 
 private:
-    using Family = bool (BlockyardBlockCommands::*)(const ScratchRequest&, InProgressScratchBlock&, IRobot&);
-    /// Which family runs each command.
-    static const QHash<QString, Family>& Families();
+    using Handler = void (BlockyardBlockCommands::*)(const ScratchRequest&, InProgressScratchBlock&, IRobot&);
+    /// Which handler runs each command: the one list of the commands that the app carries out.
+    static const QHash<QString, Handler>& Handlers();
 
-    /// Each runs one command of its family.
-    bool HandleFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    bool HandleMotion(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    bool HandleHorizontalMotion(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    bool HandleAnimation(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    bool HandleSound(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    bool HandleLights(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    bool HandleWaiting(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    /// Each carries out its command, or the commands that differ only in a direction or a speed.
+    void Face(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertDrive(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertDriveWheels(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertTurn(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertPath(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertHeadAngle(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertLiftHeight(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertMoveLift(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertStopMotor(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertDockWithCubeById(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void Drive(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void Turn(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void HeadAngle(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void Forklift(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void DockWithCube(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void PlayAnimationOfIndex(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertPlayNamedTriggerAnim(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertPlayNamedAnim(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void Says(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertPlaySoundEffects(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertStopSoundEffects(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertAddNote(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertClearAllNotes(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertPlayAllNotes(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void SetBackpackColor(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VerticalSetBackpackColor(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertSetCubeLightCorner(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertCubeAnimation(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertEnableAnimationTrack(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertEnableWaitForActions(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void VertWaitOrCancelActions(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void WaitUntilSeeFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void WaitUntilSeeHappyFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void WaitUntilSeeSadFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void WaitUntilSeeCube(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    void WaitForCubeTap(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
 
     void Event(const QString& name, const QString& data = {});
     void Count();

@@ -303,6 +303,14 @@ void BlockyardGame::LoadProjectsURL(const QString& tab) {
     LoadURL(kProjectsFilename, {{"projects", tab}});
 }
 
+void BlockyardGame::LeaveUnreadableProject() {
+    OnExitWorkspace();
+    LoadProjectsURL(LastOpenedTab());
+    // Held for the list's page, which runs it once it is ready.
+    EvaluateJS("window.onProjectUnreadable && window.onProjectUnreadable();");
+    RequestUnhideWebView(0);
+}
+
 void BlockyardGame::OpenBlockyardProject(RequestToOpenProjectOnWorkspace request, const QString& projectUUID,
                                          bool isVertical) {
     Lum::Info("Blockyard.OpenBlockyardProject",

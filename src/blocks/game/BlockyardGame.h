@@ -108,6 +108,8 @@ public:
     void HandleGameToGame(const ExternalInterface::GameToGame& message);
     void LoadURL(const QString& file, const std::vector<std::pair<QString, QString>>& parameters = {});
     void LoadProjectsURL(const QString& tab);
+    /// For a project whose body cannot be read: back to the list, which tells the child.
+    void LeaveUnreadableProject();
     void OpenBlockyardProject(RequestToOpenProjectOnWorkspace request, const QString& projectUUID, bool isVertical);
     void UnhideWebView();
     /// The page has put its project on the workspace, or told why it could not.

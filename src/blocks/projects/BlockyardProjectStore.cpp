@@ -293,12 +293,13 @@ BlockyardProject* BlockyardProjectStore::FindUserProjectWithUUID(const QString& 
     const QUuid guid = ParseId(id);
     std::vector<BlockyardProject>& projects = UserProjects();
     const auto found = std::ranges::find(projects, guid, &BlockyardProject::ProjectUUID);
-    if (found == projects.end())
-        return nullptr;
-    // A record whose body never reached its file keeps the only copy: it stays.
-    if (std::optional<QString> body = GetSerializedUserProjectJSON(guid))
-        found->ProjectJSON = std::move(body);
-    return &*found;
+    return found == projects.end() ? nullptr : &*found;
+}
+
+std::optional<QString> BlockyardProjectStore::UserProjectJSON(const BlockyardProject& project) {
+    // A record whose body never reached its file keeps the only copy.
+    std::optional<QString> body = GetSerializedUserProjectJSON(project.ProjectUUID);
+    return body ? body : project.ProjectJSON;
 }
 
 const BlockyardSampleProject* BlockyardProjectStore::FindSampleProject(const QString& id) const {
@@ -325,7 +326,7 @@ std::optional<BlockyardProject> BlockyardProjectStore::FindProjectByUUIDAndCreat
         if (!user)
             return std::nullopt;
         copy.ProjectName = user->ProjectName;
-        copy.ProjectJSON = user->ProjectJSON;
+        copy.ProjectJSON = UserProjectJSON(*user);
         copy.IsVertical = user->IsVertical;
         if (!copy.ProjectJSON)
             copy.ProjectXML = user->ProjectXML;

@@ -64,8 +64,11 @@ public:
     const std::vector<BlockyardSampleProject>& SampleProjects() const { return _sampleProjects; }
     const std::vector<BlockyardFeaturedProject>& FeaturedProjects() const { return _featuredProjects; }
 
-    /// The user's project with its body; none for an id that no project has. Throws BadProjectId.
+    /// The record of the user's project; none for an id that no project has. Throws BadProjectId.
     BlockyardProject* FindUserProjectWithUUID(const QString& id);
+    /// Its body: from its file, or the record's own copy where the file could not be written. The record's copy is
+    /// never filled from the file, for the records are part of the save.
+    std::optional<QString> UserProjectJSON(const BlockyardProject& project);
     const BlockyardSampleProject* FindSampleProject(const QString& id) const;
     const BlockyardFeaturedProject* FindFeaturedProject(const QString& id) const;
     /// A new record copied from a project of that type ("user", "sample" or "featured").

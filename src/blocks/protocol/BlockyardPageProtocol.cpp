@@ -287,10 +287,9 @@ float BlockyardPageProtocol::OpenUserProject() {
                                               project->BaseLumProjectName.value_or(""));
     const QString name = project->ProjectName.value_or(QString());
     const LumData vertical = SessionState::Lum_Format_IsVertical(project->IsVertical);
-    if (project->ProjectJSON) {
-        SessionState::Lum_Event("robot.blockyard.open_json_user_project", QString::number(project->ProjectJSON->size()),
-                                vertical);
-        OpenTumboProjectJSON(id, name, project->VersionNum, *project->ProjectJSON, false);
+    if (const std::optional<QString> body = _game._projects.UserProjectJSON(*project)) {
+        SessionState::Lum_Event("robot.blockyard.open_json_user_project", QString::number(body->size()), vertical);
+        OpenTumboProjectJSON(id, name, project->VersionNum, *body, false);
     } else if (project->ProjectXML) {
         SessionState::Lum_Event("robot.blockyard.open_xml_user_project", QString::number(project->ProjectXML->size()),
                                 vertical);
@@ -362,12 +361,15 @@ void BlockyardPageProtocol::OpenTumboProjectJSON(const QString& projectUUID, con
     JsonValue project;
     try {
         project = JsonValue::Parse(projectJSON.toUtf8());
-    } catch (const JsonError&) {
-        Lum::Error("Blockyard.OpenTumboProjectJSON.BadJSON", "The project body is no JSON: " + projectUUID);
+    } catch (const JsonError& error) {
+        Lum::Error("Blockyard.OpenTumboProjectJSON.BadJSON",
+                   QString("The project body is no JSON that the app reads (%1): %2").arg(error.what(), projectUUID));
+        _game.LeaveUnreadableProject();
         return;
     }
     if (project.IsNull()) {
         Lum::Error("Blockyard.OpenTumboProjectJSON.BadJSON", "The project body is empty: " + projectUUID);
+        _game.LeaveUnreadableProject();
         return;
     }
     Lum::Info("Blockyard.OpenTumboProjectJSON",

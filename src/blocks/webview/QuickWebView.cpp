@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace Quor::Tumbo {
 
@@ -31,13 +32,22 @@ WebEngineView {
         name: "tumboChannel",
         injectionPoint: WebEngineScript.DocumentCreation,
         worldId: WebEngineScript.MainWorld,
-        sourceCode: "window.tumbo = { postMessage: function (text) { console.log('tumbo-page-message:' + text); } };"
+        sourceCode: "(function () {"
+            + " const token = Array.from(crypto.getRandomValues(new Uint32Array(4)), (n) => n.toString(36)).join('');"
+            + " window.tumbo = {"
+            + "  token: token,"
+            + "  postMessage: function (text) { console.log('tumbo-page-message:' + text); },"
+            + "  ready: function () { console.log('tumbo-page-ready:' + token + ' ' + location.href); }"
+            + " };"
+            + "})();"
     }]
     onJavaScriptConsoleMessage: function (level, message, lineNumber, sourceId) {
         if (!host)
             return
         if (message.startsWith("tumbo-page-message:"))
             host.HandlePageMessage(message.substring(19))
+        else if (message.startsWith("tumbo-page-ready:"))
+            host.HandlePageReady(message.substring(17))
         else
             host.HandleConsoleMessage(level, message, lineNumber, sourceId)
     }
@@ -96,6 +106,10 @@ QQuickItem* MakeBrowserView(QQuickItem* owner) {
 
 void HeldPage::HandlePageMessage(const QString& text) {
     _told.push_back([=](QuickWebView& view) { view.HandlePageMessage(text); });
+}
+
+void HeldPage::HandlePageReady(const QString& text) {
+    _told.push_back([=](QuickWebView& view) { view.HandlePageReady(text); });
 }
 
 void HeldPage::HandleConsoleMessage(int level, const QString& message, int line, const QString& source) {
@@ -165,7 +179,7 @@ void QuickWebView::OpenFirstPage(const QUrl& page) {
         spare.told->deleteLater();
 }
 
-void QuickWebView::LoadUrl(const QString& url) {
+void QuickWebView::OpenUrl(const QString& url) {
     SetLoaded(false);
     if (!_view) {
         // Made in the next frame: the frame that asked shows what stands in for the page first.
@@ -181,15 +195,12 @@ void QuickWebView::Update() {
     BlockyardWebView::Update();
 }
 
-void QuickWebView::EvaluateJS(const QString& script) {
-    _heldScripts << script;
-    if (_view && _isLoaded)
-        RunHeldScripts();
-}
-
-void QuickWebView::RunHeldScripts() {
-    for (const QString& script : std::exchange(_heldScripts, {}))
-        QMetaObject::invokeMethod(_view, "runJavaScript", Q_ARG(QString, script));
+void QuickWebView::RunScript(const QString& script, const QString& token) {
+    // The engine runs it in whichever document is there when it arrives, which may be the next one already.
+    if (_view)
+        QMetaObject::invokeMethod(
+            _view, "runJavaScript",
+            Q_ARG(QString, "if (window.tumbo && window.tumbo.token === '" + token + "') {\n" + script + "\n}"));
 }
 
 void QuickWebView::SetShown(bool shown) {
@@ -200,6 +211,17 @@ void QuickWebView::SetShown(bool shown) {
 
 void QuickWebView::HandlePageMessage(const QString& text) {
     Guard([&] { QueuePageMessage(text); });
+}
+
+void QuickWebView::HandlePageReady(const QString& text) {
+    Guard([&] {
+        static const QRegularExpression kReady("^([0-9a-z]{1,64}) (.+)$");
+        const QRegularExpressionMatch match = kReady.match(text);
+        if (match.hasMatch())
+            PageReady(match.captured(2), match.captured(1));
+        else
+            Lum::Error("BlockPage.Ready", "The page said that it was ready in a form that the app does not know");
+    });
 }
 
 void QuickWebView::HandleConsoleMessage(int level, const QString& message, int line, const QString& source) {
@@ -213,8 +235,11 @@ void QuickWebView::HandleLoaded(const QString& url, bool succeeded, const QStrin
             Error(error);
             return;
         }
+        if (!IsCurrentUrl(url)) {
+            Lum::Debug("BlockPage.LoadedLeft", "A page load that has been left has ended");
+            return;
+        }
         SetLoaded(true);
-        RunHeldScripts();
         Loaded(url);
     });
 }

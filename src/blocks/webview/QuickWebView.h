@@ -22,6 +22,7 @@ public:
 
     /// As `QuickWebView`'s.
     Q_INVOKABLE void HandlePageMessage(const QString& text);
+    Q_INVOKABLE void HandlePageReady(const QString& text);
     Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
     Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
 
@@ -37,7 +38,9 @@ private:
 /// The web view of the app: a browser view of the system's web engine, made from its QML import a frame after the
 /// first page is asked for, so that neither start-up nor the tap that opened the activity waits for it; the template
 /// shows what stands in meanwhile. A script injected at each document's creation gives the page
-/// `window.tumbo.postMessage(text)`, from its first script on. What the page reports as an error is logged as one.
+/// `window.tumbo.postMessage(text)`, from its first script on, and `window.tumbo.ready()`, which the page calls once it
+/// has set up what the app calls; each document has a token of its own, and a script of the app's runs only in the
+/// document whose token it carries. What the page reports as an error is logged as one.
 class QuickWebView : public BlockyardWebView {
     Q_OBJECT
     QML_ELEMENT
@@ -48,8 +51,6 @@ class QuickWebView : public BlockyardWebView {
 public:
     using BlockyardWebView::BlockyardWebView;
 
-    void LoadUrl(const QString& url) override;
-    void EvaluateJS(const QString& script) override;
     void SetShown(bool shown) override;
     bool IsShown() const override { return _isShown; }
     bool CanShowPages() const override;
@@ -64,6 +65,8 @@ public:
 
     /// From the view's QML. No exception leaves them: it would unwind through Qt.
     Q_INVOKABLE void HandlePageMessage(const QString& text);
+    /// "<token> <address>"
+    Q_INVOKABLE void HandlePageReady(const QString& text);
     Q_INVOKABLE void HandleConsoleMessage(int level, const QString& message, int line, const QString& source);
     Q_INVOKABLE void HandleLoaded(const QString& url, bool succeeded, const QString& error);
 
@@ -71,15 +74,15 @@ signals:
     void PageLoadedChanged();
 
 protected:
+    void OpenUrl(const QString& url) override;
+    void RunScript(const QString& script, const QString& token) override;
     void Update() override;
 
 private:
     void OpenFirstPage(const QUrl& page);
     void SetLoaded(bool loaded);
-    void RunHeldScripts();
 
     QPointer<QQuickItem> _view;
-    QStringList _heldScripts;
     QString _pendingUrl;
     QString _userAgent;
     bool _isLoaded = false;

@@ -18,7 +18,7 @@ void FeatureGatePane::Start() {
         else
             PlainButton(toggle).SetText(name);
         toggle->setObjectName(name);
-        PlainToggle(toggle).OnChanged({this, [name](bool isOn) { SetFeatureEnabled(name, isOn); }});
+        PlainToggle(toggle).OnChanged({this, [name = name](bool isOn) { SetFeatureEnabled(name, isOn); }});
     }
 }
 

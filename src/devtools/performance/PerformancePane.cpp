@@ -39,7 +39,7 @@ void PerformancePane::Start() {
         {_perfMetricDumpFilesButton, PerfMetricCommandType::DumpFiles},
     };
     for (const auto& [button, command] : commands)
-        PlainButton(button).OnClick({this, [command] { SendCommand(command); }});
+        PlainButton(button).OnClick({this, [command = command] { SendCommand(command); }});
     PlainButton(_showFPSCounterButton).OnClick({this, [this] { OnPerformanceCounterButtonClicked(); }});
     if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::PerfMetricStatus>({this, &PerformancePane::HandlePerfMetricStatus});

@@ -36,7 +36,7 @@ void JsonFields::Others(JsonValue::Object& others) {
     if (IsReading()) {
         others.clear();
         for (const auto& [key, value] : _source->Members()) {
-            if (std::ranges::any_of(_known, [&](const char* known) { return key == QLatin1String(known); }))
+            if (std::ranges::any_of(_known, [&key = key](const char* known) { return key == QLatin1String(known); }))
                 continue;
             if (value.ToText().size() > kLargestUnknownMember)
                 Lum::Warn("Json.Others", "An unknown member " + key + " larger than 1 MiB is left out");
@@ -46,7 +46,8 @@ void JsonFields::Others(JsonValue::Object& others) {
         return;
     }
     for (const auto& [key, value] : others) {
-        if (std::ranges::none_of(_written, [&](const JsonValue::Member& member) { return member.first == key; }))
+        if (std::ranges::none_of(_written,
+                                 [&key = key](const JsonValue::Member& member) { return member.first == key; }))
             _written.emplace_back(key, value);
     }
 }

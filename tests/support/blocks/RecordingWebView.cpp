@@ -3,10 +3,9 @@
 namespace Quor::Tumbo::Testing {
 
 void RecordingWebView::FinishLoading() {
-    _isLoaded = true;
-    scripts << _held;
-    _held.clear();
-    Loaded(urls.isEmpty() ? QString() : urls.back());
+    const QString url = urls.isEmpty() ? QString() : urls.back();
+    PageReady(url, QString("page%1").arg(++_loads));
+    Loaded(url);
 }
 
 } // namespace Quor::Tumbo::Testing

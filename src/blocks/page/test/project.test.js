@@ -38,13 +38,33 @@ const kHostile = {
         c: {opcode: 'math_number', parent: 'b'}}),
 };
 
+/// How many blocks and inputs the editor makes while `fn` runs: its work in laying a project out.
+function editorWork(fn) {
+    let made = 0;
+    const counted = (prototype, name) => {
+        const original = prototype[name];
+        prototype[name] = function (...args) {
+            ++made;
+            return original.apply(this, args);
+        };
+        return () => { prototype[name] = original; };
+    };
+    const restore = [counted(Blockly.Workspace.prototype, 'newBlock'), counted(Blockly.Block.prototype, 'appendInput')];
+    try {
+        fn();
+    } finally {
+        restore.forEach((undo) => undo());
+    }
+    return made;
+}
+
 test('a hostile project is refused at once and leaves the workspace empty', () => {
     for (const [name, hostile] of Object.entries(kHostile)) {
         const workspace = new Blockly.Workspace();
         page.project.load(Blockly, workspace, project(chain('v', 'tumbo_vert_when_green_flag', ['tumbo_vert_turn'])));
-        const started = Date.now();
-        assert.throws(() => page.project.load(Blockly, workspace, hostile), page.project.Unreadable, name);
-        assert.ok(Date.now() - started < 1000, name);
+        const work = editorWork(() =>
+            assert.throws(() => page.project.load(Blockly, workspace, hostile), page.project.Unreadable, name));
+        assert.ok(work < 20, `${name}: the editor made ${work} blocks and inputs`);
         assert.equal(workspace.getAllBlocks(false).length, 0, name);
     }
 });

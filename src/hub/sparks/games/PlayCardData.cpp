@@ -37,7 +37,7 @@ QString CostOf(SparkableThings thing) {
 
 } // namespace
 
-void PlayCardData::Day::Describe(JsonFields& f) {
+void PlayCardDay::Describe(JsonFields& f) {
     f("Day", Day);
     f("Month", Month);
     f("Year", Year);

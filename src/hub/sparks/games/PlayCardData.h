@@ -13,13 +13,16 @@ namespace Quor::Tumbo {
 class JsonFields;
 
 /// One authored card of the games page's second group. Every member may be left out.
+/// A day as a play card's document writes it. It stands outside the card so that it is complete, with its defaults,
+/// where the card holds it.
+struct PlayCardDay {
+    int Day = 0, Month = 0, Year = 0;
+    void Describe(JsonFields& f);
+    Date ToDate() const { return Date(Year, Month, Day); }
+};
+
 struct PlayCardData {
-    /// A day as the document writes it.
-    struct Day {
-        int Day = 0, Month = 0, Year = 0;
-        void Describe(JsonFields& f);
-        Date ToDate() const { return Date(Year, Month, Day); }
-    };
+    using Day = PlayCardDay;
 
     QString IconAssetBundleName;
     QString IconAssetName;

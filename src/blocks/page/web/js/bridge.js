@@ -56,6 +56,13 @@
             this._nextCallback = 1;
         }
 
+        /// Tells the app that the page has set up everything that it calls. The app answers nothing before, and
+        /// keeps its own scripts until then.
+        ready() {
+            if (this._channel.ready)
+                this._channel.ready();
+        }
+
         /// Sends one request, for which no answer comes.
         send(command, members = {}) {
             const request = checkRequest(Object.assign({requestId: this._nextId++, command}, members));

@@ -150,6 +150,10 @@
         toast(t('projects.imported', page.strings.shortened(name)));
     };
 
+    // The project that the child tapped could not be read: the app has come back here rather than open it.
+    window.onProjectUnreadable = () => toast(t('workspace.unreadable'));
+
     document.getElementById('close').addEventListener('click', () => bridge.send('tumboCloseBlockyard'));
+    bridge.ready();
     show(tab);
 })(window.TumboPage);

@@ -343,4 +343,5 @@
     window.Scratch = {vm: {runtime: {startHats: (event, argument) => runner.startHats(event, argument)}}};
     window.TumboPage.workspace = workspace;
     window.TumboPage.runner = runner;
+    bridge.ready();
 })(window.TumboPage);
