@@ -31,6 +31,7 @@ TEST_F(BootJourney, FromTheLogoToTheMainSceneAndAgain) {
 // Where saves cannot be written from the start, the child sees it as soon as there is a screen, and once only until a
 // save has gone through again.
 TEST_F(BootJourney, SavesThatCannotBeWrittenAreToldOncePerRun) {
+    isSwept = false; // no save goes through
     log.AllowError("Exception backing up save file: ");
     for (const char* locale : {"en-US", "de-DE", "fr-FR", "ja-JP"}) {
         SCOPED_TRACE(locale);
