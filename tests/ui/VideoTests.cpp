@@ -119,23 +119,39 @@ TEST_F(Video, WhereNoSoundServerAnswersARealFilePlaysItsPictureSilentFromItsStar
     EXPECT_EQ(log.Count("VideoPlayer.reportError"), 0) << "no attempt with sound failed first";
 }
 
-TEST_F(Video, WithoutAnAudioOutputOnlyTheFilesOwnFailureIsShown) {
+TEST_F(Video, AStreamThatFailsOnABusyMachineGoesOnFromItsFrameAndOnlyFailuresWithoutProgressAreShown) {
     ShowTumboVideo* screen =
         OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
     int requests = 0;
+    QList<int> plays;
     QObject::connect(player, &VideoPlayer::prepareRequested, &owner, [&] { ++requests; });
+    QObject::connect(player, &VideoPlayer::playRequested, &owner, [&](int from) { plays << from; });
     player->reportAudioOutputs(1);
     player->reportAudioOutputs(0); // the only one is unplugged
     screen->PlayVideo("videos/hello.webm", kSubtitles);
     EXPECT_FALSE(player->Audible());
     player->reportPrepared();
+    player->reportFrame({}, 1.25f);
+    player->reportError("Internal data stream error");
+    Step(2);
+    EXPECT_EQ(requests, 2);
+    EXPECT_FALSE(Offers("continue_button"));
+    player->reportPrepared();
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_THAT(plays, ElementsAre(0, 1250)) << "it goes on from the frame shown";
+
+    for (int attempt = 2; attempt < VideoPlayer::kMostAttemptsWithoutProgress; ++attempt) {
+        player->reportError("Internal data stream error");
+        player->reportPrepared();
+    }
+    EXPECT_FALSE(Offers("continue_button"));
     player->reportError("Internal data stream error");
     Step(2);
     EXPECT_TRUE(Offers("continue_button"));
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(requests, VideoPlayer::kMostAttemptsWithoutProgress);
 }
 
-TEST_F(Video, OneThatFailsWithItsSoundPlaysSilentAndOnlyASecondFailureIsShown) {
+TEST_F(Video, OneThatFailsWithItsSoundBeforeItPlaysIsOpenedSilent) {
     ShowTumboVideo* screen =
         OpenScreen("videoPlayerPrefab: '" + TemplateFrom("VideoPlayer {}").File().toString() + "'");
     QStringList requests;
@@ -144,20 +160,14 @@ TEST_F(Video, OneThatFailsWithItsSoundPlaysSilentAndOnlyASecondFailureIsShown) {
     player->reportAudioOutputs(1);
     EXPECT_TRUE(player->Audible());
     screen->PlayVideo("videos/hello.webm", kSubtitles);
-    player->reportPrepared();
-    player->Play();
     player->reportError("Internal data stream error");
     Step(2);
     EXPECT_FALSE(player->Audible());
     EXPECT_THAT(requests, ElementsAre("hello.webm", "hello.webm"));
     EXPECT_FALSE(Offers("continue_button"));
     player->reportPrepared();
-    EXPECT_TRUE(player->IsPlaying());
-
-    player->reportError("Internal data stream error");
     Step(2);
-    EXPECT_TRUE(Offers("continue_button"));
-    EXPECT_EQ(requests.size(), 2);
+    EXPECT_TRUE(player->IsPlaying());
 }
 
 TEST_F(Video, OneThatCannotBePlayedCanBeLeft) {

@@ -10,7 +10,11 @@ VideoPlayer {
         media.source = "" // the same file is opened anew only after another
         media.source = file
     }
-    onPlayRequested: media.play()
+    onPlayRequested: fromMilliseconds => {
+        if (fromMilliseconds > 0)
+            media.position = fromMilliseconds
+        media.play()
+    }
     onStopRequested: media.stop()
 
     // A sink that cannot reach a sound server may fail or end the playback, so none is made where there is no output.

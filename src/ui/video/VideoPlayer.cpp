@@ -14,6 +14,9 @@ void VideoPlayer::Prepare(const QString& path) {
     Stop();
     _state = State::Preparing;
     _time = 0;
+    _resumeAt = 0;
+    _wasPrepared = _isResuming = false;
+    _attemptsWithoutProgress = 0;
     _texture.SetImage({});
     if (QFileInfo(path).isFile()) {
         _file = QUrl::fromLocalFile(path);
@@ -28,7 +31,7 @@ void VideoPlayer::Play() {
     if (_state != State::Prepared)
         return;
     _state = State::Playing;
-    emit playRequested();
+    emit playRequested(int(_resumeAt * 1000));
 }
 
 void VideoPlayer::Stop() {
@@ -45,12 +48,18 @@ void VideoPlayer::reportPrepared() {
     if (_state != State::Preparing)
         return;
     _state = State::Prepared;
-    Guard(PrepareCompleted);
+    _wasPrepared = true;
+    if (std::exchange(_isResuming, false))
+        Play(); // the screen already shows the video
+    else
+        Guard(PrepareCompleted);
 }
 
 void VideoPlayer::reportFrame(const QImage& frame, float seconds) {
     if (_state != State::Playing)
         return;
+    if (seconds > _resumeAt)
+        _attemptsWithoutProgress = 0;
     _time = seconds;
     _texture.SetImage(frame);
 }
@@ -69,14 +78,23 @@ void VideoPlayer::reportError(const QString& reason) {
         Lum::Info("VideoPlayer.reportError", Format("Playing \"{0}\" without sound: {1}", _file.fileName(), reason));
         _soundFailed = true;
         emit audibleChanged();
-        emit stopRequested();
-        _state = State::Preparing;
-        _time = 0;
-        emit prepareRequested(_file);
-        return;
+        return Resume();
+    }
+    if (_wasPrepared && ++_attemptsWithoutProgress < kMostAttemptsWithoutProgress) {
+        Lum::Info("VideoPlayer.reportError",
+                  Format("Opening \"{0}\" again at {1} s: {2}", _file.fileName(), _time, reason));
+        return Resume();
     }
     _state = State::Stopped;
     Guard([&] { ErrorReceived(reason); });
+}
+
+void VideoPlayer::Resume() {
+    emit stopRequested();
+    _isResuming = _state == State::Playing;
+    _resumeAt = _isResuming ? _time : 0;
+    _state = State::Preparing;
+    emit prepareRequested(_file);
 }
 
 void VideoPlayer::reportAudioOutputs(int count) {

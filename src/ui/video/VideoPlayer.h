@@ -22,8 +22,7 @@ public:
 
     bool IsPlaying() const { return _state == State::Playing; }
     /// Whether the sound goes out. Where the machine has no audio output, a video plays silent from its start; a file
-    /// that fails with its sound is opened again without, since the picture may still play; a second failure is the
-    /// file's own.
+    /// that fails with its sound is opened again without, since the picture may still play.
     bool Audible() const { return _hasAudioOutput && !_soundFailed; }
     /// The seconds from the video's start to the frame that is shown.
     float PlaybackTime() const { return _time; }
@@ -41,9 +40,15 @@ public:
     /// How many audio outputs the machine has, at once and whenever it changes.
     Q_INVOKABLE void reportAudioOutputs(int count);
 
+    /// A file that was prepared once is sound, so a stream that fails later failed on a busy machine (its decoders or
+    /// its sinks fell behind): it is opened again and goes on from the frame shown. Only so many attempts in a row that
+    /// show no new frame are made before the failure is the file's own.
+    static constexpr int kMostAttemptsWithoutProgress = 4;
+
 signals:
     void prepareRequested(const QUrl& file);
-    void playRequested();
+    /// Plays from that millisecond of the file.
+    void playRequested(int fromMilliseconds);
     void stopRequested();
     void volumeChanged();
     void audibleChanged();
@@ -51,10 +56,17 @@ signals:
 private:
     enum class State { Stopped, Preparing, Prepared, Playing };
 
+    /// Opens the file again, to go on from the frame shown.
+    void Resume();
+
     State _state = State::Stopped;
     QUrl _file;
     bool _hasAudioOutput = false; // until the template has counted the outputs, so that no sink is made in vain
     bool _soundFailed = false;
+    bool _wasPrepared = false; // since the last `Prepare`
+    bool _isResuming = false;
+    int _attemptsWithoutProgress = 0;
+    float _resumeAt = 0;
     float _volume = 1;
     float _time = 0;
     Texture _texture{0, 0, QImage::Format_RGB32};

@@ -185,11 +185,18 @@ Task Moves::PutOnTop(int64_t objectId) {
 }
 
 Task Moves::Roll(int64_t objectId) {
+    constexpr float kTippingSeconds = 0.8f;
     return WithItem(objectId, [=, this](Item& cube) {
-        const auto roll = [this, &cube] {
-            _cubes.Turn(cube, cube.upAxis == UpAxis::ZPositive ? UpAxis::XPositive : UpAxis::ZPositive);
+        const Task tip = [this, &cube, done = -1.0f](float seconds) mutable -> std::optional<ActionResult> {
+            if (done < 0) {
+                _cubes.BeginRoll(cube, _body.Pose().angle);
+                done = 0;
+            }
+            done = std::min(1.0f, done + seconds / kTippingSeconds);
+            _cubes.Roll(cube, done);
+            return done == 1 ? std::optional(ActionResult::SUCCESS) : std::nullopt;
         };
-        return Handling({LiftTo(kHighestLift), Approach(objectId), LiftTo(kLowestLift), Do(roll)});
+        return Handling({LiftTo(kHighestLift), Approach(objectId), LiftTo(kLowestLift), tip});
     });
 }
 
