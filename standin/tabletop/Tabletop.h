@@ -81,7 +81,8 @@ public:
     Q_INVOKABLE void toggleCharger();
     /// Does with the hand what the running trick waits for.
     Q_INVOKABLE void makeGesture() { _engine->MakeGesture(_world.awaitedGesture); }
-    Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() ? 0 : 1); }
+    /// Beside two faces, shows the one alone.
+    Q_INVOKABLE void toggleFace() { _engine->ShowFace(IsFaceShown() && !AreSeveralFacesShown() ? 0 : 1); }
     /// A stranger stands beside the first person.
     Q_INVOKABLE void toggleSeveralFaces() { _engine->ShowFace(AreSeveralFacesShown() ? 0 : 1, 1); }
     Q_INVOKABLE void dropWifi() { _engine->DropLink(); }

@@ -415,6 +415,7 @@ TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
             shoot("name");
             Tap("enter_name_done");
             shoot("scanning");
+            EXPECT_TRUE(Screen::Shows("Mia:")) << "the name, followed by its colon";
             engine.ShowFace(1, 1);
             ASSERT_TRUE(WaitUntil([this] { return Shelf<FaceMultipleFacesErrorShelfContent>() != nullptr; }, 10));
             shoot("several-faces");

@@ -74,7 +74,7 @@ TEST_F(Feeding, OnlyAMealForAFullRobotCanOverfeedAndTheEngineHearsOfItAfterTheCl
         std::size_t raised = 0;
         modal->TumboOverfed += {&owner, [&] { ++raised; }};
         Feed();
-        EXPECT_TRUE(modal->ShowsFull());
+        EXPECT_TRUE(WaitUntil([&] { return modal->ShowsFull(); }, 5)) << "once the meter shows it";
         Wait(0.5);
         EXPECT_FALSE(modal->property("shakeProgressBarBG").value<QQuickItem*>()->isVisible()) << "no empty bar";
         Tap("done_button");

@@ -92,8 +92,7 @@ TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCou
     Wait(1);
     CheckedScreenshot("challenge-running");
 
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
+    Tap("open_quit_game_confirm_view_button"); // with nothing typed, nothing asks
     WaitForHubScreen();
     EXPECT_EQ(Game(), nullptr);
     EXPECT_EQ(GameBundleReferences(), 0);
@@ -106,8 +105,7 @@ TEST_F(ChallengeLife, ClosingAtOnceDuringTheCloseAnimationStillUnloadsOnceAndCou
     StartSayText();
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
     QPointer<SharedMinigameView> view = qobject_cast<SharedMinigameView*>(Ui().CurrentView());
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
+    Tap("open_quit_game_confirm_view_button"); // with nothing typed, nothing asks
     ASSERT_TRUE(WaitUntil([&] { return view && view->CurrentDialogState() == DialogState::IsClosing; }));
     EXPECT_TRUE(NeedsHub_2018::Instance()->CloseChallengeImmediately());
     NeedsHub_2018::Instance()->StartLoadNeedsHubView(true, NeedId::Count);

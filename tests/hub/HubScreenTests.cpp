@@ -79,7 +79,8 @@ TEST_F(HubScreenTest, HoldsInEveryShapeAndLanguage) {
     }
 }
 
-TEST_F(HubScreenTest, EveryCardTitleStandsInCapitalsInEveryLanguage) {
+// Japanese has no capitals.
+TEST_F(HubScreenTest, NoCardTitleStandsInCapitalsInAnyLanguage) {
     for (const QString& locale : kLocales) {
         Restart(locale);
         OpenHub();
@@ -88,7 +89,8 @@ TEST_F(HubScreenTest, EveryCardTitleStandsInCapitalsInEveryLanguage) {
         for (const QQuickItem* card : cards->childItems()) {
             const auto* title = card->property("tile").value<QObject*>()->property("titleLabel").value<TumboText*>();
             EXPECT_FALSE(title->DisplayText().isEmpty());
-            EXPECT_EQ(title->DisplayText(), Culture::Current().ToUpper(title->DisplayText())) << locale.toStdString();
+            const QString& text = title->DisplayText();
+            EXPECT_TRUE(locale == "ja-JP" || text != Culture::Current().ToUpper(text)) << text.toStdString();
         }
     }
 }
@@ -339,7 +341,7 @@ TEST_F(HubScreenTest, AnActivityCardStartsItsChallengeWhenTheRobotIsReady) {
     UseCarousel(R"({"CardData": [{"PrefabName": "ExplorerCard"}, {"PrefabName": "GamesCard", "ButtonType": "Games"},
                                  {"PrefabName": "TricksCard", "ButtonType": "Tricks"}]})");
     OpenHub();
-    EXPECT_TRUE(Screen::Shows("EXPLORER"));
+    EXPECT_TRUE(Screen::Shows("Explorer"));
     CheckedScreenshot("hub-activity-card");
     const QString card = "large_start_activity_buttonunlockable.Explorer.Title";
 

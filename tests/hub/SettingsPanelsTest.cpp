@@ -161,6 +161,23 @@ TEST_F(SettingsPanels, WriteVersionsShortAndPlain) {
     for (const char* text : {"00001A2B", "1.5a (5)", "Unknown", "0123456789abcde…", "#7.1"})
         EXPECT_TRUE(Screen::Texts().contains(text)) << text;
 
+    // A parent copies each whole id for support.
+    const auto copied = [this] {
+        std::vector<std::string> texts;
+        for (const Standin::LogEntry& entry : engine.Log())
+            if (entry.name == "engine.clipboard")
+                texts.push_back(entry.value);
+        return texts;
+    };
+    Screen::ScrollToSetting("support_button");
+    Tap(FindByName("version_row_appRun", Ui().CurrentModal()));
+    Tap(FindByName("version_row_deviceId", Ui().CurrentModal()));
+    Step(2);
+    EXPECT_THAT(copied(), ElementsAre(::testing::SizeIs(36), "0123456789abcdefghij"))
+        << "the run's id, then the device's";
+    EXPECT_TRUE(Screen::Shows("#settings.versionPanel.copied"));
+    CheckedScreenshot("settings-versions-copied");
+
     for (const auto& [version, text] :
          {std::pair{2, "1.0p (2)"}, {3, "1.0 (3)"}, {6, "1.5c (6)"}, {7, "0 (7)"}, {-1, "0 (-1)"}})
         EXPECT_EQ(SettingsVersionsPanel::BodyHWVersionToString(version), text);
@@ -216,6 +233,18 @@ TEST_F(SettingsPanels, TakeTheirPopUpsWithThem) {
         CloseSettings();
         EXPECT_EQ(TopModalName(), "") << button;
     }
+}
+
+// A parent's page is in the parent's language, though a licence keeps the words that it was given in.
+TEST_F(SettingsPanels, TheAcknowledgementsOpenInTheReadersLanguage) {
+    Restart("de-DE");
+    OpenSettings();
+    TapSetting("acknowledgements_link");
+    Step();
+    EXPECT_TRUE(Screen::Shows("Die Bildschirme dieser App sind mit den Qt-Bibliotheken gebaut."))
+        << Screen::Texts().join('\n').left(600).toStdString();
+    EXPECT_FALSE(Screen::Shows("The screens of this app")) << Screen::Texts().join('\n').left(600).toStdString();
+    EXPECT_TRUE(Screen::Shows("GNU LESSER GENERAL PUBLIC LICENSE"));
 }
 
 struct Look {

@@ -160,6 +160,23 @@ TEST_F(Sparks, TheLevelFileIsReadPastItsHeaderAndAFaultyOneGivesNoLevels) {
     EXPECT_TRUE(TrickUnlockLevels::Parse(header + "{ not json").empty());
 }
 
+TEST_F(Sparks, TheTutorialsPageHoldsBackTheTricksThatTheRobotKnowsUnderTheirOwnNames) {
+    DataPersistenceManager::Instance().Profile().OnboardingStages[OnboardingPhases::Trick_2018] = 0;
+    OpenHub(); // which the tutorial leaves for its tricks page
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<TricksView*>(Ui().CurrentView()); }));
+    auto* view = qobject_cast<TricksView*>(Ui().CurrentView());
+    ASSERT_TRUE(OnboardingProgress::Instance().IsOnboardingRequired(OnboardingPhases::Trick_2018));
+    int known = 0;
+    for (const SparkCell* cell : view->Cells()) {
+        const UnlockableInfo& info = *cell->UnlockInfo();
+        const bool isKnown = UnlockablesManager::Instance()->IsUnlocked(info.Id.Value());
+        known += isKnown;
+        EXPECT_EQ(cell->Asset()->TrickTitleText->Key(), isKnown ? info.TitleKey : "unlockable.ComingSoon.Title")
+            << info.LumName().toStdString();
+    }
+    EXPECT_GE(known, 2) << "lifting and rolling a cube are known from the start";
+}
+
 TEST_F(Sparks, ALockedTrickOnlySaysThatItIsComing) {
     OpenHub();
     TricksView* view = OpenPage<TricksView>("open_tricks_button");
@@ -238,6 +255,11 @@ TEST_F(Sparks, TheSongListPutsTheKnownSongsFirstAndASleepWithoutASongResumesNoth
     Tap("spark_specific_trick_button");
     EXPECT_EQ(SparkCount(), 7);
     ASSERT_TRUE(WaitUntil([] { return Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"); }));
+    // A song cut short says no more that it plays.
+    Deliver(BehaviorTransition(BehaviorID::Singing_Camptown, BehaviorID::Wait, BehaviorClass::Singing,
+                               ExecutableBehaviorType::Count, BehaviorClass::Wait, ExecutableBehaviorType::Count, ""));
+    Wait(0.1);
+    EXPECT_FALSE(Screen::Shows("#unlockable.TumboSings.ButtonPromptTitle.InProgress"));
     ASSERT_TRUE(WaitUntil([] { return HubScreen() != nullptr; }, 20)) << "the song is over";
     EXPECT_EQ(SparkCount(), 7);
 }

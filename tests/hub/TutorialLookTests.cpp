@@ -2,6 +2,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "hub/care/NeedsMetersWidget.h"
 #include "hub/onboarding/OnboardingManager.h"
+#include "hub/sparks/tricks/TricksView.h"
 #include "messages/shared/ObjectEnums.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
@@ -136,8 +137,8 @@ protected:
     }
     static const QQuickItem* Meter(NeedId need) { return HubScreen()->MetersWidget()->Meter(need); }
 
-    /// Once the balloon's continue button has come: the caret touches the target, neither the balloon nor its button
-    /// covers an arrow that shows, and the button covers no meter.
+    /// Once the balloon's continue button has come: the caret touches the target, which the balloon leaves in sight,
+    /// neither the balloon nor its button covers an arrow that shows, and the button lies on the balloon alone.
     void ReadPointingAt(const QString& button, const QString& name, const QQuickItem* target) {
         ASSERT_TRUE(WaitUntil([&] { return Screen::WhyUntappable(button).isEmpty(); }, 10)) << name.toStdString();
         Wait(0.6);
@@ -149,6 +150,13 @@ protected:
         const QRectF caret = InCanvas(FindByName("balloon_caret", *shown));
         EXPECT_TRUE(InCanvas(target).adjusted(-16, -16, 16, 16).intersects(caret))
             << name.toStdString() << ": the caret is not at " << qPrintable(target->objectName());
+        // The caret's border may touch it.
+        EXPECT_FALSE(bubble.intersects(InCanvas(target).adjusted(4, 4, -4, -4)))
+            << name.toStdString() << " covers what it points at";
+        // One beside its point stands in the meters' row, and its button below that row, between the arrows.
+        const bool isBeside = (*shown)->Caret() == OnboardingBalloon::CaretEdge::Right;
+        EXPECT_TRUE(isBeside || bubble.contains(continueButton))
+            << name.toStdString() << "'s button lies outside the balloon, over what is beneath";
         for (const QQuickItem* item : FindAllInChildren<QQuickItem>(Canvas())) {
             const bool isShownArrow = item->objectName() == "walkthrough_arrow" && item->parentItem()->isVisible();
             EXPECT_FALSE(isShownArrow && Overlaps(item, bubble)) << name.toStdString() << " covers an arrow";
@@ -156,7 +164,8 @@ protected:
                 << name.toStdString() << "'s button covers an arrow";
         }
         for (const NeedId need : {NeedId::Repair, NeedId::Energy, NeedId::Play})
-            EXPECT_FALSE(InCanvas(Meter(need)).intersects(continueButton)) << name.toStdString() << "'s button";
+            EXPECT_FALSE(HubScreen() && InCanvas(Meter(need)).intersects(continueButton))
+                << name.toStdString() << "'s button";
         CheckedScreenshot("tutorial-balloon-" + name + '-' + GetParam().shape);
         Tap(button);
         Wait(0.5);
@@ -181,12 +190,25 @@ TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
     ReadPointingAt("Onboarding.FeedRepair_2018", "feed-repair", Meter(NeedId::Energy));
 }
 
+TEST_P(TutorialBalloons, TheTricksPagesPointsAtTheTrickAndLeavesItsNameAndPriceInSight) {
+    PhoneScreen::Get().Resize(GetParam().size);
+    for (const OnboardingPhases done : {InitialSetup, MeetTumbo, PlayMeter_2018})
+        Profile().OnboardingStages[done] = 99;
+    Connect();
+    LoadHub(); // which the tutorial leaves for its tricks page
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<TricksView*>(Ui().CurrentView()); }, 10));
+    const auto* view = qobject_cast<TricksView*>(Ui().CurrentView());
+    ReadPointingAt("Onboarding.Trick_2018", "trick", view->OnboardingTrickCardTransform());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBalloons,
                          ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "16x9", {1280, 720}},
                                            Look{"en-US", "iPhoneX", {1624, 750}}, Look{"en-US", "20x9", {1600, 720}},
-                                           // the longest words of the balloons and their buttons
-                                           Look{"fr-FR", "4x3", {1024, 768}}, Look{"de-DE", "16x9", {1280, 720}},
-                                           Look{"fr-FR", "20x9", {1600, 720}}, Look{"ja-JP", "20x9", {1600, 720}}),
+                                           Look{"de-DE", "4x3", {1024, 768}}, Look{"de-DE", "16x9", {1280, 720}},
+                                           Look{"de-DE", "20x9", {1600, 720}}, Look{"fr-FR", "4x3", {1024, 768}},
+                                           Look{"fr-FR", "16x9", {1280, 720}}, Look{"fr-FR", "20x9", {1600, 720}},
+                                           Look{"ja-JP", "4x3", {1024, 768}}, Look{"ja-JP", "16x9", {1280, 720}},
+                                           Look{"ja-JP", "20x9", {1600, 720}}),
                          LookName);
 
 } // namespace

@@ -9,7 +9,10 @@
 #include "platform/text/LumUtil.h"
 #include "support/games/TestChallenges.h"
 #include "support/hub/HubTest.h"
+#include "ui/text/TumboText.h"
 #include "ui/walkthrough/OnboardingScriptedStageAsset.h"
+
+#include <set>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -106,6 +109,32 @@ TEST_F(TutorialStage, TheChargeCountsOnlyTimeOnTheChargerAndASkipEndsTheCountdow
     Tutorial().SkipPressed();
     Wait(0.2);
     EXPECT_EQ(Progress().GetCurrStageInPhase(InitialSetup), 1);
+}
+
+/// In German, whose tips take one line or two.
+class GermanTutorialStage : public TutorialStage {
+protected:
+    QString Locale() const override { return "de-DE"; }
+};
+
+TEST_F(GermanTutorialStage, TheChargeCardsTitleStaysInPlaceAsTheTipsTakeTurns) {
+    Connect();
+    Tutorial().FirstTime = true;
+    LoadHub();
+    WaitForHubScreen();
+    const auto titleY = [] {
+        for (const TumboText* text : FindAllInChildren<TumboText>(PhoneScreen::Get().Canvas()))
+            if (text->Key() == "onboarding.TumboNeedsCharge.title" && text->isVisible())
+                return std::lround(text->mapToScene({0, 0}).y());
+        return -1L;
+    };
+    std::set<long> places;
+    for (int tip = 0; tip < 4; ++tip) {
+        Wait(15);
+        places.insert(titleY());
+    }
+    EXPECT_EQ(places.size(), 1u);
+    EXPECT_FALSE(places.contains(-1));
 }
 
 TEST_F(TutorialStage, ARobotThatKnowsTheTutorialAndTakesItAgainStartsFromFreshNeeds) {

@@ -1,8 +1,11 @@
 #include "data/needs/NeedsStateManager.h"
+#include "hub/care/NeedsMetersWidget.h"
+#include "hub/care/feeding/NeedsEnergyModal.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/commands/NeedsCommands.h"
 #include "support/app/Journey.h"
 #include "support/hub/RepairScreen.h"
+#include "ui/meters/NeedsMeter.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -52,6 +55,7 @@ TEST_F(CareJourney, ARepairWithOneMistakeUnlocksTheCards) {
     MakeCritical(NeedId::Repair);
     Tap("repair_need_meter_button");
     WaitForText("#care.repair.pickPart");
+    EXPECT_FALSE(Screen::Shows("#hub.button.feed")) << "the hub's care buttons wait beneath the repair";
     Tap("repair_lift_button0");
 
     WaitForTuneUp(TuneUp::ENTER_SYMBOLS);
@@ -67,6 +71,7 @@ TEST_F(CareJourney, ARepairWithOneMistakeUnlocksTheCards) {
     EXPECT_EQ(log.Count("activity.repair.pattern_mismatched"), 1);
     Tap("default_close_view_button");
     WaitFor("unlocked cards", AreCardsOpen);
+    EXPECT_TRUE(Screen::Shows("#hub.button.feed"));
 }
 
 TEST_F(CareJourney, ShakenCubesFeedTheRobotUntilItHasTheHiccups) {
@@ -77,7 +82,12 @@ TEST_F(CareJourney, ShakenCubesFeedTheRobotUntilItHasTheHiccups) {
     const float before = Need(NeedId::Energy).Value;
     ServeMeal();
     EXPECT_GT(Need(NeedId::Energy).Value, before);
-    ServeMeal();
+    auto* modal = qobject_cast<NeedsEnergyModal*>(Ui().CurrentModal());
+    ASSERT_NE(modal, nullptr);
+    engine.ShakeCube(1);
+    WaitFor("the words that it is full", [&] { return modal->ShowsFull(); });
+    const NeedsMeter* meter = FindInChildren<NeedsMetersWidget>(modal)->Meter(NeedId::Energy);
+    EXPECT_GE(meter->CurrentValue(), Need(NeedId::Energy).Value - 0.02f) << "the meter shows full with the words";
     WaitForText("#care.feed.full.title");
 
     for (int meal = 0; meal < 40 && TopModalName() == "needs_energy_modal"; ++meal)

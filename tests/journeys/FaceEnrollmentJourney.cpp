@@ -28,6 +28,11 @@ protected:
         Tap(item);
     }
 
+    static QString TabletopLabel(const QString& name) {
+        const QQuickItem* item = FindByName("tabletop_" + name, PhoneScreen::Get().Window()->contentItem());
+        return item ? item->property("text").toString() : QString();
+    }
+
     /// The face card lies left of the tricks, where the carousel starts.
     void OpenFaceCard() {
         const QString card = "large_start_activity_buttonunlockable.MeetTumbo.Title";
@@ -59,6 +64,8 @@ TEST_F(FaceEnrollmentJourney, AChildTeachesTheRobotAFaceThroughTwoFacesAtOnceThe
     // A friend stands beside her: the robot cannot tell whom to learn.
     TapOnTabletop("faces");
     WaitForText("#faceEnrollment.multipleFaces.title");
+    EXPECT_EQ(TabletopLabel("face"), "#tabletop.showFace") << "two faces offer one alone";
+    EXPECT_EQ(TabletopLabel("faces"), "#tabletop.hideFaces");
     Wait(1);
     Screenshot("faces-journey-several");
     TapOnTabletop("faces");
@@ -94,9 +101,9 @@ TEST_F(FaceEnrollmentJourney, NobodyLooksAtTheRobotWhichSaysSoAndTheChildGoesBac
     Screenshot("faces-journey-no-face");
     Tap("cancel_button");
     WaitFor("the list", [] { return List() != nullptr; });
-    Tap("open_quit_game_confirm_view_button");
-    Tap("confirm_button");
+    Tap("open_quit_game_confirm_view_button"); // nothing runs on the list, so nothing asks
     WaitForHub();
+    EXPECT_FALSE(Screen::Shows("#minigame.quitView.title.activity"));
     EXPECT_TRUE(HidQuitButtonInOrder());
 }
 

@@ -11,6 +11,8 @@ protected:
     void TapSayTextCard() {
         const QString card = "large_start_activity_buttonunlockable.TumboSays.Title";
         SwipeUntilTappable(card, {{1100, 700}, {800, 700}}, 6);
+        Wait(1);
+        Screenshot("say-text-card");
         Tap(card);
     }
     static int Sparks() { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); }
@@ -36,6 +38,24 @@ TEST_F(SayTextJourney, AChildTypesASentencePaysForItAndTheRobotSaysIt) {
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
     WaitForHub();
+}
+
+TEST_F(SayTextJourney, TheCrossAsksOnlyWhileASentenceIsTyped) {
+    ConnectToHub();
+    TapSayTextCard();
+    WaitForButton("open_quit_game_confirm_view_button", 60);
+    WaitFor("the sentence's field", [] { return FindInChildren<InputField>(Scene::Root()) != nullptr; });
+    Tap(FindInChildren<InputField>(Scene::Root()));
+    Type("hi");
+    Tap("open_quit_game_confirm_view_button");
+    WaitForText("#minigame.quitView.title.activity");
+    Screenshot("say-text-journey-quit");
+    Tap("cancel_button");
+
+    FindInChildren<InputField>(Scene::Root())->SetText({});
+    Tap("open_quit_game_confirm_view_button");
+    WaitForHub();
+    EXPECT_FALSE(Screen::Shows("#minigame.quitView.title.activity"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/localization/Localization.h"
+#include "hub/settings/SettingsModal.h"
 #include "messages/commands/ModeCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "messages/commands/StorageCommands.h"
@@ -87,6 +88,13 @@ TEST_F(SettingsJourney, CubesAreIdentifiedAndReconnected) {
 
     Tap("cube_help_button");
     WaitForText("#cubeHelp.pullTab");
+    Wait(1);
+    Screenshot("settings-cube-help");
+    const SettingsModal* settings = FindInChildren<SettingsModal>(Scene::Root());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->IsCovered()) << "the help lies over the settings, not over the hub";
+    Ui().CurrentModal()->HandleUserClose();
+    WaitForButton("auto_connect_button");
 }
 
 TEST_F(SettingsJourney, ASwipeLeadsToTheBatteriesAndToSleep) {

@@ -150,6 +150,30 @@ TEST_F(Wheels, PickersSpeakThePlayersLanguage) {
     CheckedScreenshot("widgets-pickers");
 }
 
+TEST_F(Wheels, AJapaneseDateRunsYearMonthDayEachWithItsSign) {
+    Restart("ja-JP");
+    auto* picker = Open<WheelDatePicker>(TemplateFrom("DateWheels { x: 200; y: 300; maxYear: 2031 }"));
+    picker->SetDate(DateTime(2016, 2, 29));
+    Step();
+    const auto left = [&](const char* wheel) { return Part<EndlessWheel>(picker, wheel)->mapToScene({}).x(); };
+    EXPECT_LT(left("year"), left("month"));
+    EXPECT_LT(left("month"), left("day"));
+    // The wheels offer the bare numbers; each sign stands after its wheel.
+    for (const char* shown : {"2016", "2月", "29", "年", "日"})
+        EXPECT_TRUE(Screen::Shows(shown)) << shown;
+    const auto signAt = [&](const char* sign) {
+        const auto items = picker->findChildren<QQuickItem*>();
+        const auto found =
+            std::ranges::find_if(items, [&](QQuickItem* item) { return item->property("text").toString() == sign; });
+        return found == items.end() ? -1.0 : (*found)->mapToScene({}).x();
+    };
+    EXPECT_LT(left("year"), signAt("年"));
+    EXPECT_LT(signAt("年"), left("month"));
+    EXPECT_LT(left("day"), signAt("日"));
+    EXPECT_EQ(picker->date().ToString("yyyy-MM-dd"), "2016-02-29");
+    CheckedScreenshot("widgets-date-ja-JP");
+}
+
 class Slides : public WidgetTest {
 protected:
     SwipeSlides* SlideShow(int count, const QString& settings = {}) {

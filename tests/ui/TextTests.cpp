@@ -1,6 +1,7 @@
 #include "platform/text/Culture.h"
 #include "support/ui/UiTest.h"
 #include "ui/inputs/ScrollRect.h"
+#include "ui/text/Phrases.h"
 #include "ui/text/QuorInfiniteScrollView.h"
 #include "ui/text/QuorTextLegacy.h"
 #include "ui/text/TumboInputFilter.h"
@@ -134,6 +135,40 @@ TEST_F(Texts, AWordTooLongForItsLabelBreaksOnlyWhereAHyphenMayStand) {
     Culture::SetCurrent(Culture("en-US"));
 }
 
+// Children's Japanese breaks only at the spaces between its phrases, and a phrase wider than the line is drawn smaller
+// rather than split.
+TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
+    Show(R"(TumboText { objectName: "label"; fontSize: 40; minimumFontSize: 40 })");
+    auto* label = Named<TumboText>("label");
+    const struct {
+        QString text;
+        qreal width;
+    } kCases[] = {
+        {"あそびメーター。 どれだけ あそんだか わかるよ。", 260},
+        {"Tumboと たのしんでね！", 200},
+        {"きょろきょろしているよ。", 200}, // one phrase, wider than the line
+    };
+    for (const auto& [text, width] : kCases) {
+        label->SetPlainText(text);
+        label->setSize({width, 400});
+        Step();
+        const QStringList lines = LinesOf(label);
+        for (const QString& line : lines.mid(0, lines.size() - 1))
+            EXPECT_TRUE(line.endsWith(u' ')) << line.toStdString() << " of " << text.toStdString();
+        const QString drawn = lines.join("").remove(QChar(0x2060));
+        EXPECT_EQ(drawn.count(u' '), text.count(u' ')) << "each phrase is on one line: " << text.toStdString();
+        EXPECT_EQ(label->DisplayText(), text);
+    }
+    EXPECT_EQ(LinesOf(label).size(), 1);
+    EXPECT_LT(label->DrawnFontSize(), 40);
+    EXPECT_THAT(Screen::TextFaults(), IsEmpty());
+    // Tags stay whole, and a phrase is joined across them.
+    EXPECT_EQ(Phrases::Joined("<b>ゆい</b>の かお"), QString("<b>ゆ\u2060い</b>\u2060の か\u2060お"));
+    EXPECT_EQ(Phrases::Joined("Hi Mia!"), "Hi Mia!");
+    EXPECT_EQ(Phrases::Joined("« Salut Yuki ! »"), "«\u00a0Salut Yuki\u00a0!\u00a0»")
+        << "as a child typed it in French";
+}
+
 TEST_F(Texts, TheHarnessFindsFaultyTexts) {
     Show(
         R"(BodyLabel { text: "some.lost.key" } BodyLabel { text: "#label.simpleCount" } BodyLabel { text: "far"; x: 1900 }
@@ -190,6 +225,11 @@ TEST(InputFilter, AcceptsLettersAndWhatIsAllowed) {
     EXPECT_EQ(accepted(false, false), "éäあア -");
     EXPECT_EQ(accepted(true, false), "éäあア -!");
     EXPECT_EQ(accepted(false, true), "éäあア -7");
+
+    QString japanese = "こんにちは、ゆい！げんき？";
+    EXPECT_EQ(japanese.removeIf([](QChar c) { return !TumboInputFilter::IsValidInput(c, true, false); }),
+              "こんにちは、ゆい！げんき？")
+        << "a child's punctuation is kept";
 }
 
 } // namespace

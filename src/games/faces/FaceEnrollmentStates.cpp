@@ -55,7 +55,7 @@ void FaceSlideState::Enter() {
     const RobotPtr robot = CurrentRobot();
     if (!view || !robot)
         return;
-    view->ShowQuitButton();
+    view->ShowQuitButtonWithoutAsking(); // nothing runs on the list that leaving would cut short
     _FaceEnrollmentGame->ShowFaceListShelf();
     QQuickItem* slide = view->ShowWideGameStateSlide(_FaceEnrollmentGame->FaceListSlidePrefab(), kSlideName);
     if (auto* list = SlideOf<FaceEnrollmentListSlide>(slide))

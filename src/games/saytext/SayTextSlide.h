@@ -51,6 +51,8 @@ public:
     void RegisterInputFocusInternal();
 
     bool PlayingSayAnimation() const { return _playingSayAnimation; }
+    /// Whether leaving now would lose a sentence: one is typed, or the robot is saying it.
+    bool HoldsASentence() const { return !_textFieldEmpty || _playingSayAnimation; }
     bool NotEnoughSparks() const { return _notEnoughSparks; }
     int SparksInInventory() const { return _sparksInInventory; }
     int CharactersLeft() const;

@@ -26,8 +26,20 @@ void TumboSaysGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     QQuickItem* slide =
         view->ShowFullScreenGameStateSlide(_sayTextSlidePrefab, kSlideName, {this, &TumboSaysGame::HandleSlideEntered});
     _sayTextSlide = slide ? FindInChildren<SayTextSlide>(slide) : nullptr;
-    if (_sayTextSlide)
-        _sayTextSlide->Initialize(this);
+    if (!_sayTextSlide)
+        return;
+    _sayTextSlide->Initialize(this);
+    connect(_sayTextSlide, &SayTextSlide::textChanged, this, &TumboSaysGame::AskBeforeQuittingIfASentenceIsHeld);
+    connect(_sayTextSlide, &SayTextSlide::playingChanged, this, &TumboSaysGame::AskBeforeQuittingIfASentenceIsHeld);
+    AskBeforeQuittingIfASentenceIsHeld();
+}
+
+// With nothing typed there is nothing to lose, so the cross leaves at once.
+void TumboSaysGame::AskBeforeQuittingIfASentenceIsHeld() {
+    Quor::Tumbo::SharedMinigameView* view = SharedMinigameView();
+    if (!view || !view->HasQuitButton() || !_sayTextSlide)
+        return;
+    view->ShowQuitButtonThatAsks(_sayTextSlide->HoldsASentence());
 }
 
 SayTextSlide* TumboSaysGame::Slide() const {

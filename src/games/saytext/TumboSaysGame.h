@@ -30,6 +30,7 @@ protected:
 
 private:
     void HandleSlideEntered();
+    void AskBeforeQuittingIfASentenceIsHeld();
 
     QUrl _sayTextSlidePrefab;
     QPointer<SayTextSlide> _sayTextSlide;

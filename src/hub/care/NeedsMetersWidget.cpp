@@ -104,6 +104,11 @@ void NeedsMetersWidget::SetMeterPaused(NeedId need, bool isPaused) {
 
 // Dimming
 
+void NeedsMetersWidget::SetCareButtonsShown(bool shown) {
+    if (std::exchange(_careButtonsShown, shown) != shown)
+        emit careButtonsShownChanged();
+}
+
 void NeedsMetersWidget::SetFeedDimmer(bool enabled) {
     _feedMeterDimmedImage->setVisible(enabled);
     _feedButton->SetComponentEnabled(!enabled);

@@ -26,6 +26,8 @@ class NeedsMetersWidget : public SceneObject {
     Q_PROPERTY(Quor::Tumbo::TumboImage* dimmedImage MEMBER _dimmedImage REQUIRED)
     Q_PROPERTY(QQuickItem* feedMeterDimmedImage MEMBER _feedMeterDimmedImage REQUIRED)
     Q_PROPERTY(float initialFillStaggerTime MEMBER _initialFillStaggerTime)
+    /// Whether the care buttons beside the meters are there: a care modal that shows these meters hides them.
+    Q_PROPERTY(bool careButtonsShown READ CareButtonsShown NOTIFY careButtonsShownChanged)
 
 public:
     enum class NeedsMeterId { PLAY, TUNE_UP, FEED, NONE };
@@ -52,6 +54,9 @@ public:
     TumboButton* RepairButton() const { return _repairButton; }
     TumboButton* FeedButton() const { return _feedButton; }
 
+    bool CareButtonsShown() const { return _careButtonsShown; }
+    void SetCareButtonsShown(bool shown);
+
     /// Veils the energy meter and disables its button, while feeding is not allowed.
     void SetFeedDimmer(bool enabled);
     /// Dims the other two; `NONE` dims none.
@@ -60,6 +65,9 @@ public:
     void DimAllMeters() { DimNeedMeters({NeedId::Repair, NeedId::Energy, NeedId::Play}); }
     void DimNeedMeters(const std::vector<NeedId>& dimmed);
     void TweenOutOnboardingDimmer();
+
+signals:
+    void careButtonsShownChanged();
 
 private:
     Routine StaggeredFill();
@@ -82,6 +90,7 @@ private:
     std::array<bool, 3> _isPaused{};
     RoutineHandle _staggeredFill;
     bool _isFollowingNeeds = false;
+    bool _careButtonsShown = true;
 };
 
 } // namespace Quor::Tumbo

@@ -40,7 +40,7 @@ NeedsMetersWidget {
         width: strip.meterWidth + strip.buttonRoom
         endRoom: strip.buttonRoom
 
-        CareButton { id: fix; visible: strip.showsButtons; text: "#hub.button.repair"; color: repair.color }
+        CareButton { id: fix; visible: strip.showsButtons && strip.careButtonsShown; text: "#hub.button.repair"; color: repair.color }
     }
     NeedBar {
         id: energy
@@ -49,7 +49,7 @@ NeedsMetersWidget {
         width: repair.width
         endRoom: strip.buttonRoom
 
-        CareButton { id: feed; visible: strip.showsButtons; text: "#hub.button.feed"; color: energy.color }
+        CareButton { id: feed; visible: strip.showsButtons && strip.careButtonsShown; text: "#hub.button.feed"; color: energy.color }
         Panel {
             id: feedVeil
             anchors.fill: parent

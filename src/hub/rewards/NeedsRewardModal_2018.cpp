@@ -11,7 +11,7 @@ namespace Quor::Tumbo {
 
 void NeedsRewardModal_2018::Start() {
     RewardPanelsModal::Start();
-    _continueButton->SetText(Localization::Get("reward.collect.OpenBonusBox").toUpper());
+    _continueButton->SetText(Localization::Get("reward.collect.OpenBonusBox"));
     AnimatorUtil::ListenForAnimationEnd(_rewardBoxAnimator, {this, &NeedsRewardModal_2018::HandleIntroEnded});
 }
 

@@ -3,6 +3,7 @@ import Tumbo.Hub
 
 SettingsModal {
     lumEventDialogName: "settings_modal"
+    drawnWhenCovered: true
     optionalCloseDialogTumboButton: close
     settingsScrollRect: panels
     snappableLayoutGroup: snapping

@@ -23,6 +23,8 @@ class BaseModal : public BaseDialog {
     Q_PROPERTY(Quor::Tumbo::TumboButton* optionalCloseDialogTumboButton MEMBER _optionalCloseDialogTumboButton)
     Q_PROPERTY(bool preventForceClose MEMBER _preventForceClose)
     Q_PROPERTY(bool dimBackground MEMBER _dimBackground)
+    /// Stays drawn, dimmed, beneath the small modals that it opens, as the screen that they belong to.
+    Q_PROPERTY(bool drawnWhenCovered MEMBER _drawnWhenCovered)
 
 public:
     BaseModal();
@@ -41,6 +43,7 @@ public:
     /// A covered modal is not drawn, but goes on as it was: its routines, tweens and buttons are untouched.
     void SetCovered(bool covered);
     bool IsCovered() const { return _isCovered; }
+    bool DrawnWhenCovered() const { return _drawnWhenCovered; }
 
     /// A modal that its opener closes raises none of these four.
     Event<> ModalClosedWithCloseButtonOrOutside, ModalClosedWithCloseButtonOrOutsideAnimationFinished;
@@ -86,6 +89,7 @@ private:
     bool _preventForceClose = false;
     bool _dimBackground = false;
     bool _isCovered = false;
+    bool _drawnWhenCovered = false;
     ModalPriorityData _priorityData;
 };
 

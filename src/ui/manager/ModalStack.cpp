@@ -152,7 +152,7 @@ void ModalStack::Remove(BaseModal* modal) {
 void ModalStack::ShowOnlyTheTopModal() {
     for (BaseModal* modal : _openModals) {
         if (modal)
-            modal->SetCovered(modal != CurrentModal());
+            modal->SetCovered(modal != CurrentModal() && !modal->DrawnWhenCovered());
     }
 }
 

@@ -4,6 +4,39 @@
 #include "ui/pickers/WheelEntries.h"
 
 namespace Quor::Tumbo {
+namespace {
+
+/// How a language writes a date, where that differs from day, month, year: its signs stand beside the year's and the
+/// day's numbers, and its month names carry their own.
+struct DateForm {
+    const char* language;
+    const char* yearSign;
+    const char* daySign;
+};
+
+constexpr DateForm kYearFirstForms[] = {{"ja", "年", "日"}};
+
+const DateForm* CurrentForm() {
+    const QString language = Culture::Current().Name().section('-', 0, 0);
+    const auto found = std::ranges::find(kYearFirstForms, language, &DateForm::language);
+    return found == std::end(kYearFirstForms) ? nullptr : found;
+}
+
+} // namespace
+
+bool WheelDatePicker::YearFirst() {
+    return CurrentForm() != nullptr;
+}
+
+QString WheelDatePicker::YearSign() {
+    const DateForm* form = CurrentForm();
+    return form ? QString::fromUtf8(form->yearSign) : QString();
+}
+
+QString WheelDatePicker::DaySign() {
+    const DateForm* form = CurrentForm();
+    return form ? QString::fromUtf8(form->daySign) : QString();
+}
 
 void WheelDatePicker::SetDate(DateTime date) {
     _updatingPicker = true;

@@ -22,11 +22,20 @@ class WheelDatePicker : public SceneObject, public IDatePicker {
     Q_PROPERTY(Quor::Tumbo::EndlessWheel* day MEMBER _day REQUIRED)
     Q_PROPERTY(Quor::Tumbo::EndlessWheel* month MEMBER _month REQUIRED)
     Q_PROPERTY(Quor::Tumbo::EndlessWheel* year MEMBER _year REQUIRED)
+    Q_PROPERTY(bool yearFirst READ YearFirst CONSTANT)
+    /// What stands after the year's and the day's numbers in the player's language; empty in most.
+    Q_PROPERTY(QString yearSign READ YearSign CONSTANT)
+    Q_PROPERTY(QString daySign READ DaySign CONSTANT)
 
 public:
     DateTime date() const override { return _date; }
     /// A year that is not offered becomes the nearest one that is.
     void SetDate(DateTime date) override;
+
+    /// Whether the wheels run year, month, day in the player's language, rather than day, month, year.
+    static bool YearFirst();
+    static QString YearSign();
+    static QString DaySign();
 
     /// The player has turned a wheel, or the date has been set.
     Event<> ValueChange;

@@ -19,12 +19,14 @@ struct RecentFonts {
 
 } // namespace
 
-QFont Get(const QString& family, bool isBold) {
+QFont Get(const QString& family, bool isBold, bool isJapanese) {
     // The Japanese typeface has no bold face, and without this Qt makes one up for small sizes only.
     [[maybe_unused]] static const bool emboldensTitles = qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 
     // Asked for by its weight alone, the medium face comes out as the regular one.
     QStringList families{isBold ? "Quicksand" : "Quicksand Medium", "MotoyaLMaru"};
+    if (isJapanese)
+        families.move(1, 0);
     if (!family.isEmpty() && !family.startsWith("Quicksand"))
         families.prepend(family);
     QFont font(families, -1, isBold ? QFont::Bold : QFont::Medium);

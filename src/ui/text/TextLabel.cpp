@@ -4,9 +4,11 @@
 #include "platform/text/Culture.h"
 #include "ui/text/Fonts.h"
 #include "ui/text/Hyphenation.h"
+#include "ui/text/Phrases.h"
 
 #include <QCache>
 #include <QScopedValueRollback>
+#include <QTextLayout>
 
 #include <private/qquicktext_p.h>
 
@@ -34,8 +36,8 @@ QString ToStyledText(const QString& text) {
         .replace(u'\n', "<br>");
 }
 
-QFont StyledFont(const QString& family, int style) {
-    QFont font = Fonts::Get(family, style & TextLabel::Bold);
+QFont StyledFont(const QString& family, int style, bool isJapanese) {
+    QFont font = Fonts::Get(family, style & TextLabel::Bold, isJapanese);
     font.setItalic(style & TextLabel::Italic);
     font.setUnderline(style & TextLabel::Underline);
     font.setStrikeOut(style & TextLabel::Strikethrough);
@@ -102,6 +104,25 @@ int TextLabel::DrawnFontSize() const {
     return _glyphs->font().pixelSize();
 }
 
+qreal TextLabel::WidestPhrase() const {
+    constexpr int kMeasuredSize = 100;
+    QString text = Phrases::Joined(_displayText);
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(
+        text, Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::IsMostlyJapanese(text)), kMeasuredSize));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0); // one word on each line
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest / kMeasuredSize;
+}
+
 QRectF TextLabel::DrawnRect() const {
     return _glyphs->boundingRect().translated(_glyphs->position());
 }
@@ -134,8 +155,10 @@ void TextLabel::Rebuild() {
     _glyphs->setWrapMode(QQuickText::NoWrap);
     _glyphs->setTextFormat(_format.isRichText ? QQuickText::StyledText : QQuickText::PlainText);
     _glyphs->setHAlign(QQuickText::HAlignment(_format.horizontalAlignment));
-    _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style), LargestSize()));
-    _shownText = _format.isRichText ? ToStyledText(_displayText) : _displayText;
+    _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::IsMostlyJapanese(_displayText)),
+                                   LargestSize()));
+    const QString joined = Phrases::Joined(_displayText);
+    _shownText = _format.isRichText ? ToStyledText(joined) : joined;
     _hyphenatedText.clear();
     // Until the fit, the glyphs need the text only for its width on one line.
     auto& widths = Runtime::Service<Fittings>().widths;
@@ -291,6 +314,8 @@ void TextLabel::WithOneLayout(const std::function<void()>& change) {
 // A word that is too long for a line even at the smallest letters breaks where a hyphen may stand, and only a word
 // that has no such place, or markup, anywhere.
 void TextLabel::BreakLongWords() {
+    if (Phrases::HasJapanese(_displayText))
+        return ShrinkToWidestPhrase();
     for (const int hyphenation : {kSyllables, kAnyLetters}) {
         if (_format.isRichText || _glyphs->contentWidth() <= width() + kSlack)
             return;
@@ -299,6 +324,17 @@ void TextLabel::BreakLongWords() {
     }
     if (_glyphs->contentWidth() > width() + kSlack)
         _glyphs->setWrapMode(QQuickText::Wrap);
+}
+
+// A phrase is never split: one that is wider than a line even at the smallest letters is drawn smaller still.
+void TextLabel::ShrinkToWidestPhrase() {
+    for (int size = DrawnFontSize(); _glyphs->contentWidth() > width() + kSlack && size > 1;) {
+        size = std::clamp(int(size * width() / _glyphs->contentWidth()), 1, size - 1);
+        WithOneLayout([&] {
+            _glyphs->setWidth(width());
+            DrawAt(size);
+        });
+    }
 }
 
 void TextLabel::SetHyphenation(int hyphenation) {

@@ -27,6 +27,7 @@ class TextLabel : public SceneObject {
     Q_PROPERTY(bool richText READ IsRichText WRITE SetRichText NOTIFY formatChanged)
     Q_PROPERTY(QColor outlineColor READ OutlineColor WRITE SetOutlineColor NOTIFY formatChanged)
     Q_PROPERTY(qreal outlineWidth READ OutlineWidth WRITE SetOutlineWidth NOTIFY formatChanged)
+    Q_PROPERTY(qreal widestPhrase READ WidestPhrase NOTIFY textChanged)
 
 public:
     enum Style {
@@ -100,6 +101,9 @@ public:
     int DrawnFontSize() const;
     /// Where the letters are, in its own Qt coordinates.
     QRectF DrawnRect() const;
+    /// How wide its widest word or Japanese phrase, which no line breaks, is for each unit of font size: a row of
+    /// labels can pick the one size at which every word of each fits its width.
+    qreal WidestPhrase() const;
     /// Whether it is too long even at its smallest size.
     bool IsOverflowing() const { return _isOverflowing; }
 
@@ -158,6 +162,7 @@ private:
     QString FitKey() const;
     void WithOneLayout(const std::function<void()>& change);
     void BreakLongWords();
+    void ShrinkToWidestPhrase();
     void SetHyphenation(int hyphenation);
     /// What the glyphs show: the text, or the text with its long words hyphenated.
     const QString& GlyphText();

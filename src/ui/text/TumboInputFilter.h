@@ -38,8 +38,10 @@ constexpr bool IsKatakana(QChar c) {
     return c >= kFirstKatakana && c <= kLastKatakana;
 }
 
+/// The eight marks, also in the full-width forms that Japanese is typed with, so that a child's 「こんにちは、ゆい！」
+/// is said and shown as it was typed.
 inline bool IsPunctuation(QChar c) {
-    return QStringView(u"!\"',.:;?").contains(c);
+    return QStringView(u"!\"',.:;?\u3001\u3002\uFF01\uFF02\uFF07\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F").contains(c);
 }
 
 /// Kana are letters; ideographs and pi are not.

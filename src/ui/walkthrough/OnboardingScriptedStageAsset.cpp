@@ -71,6 +71,13 @@ Tween OnboardingScriptedStageAsset::ShowBalloonLeftOfAnchor(const QQuickItem* an
     return ShowAt(_onboardingBalloon, PointOf(anchor, Corner::LeftMiddle) + QPointF(0, offsetY), key);
 }
 
+Tween OnboardingScriptedStageAsset::ShowBalloonRightOfAnchor(const QQuickItem* anchor, const QString& key) {
+    const QRectF rect = LocalRect(anchor);
+    _onboardingBalloon->SetCaret(OnboardingBalloon::CaretEdge::Left);
+    return ShowAt(_onboardingBalloon,
+                  MapLocalPoint({rect.right(), rect.center().y()}, anchor, _onboardingBalloonParentTransform), key);
+}
+
 Tween OnboardingScriptedStageAsset::ShowBalloonAtAnchorCentered(const QQuickItem* anchor, float offsetX, float offsetY,
                                                                 const QString& key) {
     const QPointF point = PointOf(anchor, Corner::LeftMiddle) + QPointF(offsetX, offsetY);

@@ -46,6 +46,8 @@ public:
     /// Left of the anchor, pointing at its left edge that far above the middle. It rises above that point, so that it
     /// leaves free what lies below the anchor.
     Tween ShowBalloonLeftOfAnchor(const QQuickItem* anchor, float offsetY, const QString& key);
+    /// Right of the anchor, pointing at the middle of its right edge, so that the balloon leaves all of it in sight.
+    Tween ShowBalloonRightOfAnchor(const QQuickItem* anchor, const QString& key);
     /// At the middle of the anchor's left edge, moved by the offset.
     Tween ShowBalloonAtAnchorCentered(const QQuickItem* anchor, float offsetX, float offsetY, const QString& key);
     /// At the middle of the anchor's upper edge, moved by the offset.

@@ -11,6 +11,8 @@ OnboardingBalloon {
     readonly property real border: 6
     readonly property alias bubbleRect: bubble.rect
     property real bubbleWidth: 820
+    /// Room at the foot of the bubble for a button that stands in it.
+    property real footRoom: 0
 
     function within(value, low, high) {
         return Math.max(low, Math.min(value, high))
@@ -34,7 +36,7 @@ OnboardingBalloon {
         x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
         y: balloon.within(wantedY, balloon.room.top + Look.margin, balloon.room.bottom - Look.margin - height)
         width: balloon.bubbleWidth
-        height: row.height + 2 * Look.gap
+        height: row.height + 2 * Look.gap + balloon.footRoom
 
         Rectangle {
             id: caret

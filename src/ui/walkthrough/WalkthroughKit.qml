@@ -72,12 +72,13 @@ OnboardingScriptedStageAsset {
         id: room
         anchors.fill: parent
 
-        WalkthroughBalloon { id: balloon; anchors.centerIn: parent }
+        WalkthroughBalloon { id: balloon; anchors.centerIn: parent; footRoom: goOn.visible && !goOn.isBeside ? goOn.height : 0 }
         WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None }
         WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }
 
-        // Under the balloon, at its right. A balloon that stands left of its point lies in the row of the meters, and
-        // its button goes below that row in the middle of the screen, between the arrows, rather than over a meter.
+        // In the foot of the balloon, at its right, which grows to hold it: it lies on nothing but the balloon. A balloon
+        // that stands left of its point lies in the row of the meters, and its button goes below that row in the middle
+        // of the screen, between the arrows, rather than over a meter.
         PrimaryButton {
             id: goOn
             objectName: "walkthrough_continue"
@@ -85,7 +86,7 @@ OnboardingScriptedStageAsset {
             visible: false
             x: isBeside ? (room.width - width) / 2 : balloon.tip.x + balloon.bubbleRect.x + balloon.bubbleRect.width - width - Look.gap
             // beside, clear of the meters' row, which reaches a little below such a balloon
-            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? Look.gap + Look.smallGap : Look.smallGap)
+            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? Look.gap + Look.smallGap : -height - Look.gap)
             text: "#button.continue"
         }
         PrimaryButton {

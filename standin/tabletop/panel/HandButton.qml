@@ -7,6 +7,10 @@ MouseArea {
     property alias icon: glyph.name
     property alias text: label.text
     property color color: Look.mint
+    property alias fontSize: label.fontSize
+    // What a row of buttons needs to give every label one size at which none of its words breaks.
+    readonly property real widestPhrase: label.text !== "" ? label.widestPhrase : 0
+    readonly property real labelWidth: label.width
 
     implicitHeight: 120
     Layout.fillWidth: true
@@ -26,7 +30,8 @@ MouseArea {
             id: label
             anchors { fill: parent; topMargin: 30; margins: 4 }
             color: Look.ink
-            // One size for every button, in every language: the labels wrap at their words and never shrink.
+            // One size for every button, as the panel sets it: the labels wrap at their words, and shrink only
+            // with all the others.
             fontSize: 20
             autoSizing: false
             bold: true

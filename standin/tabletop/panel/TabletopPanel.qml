@@ -98,12 +98,27 @@ Tabletop {
                 Layout.preferredHeight: tabletop.width - 2 * Look.smallGap
             }
             GridLayout {
+                id: buttons
+
+                // The largest size, up to the usual one, at which the widest word or Japanese phrase of every label
+                // fits its button.
+                readonly property real labelSize: {
+                    let size = 20
+                    for (let i = 0; i < children.length; ++i) {
+                        const button = children[i]
+                        if (button.widestPhrase > 0 && button.labelWidth > 0)
+                            size = Math.min(size, Math.floor((button.labelWidth - 2) / button.widestPhrase))
+                    }
+                    return Math.max(size, 8)
+                }
+
                 columns: 4
                 rowSpacing: Look.smallGap
                 columnSpacing: Look.smallGap
                 Layout.fillHeight: false
 
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_shake"
                     icon: "phone-vibrate-fill"
                     text: "#tabletop.shakeCube"
@@ -111,6 +126,7 @@ Tabletop {
                     onClicked: tabletop.shakeCube()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_turn"
                     icon: "arrow-clockwise"
                     text: "#tabletop.turnCube"
@@ -118,30 +134,37 @@ Tabletop {
                     onClicked: tabletop.turnCube()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_lift"
                     icon: tabletop.robotLifted ? "arrow-down-circle-fill" : "arrow-up-circle-fill"
                     text: tabletop.robotLifted ? "#tabletop.putRobotDown" : "#tabletop.liftRobot"
                     onClicked: tabletop.toggleLifted()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_charger"
                     icon: tabletop.robotOnCharger ? "box-arrow-right" : "lightning-charge-fill"
                     text: tabletop.robotOnCharger ? "#tabletop.takeOffCharger" : "#tabletop.putOnCharger"
                     onClicked: tabletop.toggleCharger()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_face"
-                    icon: tabletop.faceShown ? "eye-slash-fill" : "emoji-smile-fill"
-                    text: tabletop.faceShown ? "#tabletop.hideFace" : "#tabletop.showFace"
+                    // Beside two faces, it offers one alone.
+                    readonly property bool hides: tabletop.faceShown && !tabletop.severalFacesShown
+                    icon: hides ? "eye-slash-fill" : "emoji-smile-fill"
+                    text: hides ? "#tabletop.hideFace" : "#tabletop.showFace"
                     onClicked: tabletop.toggleFace()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_faces"
                     icon: tabletop.severalFacesShown ? "eye-slash-fill" : "people-fill"
                     text: tabletop.severalFacesShown ? "#tabletop.hideFaces" : "#tabletop.showTwoFaces"
                     onClicked: tabletop.toggleSeveralFaces()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_wifi"
                     icon: "wifi-off"
                     text: "#tabletop.dropWifi"
@@ -149,6 +172,7 @@ Tabletop {
                     onClicked: tabletop.dropWifi()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_star_level"
                     icon: "star-fill"
                     text: "#tabletop.completeStarLevel"
@@ -156,6 +180,7 @@ Tabletop {
                     onClicked: tabletop.completeStarLevel()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_import"
                     icon: "file-earmark-arrow-down-fill"
                     text: "#tabletop.importProject"
@@ -163,6 +188,7 @@ Tabletop {
                     onClicked: picker.item.open()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_background"
                     icon: tabletop.appInBackground ? "play-fill" : "house-fill"
                     text: tabletop.appInBackground ? "#tabletop.returnToApp" : "#tabletop.leaveApp"
@@ -170,6 +196,7 @@ Tabletop {
                     onClicked: tabletop.toggleBackground()
                 }
                 HandButton {
+                    fontSize: buttons.labelSize
                     objectName: "tabletop_ask_game"
                     icon: "controller"
                     text: "#tabletop.askForGame"
@@ -178,6 +205,7 @@ Tabletop {
                 }
                 // While a trick waits for the child's hand, what the hand would do.
                 HandButton {
+                    fontSize: buttons.labelSize
                     readonly property var gestures: [{ icon: "hand-index-thumb-fill", text: "" },
                                                      { icon: "hand-index-thumb-fill", text: "#tabletop.bumpLift" },
                                                      { icon: "hand-index-fill", text: "#tabletop.wiggleFingers" }]

@@ -67,6 +67,33 @@ for (const locale of Object.keys(kEditorLanguages)) {
         workspace.dispose();
     });
 
+    // A number says what it is: each one follows a word of its own, no unit is a formula, and a count's unit is
+    // singular for one.
+    test(`in ${locale}, every value of a word block is labelled and its unit follows the number`, () => {
+        speak(locale);
+        const workspace = new Blockly.Workspace();
+        const ours = paletteOf('v').flatMap((category) => category.contents)
+            .filter(({type}) => !page.catalog.blocks[type].builtIn); // the editor's own numbers stand alone
+        for (const {type} of ours) {
+            const fields = workspace.newBlock(type).inputList.flatMap((input) => input.fieldRow);
+            fields.forEach((field, i) => {
+                if (field instanceof Blockly.FieldNumber)
+                    assert.ok(i > 0 && !(fields[i - 1] instanceof Blockly.FieldNumber), `${type}: a bare number`);
+                assert.doesNotMatch(field.getText(), /\/|びょう\S/, `${type}: "${field.getText()}"`);
+            });
+            const sound = fields.find((field) => field.name === 'SOUND');
+            if (sound)
+                assert.ok(sound.getOptions(false).every(([label]) => /\p{L}/u.test(label)), `${type}: numbered sounds`);
+        }
+        const wait = workspace.newBlock('tumbo_vert_wait_seconds');
+        for (const [seconds, unit] of [[1, 'block.second'], [2, 'block.seconds'], [0, 'block.seconds']]) {
+            wait.setFieldValue(seconds, 'SECONDS');
+            wait.onchange(new Blockly.Events.BlockChange(wait, 'field', 'SECONDS', 0, seconds));
+            assert.equal(wait.getFieldValue('SECONDS_UNIT'), page.strings.get(unit), `${seconds}`);
+        }
+        workspace.dispose();
+    });
+
     test(`in ${locale}, each word block stands in one named category and wears its colour`, () => {
         speak(locale);
         const workspace = new Blockly.Workspace();

@@ -3,10 +3,12 @@
 #include "data/needs/NeedsStateManager.h"
 #include "data/onboarding/OnboardingProgress.h"
 #include "engine/localization/Localization.h"
+#include "hub/care/NeedsMetersWidget.h"
 #include "messages/commands/BehaviorCommands.h"
 #include "messages/reports/BehaviorReports.h"
 #include "messages/reports/ConnectionReports.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/audio/GameAudioClient.h"
@@ -15,6 +17,7 @@
 #include "ui/dialogs/UIDefaultTransitionSettings.h"
 #include "ui/images/TumboImage.h"
 #include "ui/manager/UIManager.h"
+#include "ui/meters/NeedsMeter.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -44,7 +47,7 @@ void NeedsEnergyModal::InitializeEnergyModal() {
     }
     FollowEngine();
     NeedsStateManager::Instance()->PauseExceptForNeed(NeedId::Energy);
-    CreateMeters(NeedId::Energy);
+    _meters = CreateMeters(NeedId::Energy);
 
     for (int i = 0; i < _instructionNumberTexts.size(); ++i)
         _instructionNumberTexts[i]->SetPlainText(Localization::GetNumber(i + 1));
@@ -117,8 +120,31 @@ void NeedsEnergyModal::SetProgressBarFillAmount(float amount) {
 void NeedsEnergyModal::RefreshForCurrentBracket() {
     const bool isFull =
         NeedsStateManager::Instance()->PopLatestEngineValue(NeedId::Energy).Bracket == NeedBracketId::Full;
+    if (_wasFull == isFull || !isFull)
+        _fullOnceMetered.Stop();
     if (_wasFull == isFull)
         return;
+    if (isFull && _wasFull.has_value() && _meters) {
+        if (!_fullOnceMetered.IsRunning())
+            _fullOnceMetered = StartRoutine(ShowFullOnceTheMeterIs());
+        return;
+    }
+    ShowBracket(isFull);
+}
+
+// "Full" is said once the meter shows it, not while it still stands where the meal found it.
+Routine NeedsEnergyModal::ShowFullOnceTheMeterIs() {
+    constexpr double kLongestWait = 3;
+    const double since = Time::PreciseNow();
+    co_await Until([this, since] {
+        const NeedsMeter* meter = _meters ? _meters->Meter(NeedId::Energy) : nullptr;
+        const float level = NeedsStateManager::Instance()->PeekLatestEngineValue(NeedId::Energy).Value;
+        return !meter || meter->CurrentValue() >= level - 0.01f || Time::PreciseNow() - since > kLongestWait;
+    });
+    ShowBracket(true);
+}
+
+void NeedsEnergyModal::ShowBracket(bool isFull) {
     AnimateElements(!isFull, _wasFull.has_value() ? Motion::MoveOut : Motion::SnapOut);
     AnimateElements(isFull, Motion::MoveIn);
     _wasFull = isFull;

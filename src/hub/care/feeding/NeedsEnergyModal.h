@@ -2,6 +2,9 @@
 
 #include "hub/care/CareModal.h"
 
+#include "platform/scene/Routine.h"
+
+#include <QPointer>
 #include <QQmlListProperty>
 
 Q_MOC_INCLUDE("ui/images/TumboImage.h")
@@ -66,6 +69,8 @@ private:
     void HandleCubeHelpButtonTapped();
 
     void RefreshForCurrentBracket();
+    void ShowBracket(bool isFull);
+    Routine ShowFullOnceTheMeterIs();
     void AnimateElements(bool fullElements, Motion motion);
     void CheckBlockConnectivity();
     void StartNextMeal();
@@ -84,6 +89,8 @@ private:
     Tween _hungryAnimation, _fullAnimation, _fillBarLerpTween;
     /// Which pictures are shown; neither before the first refresh.
     std::optional<bool> _wasFull;
+    QPointer<NeedsMetersWidget> _meters;
+    RoutineHandle _fullOnceMetered;
     bool _wasTumboOverfed = false;
     QPointer<BaseModal> _cubeHelpModal;
 };

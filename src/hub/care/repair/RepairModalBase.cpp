@@ -34,6 +34,8 @@ void RepairModalBase::StartRepairing(NeedsMetersWidget* metersWidget, State firs
     GameAudioClient::SetMusicState(MusicState::Nurture_Repair);
     NeedsStateManager::Instance()->PauseExceptForNeed(NeedId::Repair);
     _metersWidget = metersWidget;
+    if (_metersWidget) // the hub's own strip, whose buttons open what is open already or must wait
+        _metersWidget->SetCareButtonsShown(false);
 
     _parts->Initialize(LumEventDialogName());
     _parts->OnPartChosen += {this, &RepairModalBase::HandlePartChosen};
@@ -207,6 +209,8 @@ void RepairModalBase::RaiseDialogClosed() {
 }
 
 void RepairModalBase::CleanUp() {
+    if (_metersWidget)
+        _metersWidget->SetCareButtonsShown(true);
     if (EngineLink* link = EngineLink::Find())
         link->RemoveCallbacks(this);
     UIManager::CloseModal(_interruptedAlert);

@@ -1,7 +1,7 @@
 import Tumbo.Ui
 
 // One card of the carousel. While its button is switched off it wears a padlock, and a touch tells why; while the
-// tutorial holds the cards, it does not. Every card's title stands in capitals, as an activity's does.
+// tutorial holds the cards, it does not.
 Item {
     id: card
 
@@ -14,7 +14,7 @@ Item {
         id: tile
         anchors.fill: parent
         veilColor: Look.plum
-        titleLabel { fontSize: Look.titleSize - 4; toUpper: true }
+        titleLabel.fontSize: Look.titleSize - 4
         detailLabel { fontSize: Look.bodySize; maxLines: 1 }
 
         TooltipGenericBaseDataComponent {

@@ -9,7 +9,7 @@ void ActivityCard::Initialize(ChallengeDataPtr activityData, const QString& pare
     const ActivityData& look = activityData->ActivityData();
     if (_activityTitleLabel) {
         const QString title = Localization::Get(activityData->ChallengeTitleLocKey());
-        _activityTitleLabel->SetPlainText(Localization::GetCultureInfo().ToUpper(title));
+        _activityTitleLabel->SetPlainText(title);
         _activityTitleLabel->SetColor(look.ActivityTitleColor);
     }
     if (_activityDescriptionLabel)

@@ -77,6 +77,10 @@ Tween OnboardingScriptedStage::PointFromLeftAt(const QQuickItem* anchor, float o
     return anchor ? Kit()->ShowBalloonLeftOfAnchor(anchor, offsetY, key) : Kit()->ShowCenteredBalloon(key);
 }
 
+Tween OnboardingScriptedStage::PointFromRightAt(const QQuickItem* anchor, const QString& key) const {
+    return anchor ? Kit()->ShowBalloonRightOfAnchor(anchor, key) : Kit()->ShowCenteredBalloon(key);
+}
+
 void OnboardingScriptedStage::ThenShowContinueButton(const Tween& balloonShown) {
     balloonShown.OnComplete({this, [this] { After(2, Kit()->ShowContinueButtonAction()); }});
 }

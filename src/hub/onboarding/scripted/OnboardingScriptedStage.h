@@ -51,6 +51,9 @@ protected:
     /// A balloon left of the anchor, pointing at its left edge that far above the middle; in the middle of the screen
     /// when the anchor is missing.
     Tween PointFromLeftAt(const QQuickItem* anchor, float offsetY, const QString& key) const;
+    /// A balloon right of the anchor, pointing at the middle of its right edge; in the middle of the screen when the
+    /// anchor is missing.
+    Tween PointFromRightAt(const QQuickItem* anchor, const QString& key) const;
     /// Shows the continue button two seconds after the balloon has popped up.
     void ThenShowContinueButton(const Tween& balloonShown);
 

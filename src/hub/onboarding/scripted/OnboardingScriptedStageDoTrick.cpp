@@ -28,19 +28,18 @@ void OnboardingScriptedStageDoTrick::Enter(STATE state) {
         After(2, {this, [this] {
                       if (_TricksViewReference)
                           _TricksViewReference->SetOnboardingSparksDimmerVisibility(true);
-                      After(0.55f,
-                            {this, [this] {
-                                 ThenShowContinueButton(PointAt(TrickCard(), 400, -70,
-                                                                "onboarding.tricks2018.tumbo_will_do_this_trick_for"));
-                             }});
+                      After(0.55f, {this, [this] {
+                                        ThenShowContinueButton(PointFromRightAt(
+                                            TrickCard(), "onboarding.tricks2018.tumbo_will_do_this_trick_for"));
+                                    }});
                   }});
         return;
     }
     if (view)
         view->SetOnboardingSparksDimmerVisibility(false);
     SetTrickCardEnabled(true);
-    // From the left, over the veiled card beside it, so that the trick's name and price stay in sight.
-    After(kCommonWaitTime, {this, [this] { PointFromLeftAt(TrickCard(), 100, "onboarding.tricks2018.tap_here"); }});
+    // From the right, over the veiled cards beside it, so that all of the trick's card stays in sight.
+    After(kCommonWaitTime, {this, [this] { PointFromRightAt(TrickCard(), "onboarding.tricks2018.tap_here"); }});
 }
 
 void OnboardingScriptedStageDoTrick::HandleContinueClicked() {

@@ -30,9 +30,15 @@ ChargeTumboStage {
                 BodyLabel { text: "#onboarding.TumboNeedsCharge.seconds" }
             }
             HeadingLabel { id: keep; Layout.fillWidth: true; fontSize: Look.bodySize; text: "#onboarding.TumboNeedsCharge.PutBackOnCharger" }
-            BodyLabel { id: tip1; Layout.fillWidth: true; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip1" }
-            BodyLabel { id: tip2; Layout.fillWidth: true; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip2" }
-            BodyLabel { id: tip3; Layout.fillWidth: true; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip3" }
+            Item {
+                // As tall as the longest tip, so that the card keeps its place as they take turns.
+                Layout.fillWidth: true
+                implicitHeight: Math.max(tip1.implicitHeight, tip2.implicitHeight, tip3.implicitHeight)
+
+                BodyLabel { id: tip1; width: parent.width; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip1" }
+                BodyLabel { id: tip2; width: parent.width; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip2" }
+                BodyLabel { id: tip3; width: parent.width; color: Look.softInk; text: "#onboarding.TumboNeedsCharge.tip3" }
+            }
         }
         ColumnLayout {
             id: complete

@@ -5,8 +5,10 @@
 #include "data/rewards/RewardedActionManager.h"
 #include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
+#include "hub/sparks/tricks/TricksView.h"
 #include "messages/reports/ActivityReports.h"
 #include "messages/shared/EnumConcept.h"
+#include "platform/scene/Scene.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "robot/audio/GameAudioClient.h"
@@ -33,10 +35,22 @@ void OnboardingDoTrickStage::Start() {
     EngineLink::Instance().AddCallback<ExternalInterface::HardSparkEndedByEngine>(
         {this, [this](const ExternalInterface::HardSparkEndedByEngine&) { HandleSparkEnded(); }});
     StartSparkIfAble();
+    _findTrickCard = StartRoutine(FindTrickCard());
     if (_cubesRequiredLabel) {
         const ItemData* cube = ItemDataConfig::GetCubeData();
         _cubesRequiredLabel->SetFormattingArgs({1, cube ? cube->GetAmountName(1) : QString()});
         _cubesRequiredLabel->SetKey("coreUpgradeDetailsDialog.cubesNeeded");
+    }
+}
+
+Routine OnboardingDoTrickStage::FindTrickCard() {
+    co_await NextFrame(); // the page lays its cards out first
+    for (const TricksView* view : FindAllInChildren<TricksView>(Scene::Root())) {
+        const QQuickItem* card = view->IsDestroyed() ? nullptr : view->OnboardingTrickCardTransform();
+        if (!card)
+            continue;
+        _trickCardRight = card->mapToItem(this, QPointF(card->width(), 0)).x();
+        emit trickCardRightChanged();
     }
 }
 
@@ -99,6 +113,7 @@ void OnboardingDoTrickStage::SkipPressed() {
 void OnboardingDoTrickStage::OnDisable() {
     OnboardingBaseStage::OnDisable();
     _attemptSparkRestart.Stop();
+    _findTrickCard.Stop();
     if (PauseManager::InstanceExists())
         PauseManager::Instance()->OnPauseStateChanged.RemoveAll(this);
     EngineLink::Instance().RemoveCallbacks(this);

@@ -14,9 +14,16 @@ class OnboardingDoTrickStage : public OnboardingBaseStage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboText* cubesRequiredLabel MEMBER _cubesRequiredLabel)
+    /// Where the trick's card ends on the right, in the stage's own coordinates; 0 without a card. What the stage shows
+    /// stands right of it, so that the card and its price stay in sight.
+    Q_PROPERTY(qreal trickCardRight READ TrickCardRight NOTIFY trickCardRightChanged)
 
 public:
     void SkipPressed() override;
+    qreal TrickCardRight() const { return _trickCardRight; }
+
+signals:
+    void trickCardRightChanged();
 
 protected:
     void OnEnable() override;
@@ -28,10 +35,13 @@ private:
     Routine AttemptSparkRestart();
     void HandlePauseStateChanged(bool isPaused);
     void HandleSparkEnded();
+    Routine FindTrickCard();
 
     TumboText* _cubesRequiredLabel = nullptr;
     bool _wasSparked = false;
     RoutineHandle _attemptSparkRestart;
+    RoutineHandle _findTrickCard;
+    qreal _trickCardRight = 0;
 };
 
 } // namespace Quor::Tumbo

@@ -11,8 +11,11 @@ OnboardingDoTrickStage {
 
     PointerArea { anchors.fill: parent } // nothing is to be tapped while the trick runs
     Panel {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.margin }
-        width: 1300
+        readonly property real clearOf: Math.max(Look.margin, trickCardRight + Look.gap)
+
+        x: Math.max(clearOf, (parent.width - width) / 2)
+        anchors { bottom: parent.bottom; bottomMargin: Look.margin }
+        width: Math.min(1300, parent.width - clearOf - Look.margin)
         height: 200
         color: Look.cream
         Surface.dark: false

@@ -2,6 +2,7 @@
 
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "engine/localization/Localization.h"
+#include "engine/native/TumboBinding.h"
 #include "hub/settings/SettingsModal.h"
 #include "hub/settings/about/SettingsSupportInfoModal.h"
 #include "messages/reports/EngineReports.h"
@@ -92,12 +93,26 @@ void SettingsVersionsPanel::HandleDeviceDataMessage(const ExternalInterface::Dev
     const std::map<DeviceDataType, TumboText*> labels{{DeviceDataType::DeviceID, _deviceIDLabel},
                                                       {DeviceDataType::AppRunID, _appRunLabel},
                                                       {DeviceDataType::BuildVersion, _appVersionLabel}};
+    const std::map<DeviceDataType, QString> rows{{DeviceDataType::DeviceID, "deviceId"},
+                                                 {DeviceDataType::AppRunID, "appRun"}};
     for (const DeviceDataPair& pair : message.dataList()) {
+        const QString value = QString::fromStdString(pair.dataValue());
+        if (const auto row = rows.find(pair.dataType()); row != rows.end())
+            _wholeIds[row->second] = value;
         if (const auto label = labels.find(pair.dataType()); label != labels.end())
-            label->second->SetFormattingArgs({ShownData(QString::fromStdString(pair.dataValue()))});
+            label->second->SetFormattingArgs({ShownData(value)});
         else if (pair.dataType() != DeviceDataType::LastAppRunID)
             Lum::Debug("SettingsVersionsPanel.HandleDeviceDataMessage.UnhandledDataType", EnumName(pair.dataType()));
     }
+}
+
+void SettingsVersionsPanel::copyRow(const QString& row) {
+    const auto id = _wholeIds.find(row);
+    if (id == _wholeIds.end())
+        return; // nothing was reported, and a dash is no id
+    TumboBinding::SendToClipboard(id->second);
+    _copiedRow = row;
+    emit copiedRowChanged();
 }
 
 void SettingsVersionsPanel::HandleRestoreRobotOptions(const ExternalInterface::RestoreRobotOptions& options) {

@@ -35,6 +35,8 @@ class SettingsVersionsPanel : public TabPanel {
     Q_PROPERTY(Quor::Tumbo::TumboButton* eraseTumboButton MEMBER _eraseTumboButton)
     Q_PROPERTY(float secondsToConfirmEraseTumbo MEMBER _secondsToConfirmEraseTumbo)
     Q_PROPERTY(float secondsToConfirmRestoreTumbo MEMBER _secondsToConfirmRestoreTumbo)
+    /// The row whose whole value was copied last, for the word that says so: "deviceId", "appRun" or empty.
+    Q_PROPERTY(QString copiedRow READ CopiedRow NOTIFY copiedRowChanged)
 
 public:
     static QString ShortenData(const QString& data);
@@ -43,6 +45,13 @@ public:
     /// "1.5a (5)".
     static QString BodyHWVersionToString(int bodyHWVersion);
     static QString BodyColorToString(BodyColor color);
+
+    QString CopiedRow() const { return _copiedRow; }
+    /// Puts the whole id of that row on the clipboard, for a parent to give to support.
+    Q_INVOKABLE void copyRow(const QString& row);
+
+signals:
+    void copiedRowChanged();
 
 protected:
     void Awake() override;
@@ -57,6 +66,8 @@ private:
     void OpenErase();
     void OpenRestore();
 
+    std::map<QString, QString> _wholeIds;
+    QString _copiedRow;
     TumboText* _appVersionLabel = nullptr;
     TumboText* _deviceIDLabel = nullptr;
     TumboText* _appRunLabel = nullptr;

@@ -27,8 +27,8 @@ SettingsVersionsPanel {
 
         SettingsPicture { visible: !panel.showsRobot; name: "robot-and-phone"; color: Look.sun; Layout.bottomMargin: Look.smallGap }
         VersionRow { id: app; text: "#settings.versionPanel.label.appVersion" }
-        VersionRow { id: device; text: "#settings.versionPanel.label.deviceId" }
-        VersionRow { id: run; text: "#settings.versionPanel.label.appRun" }
+        VersionRow { id: device; objectName: "version_row_deviceId"; text: "#settings.versionPanel.label.deviceId"; copied: panel.copiedRow === "deviceId"; onTapped: panel.copyRow("deviceId") }
+        VersionRow { id: run; objectName: "version_row_appRun"; text: "#settings.versionPanel.label.appRun"; copied: panel.copiedRow === "appRun"; onTapped: panel.copyRow("appRun") }
         Panel { visible: panel.showsRobot; implicitHeight: 4; Layout.fillWidth: true }
         VersionRow { id: firmware; visible: panel.showsRobot; text: "#settings.versionPanel.label.tumboVersion" }
         VersionRow { id: serial; visible: panel.showsRobot; text: "#settings.versionPanel.label.serialNumber" }

@@ -48,7 +48,9 @@ void SparkCell::SetupIcon(const QString& dialogName) {
     _asset->TrickIcon->SetAlpha(kComingSoonAlpha);
     _asset->GrayScaleMaterial->SetIsGrayscale(true);
     _asset->SparkCostContainer->setVisible(false);
-    _asset->TrickTitleText->SetKey("unlockable.ComingSoon.Title");
+    // The tutorial's page holds back tricks that the robot knows already: those keep their names, as they open next.
+    const bool isKnown = UnlockablesManager::Instance()->IsUnlocked(info.Id.Value());
+    _asset->TrickTitleText->SetKey(isKnown ? info.TitleKey : "unlockable.ComingSoon.Title");
     _asset->TrickTitleText->SetColor(_asset->TrickTitleText->GetColor().WithAlpha(kComingSoonAlpha));
 }
 

@@ -7,7 +7,6 @@
 #include "hub/sparks/detail/SparksDetailModal.h"
 #include "platform/core/Lum.h"
 #include "platform/scene/Scene.h"
-#include "platform/text/Culture.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/effects/TumboImageGradient.h"
 #include "ui/images/TumboImage.h"
@@ -48,7 +47,7 @@ void GamesCard_2018::Initialize(const ChallengeManager::ChallengeStatePacket& pa
     _challengePacket = packet;
     GamesCardContent* games = ContentFor(Content::Games);
     SetIcon(games, challenge.ChallengeIcon());
-    _activityTitleText->SetPlainText(Culture::Current().ToUpper(Localization::Get(challenge.ChallengeTitleLocKey())));
+    _activityTitleText->SetPlainText(Localization::Get(challenge.ChallengeTitleLocKey()));
     _activityButton->Initialize({this, &GamesCard_2018::ClassicGamesButtonPressed}, challenge.ChallengeID(),
                                 dialogName);
     const auto gradient = std::ranges::find(kGameGradients, challenge.UnlockId(), &Gradient::game);
@@ -76,7 +75,7 @@ void GamesCard_2018::Initialize(const PlayCardInfo& info, const QString& dialogN
                        "Couldn't load asset: " + data.IconAssetName + " from AssetBundle: " + bundle);
         SetIcon(blockyard, icon);
         SetGradientMaterial(TintOf(blockyard), data.BackgroundColorTop, data.BackgroundColorBottom, true);
-        _activityTitleText->SetPlainText(Culture::Current().ToUpper(Localization::Get(data.TitleTextValue)));
+        _activityTitleText->SetPlainText(Localization::Get(data.TitleTextValue));
         SetDescription(data.DescriptionTextValue);
         SetLook(Content::Blockyard, banner, true);
     }

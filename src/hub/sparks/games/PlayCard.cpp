@@ -5,11 +5,9 @@
 #include "data/rewards/RewardedActionManager.h"
 #include "data/save/DataPersistenceManager.h"
 #include "engine/assets/AssetBundleManager.h"
-#include "engine/localization/Localization.h"
 #include "messages/shared/EnumConcept.h"
 #include "platform/core/Lum.h"
 #include "platform/scene/Coordinates.h"
-#include "platform/text/Culture.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/dialogs/UIColorPalette.h"
 #include "ui/effects/TumboImageGradient.h"
@@ -24,13 +22,9 @@ constexpr float kFlashDelay = 5;
 constexpr float kFlashSeconds = 1;
 constexpr float kFlashDistance = 4500;
 
-void SetText(TumboText* text, const QString& key, bool toUpper = false) {
+void SetText(TumboText* text, const QString& key) {
     text->setEnabled(!key.isEmpty());
-    if (key.isEmpty())
-        return;
-    if (toUpper)
-        text->SetPlainText(Culture::Current().ToUpper(Localization::Get(key)));
-    else
+    if (!key.isEmpty())
         text->SetKey(key);
 }
 
@@ -45,7 +39,7 @@ void PlayCard::Initialize(const PlayCardInfo& info, const QString& viewName, Cal
         _button->Initialize(std::move(action), info.LumEventButtonName, view);
     }
     SetText(_sectionTitle, info.SectionTitleText);
-    SetText(_title, data.TitleTextValue, true);
+    SetText(_title, data.TitleTextValue);
     SetText(_description, data.DescriptionTextValue);
     SetColors(info);
 

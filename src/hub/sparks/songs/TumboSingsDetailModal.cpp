@@ -72,6 +72,8 @@ void TumboSingsDetailModal::HandleBehaviorTransition(const BehaviorTransition& m
                               SongLocMap::GetTitleForSong(message.newBehaviorID());
         _songPlayingDescription->SetFormattingArgs({title});
         _songPlayingDescription->SetKey("unlockable.TumboSings.ButtonPromptDescription.InProgress");
+    } else if (message.oldBehaviorClass() == BehaviorClass::Singing) {
+        ResetSongPlayingDescription(); // the song is over, however it ended
     }
     if (_resumeTrickOnDriveOffCharger && message.oldBehaviorClass() == BehaviorClass::DriveOffCharger)
         ResumeTrick();

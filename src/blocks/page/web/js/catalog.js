@@ -57,6 +57,12 @@
     const text = (name, key) => ({type: 'field_input', name, text: () => t(key), spellcheck: false});
     const choice = (name, values, label) =>
         ({type: 'field_dropdown', name, options: () => values.map((v) => [label ? label(v) : String(v), String(v)])});
+    // Where two corners of a shape on the face are, each with its name.
+    const box = (x1, y1, x2, y2) => ['%{from}', 'x', number('X1', x1), 'y', number('Y1', y1), '%{to}', 'x',
+        number('X2', x2), 'y', number('Y2', y2)];
+    // The word after a number, which follows it into the singular and out again.
+    const unit = (of, singular, plural) => ({type: 'field_label', name: of + '_UNIT', text: () => t('block.' + plural),
+        unit: {of, singular: 'block.' + singular, plural: 'block.' + plural}});
     const range = (from, to) => Array.from({length: to - from + 1}, (_, i) => from + i);
     const cubes = (withAny) => choice('CUBE_SELECT', withAny ? [1, 2, 3, 4] : [1, 2, 3],
         (n) => n === 4 ? t('cube.any') : t('cube.number').replace('{0}', n));
@@ -145,15 +151,15 @@
             parts: ['%{broadcastAndWait}', text('BROADCAST', 'broadcast.default')]},
 
         tumbo_vert_drive: {grammar: 'v', family: 'motion',
-            parts: ['%{drive}', number('DISTANCE', 100), '%{mm}', '%{atSpeed}', number('SPEED', 50), '%{mmps}'],
+            parts: ['%{drive}', number('DISTANCE', 100), '%{mm}', '%{atSpeed}', number('SPEED', 50)],
             request: (b) => ['tumboVertDrive', {argFloat: toFloat(num(b, 'DISTANCE')),
                 argFloat2: toFloat(num(b, 'SPEED'))}]},
         tumbo_vert_drive_wheels: {grammar: 'v', family: 'motion',
-            parts: ['%{wheels}', number('LEFT', 50), number('RIGHT', 50), '%{mmps}'],
+            parts: ['%{wheels}', '%{left}', number('LEFT', 50), '%{right}', number('RIGHT', 50)],
             request: (b) => ['tumboVertDriveWheels', {argFloat: toFloat(num(b, 'LEFT')),
                 argFloat2: toFloat(num(b, 'RIGHT'))}]},
         tumbo_vert_turn: {grammar: 'v', family: 'motion',
-            parts: ['%{turn}', number('ANGLE', 90), '%{degrees}', '%{atSpeed}', number('SPEED', 90), '%{dps}'],
+            parts: ['%{turn}', number('ANGLE', 90), '%{degrees}', '%{atSpeed}', number('SPEED', 90)],
             request: (b) => ['tumboVertTurn', {argFloat: toFloat(num(b, 'ANGLE')),
                 argFloat2: toFloat(num(b, 'SPEED'))}]},
         tumbo_vert_path_offset: {grammar: 'v', family: 'motion',
@@ -172,7 +178,7 @@
             parts: ['%{liftHeight}', number('HEIGHT', 100, 0, 100), '%', '%{atSpeed}', number('SPEED', 90)],
             request: (b) => ['tumboVertLiftHeight', {argFloat: toFloat(num(b, 'HEIGHT')),
                 argFloat2: toFloat(num(b, 'SPEED'))}]},
-        tumbo_vert_move_lift: {grammar: 'v', family: 'motion', parts: ['%{moveLift}', number('SPEED', 90), '%{dps}'],
+        tumbo_vert_move_lift: {grammar: 'v', family: 'motion', parts: ['%{moveLift}', '%{atSpeed}', number('SPEED', 90)],
             request: (b) => ['tumboVertMoveLift', {argFloat: toFloat(num(b, 'SPEED'))}]},
         tumbo_vert_stop_motor: {grammar: 'v', family: 'motion',
             parts: ['%{stopMotor}', choice('PART', ['wheels', 'head', 'lift', 'all'], (v) => t('part.' + v))],
@@ -195,12 +201,12 @@
             request: (b) => ['tumboVertPlayNamedAnim', {argString: String(field(b, 'NAME'))}]},
 
         tumbo_vert_play_sound: {grammar: 'v', family: 'sound',
-            parts: ['%{playSound}', choice('SOUND', range(1, 51))],
+            parts: ['%{playSound}', choice('SOUND', range(1, 51), (n) => t('sound.' + n))],
             request: (b) => ['tumboVertPlaySoundEffects', {argInt: toInt(num(b, 'SOUND')), argBool: false}]},
         tumbo_vert_play_sound_and_wait: {grammar: 'v', family: 'sound',
-            parts: ['%{playSoundAndWait}', choice('SOUND', range(1, 51))],
+            parts: ['%{playSoundAndWait}', choice('SOUND', range(1, 51), (n) => t('sound.' + n))],
             request: (b) => ['tumboVertPlaySoundEffects', {argInt: toInt(num(b, 'SOUND')), argBool: true}]},
-        tumbo_vert_stop_sound: {grammar: 'v', family: 'sound', parts: ['%{stopSound}', choice('SOUND', range(1, 51))],
+        tumbo_vert_stop_sound: {grammar: 'v', family: 'sound', parts: ['%{stopSound}', choice('SOUND', range(1, 51), (n) => t('sound.' + n))],
             request: (b) => ['tumboVertStopSoundEffects', {argInt: toInt(num(b, 'SOUND'))}]},
         tumbo_vert_add_note: {grammar: 'v', family: 'sound',
             parts: ['%{addNote}', choice('NOTE', range(0, 14), noteName),
@@ -252,19 +258,19 @@
             request: (b) => ['tumboVertTumboFaceSetTextAlignment', {argUInt: toUInt(num(b, 'ALIGN_X')),
                 argUInt2: toUInt(num(b, 'ALIGN_Y'))}]},
         tumbo_vert_tumboface_draw_line: {grammar: 'v', family: 'face',
-            parts: ['%{face.line}', number('X1', 0), number('Y1', 0), number('X2', 127), number('Y2', 63)],
+            parts: ['%{face.line}', ...box(0, 0, 127, 63)],
             request: (b) => ['tumboVertTumboFaceDrawLine', fourFloats(b, 'X1', 'Y1', 'X2', 'Y2')]},
         tumbo_vert_tumboface_draw_rect: {grammar: 'v', family: 'face',
-            parts: ['%{face.rect}', number('X1', 10), number('Y1', 10), number('X2', 50), number('Y2', 40)],
+            parts: ['%{face.rect}', ...box(10, 10, 50, 40)],
             request: (b) => ['tumboVertTumboFaceDrawRect', fourFloats(b, 'X1', 'Y1', 'X2', 'Y2')]},
         tumbo_vert_tumboface_fill_rect: {grammar: 'v', family: 'face',
-            parts: ['%{face.fillRect}', number('X1', 10), number('Y1', 10), number('X2', 50), number('Y2', 40)],
+            parts: ['%{face.fillRect}', ...box(10, 10, 50, 40)],
             request: (b) => ['tumboVertTumboFaceFillRect', fourFloats(b, 'X1', 'Y1', 'X2', 'Y2')]},
         tumbo_vert_tumboface_draw_circle: {grammar: 'v', family: 'face',
-            parts: ['%{face.circle}', number('X', 64), number('Y', 32), number('RADIUS', 20, 0)],
+            parts: ['%{face.circle}', '%{at}', 'x', number('X', 64), 'y', number('Y', 32), '%{size}', number('RADIUS', 20, 0)],
             request: (b) => ['tumboVertTumboFaceDrawCircle', threeFloats(b)]},
         tumbo_vert_tumboface_fill_circle: {grammar: 'v', family: 'face',
-            parts: ['%{face.fillCircle}', number('X', 64), number('Y', 32), number('RADIUS', 20, 0)],
+            parts: ['%{face.fillCircle}', '%{at}', 'x', number('X', 64), 'y', number('Y', 32), '%{size}', number('RADIUS', 20, 0)],
             request: (b) => ['tumboVertTumboFaceFillCircle', threeFloats(b)]},
         tumbo_vert_tumboface_draw_text: {grammar: 'v', family: 'face',
             parts: ['%{face.text}', text('TEXT', 'say.default'), 'x', number('X', 64), 'y', number('Y', 32)],
@@ -273,7 +279,7 @@
 
         // The page's own control blocks and what they read of the world.
         tumbo_vert_wait_seconds: {grammar: 'v', kind: 'control', family: 'control',
-            parts: ['%{wait}', number('SECONDS', 1, 0, 600), '%{seconds}']},
+            parts: ['%{wait}', number('SECONDS', 1, 0, 600), unit('SECONDS', 'second', 'seconds')]},
         tumbo_vert_forever: {grammar: 'v', kind: 'control', family: 'control', parts: ['%{forever}'], body: true,
             end: true},
         controls_repeat: {grammar: 'v', kind: 'control', family: 'control', builtIn: true},
@@ -337,6 +343,7 @@
                 continue;
             }
             const arg = Object.assign({}, part);
+            delete arg.unit;
             if (typeof arg.options === 'function')
                 arg.options = arg.options();
             if (typeof arg.text === 'function')
@@ -346,6 +353,8 @@
         }
         const definition = {type, message0: words.join(' '), args0: args, colour: kColours[entry.family],
             inputsInline: true, tooltip: '', helpUrl: ''};
+        if (entry.parts.some((part) => part.unit))
+            definition.extensions = ['tumbo_units'];
         const kind = entry.kind || 'command';
         if (entry.grammar === 'h') {
             // A chain from left to right: each block plugs into the socket at the end of the one before it.
@@ -380,9 +389,22 @@
         // Defined anew, in another language, rather than over the old definitions, which the editor warns of.
         for (const [type] of ours)
             delete Blockly.Blocks[type];
+        if (!Blockly.Extensions.isRegistered('tumbo_units'))
+            Blockly.Extensions.register('tumbo_units', followUnits);
         Blockly.defineBlocksWithJsonArray(ours.map(([type, entry]) => definitionOf(type, entry)));
         for (const [type, entry] of Object.entries(kBlocks).filter(([, e]) => e.builtIn))
             wearColour(Blockly.Blocks[type], kColours[entry.family]);
+    }
+
+    // Each unit of a block says "1 second" and "2 seconds" as its number changes.
+    function followUnits() {
+        const units = kBlocks[this.type].parts.filter((part) => part.unit).map((part) => part.unit);
+        const follow = () => {
+            for (const {of, singular, plural} of units)
+                this.setFieldValue(t(Number(this.getFieldValue(of)) === 1 ? singular : plural), of + '_UNIT');
+        };
+        follow();
+        this.setOnChange(follow);
     }
 
     // The editor's own blocks come in its own colours, which would tell another family than their category's.

@@ -1,0 +1,76 @@
+#include "ui/text/Phrases.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+namespace Quor::Tumbo {
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);
+
+bool IsJapanese(QChar character) {
+    switch (character.script()) {
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Han:
+        return true;
+    default:
+        return character == u'ー' || character == u'。' || character == u'、';
+    }
+}
+
+bool IsSpace(QChar character) {
+    return character.isSpace();
+}
+
+} // namespace
+
+bool Phrases::HasJapanese(const QString& text) {
+    return std::ranges::any_of(text, IsJapanese);
+}
+
+bool Phrases::IsMostlyJapanese(const QString& text) {
+    constexpr qsizetype kLatinLettersForEach = 8; // "Tumboの" is Japanese
+    const qsizetype japanese = std::ranges::count_if(text, IsJapanese);
+    const qsizetype latin = std::ranges::count_if(text, [](QChar c) { return c.script() == QChar::Script_Latin; });
+    return japanese > 0 && latin <= japanese * kLatinLettersForEach;
+}
+
+QString Phrases::Joined(const QString& input) {
+    // What a child typed with a plain space before its French punctuation keeps that mark on the word's line too.
+    static const QRegularExpression kLoosePunctuation(R"( (?=[!?:;»])|(?<=«) )");
+    QString text = input;
+    text.replace(kLoosePunctuation, QString(QChar(0x00A0)));
+    if (!HasJapanese(text))
+        return text;
+    // The breaks are those of the text that is drawn, with its tags taken out.
+    QString drawn;
+    std::vector<qsizetype> placeOf; // where each drawn character stands in the text
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'<') {
+            const qsizetype end = text.indexOf(u'>', i);
+            if (end > i && !text.mid(i + 1, end - i - 1).contains(u'<')) {
+                i = end;
+                continue;
+            }
+        }
+        drawn += text[i];
+        placeOf.push_back(i);
+    }
+    std::vector<bool> joinBefore(std::size_t(text.size()), false);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, drawn);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < drawn.size(); at = breaks.toNextBoundary()) {
+        if (!IsSpace(drawn[at - 1]) && !IsSpace(drawn[at]))
+            joinBefore[std::size_t(placeOf[std::size_t(at)])] = true;
+    }
+    QString joined;
+    joined.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (joinBefore[std::size_t(i)])
+            joined += kWordJoiner;
+        joined += text[i];
+    }
+    return joined;
+}
+
+} // namespace Quor::Tumbo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace Quor::Tumbo {
+
+/// Japanese for children is written in phrases with a space between them, and a line may break only at those spaces.
+/// Qt breaks between any two kana, so a text with kana or kanji has its phrases joined: a word joiner stands wherever
+/// a line could otherwise break inside one. Tags of rich text are left whole.
+class Phrases {
+public:
+    static bool HasJapanese(const QString& text);
+    /// Japanese with a few Latin words in it, such as a name, rather than a Latin text that quotes some Japanese.
+    static bool IsMostlyJapanese(const QString& text);
+    /// The text as it is when it has no Japanese, but for a plain space before ! ? : ; » or after «, which becomes a
+    /// no-break one.
+    static QString Joined(const QString& text);
+};
+
+} // namespace Quor::Tumbo
