@@ -178,10 +178,9 @@ Sprites::FramePicture SpriteImage::RoundedPanel(QSize pixels, qreal scale, Color
         return picture;
     };
     Sprites::FramePicture frame;
-    // A panel whose colour moves would fill the cache with pictures that never come again.
-    frame.picture = _isColorMoving || _tint != Color::White()
-                        ? paint()
-                        : Sprites::Finished({}, color, StepsOf(narrow, scale), false, paint);
+    // A button's tint fades through new colours at every frame, which no cache should hold.
+    frame.picture =
+        _tint != Color::White() ? paint() : Sprites::Finished({}, color, StepsOf(narrow, scale), false, paint);
     const auto cut = [&](int whole, int part, std::array<int, 4>& from, std::array<int, 4>& to) {
         const int edge = std::min(corner, part / 2);
         from = {0, edge, part - edge, part};
