@@ -12,6 +12,11 @@ namespace Quor::Tumbo::Standin {
 inline constexpr float kTableHalfWidth = 250;
 inline constexpr float kTableHalfDepth = 250;
 inline constexpr float kCubeSize = 44;
+/// The robot's lift seen from above: its front edge lies this far ahead of the robot's middle, where a cube on the lift
+/// begins, and it spans that far to each side.
+inline constexpr float kLiftFront = 40;
+inline constexpr float kLiftDepth = 8;
+inline constexpr float kLiftHalfWidth = 33;
 
 /// Cubes are numbered from 1. Cubes 1 to 3 have that object type and object id; the spare one is a second cube of
 /// type and id 1, which connects only when the app asks for it. Neither the tabletop nor the developer view shows it.
@@ -63,6 +68,21 @@ enum class Gesture : uint8_t {
     Wiggle,   ///< fingers that wiggle on the table in front of the robot
 };
 
+/// The `UpAxis` of a cube upright and upside down, and of one on a side by where its lit face points: the direction of
+/// its pose, then a quarter turn anticlockwise from it, and so on.
+inline constexpr int32_t kUpright = 5;
+inline constexpr int32_t kUpsideDown = 4;
+inline constexpr std::array<int32_t, 4> kSidesByLightsQuarter{0, 2, 1, 3};
+
+/// Quarter turns from the direction of its pose to where the lit face points, for a cube on a side; otherwise -1.
+constexpr int LightsQuarter(int32_t upAxis) {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        if (kSidesByLightsQuarter[quarter] == upAxis)
+            return quarter;
+    }
+    return -1;
+}
+
 struct TablePose {
     float x = 0;
     float y = 0;
@@ -85,6 +105,10 @@ struct Accessory {
     TablePose pose;
     float height = 0;   ///< of its underside above the table
     int32_t upAxis = 5; ///< an `UpAxis`: upright unless turned
+    /// While a robot rolls it over the edge ahead in the direction of its `pose`: how far it has tipped, from 0 to 1,
+    /// and the `UpAxis` that it comes to rest on.
+    float tip = 0;
+    int32_t tipsOnto = 5;
     std::array<LightColor, 4> lights{};
 
     bool operator==(const Accessory&) const = default;

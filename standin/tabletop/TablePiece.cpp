@@ -32,6 +32,23 @@ void TablePiece::ShowState(bool isPresent, bool isMoving, bool isRaised) {
     emit stateChanged();
 }
 
+void TablePiece::ShowFace(int32_t upAxis, float tip, int32_t tipsOnto) {
+    if (upAxis == _upAxis && tip == _tip && tipsOnto == _tipsOnto)
+        return;
+    _upAxis = upAxis;
+    _tip = tip;
+    _tipsOnto = tipsOnto;
+    emit faceChanged();
+}
+
+QString TablePiece::FaceOf(int32_t upAxis) {
+    return upAxis == kUpright ? "upright" : upAxis == kUpsideDown ? "upsideDown" : "side";
+}
+
+qreal TablePiece::LightsTurnOf(int32_t upAxis) {
+    return -90 * std::max(0, LightsQuarter(upAxis)); // the world turns anticlockwise, the picture clockwise
+}
+
 QVariantList TablePiece::Lights() const {
     QVariantList colors;
     for (const LightColor rgba : _lights)

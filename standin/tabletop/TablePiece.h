@@ -28,6 +28,14 @@ class TablePiece : public QObject {
     Q_PROPERTY(bool moving READ IsMoving NOTIFY stateChanged)
     /// Off the table: on the lift or on another cube.
     Q_PROPERTY(bool raised READ IsRaised NOTIFY stateChanged)
+    /// A cube's face that is up: "upright", "side" or "upsideDown".
+    Q_PROPERTY(QString face READ Face NOTIFY faceChanged)
+    /// Where the lit face of a cube on its side points: degrees, clockwise in the picture, from the piece's direction.
+    Q_PROPERTY(qreal lightsTurn READ LightsTurn NOTIFY faceChanged)
+    /// While a cube rolls over the edge ahead of it: how far it has tipped, from 0 to 1, and what comes up then.
+    Q_PROPERTY(qreal tip READ Tip NOTIFY faceChanged)
+    Q_PROPERTY(QString nextFace READ NextFace NOTIFY faceChanged)
+    Q_PROPERTY(qreal nextLightsTurn READ NextLightsTurn NOTIFY faceChanged)
 
 public:
     using QObject::QObject;
@@ -35,6 +43,8 @@ public:
     /// A pose of the world's, from the table's middle with y up, within half a side of it.
     void Show(const TablePose& pose, float halfSide, std::span<const LightColor> lights);
     void ShowState(bool isPresent, bool isMoving, bool isRaised = false);
+    /// A cube's `UpAxis`, and while it rolls, how far it has tipped and the `UpAxis` that it tips onto.
+    void ShowFace(int32_t upAxis, float tip = 0, int32_t tipsOnto = kUpright);
 
     qreal X() const { return _x; }
     qreal Y() const { return _y; }
@@ -43,11 +53,17 @@ public:
     bool IsPresent() const { return _isPresent; }
     bool IsMoving() const { return _isMoving; }
     bool IsRaised() const { return _isRaised; }
+    QString Face() const { return FaceOf(_upAxis); }
+    qreal LightsTurn() const { return LightsTurnOf(_upAxis); }
+    qreal Tip() const { return _tip; }
+    QString NextFace() const { return FaceOf(_tipsOnto); }
+    qreal NextLightsTurn() const { return LightsTurnOf(_tipsOnto); }
 
 signals:
     void moved();
     void lightsChanged();
     void stateChanged();
+    void faceChanged();
 
 private:
     qreal _x = 0.5;
@@ -57,6 +73,12 @@ private:
     bool _isPresent = false;
     bool _isMoving = false;
     bool _isRaised = false;
+    int32_t _upAxis = kUpright;
+    float _tip = 0;
+    int32_t _tipsOnto = kUpright;
+
+    static QString FaceOf(int32_t upAxis);
+    static qreal LightsTurnOf(int32_t upAxis);
 };
 
 } // namespace Quor::Tumbo::Standin

@@ -73,6 +73,10 @@ Tabletop* Tabletop::Open(std::shared_ptr<EngineControl> engine) {
     return panel;
 }
 
+qreal Tabletop::ShownWidth() {
+    return 2 * kShownHalfSize;
+}
+
 float Tabletop::LiftShare() const {
     return std::clamp((_world.liftHeight - kLowestLift) / (kHighestLift - kLowestLift), 0.0f, 1.0f);
 }
@@ -240,6 +244,7 @@ void Tabletop::ShowPieces() {
         TablePiece& piece = *_cubes[number - 1];
         piece.Show(cube.pose, kShownHalfSize, cube.lights);
         piece.ShowState(cube.present, cube.moving, cube.height > 0);
+        piece.ShowFace(cube.upAxis, cube.tip, cube.tipsOnto);
     }
 }
 
@@ -266,9 +271,9 @@ void Tabletop::SayAloud(const QString& words) {
 }
 
 void Tabletop::turnCube() {
-    constexpr int32_t kUpright = 5, kOnItsSide = 1, kUpsideDown = 4; // of `UpAxis`
     const int32_t now = _world.Cube(_chosenCube).upAxis;
-    _engine->TurnCube(_chosenCube, now == kUpright ? kOnItsSide : now == kOnItsSide ? kUpsideDown : kUpright);
+    const bool onASide = LightsQuarter(now) >= 0;
+    _engine->TurnCube(_chosenCube, now == kUpright ? kSidesByLightsQuarter[0] : onASide ? kUpsideDown : kUpright);
 }
 
 } // namespace Quor::Tumbo::Standin

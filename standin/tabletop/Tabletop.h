@@ -44,6 +44,10 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(bool headlight READ IsHeadlightOn NOTIFY changed)
     /// How the person holds the phone: shares of the full tilt, right and away from them positive.
     Q_PROPERTY(QPointF tilt MEMBER _tilt NOTIFY tiltChanged)
+    /// Millimetres across the picture of the table, and the lift in millimetres from the robot's middle, ahead and
+    /// across, as the robot faces right.
+    Q_PROPERTY(qreal shownWidth READ ShownWidth CONSTANT)
+    Q_PROPERTY(QRectF lift READ Lift CONSTANT)
     /// Where the project picker opens: the person's downloads or documents, whichever there is, else their home.
     Q_PROPERTY(QUrl importFolder READ ImportFolder CONSTANT)
 
@@ -67,6 +71,8 @@ public:
     float HeadDegrees() const;
     bool IsHeadlightOn() const { return _world.headlight; }
     static QUrl ImportFolder();
+    static qreal ShownWidth();
+    static QRectF Lift() { return {kLiftFront - kLiftDepth, -kLiftHalfWidth, kLiftDepth, 2 * kLiftHalfWidth}; }
     /// The folders that the picker offers at a tap, those that exist now: each with its `name`, `icon` and `folder`.
     Q_INVOKABLE static QVariantList importPlaces();
 

@@ -1,6 +1,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "devtools/log/ConsoleLogManager.h"
 #include "messages/reports/DebugConsoleReports.h"
+#include "platform/core/Lum.h"
 #include "support/devtools/DebugMenuTest.h"
 
 namespace Quor::Tumbo::Testing {
@@ -71,6 +72,20 @@ TEST_F(ConsoleLog, LinesThatComeWhileThePaneIsOpenAreAddedAndFollowed) {
     EXPECT_GT(Named("log_lines")->height(), oneLine * 20) << "the column grows with its lines";
     EXPECT_LT(Pane()->ScrollPosition(), 0.01) << "at the bottom, with the newest line";
     Screenshot("debug-log-busy");
+}
+
+TEST_F(ConsoleLog, TheAppsOwnWarningsAndErrorsJoinTheEnginesLinesButItsInfoDoesNot) {
+    log.AllowError("Tutorial.Balloon");
+    OpenPane("Log");
+    Lum::Warn("Tutorial.Balloon", "no target", {{"step", "3"}});
+    Lum::Error("Tutorial.Balloon", "gone");
+    Lum::Info("Tutorial.Balloon", "shown");
+    Send("[Info] engine");
+    Step();
+    EXPECT_THAT(Raw(), HasSubstr("<color=#ffcc00>[WARN] Tutorial.Balloon: no target (step=3)</color>\n"
+                                 "<color=#ff0000>[ERROR] Tutorial.Balloon: gone</color>\n"
+                                 "<color=#ffffff>[INFO] : [Info] engine</color>\n"));
+    EXPECT_THAT(Raw(), Not(HasSubstr("shown")));
 }
 
 TEST_F(ConsoleLog, ALineThatWouldOverfillTheNewestLabelStartsAnother) {

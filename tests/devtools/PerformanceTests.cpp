@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/devtools/DebugMenuTest.h"
+#include "ui/buttons/ButtonBase.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -99,7 +100,12 @@ TEST_F(Performance, ThePaneShowsTheRatesAndDrivesTheEnginesRecorder) {
     TapControl("performance_overlay");
     TapControl("performance_overlay");
     Step();
-    EXPECT_EQ(FindAllInChildren<SimpleFPSCounterLabel>(Scene::Root()->window()->contentItem()).size(), 1u);
+    const auto counters = FindAllInChildren<SimpleFPSCounterLabel>(Scene::Root()->window()->contentItem());
+    ASSERT_EQ(counters.size(), 1u);
+    const auto onScreen = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    EXPECT_FALSE(onScreen(counters[0]).intersects(onScreen(Screen::FindButton("debug_menu_close_button"))))
+        << "the menu's close button stays free";
+    Screenshot("debug-fps-counter-over-menu");
     Tap("debug_menu_close_button");
     Wait(1.5);
     EXPECT_FALSE(TextOf("fps_counter_now").isEmpty()) << "the counter outlives the menu";

@@ -119,6 +119,14 @@ TEST_F(RobotPanes, TheEmotionsAreTheMoodThatTheVisualizationShows) {
     Wait(2); // the engine tells its mood every second
     OpenPane("Emotions");
     EXPECT_EQ(TextOf("emotion_value"), "0.50") << "calm, resting on its charger";
+
+    // The pane follows the mood as it moves, as the visualization's bars do, and tells the robot nothing of it.
+    ClearSent();
+    Deliver(MoodState({0, 0.3f, 0, 0, 0, 0, 0, 0, 0}));
+    Step();
+    EXPECT_EQ(TextOf("emotion_value"), "0.30");
+    EXPECT_FLOAT_EQ(Control("emotion_slider")->property("value").toFloat(), 0.3f);
+    EXPECT_TRUE(SentEmotions().empty());
 }
 
 TEST_F(RobotPanes, TheLightFakesReachTheirListenersANextFrameAndLeaveTheMenuOpen) {

@@ -1,6 +1,8 @@
 #include "support/devtools/DebugMenuTest.h"
 
 #include "platform/scene/PhoneScreen.h"
+#include "robot/IRobot.h"
+#include "robot/RobotEngineManager.h"
 #include "viz/manager/VizManager.h"
 
 namespace Quor::Tumbo::Testing {
@@ -37,6 +39,30 @@ TEST_F(VizPane, ShowsTheWorldAndTheCameraInTheirTabsAndLetsGoWhenClosed) {
     Tap("debug_menu_close_button");
     Step(30);
     EXPECT_FALSE(VizManager::Enabled());
+}
+
+TEST_F(VizPane, TheWordsOverTheCameraCoverNoFrameWhereverTheHeadLooks) {
+    OpenPane("Viz Camera");
+    for (const float head : {0.2f, -1.0f}) { // up a little, and as low as it goes
+        SCOPED_TRACE(head);
+        RobotEngineManager::Instance()->CurrentRobot()->SetHeadAngle(head);
+        Wait(2);
+        const Viz::CameraOverlay& overlay = *view->Overlay();
+        QRect words, frames;
+        for (int x = 0; x < overlay.Width(); ++x) {
+            for (int row = 0; row < overlay.Height(); ++row) {
+                const Color pixel = overlay.PixelAt(x, row);
+                if (pixel.a > 0.5f && pixel.r > 0.9f && pixel.g < 0.1f)
+                    frames |= QRect(x, row, 1, 1);
+                else if (pixel.a > 0.5f && pixel.r < 0.3f && pixel.g < 0.3f && pixel.b < 0.4f)
+                    words |= QRect(x, row, 1, 1);
+            }
+        }
+        ASSERT_FALSE(frames.isEmpty()) << "the cubes are framed";
+        ASSERT_FALSE(words.isEmpty());
+        EXPECT_FALSE(words.intersects(frames));
+    }
+    Screenshot("debug-viz-camera-head-down");
 }
 
 } // namespace

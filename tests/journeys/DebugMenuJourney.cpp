@@ -124,6 +124,28 @@ TEST_F(DebugMenuJourney, TwoTapsAndACheckAreRecordedOnTheHubAndPlayedTwice) {
         EXPECT_TRUE(line.startsWith("RanEvent: True")) << line.toStdString();
 }
 
+TEST_F(DebugMenuJourney, TheLogPaneGrowsAsTheEngineLogsWhatTheHandsDoToTheCubes) {
+    options.showsDebugMenu = true;
+    options.showsTabletop = true;
+    BeReturningUser();
+    ConnectToHub();
+    Tap("debug_menu_button");
+    TapTab("Log");
+    const auto logged = [] {
+        QString text;
+        if (const QQuickItem* lines = FindByName("log_lines"))
+            for (const QQuickItem* label : lines->childItems())
+                text += label->property("rawText").toString();
+        return text;
+    };
+    WaitFor("the connection's line", [&] { return logged().contains("[Info] Robot connected"); });
+    UiTest::Tap(CubeOnTabletop(2));
+    UiTest::Tap(OnTabletop("tabletop_shake"));
+    WaitFor("a line for each",
+            [&] { return logged().contains("[Event] Cube 2 tapped") && logged().contains("[Event] Cube 2 shaken"); });
+    Screenshot("journey-debug-log");
+}
+
 TEST_F(DebugMenuJourney, AReleaseBuildHidesTheButtonUnlessAsked) {
 #ifndef NDEBUG
     GTEST_SKIP() << "A debug build always shows it.";

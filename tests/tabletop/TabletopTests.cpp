@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <numbers>
+
 #include <set>
 
 namespace Quor::Tumbo::Testing {
@@ -113,6 +115,28 @@ TEST_F(OnTheTabletop, NothingMovesWhenTheRobotSaysMoreAndEveryButtonSpeaksAtOneS
             }
             EXPECT_EQ(sizes.size(), 1u);
             SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), QString("tabletop-%1-%2").arg(locale, shape));
+        }
+    }
+}
+
+TEST_F(OnTheTabletop, EveryWordThatAButtonCanShowFitsItWholeInEveryLanguage) {
+    // Each button's words for each of its states, and those of the hand's gestures, all on one button of the grid.
+    const QStringList keys{"shakeCube",      "turnCube",          "liftRobot",     "putRobotDown", "putOnCharger",
+                           "takeOffCharger", "showFace",          "hideFace",      "showTwoFaces", "hideFaces",
+                           "dropWifi",       "completeStarLevel", "importProject", "leaveApp",     "returnToApp",
+                           "askForGame",     "bumpLift",          "wiggleFingers"};
+    for (const QString& locale : kLocales) {
+        Restart(locale);
+        OpenPanel();
+        QQuickItem* button = FindByName("tabletop_shake", &Panel());
+        auto* label = button->findChild<TextLabel*>();
+        for (const QString& key : keys) {
+            button->setProperty("text", "#tabletop." + key);
+            Step();
+            const QObject* glyphs = label->findChild<QQuickItem*>();
+            EXPECT_FALSE(label->IsOverflowing()) << locale.toStdString() << ": " << label->DisplayText().toStdString();
+            EXPECT_NE(glyphs->property("wrapMode").toInt(), 4) // Qt's wrapping anywhere, where a word is too wide
+                << locale.toStdString() << ": " << label->DisplayText().toStdString();
         }
     }
 }
@@ -262,6 +286,93 @@ TEST_F(OnTheTabletop, ItShowsTheRealLightsInEveryLanguage) {
         const QColor light = window.pixelColor(topLight.toPoint());
         EXPECT_TRUE(light.red() > 240 && light.green() < 64 && light.blue() < 64) << light.name().toStdString();
     }
+}
+
+TEST_F(OnTheTabletop, ACubeIsDrawnAsItLiesAndVisiblyTipsOverWhileTheRobotRollsIt) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    engine.MoveCube(2, 120, 0);
+    Cube(2)->SetLEDs(Color::White());
+    Wait(0.5);
+    // The drawings of cube 2: "face" for the face that is up, "rising" for the one that comes up as it rolls, and
+    // the looks of the face that is up on its "side" or upside down ("bottom").
+    const auto shows = [this](const QString& part) { return FindByName("cube2_" + part, &Panel())->isVisible(); };
+    const auto picture = [this] {
+        const QQuickItem* cube = FindByName("tabletop_cube2", &Panel());
+        const QRectF around = cube->mapRectToScene(cube->boundingRect()).adjusted(-30, -30, 30, 30);
+        return PhoneScreen::Get().Window()->grabWindow().copy(around.toRect());
+    };
+    EXPECT_TRUE(shows("face"));
+    EXPECT_FALSE(shows("side"));
+
+    robot()->EnableSparkUnlock(UnlockId::RollCube);
+    ASSERT_TRUE(WaitUntil([&] { return engine.ReadWorld().Cube(2).tip > 0; }, 15));
+    std::vector<QImage> drawings;
+    while (engine.ReadWorld().Cube(2).tip > 0 && drawings.size() < 100) {
+        if (drawings.empty() || picture() != drawings.back())
+            drawings.push_back(picture());
+        EXPECT_TRUE(shows("rising"));
+        Step();
+    }
+    EXPECT_GE(drawings.size(), 5u) << "it leans over from frame to frame";
+    SaveScreenshot(drawings[drawings.size() / 2], "tabletop-cube-tipping");
+    Wait(0.5);
+    EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, int32_t(UpAxis::XNegative)) << "its lights ahead, away from the robot";
+    EXPECT_TRUE(shows("side"));
+    EXPECT_FALSE(shows("rising"));
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-cube-on-its-side");
+
+    // The hand turns it on: upside down, then upright again.
+    Tap(At("cube2"));
+    Tap(At("turn"));
+    Wait(0.5);
+    EXPECT_TRUE(shows("bottom"));
+    EXPECT_FALSE(shows("side"));
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-cube-upside-down");
+    Tap(At("turn"));
+    Wait(0.5);
+    EXPECT_FALSE(shows("bottom"));
+    EXPECT_EQ(engine.ReadWorld().Cube(2).upAxis, kUpright);
+}
+
+TEST_F(OnTheTabletop, ACubeComesToRestClearOfTheLiftAndTheRaisedLiftIsDrawnOverIt) {
+    OpenPanel();
+    engine.PutOnTable(0, 0);
+    Wait(0.5);
+    const TablePose start = engine.ReadWorld().pose;
+    const QPointF ahead(std::cos(start.angle), std::sin(start.angle)), left(-ahead.y(), ahead.x());
+    const QPointF middle(start.x, start.y);
+    // In the robot's frame: how far the middle of cube 2 lies from the lift.
+    const auto offTheLift = [this] {
+        const World world = engine.ReadWorld();
+        const float dx = world.Cube(2).pose.x - world.pose.x, dy = world.Cube(2).pose.y - world.pose.y;
+        const float along = dx * std::cos(world.pose.angle) + dy * std::sin(world.pose.angle);
+        const float across = -dx * std::sin(world.pose.angle) + dy * std::cos(world.pose.angle);
+        const float nearAlong = std::clamp(along, kLiftFront - kLiftDepth, kLiftFront);
+        return std::hypot(along - nearAlong, std::max(0.0f, std::abs(across) - kLiftHalfWidth));
+    };
+    // Let go on the lowered lift's corner, a cube comes to rest clear of it.
+    const QPointF corner = middle + left * kLiftHalfWidth + ahead * 45;
+    engine.MoveCube(2, float(corner.x()), float(corner.y()));
+    Wait(0.5);
+    EXPECT_GE(offTheLift(), kCubeSize / 2 - 0.6f);
+
+    // Raised higher than a cube, the lift passes over one, and the picture has it over the cube.
+    robot()->SetLiftHeight(1);
+    Wait(1.5);
+    engine.MoveCube(2, float(corner.x()), float(corner.y()));
+    Wait(0.5);
+    ASSERT_LT(offTheLift(), kCubeSize / 2 - 5);
+    const QImage window = SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-lift-over-cube");
+    const QPointF onLift = middle + ahead * (kLiftFront - kLiftDepth / 2) + left * (kLiftHalfWidth - 2);
+    const QQuickItem* table = FindByName("tabletop_table", &Panel());
+    const qreal shown = Panel().ShownWidth();
+    const QPointF share(0.5 + onLift.x() / shown, 0.5 - onLift.y() / shown);
+    const QPointF pixel = table->mapToScene({share.x() * table->width(), share.y() * table->height()});
+    const QRectF cube =
+        FindByName("tabletop_cube2", &Panel())->mapRectToScene(FindByName("tabletop_cube2", &Panel())->boundingRect());
+    ASSERT_TRUE(cube.contains(pixel)) << "the lift's corner lies over the cube";
+    EXPECT_EQ(QColor(window.pixel(pixel.toPoint())), QColor("#FFC53D")) << "the lift's yellow";
 }
 
 TEST_F(OnTheTabletop, AWhiteLightStandsOutFromTheWhiteCube) {

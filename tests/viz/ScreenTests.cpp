@@ -72,7 +72,7 @@ TEST_F(PaneTest, MonitorsShowTheBestBehavioursAndEveryEmotion) {
     Push(RobotBehaviorSelectData({{0.5f, 1, BehaviorID::Wait}, {0.5f, 1, BehaviorID::Bouncer}}));
     EXPECT_EQ(labels(), QStringList({"Bouncer", "Wait", "None", "None", "None"})) << "by name when scores are equal";
 
-    Push(RobotMood({0, -1, 1}, {}));
+    Push(RobotMood({0, -1, 1, 0.5f}, {}));
     const auto& bars = Named<Viz::VizEmotionMonitor>("EmotionMonitor")->Bars();
     ASSERT_EQ(bars.size(), 9u);
     EXPECT_EQ(bars[8]->Label(), "WantToPlay");
@@ -80,6 +80,8 @@ TEST_F(PaneTest, MonitorsShowTheBestBehavioursAndEveryEmotion) {
     for (int i = 0; i < 3; ++i)
         fills.push_back(bars[i]->property("bar").value<QQuickItem*>()->property("fillAmount").toFloat());
     EXPECT_THAT(fills, testing::ElementsAre(0.5f, 0, 1));
+    // Three quarters full is 0.50, in the figures that the emotion pane shows too.
+    EXPECT_EQ(bars[3]->property("valueText").value<QQuickItem*>()->property("text").toString(), "0.50");
 }
 
 TEST_F(PaneTest, TheMouseTurnsPansAndZoomsTheCamera) {

@@ -2,6 +2,7 @@
 
 #include "engine/link/EngineLink.h"
 #include "messages/reports/DebugConsoleReports.h"
+#include "platform/core/Lum.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/scene/Scene.h"
 
@@ -17,6 +18,10 @@ constexpr std::pair<const char*, ELogKind> kTags[] = {
 /// The order in which an opening pane's toggles are set.
 constexpr ELogKind kFilterOrder[] = {ELogKind::Info,  ELogKind::Warning, ELogKind::Error,
                                      ELogKind::Event, ELogKind::Debug,   ELogKind::Global};
+
+/// The app's own entries that the pane shows: those that tell of something wrong.
+constexpr std::pair<LumLevel, ELogKind> kAppKinds[] = {{LumLevel::Warn, ELogKind::Warning},
+                                                       {LumLevel::Error, ELogKind::Error}};
 
 } // namespace
 
@@ -37,12 +42,14 @@ void ConsoleLogManager::Awake() {
     for (ELogKind kind : kFilterOrder)
         _lastToggleValues[kind] = true;
     ConsoleLogPane::ConsoleLogPaneOpened() += {this, &ConsoleLogManager::OnConsoleLogPaneOpened};
+    Lum::Logged += {this, &ConsoleLogManager::HandleAppEntry};
     if (EngineLink* link = EngineLink::Find())
         link->AddCallback<ExternalInterface::DebugAppendConsoleLogLine>({this, &ConsoleLogManager::HandleAppendLine});
 }
 
 void ConsoleLogManager::OnDestroy() {
     ConsoleLogPane::ConsoleLogPaneOpened() -= {this, &ConsoleLogManager::OnConsoleLogPaneOpened};
+    Lum::Logged -= {this, &ConsoleLogManager::HandleAppEntry};
     if (_consoleLogPaneView) {
         _consoleLogPaneView->ConsoleLogToggleChanged -= {this, &ConsoleLogManager::OnConsoleToggleChanged};
         _consoleLogPaneView->ConsoleLogPaneClosed -= {this, &ConsoleLogManager::OnConsoleLogPaneClosed};
@@ -57,6 +64,12 @@ void ConsoleLogManager::HandleAppendLine(const ExternalInterface::DebugAppendCon
     if (tag == std::end(kTags))
         qInfo("Malformed Log Detected"); // the engine's fault, and the line is still shown
     SaveLogPacket(tag == std::end(kTags) ? ELogKind::Debug : tag->second, "", line);
+}
+
+void ConsoleLogManager::HandleAppEntry(const LumEntry& entry) {
+    const auto* kind = std::ranges::find(kAppKinds, entry.level, &std::pair<LumLevel, ELogKind>::first);
+    if (kind != std::end(kAppKinds))
+        SaveLogPacket(kind->second, entry.name, entry.value, entry.keyValues);
 }
 
 void ConsoleLogManager::SaveLogPacket(ELogKind kind, const QString& eventName, const QString& eventValue,

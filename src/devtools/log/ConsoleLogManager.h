@@ -13,8 +13,8 @@ namespace ExternalInterface {
 class DebugAppendConsoleLogLine;
 }
 
-/// Keeps the engine's most recent log lines, sorted into kinds, and hands them to the log pane while it is open. The
-/// labels that show them are pooled here and outlive the pane.
+/// Keeps the engine's most recent log lines, sorted into kinds, and the app's own warnings and errors, and hands them
+/// to the log pane while it is open. The labels that show them are pooled here and outlive the pane.
 class ConsoleLogManager : public SceneObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +41,7 @@ protected:
 
 private:
     void HandleAppendLine(const ExternalInterface::DebugAppendConsoleLogLine& message);
+    void HandleAppEntry(const LumEntry& entry);
     void OnConsoleLogPaneOpened(ConsoleLogPane* pane);
     void OnConsoleToggleChanged(ELogKind kind, bool newValue);
     void OnConsoleLogPaneClosed();

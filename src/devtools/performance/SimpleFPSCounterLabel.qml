@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Tumbo.Ui
 import Tumbo.DevTools
 
-// The frame rate in a corner, over every screen, until it is closed.
+// The frame rate at the top, over every screen, until it is closed: in the middle, where the debug menu has neither
+// its title nor its close button.
 SimpleFPSCounterLabel {
-    x: parent ? parent.width - width - DebugLook.margin : 0
+    x: parent ? (parent.width - width) / 2 : 0
     y: DebugLook.margin
     width: 300
     height: column.height + 2 * DebugLook.gap

@@ -39,6 +39,7 @@ void EmotionPane::HandleDropDownChanged(int index) {
     if (!robot || index < 0 || index >= int(EmotionType::Count))
         return;
     const float value = robot->EmotionValues()[std::size_t(index)];
+    _heard = value;
     PlainLabel(_emotionValue).SetText(TwoDecimals(value));
     // Moving the slider counts as a change, which tells the robot the value. Emotions reach below the slider's range,
     // and a value that the slider had to clamp is only shown: the robot keeps its own.
@@ -47,6 +48,21 @@ void EmotionPane::HandleDropDownChanged(int index) {
     slider.SetValue(value);
     if (changes && value >= kSliderMin && value <= kSliderMax)
         HandleSliderChanged(value);
+}
+
+void EmotionPane::Update() {
+    // The mood moves by itself as the robot lives: the pane shows each new value of the robot's, as the
+    // visualization's bars do, and only then.
+    const RobotPtr robot = DebugPanes::Robot();
+    const int index = PlainDropdown(_emotionSelect).Value();
+    if (!robot || !_heard || index < 0 || index >= int(EmotionType::Count))
+        return;
+    const float value = robot->EmotionValues()[std::size_t(index)];
+    if (value == *_heard)
+        return;
+    _heard = value;
+    PlainLabel(_emotionValue).SetText(TwoDecimals(value));
+    PlainSlider(_slider).SetValue(value);
 }
 
 void EmotionPane::HandleSliderChanged(float value) {

@@ -2,6 +2,8 @@
 
 #include "ui/plain/DebugPane.h"
 
+#include <optional>
+
 namespace Quor::Tumbo {
 
 /// Reads and sets one of the robot's nine emotions.
@@ -14,6 +16,7 @@ class EmotionPane : public DebugPane {
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void HandleDropDownChanged(int index);
@@ -22,6 +25,8 @@ private:
     QQuickItem* _slider = nullptr;
     QQuickItem* _emotionValue = nullptr;
     QQuickItem* _emotionSelect = nullptr;
+    /// The robot's value of the chosen emotion when the pane last heard it.
+    std::optional<float> _heard;
 };
 
 } // namespace Quor::Tumbo

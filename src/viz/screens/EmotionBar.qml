@@ -8,6 +8,7 @@ import Tumbo.Viz
 VizEmotionBar {
     bar: fill
     label: name
+    valueText: figures
     Layout.fillWidth: true
     implicitHeight: 34
 
@@ -38,6 +39,13 @@ VizEmotionBar {
             width: 2
             height: parent.height
             color: DebugLook.frame
+        }
+        Label {
+            id: figures
+            objectName: "emotion_bar_value"
+            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            font.pixelSize: DebugLook.smallFont
+            color: DebugLook.text
         }
     }
 }

@@ -30,6 +30,8 @@ QString VizEmotionBar::Label() const {
 
 void VizEmotionBar::SetValue(float val) {
     _Bar->setProperty("fillAmount", (val + 1) / 2);
+    if (_ValueText)
+        _ValueText->setProperty("text", QString::number(val, 'f', 2));
 }
 
 } // namespace Quor::Tumbo::Viz

@@ -34,6 +34,8 @@ class VizEmotionBar : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* bar MEMBER _Bar REQUIRED)
     Q_PROPERTY(QQuickItem* label MEMBER _Label REQUIRED)
+    /// The value in figures, so that the bar reads as the debug menu's emotion pane does.
+    Q_PROPERTY(QQuickItem* valueText MEMBER _ValueText)
 
 public:
     using SceneObject::SceneObject;
@@ -45,6 +47,7 @@ public:
 private:
     QQuickItem* _Bar = nullptr;
     QQuickItem* _Label = nullptr;
+    QQuickItem* _ValueText = nullptr;
 };
 
 } // namespace Quor::Tumbo::Viz

@@ -2,6 +2,7 @@
 
 #include "messages/commands/ActionQueueCommands.h"
 #include "messages/reports/ActionReports.h"
+#include "standin/engine/link/Diagnostics.h"
 
 namespace Quor::Tumbo::Standin {
 
@@ -78,6 +79,10 @@ bool ActionQueue::Step(Action& action, float seconds) {
 void ActionQueue::Complete(const Action& action, ActionResult result) {
     // The app's callback decides by the robot's state, so that must be up to date.
     _body.SendState();
+    // A cancelled action is the app's choice; any other failure is worth a look.
+    const bool isFine = result == ActionResult::SUCCESS || result == ActionResult::CANCELLED_WHILE_RUNNING;
+    Diagnostics::Log(_bus, isFine ? "Info" : "Warn",
+                     "Action " + Plix::EnumName(action.plan.type) + " ended: " + Plix::EnumName(result));
     _bus.Send(
         RobotCompletedAction(action.idTag, action.plan.type, result, {}, ActionCompletedUnion(DefaultCompleted())));
 }

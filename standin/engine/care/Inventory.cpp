@@ -2,6 +2,7 @@
 
 #include "messages/commands/ProgressCommands.h"
 #include "messages/reports/ProgressReports.h"
+#include "standin/engine/link/Diagnostics.h"
 
 namespace Quor::Tumbo::Standin {
 
@@ -23,6 +24,7 @@ Inventory::Inventory(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
 
 void Inventory::SetSparks(int64_t count) {
     _robot.sparks = static_cast<int32_t>(std::clamp<int64_t>(count, 0, kMostSparks));
+    Diagnostics::Log(_bus, "Info", "Sparks: " + std::to_string(_robot.sparks));
     SendStatus();
 }
 

@@ -3,6 +3,7 @@
 #include "messages/commands/BackupCommands.h"
 #include "messages/commands/ProgressCommands.h"
 #include "messages/reports/ProgressReports.h"
+#include "standin/engine/link/Diagnostics.h"
 
 namespace Quor::Tumbo::Standin {
 namespace {
@@ -80,6 +81,7 @@ void Unlocks::Set(UnlockId id, bool unlocked) {
 }
 
 void Unlocks::Handle(const RequestSetUnlock& request) {
+    Diagnostics::Log(_bus, "Info", (request.unlocked() ? "Unlock " : "Lock ") + Plix::EnumName(request.unlockID()));
     std::set<UnlockId> ids{request.unlockID()};
     if (request.unlockID() == UnlockId::All)
         ids = Everything();

@@ -4,10 +4,13 @@
 #include "messages/commands/ObjectCommands.h"
 #include "messages/reports/CubeReports.h"
 #include "messages/shared/Accessories.h"
+#include "standin/engine/link/Diagnostics.h"
 
 namespace Quor::Tumbo::Standin {
 namespace {
 
+/// How near two things count as touching.
+constexpr float kTouching = 0.5f;
 constexpr double kShakeSeconds = 2;
 constexpr double kNudgeSeconds = 0.3;
 /// How near the middle of one cube must be to another's to lie on it.
@@ -34,8 +37,12 @@ Cubes::Cubes(Bus& bus, Body& body)
     using enum Deed::Kind;
     OnCubeDeed(TapCube, [this](Item& cube, const Deed&) {
         Tell(cube, ObjectTapped(_bus.Timestamp(), cube.objectId, 1, 10, -40, 40));
+        Note(cube, "tapped");
     });
-    OnCubeDeed(ShakeCube, [this](Item& cube, const Deed&) { Jostle(cube, kShakeSeconds); });
+    OnCubeDeed(ShakeCube, [this](Item& cube, const Deed&) {
+        Jostle(cube, kShakeSeconds);
+        Note(cube, "shaken");
+    });
     OnCubeDeed(TurnCube, [this](Item& cube, const Deed& deed) {
         Turn(cube, static_cast<UpAxis>(Limited(deed.x, 0, UINT8_MAX)));
     });
@@ -105,6 +112,7 @@ TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
     };
     for (int tries = 0; tries < 8; ++tries) {
         bool pushed = _body.OnTreads() && pushOff(_body.Pose(), kRobotClearance);
+        pushed = PushOffTheLift(wanted, 1) || pushed;
         for (const Item& other : _items)
             pushed = (standsOnTable(other) && pushOff(other.pose, kCubeClearance)) || pushed;
         if (!pushed)
@@ -115,16 +123,16 @@ TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
 
 bool Cubes::Blocks(const TablePose& from, float distance) const {
     constexpr float kHalfWidth = 40; // of the robot, and so of the band that it sweeps
-    constexpr float kTouching = 0.5f;
     return std::ranges::any_of(_items, [&](const Item& cube) {
         if (!cube.IsCube() || !cube.present || &cube == _carried)
             return false;
         const float dx = cube.pose.x - from.x, dy = cube.pose.y - from.y;
         const float along = dx * std::cos(from.angle) + dy * std::sin(from.angle);
         const float across = -dx * std::sin(from.angle) + dy * std::cos(from.angle);
-        // Ahead in the direction of travel, and nearer after the step than the robot's front or back reaches.
+        // Ahead of the robot's front (or back) in the direction of travel, and nearer after the step than it reaches.
+        // A cube whose middle is beside the body, as one dragged against its flank, is passed, not run into.
         const float ahead = distance > 0 ? along : -along;
-        return std::abs(across) < kHalfWidth + kCubeSize / 2 && ahead > 0 &&
+        return std::abs(across) < kHalfWidth + kCubeSize / 2 - kTouching && ahead > kRobotClearance - kCubeSize / 2 &&
                ahead - std::abs(distance) < kRobotClearance - kTouching;
     });
 }
@@ -148,8 +156,61 @@ void Cubes::Carry(Item* cube) {
 
 void Cubes::Turn(Item& cube, UpAxis upAxis) {
     Jostle(cube, kNudgeSeconds);
-    if (std::exchange(cube.upAxis, upAxis) != upAxis)
+    if (std::exchange(cube.upAxis, upAxis) != upAxis) {
         Tell(cube, ObjectUpAxisChanged(_bus.Timestamp(), cube.objectId, upAxis));
+        Note(cube, "turned " + Plix::EnumName(upAxis));
+    }
+}
+
+namespace {
+
+/// The side that the cube lies on when its lights point that way from the direction of its pose, to a quarter turn.
+UpAxis LyingWithLights(float angle) {
+    const int quarters = int(std::lround(angle / (kPi / 2)));
+    return static_cast<UpAxis>(kSidesByLightsQuarter[std::size_t(((quarters % 4) + 4) % 4)]);
+}
+
+/// A quarter roll over the edge ahead: the lights come from the top to ahead, from ahead to below, from below to
+/// behind, and from behind to the top; lights to one side stay there.
+UpAxis RolledOver(UpAxis upAxis) {
+    switch (upAxis) {
+    case UpAxis::ZPositive:
+        return UpAxis::XNegative;
+    case UpAxis::XNegative:
+        return UpAxis::ZNegative;
+    case UpAxis::ZNegative:
+        return UpAxis::XPositive;
+    case UpAxis::XPositive:
+        return UpAxis::ZPositive;
+    default:
+        return upAxis;
+    }
+}
+
+} // namespace
+
+void Cubes::BeginRoll(Item& cube, float heading) {
+    // Squared up, it has turned about the upright only: the lights point where they did.
+    if (const int lights = LightsQuarter(static_cast<int32_t>(cube.upAxis)); lights >= 0)
+        cube.upAxis = LyingWithLights(Normalized(cube.pose.angle + float(lights) * kPi / 2 - heading));
+    cube.pose.angle = heading;
+    cube.tipsOnto = static_cast<int32_t>(RolledOver(cube.upAxis));
+    Roll(cube, 0);
+}
+
+void Cubes::Roll(Item& cube, float share) {
+    cube.tip = std::clamp(share, 0.0f, 1.0f);
+    Jostle(cube, kNudgeSeconds);
+    if (cube.tip < 1)
+        return;
+    cube.pose = FreePlaceFor(cube, OnTable(Ahead(cube.pose, kCubeSize)));
+    cube.tip = 0;
+    Turn(cube, static_cast<UpAxis>(cube.tipsOnto));
+}
+
+void Cubes::Note(const Item& cube, const std::string& deed) {
+    if (cube.connected)
+        Diagnostics::Log(_bus, "Event", "Cube " + std::to_string(&cube - _items.data() + 1) + " " + deed);
 }
 
 void Cubes::Jostle(Item& cube, double seconds) {
@@ -169,6 +230,32 @@ void Cubes::Step() {
         _carried->pose = OnTable(Ahead(_body.Pose(), kLiftReach));
         _carried->height = _body.LiftHeight() - kLowestLift;
     }
+}
+
+bool Cubes::PushOffTheLift(TablePose& at, float side) const {
+    if (!_body.OnTreads() || _body.LiftHeight() - kLowestLift >= kCubeSize)
+        return false;
+    const TablePose robot = _body.Pose();
+    const float cos = std::cos(robot.angle), sin = std::sin(robot.angle);
+    // In the robot's own frame: ahead, and to its left.
+    const float dx = at.x - robot.x, dy = at.y - robot.y;
+    const float along = dx * cos + dy * sin, across = -dx * sin + dy * cos;
+    const float nearAlong = std::clamp(along, kLiftFront - kLiftDepth, kLiftFront);
+    const float nearAcross = std::clamp(across, -kLiftHalfWidth, kLiftHalfWidth);
+    float awayAlong = along - nearAlong, awayAcross = across - nearAcross;
+    const float apart = std::hypot(awayAlong, awayAcross);
+    if (apart >= kCubeSize / 2 - kTouching)
+        return false;
+    if (apart < 0.01f) {
+        awayAlong = 0;
+        awayAcross = side;
+    } else {
+        awayAlong /= apart;
+        awayAcross /= apart;
+    }
+    const float toAlong = nearAlong + awayAlong * kCubeSize / 2, toAcross = nearAcross + awayAcross * kCubeSize / 2;
+    at = OnTable({robot.x + toAlong * cos - toAcross * sin, robot.y + toAlong * sin + toAcross * cos, at.angle});
+    return true;
 }
 
 void Cubes::Describe(World& world) const {

@@ -20,7 +20,7 @@ struct Item : Accessory {
 class Cubes {
 public:
     /// From the robot's middle to that of a cube on its lift.
-    static constexpr float kLiftReach = 62;
+    static constexpr float kLiftReach = kLiftFront + kCubeSize / 2;
     /// The nearest that a cube on the table comes to the robot's middle, and to another cube's middle: they touch
     /// there, and never overlap.
     static constexpr float kRobotClearance = kLiftReach;
@@ -41,11 +41,18 @@ public:
     /// Puts down what the robot carries, and takes `cube`, if any.
     void Carry(Item* cube);
     void Turn(Item& cube, UpAxis upAxis);
+    /// A quarter roll away from a robot with that heading, over the cube's bottom edge: the lift squares the cube up to
+    /// itself first. Upright, it tips onto its side with its lights ahead; on that side, it tips upside down.
+    void BeginRoll(Item& cube, float heading);
+    /// How far the roll has come, from 0 to 1; at 1 the cube lies on its new face, one cube further on.
+    void Roll(Item& cube, float share);
 
     void Describe(World& world) const;
 
 private:
     void OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler);
+    /// A line of the engine's log about what happened to a connected cube.
+    void Note(const Item& cube, const std::string& deed);
     void Jostle(Item& cube, double seconds);
     void LetFallWhatLiesOn(const Item& cube);
     /// Where a cube let go at `wanted` comes to rest: on another right below it, or else at the nearest place where it
@@ -53,6 +60,9 @@ private:
     TablePose FreePlaceFor(const Item& cube, TablePose wanted) const;
     float HeightWhenDroppedAt(const Item& cube) const;
     void Step();
+    /// Moves a cube's place out from under the robot's lift, unless the lift is high enough to pass over it: past the
+    /// lift's nearest edge, or, with its middle right under the lift, to the robot's left (`side` 1) or right (-1).
+    bool PushOffTheLift(TablePose& at, float side) const;
 
     template <class Message>
     void Tell(const Item& cube, const Message& message) {

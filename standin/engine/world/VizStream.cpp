@@ -53,12 +53,50 @@ bool Moved(const std::optional<TablePose>& sent, const TablePose& now) {
 
 /// Said of the robot over its camera image.
 const char* Words(Caption caption) {
-    static constexpr std::array<const char*, 21> kWords{
-        "Sleeping", "Waking up", "Resting",   "Charging",   "Driving",    "Looking around",  "Handling a cube",
-        "Speaking", "Greeting",  "Cheering",  "Sulking",    "Performing", "Feeling broken",  "Being repaired",
-        "Hungry",   "Eating",    "Hiccuping", "In the air", "Dizzy",      "Learning a face", "Updating"};
+    static constexpr std::array<const char*, 26> kWords{
+        "Sleeping",        "Waking up",         "Resting",  "Charging", "Driving",        "Looking around",
+        "Handling a cube", "Speaking",          "Greeting", "Cheering", "Sulking",        "Performing",
+        "Feeling broken",  "Being repaired",    "Hungry",   "Eating",   "Hiccuping",      "In the air",
+        "Dizzy",           "Learning a face",   "Updating", "Singing",  "Guarding cubes", "At the edge",
+        "Acting",          "Looking for a face"};
+    static_assert(kWords.size() == size_t(Caption::LookingForFace) + 1, "words for every caption");
     const auto index = size_t(caption);
     return index < kWords.size() ? kWords[index] : "";
+}
+
+/// Where the words about the picture go: the first corner of the picture, from the top left, where they cover no frame
+/// of what the robot sees.
+std::pair<int16_t, int16_t> PlaceForWords(const Sight::Scene& scene, const std::string& words) {
+    constexpr int kMargin = 4, kCharWidth = 7, kLineHeight = 16;
+    int longest = 0, lines = 1, length = 0;
+    for (const char c : words) {
+        // Bytes that continue a character take no room of their own.
+        if ((c & 0xC0) == 0x80)
+            continue;
+        length = c == '\n' ? 0 : length + 1;
+        lines += c == '\n';
+        longest = std::max(longest, length);
+    }
+    const int width = longest * kCharWidth, height = lines * kLineHeight;
+    std::vector<PlixRect> frames;
+    for (const auto& [item, rect] : scene.items)
+        frames.push_back(rect);
+    for (const auto& other : {scene.face, scene.pet})
+        if (other)
+            frames.push_back(*other);
+    const auto covers = [&](int x, int y) {
+        return std::ranges::any_of(frames, [&](const PlixRect& frame) {
+            return x < frame.x_topLeft() + frame.width() && frame.x_topLeft() < x + width &&
+                   y < frame.y_topLeft() + frame.height() && frame.y_topLeft() < y + height;
+        });
+    };
+    const int left = kMargin + 2, right = kFrameWidth - kMargin - width;
+    const int top = kMargin, bottom = kFrameHeight - kMargin - height;
+    for (const auto& [x, y] :
+         {std::pair(left, top), std::pair(left, bottom), std::pair(right, top), std::pair(right, bottom)})
+        if (!covers(x, y))
+            return {int16_t(x), int16_t(y)};
+    return {int16_t(left), int16_t(top)};
 }
 
 /// A reaction for the captions that the engine would reach by one.
@@ -200,8 +238,9 @@ void VizStream::DescribeSight(const World& world) {
     for (const ImageChunk& chunk : ChunksOf(_seenJpeg, _bus.Timestamp(), _nextImageId++, ImageEncoding::JPEGColor))
         Send(chunk);
 
-    const float horizon = std::clamp(scene.horizon, 0.f, float(kFrameHeight - 1));
-    Send(CameraLine(kSky, 0, horizon, kFrameWidth - 1, horizon));
+    // The horizon is marked where it is in the picture, and not at all when the head looks above or below it.
+    if (scene.horizon >= 0 && scene.horizon < kFrameHeight)
+        Send(CameraLine(kSky, 0, scene.horizon, kFrameWidth - 1, scene.horizon));
     for (const auto& [item, rect] : scene.items) {
         const auto left = int16_t(rect.x_topLeft()), top = int16_t(rect.y_topLeft());
         const auto right = int16_t(rect.x_topLeft() + rect.width()), bottom = int16_t(rect.y_topLeft() + rect.height());
@@ -218,9 +257,10 @@ void VizStream::DescribeSight(const World& world) {
         Send(CameraOval(kSun, scene.pet->x_topLeft() + scene.pet->width() / 2,
                         scene.pet->y_topLeft() + scene.pet->height() / 2, scene.pet->width() / 2,
                         scene.pet->height() / 2));
-    Send(CameraText(kInk, 6, 4,
-                    std::string(Words(world.caption)) + "\n" + std::to_string(scene.items.size()) +
-                        (scene.items.size() == 1 ? " thing in view" : " things in view")));
+    const std::string words = std::string(Words(world.caption)) + "\n" + std::to_string(scene.items.size()) +
+                              (scene.items.size() == 1 ? " thing in view" : " things in view");
+    const auto [x, y] = PlaceForWords(scene, words);
+    Send(CameraText(kInk, x, y, words));
 }
 
 void VizStream::DescribeMind(const World& world) {

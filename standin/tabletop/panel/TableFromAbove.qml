@@ -15,6 +15,19 @@ Panel {
         rotation: piece.turn
     }
 
+    // The robot is drawn at its size on the table, its middle where the engine has it, so that its lift meets a cube
+    // where the real ones would meet.
+    component RobotPiece: Piece {
+        piece: view.table.robot
+        width: 72
+        height: 64
+        scale: view.table.robotLifted ? 1.5 : 1
+
+        Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
+    }
+
+    readonly property real millimetre: width / table.shownWidth
+
     radius: Look.smallRadius
     color: Look.cream
 
@@ -27,26 +40,36 @@ Panel {
         Icon { anchors.centerIn: parent; name: "lightning-charge-fill"; size: 40; color: Look.cream; rotation: -parent.rotation }
     }
     Piece {
-        piece: view.table.robot
-        width: 72
-        height: 64
-        scale: view.table.robotLifted ? 1.5 : 1
+        piece: view.table.charger
+        width: 84
+        height: 84
 
-        Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
+        Panel { anchors.fill: parent; radius: 18; color: Look.lilac }
+        Icon { anchors.centerIn: parent; name: "lightning-charge-fill"; size: 40; color: Look.cream; rotation: -parent.rotation }
+    }
+    RobotPiece {
+        objectName: "tabletop_robot"
 
-        // The headlight's beam, ahead of the robot.
-        Panel { x: 72; y: 12; width: 90; height: 40; radius: 20; color: "#66FFC53D"; visible: view.table.headlight }
-        Panel { x: 6; width: 50; height: 64; radius: 12; color: Look.ink }
-        Panel { x: 64; y: 6; width: 8; height: 52; color: Look.sun }
-        Panel { y: 10; width: 64; height: 44; radius: 18; color: Look.mint }
-        Panel { x: 38; y: 17; width: 20; height: 30; radius: 10; color: Look.ink }
+        // The headlight's beam, ahead of the lift.
+        Panel {
+            x: parent.width / 2 + view.table.lift.right * view.millimetre
+            y: 12
+            width: 90
+            height: 40
+            radius: 20
+            color: Look.faded(Look.sun, 0.4)
+            visible: view.table.headlight
+        }
+        Panel { x: 4; width: 46; height: 64; radius: 12; color: Look.ink }
+        Panel { y: 10; width: 58; height: 44; radius: 18; color: Look.mint }
+        Panel { x: 34; y: 17; width: 18; height: 30; radius: 9; color: Look.ink }
         Repeater {
             model: [22, 34]
-            Panel { x: 46; y: modelData; width: 8; height: 8; color: Look.sun }
+            Panel { x: 40; y: modelData; width: 8; height: 8; color: Look.sun }
         }
         Repeater {
             // The backpack: left, front, middle, back, right.
-            model: [[16, 15], [27, 28], [17, 28], [7, 28], [16, 41]]
+            model: [[14, 15], [25, 28], [15, 28], [5, 28], [14, 41]]
             Panel { x: modelData[0]; y: modelData[1]; width: 8; height: 8; color: view.table.robot.lights[index] }
         }
     }
@@ -62,9 +85,12 @@ Panel {
             objectName: "tabletop_cube" + number
             piece: view.table.cubes[index]
             visible: piece.present
-            // At the cube's own size, so that cubes that touch on the table touch in the picture too.
+            // At about the cube's own size, so that cubes that touch on the table touch in the picture too: a little
+            // more, at which the rims of its lights stay sharp. One raised on the lift or on another cube lies over the
+            // lift; one on the table, under it.
             width: 35
             height: 35
+            z: piece.raised ? 2 : 0
             // Raised on the lift or on another cube, it comes nearer to the eye.
             scale: (hand.pressed || piece.moving ? 1.25 : 1) * (piece.raised ? 1.3 : 1)
 
@@ -76,47 +102,10 @@ Panel {
                 radius: 14
                 color: view.table.chosenCube === cube.number ? Look.sun : Look.stone
             }
-            Cube {
+            CubeFromAbove {
                 anchors.fill: parent
+                piece: cube.piece
                 number: cube.number
-
-                Component.onCompleted: {
-                    for (let side = 0; side < lights.length; ++side)
-                        lights[side].color = Qt.binding(() => cube.piece.lights[side].a > 0 ? cube.piece.lights[side] : Look.stone)
-                }
-            }
-            // A lit side has a dark rim, so that a white light stands out from the white face as on a real cube. The
-            // rims lie on the light bars of the cube's picture: a square of the body's width at its top, in which a
-            // bar spans 49 to 151 of 200 across and 27 to 53 down, turned a quarter for each side.
-            Item {
-                readonly property real side: Math.min(parent.width, parent.height / 1.05)
-
-                x: (parent.width - side) / 2
-                y: (parent.height - side * 1.05) / 2
-                width: side
-                height: side
-
-                Repeater {
-                    model: 4
-
-                    Item {
-                        required property int index
-
-                        anchors.fill: parent
-                        rotation: index * 90
-                        visible: cube.piece.lights[index].a > 0
-
-                        Rectangle {
-                            x: parent.width * 49 / 200
-                            y: parent.height * 27 / 200
-                            width: parent.width * 102 / 200
-                            height: parent.height * 26 / 200
-                            radius: height / 2
-                            color: "transparent"
-                            border { color: Look.ink; width: 1 }
-                        }
-                    }
-                }
             }
             MouseArea {
                 id: hand
@@ -137,6 +126,18 @@ Panel {
                 }
                 onClicked: if (!dragging) view.table.tapCube(cube.number)
             }
+        }
+    }
+    RobotPiece {
+        objectName: "tabletop_robot_lift"
+        z: 1
+
+        Panel {
+            x: parent.width / 2 + view.table.lift.x * view.millimetre
+            y: parent.height / 2 + view.table.lift.y * view.millimetre
+            width: view.table.lift.width * view.millimetre
+            height: view.table.lift.height * view.millimetre
+            color: Look.sun
         }
     }
 }

@@ -114,7 +114,7 @@ Tabletop {
 
                 columns: 4
                 rowSpacing: Look.smallGap
-                columnSpacing: Look.smallGap
+                columnSpacing: Look.smallGap / 2
                 Layout.fillHeight: false
 
                 HandButton {
