@@ -77,15 +77,30 @@ void TapIfShown(const char* id) {
 
 // Cube pounce: the cube left under the pounce is the robot's, so the robot wins every point.
 
-/// As a person sets the cubes out before a game: in a row across the robot's way, where it sees them.
+/// As a person sets the cubes out before a game: those that it uses in a row across the robot's way, where it sees
+/// them, and the others where the last play left them.
 void PutCubesInARow(Probe& probe, int count) {
+    // Where the row would not fit on the table, the person first sets the robot back in the middle.
+    const auto fits = [](const Standin::TablePose& at) {
+        return std::abs(at.x) < Standin::kTableHalfWidth - 100 && std::abs(at.y) < Standin::kTableHalfDepth - 100;
+    };
+    if (const Standin::TablePose at = probe.Table().ReadWorld().pose;
+        !fits(Standin::Ahead(at, 150)) || !fits(Standin::Ahead(at, -150))) {
+        probe.Table().PutOnTable(0, 0);
+        probe.Wait(1);
+    }
     const Standin::TablePose robot = probe.Table().ReadWorld().pose;
-    const Standin::TablePose ahead = Standin::Ahead(robot, 150);
-    for (int cube = 1; cube <= count; ++cube) {
+    const auto put = [&](int cube, float ahead_mm) {
+        const Standin::TablePose ahead = Standin::Ahead(robot, ahead_mm);
         const float side_mm = (float(cube) - float(count + 1) / 2) * 90;
         probe.Table().MoveCube(cube, ahead.x - side_mm * std::sin(robot.angle),
                                ahead.y + side_mm * std::cos(robot.angle));
-    }
+    };
+    // First behind the robot, so that none lands on another on its way into the row.
+    for (int cube = 1; cube <= count; ++cube)
+        put(cube, -150);
+    for (int cube = 1; cube <= count; ++cube)
+        put(cube, 150);
 }
 
 void SetUpCubePounce(Probe& probe) {
@@ -354,6 +369,8 @@ std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
             return !RunningGame() || RunningGame()->ResultsViewReached();
         });
         TapUntil("game_results_continue_button", [] { return !RunningGame(); });
+        AwaitPageAfterGame();
+        BackToTheHub();
     } else {
         const double end = Time::RealTime() + kRoundSeconds;
         Await("the round", [&] {

@@ -410,10 +410,7 @@ void Probe::GoTo(Place place) {
     }
     if (RunningGame())
         QuitGame();
-    for (int pages = 0; pages < 3 && !FindButton("energy_need_meter_button") && FindButton("back_button"); ++pages) {
-        Tap(FindButton("back_button"));
-        Wait(1.5);
-    }
+    BackToTheHub();
     const bool isConnected = FindButton("energy_need_meter_button") != nullptr;
     if (place != Place::StartScreen && !isConnected)
         ConnectToHub();
@@ -441,7 +438,8 @@ void Probe::QuitGame() {
         Wait(0.5);
         if (!RunningGame() || !Input::IsTouchEnabled())
             return !RunningGame();
-        for (const char* button : {"confirm_button", "continue_button", "cancel_button"}) {
+        // The game's own alert that ends it comes back when closed any other way than by its button.
+        for (const char* button : {"confirm_button", "continue_button", "okay_button", "cancel_button"}) {
             if (QQuickItem* shown = FindButton(button)) {
                 TapLaidOut(shown);
                 return false;
@@ -454,7 +452,22 @@ void Probe::QuitGame() {
             TapLaidOut(quit);
         return false;
     });
+    AwaitPageAfterGame();
+    BackToTheHub();
     AwaitButton("energy_need_meter_button");
+}
+
+void Probe::AwaitPageAfterGame() {
+    // A game opened from the games page goes back to it, one from the hub's cards to the hub.
+    Await("the page after the game",
+          [] { return FindButton("energy_need_meter_button") || FindButton("back_button"); });
+}
+
+void Probe::BackToTheHub() {
+    for (int pages = 0; pages < 3 && !FindButton("energy_need_meter_button") && FindButton("back_button"); ++pages) {
+        Tap(FindButton("back_button"));
+        Wait(1.5);
+    }
 }
 
 /// The slowest frame of a drag across the volume slider in a hundred steps, one in each frame, of the app's own work.

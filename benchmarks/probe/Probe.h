@@ -138,6 +138,9 @@ public:
     /// Closes whatever is open there, and goes there through the connection or by dropping it.
     void GoTo(Place place);
     void QuitGame();
+    void AwaitPageAfterGame();
+    /// Through the back buttons of the pages that are open, as far as the hub.
+    void BackToTheHub();
     Standin::EngineControl& Table() { return *_engine; }
 
 private:

@@ -236,8 +236,11 @@ TEST_F(BlockyardActivity, AFeaturedProjectsCubeTapHatDrawsOnTheFaceAndItsRunIsCr
     ASSERT_EQ(Queued<DisplayFaceImage>().size(), 1u);
     EXPECT_EQ(Queued<DisplayFaceImage>()[0].faceData().size(), 1024u);
 
+    ClearSent();
     game->CleanUp();
     Step(2);
+    ASSERT_EQ(Queued<DisplayFaceImage>().size(), 1u) << "the drawing is taken off the face on leaving";
+    EXPECT_LE(Queued<DisplayFaceImage>()[0].duration_ms(), 1u);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::LightShow);
     EXPECT_EQ(Sent<ExitSdkMode>().size(), 1u);
 }
@@ -468,6 +471,21 @@ TEST_F(BlockyardActivity, AProjectWhoseBodyIsNoJsonNeverReachesThePageAsScriptAn
 
 namespace Quor::Tumbo::Testing {
 namespace {
+
+TEST_F(BlockyardActivity, ARefusedImportIsToldByThePageOnceItIsReady) {
+    Open();
+    CreateProject(false);
+    page->scripts.clear();
+    Post(R"({"requestId":4,"command":"tumboLoadProjectPage"})");
+    BlockyardProjectStore::PushImportError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError", "size=9");
+    EXPECT_TRUE(page->scripts.filter("onImportRefused").isEmpty()) << "the list's page is not ready yet";
+    page->FinishLoading();
+    Step();
+    EXPECT_EQ(page->scripts.filter("onImportRefused").size(), 1);
+    game->CleanUp();
+    BlockyardProjectStore::PushImportError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError", "size=9");
+    EXPECT_TRUE(BlockyardProjectStore::ImportRefused.IsEmpty()) << "with the activity gone, the app says it itself";
+}
 
 TEST_F(BlockyardActivity, TheVerticalWorkspaceHearsThePhonesOrientationEveryFrame) {
     engine.PutOnTable(0, 0);

@@ -213,6 +213,55 @@ TEST_F(ProjectStore, AnImportIsRefusedBeyondItsLimits) {
     EXPECT_THROW(Store::CreateProjectFromJsonString("BLOCKYARD:%7B%22"), JsonError);
 }
 
+TEST_F(ProjectStore, AnImportWhoseBlocksWouldNotOpenIsRefusedAndTheProjectsBeforeItStay) {
+    const QUuid kept = SaveNew();
+    const auto text = [](const QString& body) {
+        return Store::kBlockyardPrefix + UrlEscape(BlockyardProject("Dance", body, false).GetSerializedJson());
+    };
+    const auto placed = [](const QString& x, const QString& y) {
+        return QString(R"({"targets":[{"blocks":{"a":{"opcode":"tumbo_turn_left","topLevel":true,"x":%1,"y":%2}}}]})")
+            .arg(x, y);
+    };
+    const struct {
+        const char* name;
+        QString body;
+    } kRefused[] = {
+        {"no JSON", "1); alert('x'); ("},
+        {"nested deeper than the app reads", QString(513, '[') + QString(513, ']')},
+        {"no object", "[]"},
+        {"a block at 1e308", placed("1e308", "0")},
+        {"a block beyond the bounds", placed("0", "-100001")},
+        {"a block placed by a text", placed("\"1e308\"", "0")},
+        {"a block placed by an object", placed("{}", "0")},
+    };
+    for (const auto& refused : kRefused) {
+        SCOPED_TRACE(refused.name);
+        log.ExpectError("Blockyard.OnAppLoadedFromData.BadFileData.Blocks");
+        EXPECT_FALSE(Store::CreateProjectFromJsonString(text(refused.body)));
+    }
+    EXPECT_TRUE(Store::AddExternalProject(Store::CreateProjectFromJsonString(text(placed("-100000", "100000.0")))));
+    Restart();
+    ASSERT_EQ(Projects().size(), 2u);
+    EXPECT_EQ(Projects()[0].ProjectUUID, kept);
+    EXPECT_EQ(Store::GetSerializedUserProjectJSON(kept), kProject);
+}
+
+TEST_F(ProjectStore, AnImportedNameIsMadeOneOfItsOwn) {
+    const auto import = [](const QString& name) {
+        const auto project = Store::CreateProjectFromJsonString(
+            Store::kBlockyardPrefix + UrlEscape(BlockyardProject(name, kProject, false).GetSerializedJson()));
+        EXPECT_TRUE(Store::AddExternalProject(project));
+        return project.value().ProjectName.value();
+    };
+    EXPECT_EQ(import("Dance"), "Dance");
+    EXPECT_EQ(import("Dance"), "Dance 2");
+    EXPECT_EQ(import("Dance"), "Dance 3");
+    EXPECT_EQ(import("Dance 2"), "Dance 2 2");
+    const QString longest(Store::kMaximumDescriptionLength, 'a');
+    EXPECT_EQ(import(longest), longest);
+    EXPECT_EQ(import(longest), longest.left(longest.size() - 2) + " 2") << "and it stays within the bound";
+}
+
 TEST_F(ProjectStore, AnImportGetsAFreshIdWhenItsOwnIsMissingNullOrTaken) {
     const QUuid taken = SaveNew();
     const QString body = JsonValue(kProject).ToText();

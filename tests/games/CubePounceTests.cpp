@@ -130,6 +130,7 @@ TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForTh
 
     WaitForPounceOrFake();
     ASSERT_TRUE(In<CubePounceStateAttempt>());
+    EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.pounce")) << "the screen says when to pull away";
     ASSERT_TRUE(PointScored());
     EXPECT_EQ(game->TumboScore(), 1);
     EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.tumboWinPoint"));

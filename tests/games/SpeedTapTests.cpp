@@ -353,6 +353,26 @@ TEST_F(SpeedTap, TheRobotRetriesEachStepFiveTimesThenTheGameEndsWithItsAlert) {
     }
 }
 
+// The slide says what the robot does, as its bubble on the table does: first that it drives, then that it taps.
+TEST_F(SpeedTap, TheWaitForTheRobotSaysWhenItTapsItsCube) {
+    ToPlayerChoice();
+    Tap("btn_speedtap_single_player");
+    ASSERT_TRUE(Until([] { return Screen::Shows("#speedTap.waitForTumbo"); }));
+    ASSERT_TRUE(Until([] { return Screen::Shows("#speedTap.tumboTaps"); }, 30));
+    EXPECT_FALSE(Screen::Shows("#speedTap.waitForTumbo"));
+}
+
+TEST_F(SpeedTap, ARobotThatNeverReachesItsCubeEndsTheStartWithItsAlertInTime) {
+    // A search that never answers would otherwise hold "driving to its cube" for good.
+    engine.Swallow("SearchForNearbyObject", Standin::kAlways);
+    ToPlayerChoice();
+    Tap("btn_speedtap_single_player");
+    ASSERT_TRUE(Until([] { return TopModalName() == "speed_tap_cube_lost_alert"; }, 60));
+    EXPECT_TRUE(Screen::Shows("#speedTap.driveToCubeFail.description"));
+    Tap("okay_button");
+    ASSERT_TRUE(Until([this] { return !game; }));
+}
+
 TEST_F(SpeedTap, TheAutomaticPlayerIsRefusedNoCubeWhenNoneIsLeft) {
     engine.RemoveCube(2);
     engine.RemoveCube(3);

@@ -30,6 +30,17 @@
 namespace Quor::Tumbo::Testing {
 namespace {
 
+// Where a dialog of the workspace stands, and whether it dims the palette's column too, which the editor lays above
+// the page.
+const QString kDialogPlace = R"((() => {
+    const card = document.querySelector('#%1 .card').getBoundingClientRect();
+    const middle = Math.abs(card.left + card.width / 2 - innerWidth / 2) < 2 ? 'centred' : 'off centre';
+    const column = document.querySelector('.blocklyToolbox') || document.querySelector('.blocklyFlyout');
+    const box = column.getBoundingClientRect();
+    const over = document.elementFromPoint(box.left + 4, box.top + box.height / 2);
+    return middle + (document.getElementById('%1').contains(over) ? ', dims' : ', leaves the column');
+})())";
+
 /// Where the page's answer to a script lands.
 class ScriptResult : public QObject {
     Q_OBJECT
@@ -446,6 +457,19 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     EXPECT_EQ(
         Evaluate("Blockly.getMainWorkspace().getTopBlocks().map((b) => b.getDescendants().length).join()").toString(),
         "3,2");
+    // The hint to press Play stands just below it, and over no block.
+    EXPECT_EQ(Evaluate(R"((() => {
+        const hint = document.getElementById('play-hint').getBoundingClientRect();
+        const play = document.getElementById('run').getBoundingClientRect();
+        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
+            .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
+        const nearPlay = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
+            hint.left < play.right && play.left < hint.right;
+        return (hint.width > 0 && nearPlay ? 'below Play' : 'elsewhere') + ', ' + blocks.length + ' blocks under it';
+    })())")
+                  .toString(),
+              "below Play, 0 blocks under it");
     Screenshot("block-workspace-chain");
 
     TapInPage("#run");
@@ -569,6 +593,20 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             TapInPage("#tab-horizontal");
             WaitForPage("the samples", [&] { return PageHas("#sample-project-0"); });
             ShotOfPage(name + "projects");
+            // The list's notes of a project that cannot be opened and of one that cannot come in, whole on screen.
+            for (const char* note : {"onProjectUnreadable", "onImportRefused"}) {
+                Evaluate(QString("window.%1()").arg(note));
+                WaitForPage("the note", [&] { return PageHas("#toast.open"); });
+                EXPECT_EQ(Evaluate(R"((() => {
+                    const box = document.getElementById('toast').getBoundingClientRect();
+                    return box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight ? 'whole' : 'cut';
+                })())")
+                              .toString(),
+                          "whole")
+                    << name.toStdString() << note;
+                ShotOfPage(name + note);
+                Evaluate("document.getElementById('toast').classList.remove('open')");
+            }
             TapInPage("#tab-featured");
             WaitForPage("the featured projects", [&] { return PageHas("#featured-project-0"); });
             ShotOfPage(name + "featured");
@@ -630,8 +668,10 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#new-project");
     WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
     TapInPage("#cards-close");
+    // Stored as it opens, under a name of the app's, not the tile's label.
+    EXPECT_EQ(Evaluate("document.getElementById('project-name').textContent").toString(),
+              Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"}));
     DragBlockOnto("tumbo_drive_forward", LastOfChain("tumbo_when_green_flag"));
-    // Saved at once, under a name of the app's.
     WaitForPage("the first save", [&] {
         return Evaluate("document.getElementById('project-name').textContent").toString() ==
                Localization::GetWithArgs("blockyardHorizontal.UserProject.MyProject", {"1"});
@@ -640,6 +680,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     // A name with an apostrophe, which every script that carries it must escape.
     TapInPage("#more");
     TapInPage("#rename");
+    EXPECT_EQ(Evaluate(kDialogPlace.arg("ask")).toString(), "centred, dims");
+    ShotOfPage("block-workspace-rename-dialog");
     Evaluate("document.getElementById('ask-field').select()");
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
@@ -652,6 +694,11 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#export");
     WaitFor("the shared file", [&] { return !QDir(Folder() + "/Exports").entryList(QDir::Files).isEmpty(); });
     const QString exported = QDir(Folder() + "/Exports").entryInfoList(QDir::Files).front().absoluteFilePath();
+    // Beside it, one whose block lies further out than any workspace reaches.
+    const QByteArray far = R"({"VersionNum":5,"IsVertical":false,"ProjectName":"Far",)"
+                           R"("ProjectJSON":"{\"targets\":[{\"blocks\":{\"a\":{\"opcode\":\"tumbo_turn_left\",)"
+                           R"(\"topLevel\":true,\"x\":1e308}}}]}"})";
+    WriteDataFile("Exports/Far.blockyard", "BLOCKYARD:" + far.toPercentEncoding());
 
     TapInPage("#more");
     TapInPage("#remix");
@@ -665,28 +712,41 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_FALSE(PageHas("#user-project-1")) << "the copy is gone";
 
     // The person at the table imports the shared file: from the app's shares, by a double click.
-    TapOnTable("tabletop_import");
-    QQuickItem* picker = FindByName("tabletop_picker", PhoneScreen::Get().Window()->contentItem());
-    ASSERT_TRUE(picker && picker->isVisible());
-    QQuickItem* shares = FindByName("tabletop_picker_place_shares", picker);
-    ASSERT_NE(shares, nullptr);
-    TapOnTable(shares->objectName());
-    const QString row = "tabletop_picker_row_" + QFileInfo(exported).fileName();
-    WaitForPage("the shared file in the picker", [&] { return FindByName(row, picker) != nullptr; });
-    const QPointF file = CenterOf(FindByName(row, picker));
-    Tap(file);
-    Press(file);
-    Input::SendPointer(QEvent::MouseButtonDblClick, file);
-    Release();
-    EXPECT_FALSE(picker->isVisible());
+    const auto importFromShares = [&](const QString& fileName) {
+        TapOnTable("tabletop_import");
+        QQuickItem* picker = FindByName("tabletop_picker", PhoneScreen::Get().Window()->contentItem());
+        ASSERT_TRUE(picker && picker->isVisible());
+        QQuickItem* shares = FindByName("tabletop_picker_place_shares", picker);
+        ASSERT_NE(shares, nullptr);
+        TapOnTable(shares->objectName());
+        const QString row = "tabletop_picker_row_" + fileName;
+        WaitForPage("the shared file in the picker", [&] { return FindByName(row, picker) != nullptr; });
+        const QPointF file = CenterOf(FindByName(row, picker));
+        Tap(file);
+        Press(file);
+        Input::SendPointer(QEvent::MouseButtonDblClick, file);
+        Release();
+        EXPECT_FALSE(picker->isVisible());
+    };
+    const auto toast = [&] { return Evaluate("document.getElementById('toast').textContent").toString(); };
+    importFromShares(QFileInfo(exported).fileName());
 
-    // The list shows it at once, marked, and the page says where it is.
+    // The list shows it at once, marked, under a name of its own, and the page says where it is.
     WaitForPage("the imported project", [&] { return PageHas("[id^=user-project].fresh") && PageHas("#toast.open"); });
     EXPECT_TRUE(PageHas("#user-project-1"));
-    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!");
-    EXPECT_EQ(Evaluate("document.getElementById('toast').textContent").toString(),
-              "“Zoe's zoom!” is in your projects now!");
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 2");
+    EXPECT_EQ(toast(), "“Zoe's zoom! 2” is in your projects now!");
     ShotOfPage("block-projects-imported");
+
+    // The far one is refused, and the page says so.
+    log.AllowError("Blockyard.OnAppLoadedFromData.BadFileData.Blocks");
+    log.AllowError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError");
+    Evaluate("document.getElementById('toast').classList.remove('open')");
+    importFromShares("Far.blockyard");
+    WaitForPage("the refusal", [&] { return PageHas("#toast.open"); });
+    EXPECT_EQ(toast(), "That project cannot be added here.");
+    EXPECT_FALSE(PageHas("#user-project-2"));
+    ShotOfPage("block-projects-import-refused");
 
     // After a restart: the renamed project and the imported one, and not the deleted copy.
     Quit();
@@ -697,13 +757,22 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_EQ(
         Evaluate("[...document.querySelectorAll('[id^=user-project] .label')].map((l) => l.textContent).join('|')")
             .toString(),
-        "Zoe's zoom!|Zoe's zoom!");
+        "Zoe's zoom! 2|Zoe's zoom!");
     ShotOfPage("block-projects-after-restart");
     TapInPage("#user-project-0");
     WaitForPage("its blocks", [&] {
         return PageHas(".blocklySvg") && View()->IsShown() &&
                Evaluate("Blockly.getMainWorkspace().getAllBlocks().length").toInt() == 2;
     });
+
+    // Imported while a workspace is open: the workspace says so, and the list, once back, marks it.
+    importFromShares(QFileInfo(exported).fileName());
+    WaitForPage("the note on the workspace", [&] { return PageHas("#toast.open"); });
+    EXPECT_EQ(toast(), "“Zoe's zoom! 3” is in your projects now!");
+    BackToProjects();
+    WaitForPage("the marked project", [&] { return PageHas("[id^=user-project].fresh"); });
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 3");
+    ShotOfPage("block-projects-imported-while-away");
 }
 
 TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlaceInBothGrammars) {
@@ -749,6 +818,34 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
                Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
     });
     WatchForBrowserDialogs();
+    // A block's list is at the blocks' size, in the page's colours, and scrolls under a finger.
+    EXPECT_EQ(Evaluate(R"((() => {
+        const workspace = Blockly.getMainWorkspace();
+        const block = window.listBlock = workspace.newBlock('tumbo_play_animation_from_dropdown');
+        block.initSvg();
+        block.render();
+        block.moveBy(200, 40);
+        block.getField('ANIMATION').showEditor();
+        const unit = Math.min(innerWidth / 1920, innerHeight / 1080);
+        const items = [...document.querySelectorAll('.blocklyDropDownDiv .blocklyMenuItem')];
+        const menu = document.querySelector('.blocklyDropDownDiv .blocklyMenu');
+        const small = items.filter((item) => item.getBoundingClientRect().height < 100 * unit ||
+            parseFloat(getComputedStyle(item).fontSize) < 40 * unit).length;
+        const look = getComputedStyle(document.querySelector('.blocklyDropDownDiv')).backgroundColor + ' ' +
+            getComputedStyle(items[1].querySelector('.blocklyMenuItemContent')).color;
+        const scrolls = menu.scrollHeight > menu.clientHeight && getComputedStyle(menu).touchAction === 'pan-y';
+        return `${items.length} items, ${small} small, ${look}` + (scrolls ? ', scrolls by a finger' : '');
+    })())")
+                  .toString(),
+              "66 items, 0 small, rgb(255, 246, 232) rgb(35, 32, 74), scrolls by a finger");
+    ShotOfPage("block-workspace-list");
+    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation(), window.listBlock.dispose()");
+    // Its dialogs dim the category column too.
+    TapInPage("#more");
+    TapInPage("#delete");
+    EXPECT_EQ(Evaluate(kDialogPlace.arg("confirm")).toString(), "centred, dims");
+    ShotOfPage("block-workspace-delete-dialog");
+    TapInPage("#confirm-cancel");
     TapCategory(2);
     DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
              socketLit(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"));

@@ -1,3 +1,4 @@
+#include "data/save/DataPersistenceManager.h"
 #include "engine/localization/Localization.h"
 #include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/NeedsHubView_2018.h"
@@ -68,25 +69,43 @@ TEST_F(HubJourney, AProjectSharedWithTheChildIsWelcomedOnTheHub) {
                               R"("ProjectJSON":"{\"targets\":[]}"})";
     QDir().mkpath(Folder() + "/Exports");
     WriteDataFile("Exports/Mias race.blockyard", "BLOCKYARD:" + record.toPercentEncoding());
+    // And one whose block lies further out than any workspace reaches.
+    const QByteArray far = R"({"VersionNum":5,"IsVertical":false,"ProjectName":"Far",)"
+                           R"("ProjectJSON":"{\"targets\":[{\"blocks\":{\"a\":{\"opcode\":\"tumbo_turn_left\",)"
+                           R"(\"topLevel\":true,\"x\":1e308}}}]}"})";
+    WriteDataFile("Exports/Far.blockyard", "BLOCKYARD:" + far.toPercentEncoding());
     options.showsTabletop = true;
     ConnectToHub();
 
     // The person at the table picks it from the shares, by a double click.
-    QQuickItem* window = PhoneScreen::Get().Window()->contentItem();
-    Tap(CenterOf(FindByName("tabletop_import", window)));
-    QQuickItem* picker = FindByName("tabletop_picker", window);
-    Tap(CenterOf(FindByName("tabletop_picker_place_shares", picker)));
-    WaitFor("the shared file", [&] { return FindByName("tabletop_picker_row_Mias race.blockyard", picker); });
-    const QPointF file = CenterOf(FindByName("tabletop_picker_row_Mias race.blockyard", picker));
-    Tap(file);
-    Press(file);
-    Input::SendPointer(QEvent::MouseButtonDblClick, file);
-    Release();
-
+    const auto importFromShares = [&](const QString& fileName) {
+        QQuickItem* window = PhoneScreen::Get().Window()->contentItem();
+        Tap(CenterOf(FindByName("tabletop_import", window)));
+        QQuickItem* picker = FindByName("tabletop_picker", window);
+        Tap(CenterOf(FindByName("tabletop_picker_place_shares", picker)));
+        WaitFor("the shared file", [&] { return FindByName("tabletop_picker_row_" + fileName, picker); });
+        const QPointF file = CenterOf(FindByName("tabletop_picker_row_" + fileName, picker));
+        Tap(file);
+        Press(file);
+        Input::SendPointer(QEvent::MouseButtonDblClick, file);
+        Release();
+    };
+    importFromShares("Mias race.blockyard");
     WaitForText("#blockyard.import.title");
     EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("blockyard.import.description", {name})));
     Wait(1);
     Screenshot("hub-project-imported");
+    Tap("okay_button");
+
+    // The far one does not come in, and the child is told so rather than left to look for it.
+    log.AllowError("Blockyard.OnAppLoadedFromData.BadFileData.Blocks");
+    log.AllowError("Blockyard.OpenBlockyardFile.Error.ProjectCreationError");
+    importFromShares("Far.blockyard");
+    WaitForText("#blockyard.importRefused.title");
+    EXPECT_TRUE(Screen::Shows(Localization::Get("blockyard.importRefused.description")));
+    Wait(1);
+    Screenshot("hub-project-refused");
+    EXPECT_EQ(DataPersistenceManager::Instance().Profile().BlockyardProjects.size(), 1u);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "messages/shared/Accessories.h"
 #include "messages/shared/SensorData.h"
 #include "platform/graphics/imaging/MinimizedJpeg.h"
+#include "standin/engine/robot/Geometry.h"
 
 #include <variant>
 
@@ -199,6 +200,87 @@ TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
                                         {3, ActionResult::STILL_CARRYING_OBJECT},
                                         {4, kDone},
                                         {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
+}
+
+// A cube stops the robot where its front meets it, and one against its flank or its lift lets it drive on.
+TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
+    struct Case {
+        const char* where;
+        float ahead_mm, side_mm;
+        ActionResult result;
+    };
+    const Case cases[] = {
+        {"ahead", 100, 0, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS},
+        {"against its flank", 6, 61, kDone},
+        {"off to the side", 100, 80, kDone},
+    };
+    uint32_t tag = 0;
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.where);
+        engine->PutOnTable(0, 0);
+        const Standin::TablePose robot = engine->ReadWorld().pose;
+        const Standin::TablePose behind = Standin::Ahead(robot, -180);
+        for (const int cube : {1, 3})
+            engine->MoveCube(cube, behind.x, behind.y + 60.0f * float(cube - 2));
+        const Standin::TablePose ahead = Standin::Ahead(robot, place.ahead_mm);
+        engine->MoveCube(2, ahead.x - place.side_mm * std::sin(robot.angle),
+                         ahead.y + place.side_mm * std::cos(robot.angle));
+        Run(1);
+        Completed();
+        Queue(++tag, DriveStraight(100, 100, true));
+        Run(3);
+        EXPECT_EQ(Completed(), (Completions{{tag, place.result}}));
+    }
+}
+
+// As the robot's planner does, it drives round a cube that stands in its way to another, wherever that one is.
+TEST_F(StandinRobot, DrivesRoundACubeInItsWayToTheCubeThatItWants) {
+    struct Case {
+        const char* where;
+        float inTheWayAhead_mm, inTheWaySide_mm;
+        float wantedAhead_mm, wantedSide_mm;
+    };
+    const Case cases[] = {
+        {"a cube half across its way", 92, 41, 160, 0},
+        {"a cube against its lift, the one it wants beside it", 64, 0, 0, 170},
+        {"a cube against its lift, the one it wants beyond it", 64, 0, 250, 0},
+    };
+    uint32_t tag = 0;
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.where);
+        engine->PutOnTable(0, 0);
+        const Standin::TablePose robot = engine->ReadWorld().pose;
+        const auto put = [&](int cube, float ahead_mm, float side_mm) {
+            const Standin::TablePose ahead = Standin::Ahead(robot, ahead_mm);
+            engine->MoveCube(cube, ahead.x - side_mm * std::sin(robot.angle),
+                             ahead.y + side_mm * std::cos(robot.angle));
+        };
+        put(2, -200, 0);
+        put(3, place.inTheWayAhead_mm, place.inTheWaySide_mm);
+        put(1, place.wantedAhead_mm, place.wantedSide_mm);
+        Run(1);
+        Completed();
+        GotoObject go;
+        go.SetObjectID(1);
+        go.SetDistanceFromObjectOrigin_mm(120);
+        Queue(++tag, go);
+        Run(8);
+        EXPECT_EQ(Completed(), (Completions{{tag, kDone}}));
+        const Standin::World world = engine->ReadWorld();
+        EXPECT_NEAR(Standin::Distance(world.pose, world.Cube(1).pose), 120, 1);
+        EXPECT_NEAR(Standin::Bearing(world.pose, world.Cube(1).pose), 0, 0.01);
+    }
+}
+
+// A search ends as the robot's does: found where the cube is, not found where it has gone.
+TEST_F(StandinRobot, ASearchForACubeAlwaysEndsFoundOrNot) {
+    engine->RemoveCube(2);
+    Run(1);
+    Completed();
+    for (const int cube : {1, 2})
+        Queue(uint32_t(cube), SearchForNearbyObject(cube, -20, 100, -0.087f));
+    Run(5);
+    EXPECT_EQ(Completed(), (Completions{{1, kDone}, {2, ActionResult::BAD_OBJECT}}));
 }
 
 TEST_F(StandinRobot, CubesSwapResetAndGoAway) {

@@ -290,11 +290,22 @@ void StartupManager::ConfirmImport(const BlockyardProject& project) {
                           .DescLocArgs = {name}});
 }
 
+// Where no block page runs to say so, the app itself tells the child that the project did not come in.
+void StartupManager::RefuseImport() {
+    UIManager::OpenAlert({.LumEventAlertName = "blockyard_project_refused_alert",
+                          .TitleLocKey = "blockyard.importRefused.title",
+                          .DescriptionLocKey = "blockyard.importRefused.description",
+                          .PrimaryButtonData = AlertModalButtonData{"okay_button", "button.okay"}});
+}
+
 void StartupManager::LoadBlockyardFromRawJson(const QString& text) {
     const QString size = QString("size=%1").arg(text.size());
     const auto reportError = [](const QString& category, const QString& detail) {
         Lum::Error(category, detail);
+        const bool isToldByAPage = !BlockyardProjectStore::ImportRefused.IsEmpty();
         BlockyardProjectStore::PushImportError(category, detail);
+        if (!isToldByAPage)
+            RefuseImport();
     };
     try {
         if (!BlockyardProjectStore::IsRawStringValidBlockyard(text)) {

@@ -64,6 +64,7 @@ protected:
 
 private:
     static void ConfirmImport(const BlockyardProject& project);
+    static void RefuseImport();
     void StartLoadRoutine();
     Routine LoadRoutine();
     void PrepareApp();

@@ -352,6 +352,17 @@ void BlockyardTumboFaceDisplay::Display() {
     if (const RobotPtr robot =
             RobotEngineManager::Instance() ? RobotEngineManager::Instance()->CurrentRobot() : nullptr)
         robot->DisplayFaceImage(kDisplayDuration_ms, _drawToFaceBytes, {}, QueueActionPosition::IN_PARALLEL);
+    _isUp = true;
+}
+
+void BlockyardTumboFaceDisplay::TakeDown() {
+    if (!std::exchange(_isUp, false))
+        return;
+    // A blank picture for a moment replaces the one that is up, after which the robot's own face is back.
+    constexpr std::uint32_t kMoment_ms = 1;
+    if (const RobotPtr robot =
+            RobotEngineManager::Instance() ? RobotEngineManager::Instance()->CurrentRobot() : nullptr)
+        robot->DisplayFaceImage(kMoment_ms, FaceBytes{}, {}, QueueActionPosition::IN_PARALLEL);
 }
 
 std::shared_ptr<const GlyphAtlasFont> LoadGlyphAtlasFont(const QString& assetName) {

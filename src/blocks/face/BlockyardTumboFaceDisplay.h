@@ -59,6 +59,8 @@ public:
     /// Sends the picture to the current robot. The drawing itself stays as it is, so that it can be drawn on and
     /// shown again.
     void Display();
+    /// Takes a picture that is still up off the robot's face, so that it does not outlast the program that drew it.
+    void TakeDown();
     /// The picture as the robot gets it: turned upside down, each pair of rows merged, eight pixels a byte with the
     /// first in the highest bit.
     FaceBytes PackFaceTextureToBitArray() const;
@@ -78,6 +80,7 @@ private:
 
     FaceBytes _drawToFaceBytes{};
     Pixels _drawToFacePixels{};
+    bool _isUp = false;
     std::shared_ptr<const GlyphAtlasFont> _fontAsset;
     std::shared_ptr<const GlyphAtlasFont> _kanaFontAsset;
     bool _isFontInitialized = false;

@@ -107,6 +107,7 @@ void BlockyardGame::InitializeGame(const ChallengeConfigBase* /*challengeConfigD
     if (RobotEngineManager* link = RobotEngineManager::Instance())
         link->AddCallback<GameToGame>({this, &BlockyardGame::HandleGameToGame});
     BlockyardProjectStore::ProjectImported += {this, &BlockyardGame::ShowImportedProject};
+    BlockyardProjectStore::ImportRefused += {this, &BlockyardGame::ShowRefusedImport};
     SegmentationService::Instance().UpdateUnlockHasPlayedMap(UnlockId::BlockyardGame);
     LoadWebView();
 }
@@ -281,6 +282,7 @@ void BlockyardGame::LoadURL(const QString& file, const std::vector<std::pair<QSt
         int(IsWorkspacePage() ? MusicRoundStates::WorkspaceMusicRound : MusicRoundStates::LobbyMusicRound));
     _protocol->framesSinceTapped.fill(kMaxFramesSinceCubeTapped);
     _TumboFaceDisplay.ClearScreen(0);
+    _TumboFaceDisplay.TakeDown();
 }
 
 QString BlockyardGame::PageAddress(const QString& file,
@@ -430,6 +432,10 @@ void BlockyardGame::ShowImportedProject(const BlockyardProject& project) {
     EvaluateJS(QString("window.onProjectImported && window.onProjectImported('%1','%2',%3);")
                    .arg(GuidText(project.ProjectUUID), ScriptText::Escape(project.ProjectName.value_or(QString())),
                         project.IsVertical ? "true" : "false"));
+}
+
+void BlockyardGame::ShowRefusedImport(const QString& /*category*/) {
+    EvaluateJS("window.onImportRefused && window.onImportRefused();");
 }
 
 void BlockyardGame::EvaluateJS(const QString& script) {
@@ -826,6 +832,7 @@ void BlockyardGame::CleanUp() {
 void BlockyardGame::CleanUpOnDestroy() {
     if (const RobotPtr robot = CurrentRobot()) {
         robot->CancelAction(RobotActionType::UNKNOWN);
+        _TumboFaceDisplay.TakeDown();
         robot->RemoveDrivingAnimations(kBlockyardGameDrivingAnimLock);
         robot->ExitSDKMode(false, DataPersistenceManager::Instance().Data().DeviceSettings.EduModeActivated());
         robot->SetVisionMode(VisionMode::EstimatingFacialExpression, false);
@@ -844,6 +851,7 @@ void BlockyardGame::CleanUpOnDestroy() {
     if (RobotEngineManager* link = RobotEngineManager::Instance())
         link->RemoveCallback<GameToGame>({this, &BlockyardGame::HandleGameToGame});
     BlockyardProjectStore::ProjectImported -= {this, &BlockyardGame::ShowImportedProject};
+    BlockyardProjectStore::ImportRefused -= {this, &BlockyardGame::ShowRefusedImport};
 }
 
 } // namespace Quor::Tumbo

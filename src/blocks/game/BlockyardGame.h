@@ -162,6 +162,7 @@ private:
     void ChooseFirstPage();
     /// Shows the child a project that has just come from outside, on the list or the workspace that is open.
     void ShowImportedProject(const BlockyardProject& project);
+    void ShowRefusedImport(const QString& category);
     /// The tab of the projects page that `ChooseFirstPage` opens, or none when it opens a project.
     std::optional<QString> FirstProjectsTab() const;
     /// What `LoadURL` asks the web view for.

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <set>
 
 namespace Quor::Tumbo {
@@ -90,6 +91,50 @@ QString NewProjectName(PlayerProfile& profile, bool isVertical) {
         if (!isTaken || number == counter) // The counter of a file from outside may have no number left.
             return name;
     }
+}
+
+/// The name itself when no project has it, else the name with the first number that makes it one of its own:
+/// "Dance", "Dance 2", "Dance 3".
+QString UniqueName(const QString& name, const std::vector<BlockyardProject>& projects) {
+    const auto isTaken = [&](const QString& candidate) {
+        return std::ranges::find(projects, candidate, &BlockyardProject::ProjectName) != projects.end();
+    };
+    QString unique = name;
+    for (std::size_t number = 2; isTaken(unique); ++number) {
+        const QString suffix = " " + QString::number(number);
+        unique = name.left(BlockyardProject::kMaximumNameLength - suffix.size()) + suffix;
+    }
+    return unique;
+}
+
+// Further out than this no child drags a block; a workspace laid out past it has no room left for its arithmetic.
+constexpr double kLargestBlockCoordinate = 100'000;
+
+/// Why a body from outside would not open as a workspace, or an empty text: no JSON that the app reads, or a block
+/// placed beyond the workspace's bounds.
+QString BodyRefusal(const QString& body) {
+    JsonValue project;
+    try {
+        project = JsonValue::Parse(body.toUtf8());
+    } catch (const JsonError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    if (!project.IsObject())
+        return QString("a body of the kind %1").arg(project.TokenName());
+    const JsonValue& targets = project["targets"];
+    for (const JsonValue& target : targets.IsArray() ? targets.Items() : JsonValue::Array()) {
+        const JsonValue& blocks = target["blocks"];
+        for (const auto& [id, block] : blocks.IsObject() ? blocks.Members() : JsonValue::Object()) {
+            for (const char* axis : {"x", "y"}) {
+                const JsonValue& at = block[axis];
+                if (at.IsNull())
+                    continue;
+                if (!at.IsNumber() || !(std::abs(at.AsDouble()) <= kLargestBlockCoordinate))
+                    return QString("a block placed at %1 %2").arg(axis, QString::fromUtf8(at.ToText()).left(24));
+            }
+        }
+    }
+    return {};
 }
 
 QString Text(const JsonValue& value) {
@@ -620,6 +665,11 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
             QString("new project's analytics name is unreasonably long %1").arg(project.BaseLumProjectName->size()));
         return std::nullopt;
     }
+    if (const QString refusal = BodyRefusal(*project.ProjectJSON); !refusal.isEmpty()) {
+        Lum::Error("Blockyard.OnAppLoadedFromData.BadFileData.Blocks",
+                   "new project's internal data cannot be opened: " + refusal);
+        return std::nullopt;
+    }
     project.ProjectXML.reset();   // It has a JSON body, which is all that opens it.
     project.OtherMembers.clear(); // What a file from outside holds beyond the record's own fields is not kept.
     if (project.VersionNum > kCurrentVersion) {
@@ -631,6 +681,7 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
     }
     // The null id names no project that the page can open.
     const std::vector<BlockyardProject>& projects = UserProjects();
+    project.ProjectName = UniqueName(*project.ProjectName, projects);
     while (project.ProjectUUID.isNull() ||
            std::ranges::find(projects, project.ProjectUUID, &BlockyardProject::ProjectUUID) != projects.end())
         project.ProjectUUID = NewGuid();
@@ -657,7 +708,9 @@ bool BlockyardProjectStore::AddExternalProject(const std::optional<BlockyardProj
     return true;
 }
 
-void BlockyardProjectStore::PushImportError(const QString& /*category*/, const QString& /*detail*/) {}
+void BlockyardProjectStore::PushImportError(const QString& category, const QString& /*detail*/) {
+    ImportRefused(category);
+}
 
 bool BlockyardProjectStore::EnsureProjectExists(const QString& id, const QString& name, bool isVertical) {
     const QUuid guid = ParseId(id);

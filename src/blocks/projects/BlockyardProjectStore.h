@@ -42,8 +42,10 @@ public:
     static bool AddExternalProject(const std::optional<BlockyardProject>& project);
     /// A project from outside has been stored: the record, without its body.
     static inline Event<const BlockyardProject&> ProjectImported;
-    /// Where start-up reports the errors of an import.
+    /// Where start-up reports the errors of an import; the running activity has its page tell the child.
     static void PushImportError(const QString& category, const QString& detail);
+    /// An import has been refused: the category of its error.
+    static inline Event<const QString&> ImportRefused;
 
     // Body files.
 

@@ -2,9 +2,11 @@
 
 #include "data/challenges/ChallengeDataList.h"
 #include "data/events/GameEventManager.h"
+#include "data/save/DataPersistenceManager.h"
 #include "data/unlocks/UnlockablesManager.h"
 #include "engine/link/EngineLink.h"
 #include "games/challenges/IChallengeRunner.h"
+#include "games/framework/GameBase.h"
 #include "games/requests/RequestGameListConfig.h"
 #include "messages/reports/ProgressReports.h"
 #include "platform/core/Lum.h"
@@ -79,6 +81,17 @@ void ChallengeManager::SetCurrentChallenge(const QString& challengeId, bool wasR
     _currentChallengePlaying->ChallengeId = challengeId;
     _currentChallengePlaying->StartTime = DateTime::UtcNow();
     _currentChallengeWasRequest = wasRequest;
+    _currentChallengePayment.reset();
+}
+
+void ChallengeManager::MarkCurrentChallengePaid() {
+    const ChallengeDataPtr challenge =
+        _currentChallengePlaying ? Find(*_currentChallengePlaying->ChallengeId) : nullptr;
+    const auto* unlocks = UnlockablesManager::Instance();
+    const UnlockableInfoPtr info =
+        challenge && unlocks ? unlocks->GetUnlockableInfo(challenge->UnlockId(), true) : nullptr;
+    if (info)
+        _currentChallengePayment = Payment{info->RequestTrickCostItemId, info->RequestTrickCostAmount()};
 }
 
 const RequestGameConfig* ChallengeManager::GetCurrentRequestGameConfig() const {
@@ -112,7 +125,20 @@ bool ChallengeManager::LoadChallenge() {
 void ChallengeManager::EndCurrentChallenge(bool wasCompleted) {
     if (_currentChallengePlaying && wasCompleted)
         OnChallengeCompleted();
+    else if (_currentChallengePlaying)
+        RefundIfFailedBeforeAnyRound();
     _currentChallengePlaying.reset();
+    _currentChallengePayment.reset();
+}
+
+void ChallengeManager::RefundIfFailedBeforeAnyRound() {
+    const GameBase* game = ChallengeInstance();
+    if (!_currentChallengePayment || !game || !game->FailedBeforeAnyRound())
+        return;
+    // As a trick that fails gives back what it cost.
+    DataPersistenceManager& saved = DataPersistenceManager::Instance();
+    saved.Profile().Inventory.AddItemAmount(_currentChallengePayment->itemId, _currentChallengePayment->amount);
+    saved.Save();
 }
 
 bool ChallengeManager::CloseChallengeImmediately() {

@@ -34,6 +34,8 @@ public:
     void RefreshUnlockInfo();
 
     void SetCurrentChallenge(const QString& challengeId, bool wasRequest);
+    /// The player has paid the chosen challenge's price to start it: a start that fails before any round gives it back.
+    void MarkCurrentChallengePaid();
     /// Null unless the chosen challenge is one that the robot has asked for.
     const RequestGameConfig* GetCurrentRequestGameConfig() const;
     /// Starts the chosen challenge; false when there is none to start.
@@ -58,8 +60,16 @@ private:
 
     AssetBundleNames::Name _challengeDataPrefabAssetBundle;
     Packets _challengeStates;
+    void RefundIfFailedBeforeAnyRound();
+
+    struct Payment {
+        QString itemId;
+        int amount = 0;
+    };
+
     std::optional<CompletedChallengeData> _currentChallengePlaying;
     bool _currentChallengeWasRequest = false;
+    std::optional<Payment> _currentChallengePayment;
 };
 
 } // namespace Quor::Tumbo

@@ -284,6 +284,9 @@ void CubePounceStateAttempt::Enter() {
     if (!robot)
         return;
     robot->SetEnableCliffSensor(false);
+    // The moment to pull the cube away, said on the screen as plainly as the robot shows it on the table.
+    if (IGameScreen* screen = Screen())
+        screen->SetInfoTitleText("#cubePounce.header.pounce");
     _InitialPitch_deg = robot->PitchAngle() * Math::kRadToDeg;
     _pounceDone = {Life(),
                    [this](bool) { Machine()->SetNextState(std::make_shared<CubePounceStatePostPoint>(false)); }};

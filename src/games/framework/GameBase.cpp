@@ -635,6 +635,7 @@ void GameBase::ShowInterruptionQuitGameView(const QString& alertName, const QStr
                                             const QString& descriptionKey) {
     if (_isClosing || _interruptedAlertView)
         return;
+    _wasInterrupted = true;
     _stateMachine.Stop();
     SoftEndGameRobotReset();
     if (IGameScreen* screen = Screen())

@@ -79,6 +79,8 @@ public:
     bool DidHumanWin() const;
     int EndStateIndex() const { return _endStateIndex; }
     bool ResultsViewReached() const { return _resultsViewReached; }
+    /// The game's own alert ended it before anyone had scored: the child never got to play.
+    bool FailedBeforeAnyRound() const { return _wasInterrupted && !HasAnyoneScored(); }
 
     // The end of a game.
     void StartRoundBasedGameEnd();
@@ -172,6 +174,7 @@ private:
     QPointer<QObject> _screenObject;
     IGameScreen* _screen = nullptr;
     QPointer<AlertModal> _interruptedAlertView;
+    bool _wasInterrupted = false;
     std::optional<QUuid> _gameUUID;
     float _autoAdvanceTimestamp = -1;
     float _gameIntervalLastTimestamp = -1;

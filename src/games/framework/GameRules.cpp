@@ -118,6 +118,10 @@ void GameRules::AddPoint(const std::vector<PlayerInfo*>& playersScored, int poin
         AddPoint(player, points, GetPlayerCount() < 3);
 }
 
+bool GameRules::HasAnyoneScored() const {
+    return std::ranges::any_of(_playerInfo, [](const auto& player) { return player->playerScoreTotal > 0; });
+}
+
 void GameRules::ResetScore() {
     for (const auto& player : _playerInfo)
         player->playerScoreRound = 0;

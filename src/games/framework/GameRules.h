@@ -28,6 +28,7 @@ public:
     PlayerInfo* GetPlayerByIndex(int index) const;
     int GetPlayerCount() const { return int(_playerInfo.size()); }
     const Players& GetPlayers() const { return _playerInfo; }
+    bool HasAnyoneScored() const;
     /// -1 when it is not one of them.
     int IndexOf(const PlayerInfo* player) const;
 

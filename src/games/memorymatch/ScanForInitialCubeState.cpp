@@ -234,7 +234,9 @@ void ScanForInitialCubeState::UpdateScannedCubes() {
     std::vector<int>& listed = TheGame().CubeIdsForGame;
     for (const auto& [id, cube] : robot->LightCubes()) {
         const bool isListed = std::ranges::find(listed, id) != listed.end();
-        if (cube->IsInFieldOfView() && !isListed && int(listed.size()) < CubesRequired()) {
+        // Only where the robot knows it to be: a cube moved since it was last seen has no place to measure from.
+        const bool isKnown = cube->CurrentPoseState() == ObservableObject::PoseState::Known;
+        if (cube->IsInFieldOfView() && isKnown && !isListed && int(listed.size()) < CubesRequired()) {
             listed.push_back(id);
             if (_FirstBlockSeenID < 0)
                 _FirstBlockSeenID = id;

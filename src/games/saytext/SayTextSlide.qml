@@ -73,8 +73,9 @@ SayTextSlide {
                     text: "#tumboSays.button"
                     icon: "chat-dots-fill"
 
+                    // The price sits on the button's top edge, clear of its words.
                     Row {
-                        anchors { right: parent.right; top: parent.top; margins: -Look.smallGap }
+                        anchors { right: parent.right; rightMargin: -Look.smallGap; bottom: parent.top; bottomMargin: -Look.smallGap * 1.5 }
                         Panel {
                             width: price.implicitWidth + Look.gap
                             height: 64

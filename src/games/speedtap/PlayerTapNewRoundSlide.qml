@@ -5,12 +5,11 @@ Card {
     anchors.fill: parent
     Surface.dark: false
 
-    Cube {
+    TapMeCube {
         id: cube
         anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
         width: 190
         height: 200
-        color: Look.mint
         SequentialAnimation on scale {
             loops: Animation.Infinite
             NumberAnimation { from: 1; to: 0.9; duration: 300; easing.type: Easing.OutQuad }

@@ -241,7 +241,12 @@ void SpeedTapGame::ShowPlayerTapNewRoundSlide() {
 }
 
 void SpeedTapGame::ShowWaitForTumboSlide() {
-    ShowSlide(_WaitForTumboSlidePrefab, "WaitForTumboSlide");
+    _waitForTumboSlide = ShowSlide(_WaitForTumboSlidePrefab, "WaitForTumboSlide");
+}
+
+void SpeedTapGame::ShowTumboTapping() {
+    if (_waitForTumboSlide)
+        _waitForTumboSlide->setProperty("tapping", true);
 }
 
 // The screen.

@@ -62,6 +62,8 @@ public:
     void ShowPlayerTapConfirmSlide(int playerIndex);
     void ShowPlayerTapNewRoundSlide();
     void ShowWaitForTumboSlide();
+    /// The wait-for-robot slide says that the robot now taps its cube, as the robot's own bubble does.
+    void ShowTumboTapping();
     /// Null without a screen, or when the slide could not be made.
     QQuickItem* ShowSlide(const QUrl& prefab, const QString& slideName);
 
@@ -116,6 +118,7 @@ private:
     const SpeedTapDifficultyData* _CurrentDifficultySettings = nullptr;
     MusicStateWrapper _BetweenRoundsMusic;
     QUrl _PlayerTapSlidePrefab, _PlayerTapRoundBeginSlidePrefab, _WaitForTumboSlidePrefab;
+    QPointer<QQuickItem> _waitForTumboSlide;
     QUrl _NumPlayersSelectSlidePrefab, _SpeedTapRoundBeginSlidePrefab, _SpeedTapRoundEndSlidePrefab;
     QUrl _handPromptSlidePrefab;
     bool _WantsHideRoundLabel = false;

@@ -323,10 +323,13 @@ SpeedTapRoundEndSlide* SpeedTapReactToRoundEnd::ShowSlide() {
         return slide;
     const bool robot = IsRobot(_Winner);
     const QUrl portrait = tapScreen->Portrait(robot ? ISpeedTapScreen::Board::Tumbo : ISpeedTapScreen::Board::Player);
-    const QString name = !robot && game.GetPlayerCount() == 2 ? Localization::Get("name.player") : _Winner->name;
+    // Against the robot alone the person is spoken to: "You won round 2!", in each language's own form.
+    const bool isYou = !robot && game.GetPlayerCount() == 2;
+    const QString name = isYou ? Localization::Get("speedTap.text.youAsWinner") : _Winner->name;
     const ScoreWidget* board = static_cast<const SpeedTapPlayerInfo*>(_Winner)->scoreWidget;
     const Color color = board ? board->UnDimmedPortaitTintColor() : Color::White();
-    slide->Initialize(portrait, name, _Winner->playerRoundsWon, game.RoundsNeededToWin(), game.RoundsPlayed(), color);
+    slide->Initialize(portrait, name, _Winner->playerRoundsWon, game.RoundsNeededToWin(), game.RoundsPlayed(), color,
+                      isYou ? "speedTap.text.youWonRoundSubtitle" : "speedTap.text.displayWinnerSubtitle");
     return slide;
 }
 

@@ -17,13 +17,18 @@ SpeedTapPlayerTapConfirmSlide {
         anchors.fill: parent
         Surface.dark: false
 
+        // Against the robot alone, the free cubes wait for the tap as on the table.
+        TapMeCube {
+            anchors.fill: cube
+            visible: !slide.multiPlayer
+        }
         Cube {
             id: cube
             anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
             width: 190
             height: 200
-            color: !slide.multiPlayer ? Look.sun
-                 : slide.step === SpeedTapPlayerTapConfirmSlide.Player2 ? Look.lilac
+            opacity: slide.multiPlayer ? 1 : 0
+            color: slide.step === SpeedTapPlayerTapConfirmSlide.Player2 ? Look.lilac
                  : slide.step === SpeedTapPlayerTapConfirmSlide.Player1 ? Look.sky : Look.mint
             SequentialAnimation on scale {
                 running: slide.step !== SpeedTapPlayerTapConfirmSlide.Confirm

@@ -7,12 +7,13 @@
 namespace Quor::Tumbo {
 
 void SpeedTapRoundEndSlide::Initialize(const QUrl& portraitSprite, const QString& winnerName, int roundsWon,
-                                       int roundsNeeded, int currentRound, Color playerColor) {
+                                       int roundsNeeded, int currentRound, Color playerColor,
+                                       const QString& subtitleKey) {
     _PortraitImage->SetSprite(portraitSprite);
     _PortraitImage->SetColor(playerColor);
     _WinnerNameTextLabel->SetPlainText(winnerName);
     _CurrentRoundTextLabel->SetFormattingArgs({currentRound});
-    _CurrentRoundTextLabel->SetKey("speedTap.text.displayWinnerSubtitle");
+    _CurrentRoundTextLabel->SetKey(subtitleKey);
     _RoundCountBar->SetMaximumSegments(roundsNeeded);
     _RoundCountBar->SetCurrentNumSegments(roundsWon);
 }

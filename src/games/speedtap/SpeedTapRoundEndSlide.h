@@ -28,9 +28,10 @@ class SpeedTapRoundEndSlide : public SceneObject {
 public:
     static constexpr float kDefaultBannerSeconds = 3;
 
-    /// The winner's name is shown as it is.
+    /// The winner's name is shown as it is, and the subtitle's key takes the round's number.
     void Initialize(const QUrl& portraitSprite, const QString& winnerName, int roundsWon, int roundsNeeded,
-                    int currentRound, Color playerColor);
+                    int currentRound, Color playerColor,
+                    const QString& subtitleKey = "speedTap.text.displayWinnerSubtitle");
 
     float BannerAnimationDurationSeconds = kDefaultBannerSeconds;
 

@@ -42,6 +42,7 @@ void SpeedTapCubeSelectionState::Enter() {
     SpeedTapState::Enter();
     _PlayerIndexSelecting = -1;
     _WantsContinueTimeStamp = -1;
+    _RobotGivesUpTimeStamp = -1;
     if (IGameScreen* screen = Screen()) {
         screen->ShowShelf();
         screen->HideMiddleBackground();
@@ -74,6 +75,7 @@ void SpeedTapCubeSelectionState::SelectNextPlayer() {
     }
     SpeedTapPlayerInfo& player = *game.SpeedTapPlayer(_PlayerIndexSelecting);
     player.playerRole = PlayerRole::Player;
+    _RobotGivesUpTimeStamp = player.playerType == PlayerType::Tumbo ? Time::Now() + kSecondsToReachCube : -1;
     if (player.playerType == PlayerType::Tumbo)
         game.ShowWaitForTumboSlide();
     else if (player.CubeID == -1 || game.GetPlayerCount() > 2)
@@ -113,7 +115,10 @@ bool SpeedTapCubeSelectionState::IsCubeClaimed(int cubeID) const {
 void SpeedTapCubeSelectionState::Update() {
     for (const Pick& pick : std::exchange(_pendingPicks, {}))
         HandleCubeSelectedAttempted(pick.player, pick.cubeID);
+    if (_RobotGivesUpTimeStamp >= 0 && Time::Now() > _RobotGivesUpTimeStamp && !_pendingRobotCompletion)
+        _pendingRobotCompletion = SpeedTapPlayerGoalBaseSelectCube::ERROR_LOSTCUBE;
     if (const std::optional<int> code = std::exchange(_pendingRobotCompletion, std::nullopt)) {
+        _RobotGivesUpTimeStamp = -1;
         if (*code == PlayerGoalBase::SUCCESS) {
             if (const SpeedTapPlayerInfo* robotPlayer = _SpeedTapGame->SpeedTapPlayer(_PlayerIndexSelecting))
                 LightCubeForPlayer(*robotPlayer);
@@ -138,6 +143,7 @@ void SpeedTapCubeSelectionState::HandleCubeSelectedAttempted(PlayerInfo* playerB
     if (player->playerType == PlayerType::Tumbo) {
         if (IGameScreen* screen = Screen())
             screen->HideSpinnerWidget();
+        _SpeedTapGame->ShowTumboTapping(); // the robot has reached its cube and taps it
     } else {
         // -1 is no cube: the automatic player offers it when none is left.
         const bool accepted =

@@ -44,8 +44,12 @@ private:
     void HandleCubeSelectedAttempted(PlayerInfo* playerBase, int cubeID);
     void HandleCubeSelectionEnded(PlayerInfo* playerBase, int completedCode);
 
+    /// How long the robot may take to reach its cube and tap it, whatever holds it up, before the child is told.
+    static constexpr float kSecondsToReachCube = 40;
+
     int _PlayerIndexSelecting = -1;
     float _WantsContinueTimeStamp = -1;
+    float _RobotGivesUpTimeStamp = -1;
     // Goals report from their own calls; the state answers at its next step, when no goal is running.
     std::vector<Pick> _pendingPicks;
     std::optional<int> _pendingRobotCompletion;

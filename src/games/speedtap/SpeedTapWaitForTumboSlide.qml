@@ -1,7 +1,9 @@
 import Tumbo.Ui
 
-// While the robot drives to its cube.
+// While the robot drives to its cube, and then as it taps it.
 Card {
+    property bool tapping: false
+
     anchors.fill: parent
     Surface.dark: false
 
@@ -16,7 +18,7 @@ Card {
     HeadingLabel {
         anchors { left: robot.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: Look.margin }
         verticalAlignment: Text.AlignVCenter
-        text: "#speedTap.waitForTumbo"
+        text: parent.tapping ? "#speedTap.tumboTaps" : "#speedTap.waitForTumbo"
         maxLines: 3
     }
 }

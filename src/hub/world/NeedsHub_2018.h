@@ -68,7 +68,10 @@ public:
 
     /// As if the user had chosen it.
     void ForceStartChallenge(const QString& challengeId) { PlayChallenge(challengeId, false); }
-    void HandleStartChallengePressed(const QString& challengeId, bool) { PlayChallenge(challengeId, false); }
+    void HandleStartChallengePressed(const QString& challengeId, bool) {
+        PlayChallenge(challengeId, false);
+        _challengeManager->MarkCurrentChallengePaid();
+    }
     ChallengeManager::Packets TumboActivities() const;
     /// Ends the scripted trick that runs, if any, as a failure.
     void StopScriptedTrick() { _scriptedTrick.Stop(); }
@@ -98,6 +101,8 @@ private:
     void StartLoadPage(PageKind kind, bool startFreeplayWhenLoaded);
     void HandlePageCreated(PageKind kind, HubPageView* page);
     void DeregisterPageEvents(PageKind kind);
+    bool IsPageOpen(PageKind kind) const;
+    void ReturnFromChallenge();
     void HandleBackToNeedsFromSparksPressed(NeedId needIdToShow);
     void StartLoadFreePlayView();
     void HandleFreePlayViewCreated(FreePlayScreen* view);
@@ -135,6 +140,7 @@ private:
     std::unique_ptr<ChallengeManager> _challengeManager;
     QPointer<HubScreen> _needsViewHubInstance;
     std::array<QPointer<HubPageView>, std::size_t(PageKind::Count)> _pages;
+    bool _returnsToGamesPage = false;
     QPointer<FreePlayScreen> _freePlayView;
     QPointer<SparksDetailModalBase> _sparksDetailModalInstance;
     std::shared_ptr<const UnlockableInfo> _offeredSparkUnlockInfo;

@@ -116,6 +116,17 @@ void ActionPlanner::AddHandling() {
     });
     Add<PlaceOnObject>(PLACE_OBJECT_HIGH, [this](const auto& place) { return _moves.PutOnTop(place.objectID()); });
     Add<RollObject>(ROLL_OBJECT_LOW, [this](const auto& roll) { return _moves.Roll(roll.objectID()); });
+    // It looks down, backs up a little and looks about; it finds what is on the table, as it sees it.
+    Add<SearchForNearbyObject>(SEARCH_FOR_NEARBY_OBJECT, [this](const SearchForNearbyObject& search) {
+        const Task found =
+            search.desiredObjectID() < 0
+                ? Idle(kMoment)
+                : _moves.WithItem(search.desiredObjectID(), [](const Item& item) {
+                      return item.present ? Idle(kMoment) : EndWith(ActionResult::VISUAL_OBSERVATION_FAILED);
+                  });
+        return InTurn({_moves.HeadTo(search.headAngle_rad()),
+                       Regardless(_moves.Drive(search.backupDistance_mm(), search.backupSpeed_mms())), found});
+    });
 }
 
 void ActionPlanner::AddExpressions() {

@@ -1,5 +1,7 @@
 #include "standin/engine/actions/Moves.h"
 
+#include <limits>
+
 namespace Quor::Tumbo::Standin {
 namespace {
 
@@ -62,17 +64,54 @@ Task Moves::Drive(float distance, float speed) {
     return Travel(distance, SpeedOr(speed, kUsualSpeed, kTopSpeed), false);
 }
 
+std::vector<TablePose> Moves::Route(const TablePose& from, const TablePose& target, float stopShort) const {
+    // The end of a straight leg towards `to`, facing it, and whether a cube stands in its way.
+    const auto leg = [&](const TablePose& start, const TablePose& to, float shortOf) {
+        const float heading = std::atan2(to.y - start.y, to.x - start.x);
+        const float travel = std::max(0.0f, Distance(start, to) - shortOf);
+        const TablePose end{start.x + travel * std::cos(heading), start.y + travel * std::sin(heading), heading};
+        return std::pair{end, travel > 0 && _cubes.Blocks({start.x, start.y, heading}, travel)};
+    };
+    const auto [straight, isBlocked] = leg(from, target, stopShort);
+    if (!isBlocked)
+        return {straight};
+    // As the robot's planner does, round a cube in the way: by the shortest of a few turns aside that leave both
+    // legs clear. Where none does, the straight way is tried, and fails where it meets the cube.
+    constexpr float kAsides[] = {60, 110, 160};
+    constexpr int kDirections = 12;
+    const float towards = std::atan2(target.y - from.y, target.x - from.x);
+    std::vector<TablePose> best = {straight};
+    float shortest = std::numeric_limits<float>::max();
+    for (const float aside : kAsides) {
+        for (int direction = 1; direction < kDirections; ++direction) {
+            const float angle = towards + 2 * kPi * float(direction) / kDirections;
+            const TablePose by{from.x + aside * std::cos(angle), from.y + aside * std::sin(angle), angle};
+            if (OnTable(by).x != by.x || OnTable(by).y != by.y || Distance(by, target) < stopShort)
+                continue;
+            const auto [first, isFirstBlocked] = leg(from, by, 0);
+            const auto [second, isSecondBlocked] = leg(by, target, stopShort);
+            const float length = aside + Distance(by, second);
+            if (!isFirstBlocked && !isSecondBlocked && length < shortest) {
+                shortest = length;
+                best = {first, second};
+            }
+        }
+    }
+    return best;
+}
+
 Task Moves::DriveTo(TablePose target, float stopShort) {
     return Planned([=, this] {
-        const float distance = Distance(_body.Pose(), target);
-        if (distance < 1)
+        if (Distance(_body.Pose(), target) < 1)
             return Drive(0);
-        const float travel = std::max(0.0f, distance - stopShort);
-        const TablePose from = _body.Pose();
-        const float heading = std::atan2(target.y - from.y, target.x - from.x);
-        const TablePose end{from.x + travel * std::cos(heading), from.y + travel * std::sin(heading), heading};
-        return InTurn({Do([=, this] { _body.SetCourse(end); }), Face(target), Drive(travel),
-                       Do([this] { _body.SetCourse({}); })});
+        const std::vector<TablePose> route = Route(_body.Pose(), target, stopShort);
+        std::vector<Task> legs = {Do([=, this] { _body.SetCourse(route.back()); })};
+        for (const TablePose& end : route) {
+            legs.push_back(Face(&end == &route.back() ? target : end));
+            legs.push_back(Planned([=, this] { return Drive(Distance(_body.Pose(), end)); }));
+        }
+        legs.push_back(Do([this] { _body.SetCourse({}); }));
+        return InTurn(std::move(legs));
     });
 }
 

@@ -42,6 +42,8 @@ public:
     Task Roll(int64_t objectId);
 
 private:
+    /// The ends of the straight legs by which the robot drives to `stopShort` of `target`, the last facing it.
+    std::vector<TablePose> Route(const TablePose& from, const TablePose& target, float stopShort) const;
     Task Travel(float amount, float speed, bool turning);
     Task Handling(std::vector<Task> tasks) {
         // Busy until the last step, which reports the cube held or put down.

@@ -129,9 +129,10 @@ bool Cubes::Blocks(const TablePose& from, float distance) const {
         const float dx = cube.pose.x - from.x, dy = cube.pose.y - from.y;
         const float along = dx * std::cos(from.angle) + dy * std::sin(from.angle);
         const float across = -dx * std::sin(from.angle) + dy * std::cos(from.angle);
-        // Ahead in the direction of travel, and nearer after the step than the robot's front or back reaches.
+        // Ahead of the robot's front (or back) in the direction of travel, and nearer after the step than it reaches.
+        // A cube whose middle is beside the body, as one dragged against its flank, is passed, not run into.
         const float ahead = distance > 0 ? along : -along;
-        return std::abs(across) < kHalfWidth + kCubeSize / 2 && ahead > 0 &&
+        return std::abs(across) < kHalfWidth + kCubeSize / 2 - kTouching && ahead > kRobotClearance - kCubeSize / 2 &&
                ahead - std::abs(distance) < kRobotClearance - kTouching;
     });
 }

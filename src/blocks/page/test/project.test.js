@@ -32,6 +32,10 @@ const kHostile = {
     'a part that the block does not have': ifBlock({elseIfCount: 1, items: 9}),
     'parts on a block that has none': project({r: {opcode: 'controls_repeat', topLevel: true,
         extraState: {elseIfCount: 1}}}),
+    'a block at 1e308 (every position of the workspace NaN)': project({
+        a: {opcode: 'tumbo_vert_turn', topLevel: true, x: 1e308, y: 0}}),
+    'a block beyond the bounds, as a text': project({a: {opcode: 'tumbo_vert_turn', topLevel: true, y: '-1e9'}}),
+    'a block placed by no number': project({a: {opcode: 'tumbo_vert_turn', topLevel: true, x: {}}}),
     'an input that the block does not have (the editor throws)': project({
         a: {opcode: 'tumbo_vert_when_green_flag', topLevel: true, next: 'b'},
         b: {opcode: 'tumbo_vert_turn', parent: 'a', inputs: {NOPE: 'c'}},
@@ -79,6 +83,8 @@ test('a project at the limits opens whole, as do an opcode of an object\'s own a
         [project(many), limits.blocks, 0],
         [ifBlock({elseIfCount: limits.elseIfs, hasElse: true}), 1, 0],
         [ifBlock({hasElse: false}), 1, 0],
+        [project({a: {opcode: 'tumbo_vert_turn', topLevel: true, x: -limits.coordinate, y: String(limits.coordinate)}}),
+            1, 0],
         [project({a: {opcode: 'tumbo_vert_when_green_flag', topLevel: true, next: 'b'},
             b: {opcode: 'constructor', parent: 'a'}}), 1, 1],
     ];
@@ -94,6 +100,8 @@ test('a project of the oldest kind is looked at alike', () => {
     assert.equal(page.project.xmlRefusal(nestedXml(limits.depth)), '');
     for (const hostile of [ifXml('elseif="200000"'), ifXml('elseif="-1"'), ifXml('else="2"'), ifXml('items="3"'),
         xml('<xml><block type="controls_repeat"><mutation elseif="1"/></block></xml>'), nestedXml(limits.depth + 1),
+        xml('<xml><block type="tumbo_turn_left" x="1e308" y="0"/></xml>'),
+        xml('<xml><block type="tumbo_turn_left" x="10" y="NaN"/></xml>'),
         xml('<xml>' + '<block type="tumbo_vert_turn"/>'.repeat(limits.blocks + 1) + '</xml>')])
         assert.notEqual(page.project.xmlRefusal(hostile), '');
 });

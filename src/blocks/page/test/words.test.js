@@ -115,6 +115,11 @@ for (const locale of Object.keys(kEditorLanguages)) {
         const control = categories.find((category) => category.toolboxitemid === 'control').contents
             .map((block) => block.type);
         assert.ok(control.includes('controls_if') && control.includes('controls_repeat'));
+        // The blocks in the gear of "if" are of its family, and the first says how to give it more parts.
+        for (const type of ['controls_if_if', 'controls_if_elseif', 'controls_if_else'])
+            assert.equal(workspace.newBlock(type).getColour().toLowerCase(), page.catalog.colours.control.toLowerCase(),
+                `${type} in ${locale}`);
+        assert.ok(wordsOf(workspace.newBlock('controls_if_if')).includes(page.strings.get('workspace.ifHint')), locale);
         workspace.dispose();
     });
 }

@@ -1,7 +1,7 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// A band with a word for the moment, which sweeps across the middle of the screen.
+// A band with a word for the moment, which sweeps across the screen below the middle.
 Banner {
     bannerContainer: band
     bannerGraphic: plate
@@ -12,7 +12,9 @@ Banner {
 
     Item {
         id: band
-        anchors.centerIn: parent
+        // Below the middle, so that it sweeps under the card of the moment rather than across it.
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+        anchors.verticalCenterOffset: parent.height * 0.2
         width: 2400
         height: 220
 

@@ -112,7 +112,30 @@
         }
     }
 
+    // A project that came from outside while a workspace was open, held for the projects page that comes next in
+    // this web view. Where the page has no storage it is simply not marked.
+    const kFreshImport = 'tumbo.freshImport';
+    const freshImport = {
+        keep(uuid) {
+            try {
+                sessionStorage.setItem(kFreshImport, String(uuid).toLowerCase());
+            } catch (_) {
+                // unmarked
+            }
+        },
+        take() {
+            try {
+                const uuid = sessionStorage.getItem(kFreshImport) || '';
+                sessionStorage.removeItem(kFreshImport);
+                return uuid;
+            } catch (_) {
+                return '';
+            }
+        },
+    };
+
     exports.Bridge = Bridge;
+    exports.freshImport = freshImport;
     exports.checkRequest = checkRequest;
     exports.toInt = toInt;
     exports.toUInt = toUInt;

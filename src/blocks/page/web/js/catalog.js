@@ -394,6 +394,21 @@
         Blockly.defineBlocksWithJsonArray(ours.map(([type, entry]) => definitionOf(type, entry)));
         for (const [type, entry] of Object.entries(kBlocks).filter(([, e]) => e.builtIn))
             wearColour(Blockly.Blocks[type], kColours[entry.family]);
+        // The blocks in the gear of "if", which give it more parts, are of its family too; the first says how.
+        for (const type of kIfParts)
+            wearColour(Blockly.Blocks[type], kColours.control);
+        sayHowToAddParts(Blockly.Blocks.controls_if_if);
+    }
+
+    const kIfParts = ['controls_if_if', 'controls_if_elseif', 'controls_if_else'];
+
+    function sayHowToAddParts(definition) {
+        const init = definition.initWithoutHint || definition.init;
+        definition.initWithoutHint = init;
+        definition.init = function () {
+            init.call(this);
+            this.appendDummyInput('HINT').appendField(t('workspace.ifHint'));
+        };
     }
 
     // Each unit of a block says "1 second" and "2 seconds" as its number changes.

@@ -37,8 +37,14 @@
 
     // What a child's project stays within. Past these the editor takes many seconds to lay a project out, or runs out
     // of stack: 1000 blocks take some 4 s to open, a chain 400 deep 1.3 s, one 1000 deep never opens. The page lets
-    // nobody make more blocks than it opens.
-    const kLimits = {blocks: 1000, depth: 250, elseIfs: 50};
+    // nobody make more blocks than it opens. No child drags a block further out than `coordinate`; past it the editor's
+    // arithmetic of the workspace's size runs out of room and every position becomes NaN.
+    const kLimits = {blocks: 1000, depth: 250, elseIfs: 50, coordinate: 100000};
+
+    /// A block's place on the workspace is absent, or a number within the workspace's bounds.
+    const isPlaceable = (value) => value === undefined || value === null ||
+        (typeof value === 'number' || typeof value === 'string' && value.trim() !== '') &&
+        Math.abs(Number(value)) <= kLimits.coordinate;
 
     // What a block may say of its own shape beyond its fields, by kind; any other kind says nothing.
     const kExtraStates = {
@@ -80,6 +86,10 @@
         const count = Object.keys(blocks).length;
         if (count > kLimits.blocks)
             return `${count} blocks, more than ${kLimits.blocks}`;
+        for (const block of Object.values(blocks)) {
+            if (block && !(isPlaceable(block.x) && isPlaceable(block.y)))
+                return 'a block placed beyond the workspace';
+        }
         const seen = new Set();
         const stack = Object.entries(blocks).filter(([, block]) => block && block.topLevel).reverse()
             .map(([id]) => [id, 1]);
@@ -118,6 +128,8 @@
             const isBlock = tag === 'block' || tag === 'shadow';
             if (isBlock && ++count > kLimits.blocks)
                 return `more than ${kLimits.blocks} blocks`;
+            if (isBlock && !['x', 'y'].every((axis) => isPlaceable(node.getAttribute(axis))))
+                return 'a block placed beyond the workspace';
             if (depth > kLimits.depth)
                 return `blocks nested deeper than ${kLimits.depth}`;
             if (tag === 'mutation') {

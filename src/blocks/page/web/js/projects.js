@@ -43,8 +43,9 @@
         return spoken ? `../img/${name}-${page.strings.locale}.svg` : `../img/${name}.svg`;
     };
 
-    // The project that has just come from outside: its tile is marked until the list is shown anew.
-    let fresh = '';
+    // The project that has just come from outside: its tile is marked until its list is shown anew. One that came
+    // while a workspace was open is held for this page by the page before.
+    let fresh = page.freshImport.take();
 
     function tile(id, name, picture, onTap, className = '') {
         const button = element('button', 'tile ' + className);
@@ -76,9 +77,10 @@
                 argBool: vertical}), String(project.ProjectUUID).toLowerCase() === fresh ? 'fresh' : '')));
         list.append(mine);
         const marked = mine.querySelector('.fresh');
-        if (marked)
+        if (marked) {
             marked.scrollIntoView({block: 'nearest'});
-        fresh = '';
+            fresh = '';
+        }
         if (!users.length)
             list.append(element('p', 'hint', t('projects.none')));
         if (samples.length) {
@@ -152,6 +154,8 @@
 
     // The project that the child tapped could not be read: the app has come back here rather than open it.
     window.onProjectUnreadable = () => toast(t('workspace.unreadable'));
+    // A project from outside that the app would not take: nothing new is on the list.
+    window.onImportRefused = () => toast(t('projects.importRefused'));
 
     document.getElementById('close').addEventListener('click', () => bridge.send('tumboCloseBlockyard'));
     bridge.ready();

@@ -21,6 +21,9 @@
         'projects.close': ['Close', 'Schließen', 'Fermer', 'とじる'],
         'projects.imported': ['“{0}” is in your projects now!', '„{0}“ ist jetzt bei deinen Projekten!',
             '« {0} » est dans tes projets !', '「{0}」が マイプロジェクトに はいったよ！'],
+        'projects.importRefused': ['That project cannot be added here.',
+            'Dieses Projekt lässt sich hier nicht hinzufügen.', 'Ce projet ne peut pas être ajouté ici.',
+            'この プロジェクトは ここには いれられません。'],
 
         // The workspace's bar and menus.
         'workspace.projects': ['My projects', 'Meine Projekte', 'Mes projets', 'マイプロジェクト'],
@@ -50,6 +53,8 @@
             'Ce projet ne peut pas s’ouvrir ici.', 'この プロジェクトは ここでは ひらけません。'],
         'workspace.tapHint': ['Press Play, then tap a cube!', 'Drück auf Los, dann tipp auf einen Würfel!',
             'Appuie sur Jouer, puis touche un cube !', 'スタートを おしてから、 キューブを タップしてね！'],
+        'workspace.ifHint': ['Drag “else” under “if”', 'Zieh „sonst“ unter „wenn“',
+            'Glisse « sinon » sous « si »', '「そうでなければ」を 「もし」の したへ'],
         'workspace.remixName': ['{0} copy', '{0} Kopie', '{0} copie', '{0} コピー'],
         'workspace.next': ['Next', 'Weiter', 'Suivant', 'つぎへ'],
         'workspace.back': ['Back', 'Zurück', 'Retour', 'もどる'],

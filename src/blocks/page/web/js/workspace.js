@@ -63,14 +63,27 @@
         const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
         const hint = $('play-hint');
         hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
-        // In the workspace's lower left corner, beside the palette, where a program that starts at the top left
-        // seldom reaches.
+        // Just below Play, which it points at, against the screen's right edge, where a program that starts at the
+        // top left seldom reaches; where blocks stand there, in the workspace's lower right corner instead.
+        const play = $('run').getBoundingClientRect();
+        const margin = 24 * unit;
+        const width = hint.offsetWidth;
+        const height = hint.offsetHeight;
         const metrics = workspace.getMetricsManager();
-        const view = metrics.getViewMetrics(false);
-        const corner = metrics.getAbsoluteMetrics();
-        const margin = 32 * unit;
-        hint.style.left = `${corner.left + margin}px`;
-        hint.style.top = `${$('workspace').offsetTop + corner.top + view.height - margin - hint.offsetHeight}px`;
+        const bottom = $('workspace').offsetTop + metrics.getAbsoluteMetrics().top + metrics.getViewMetrics(false).height;
+        const right = innerWidth - margin - (workspace.scrollbar ? 16 * unit : 0);
+        const places = [
+            {left: right - width, top: $('workspace').offsetTop + margin, tip: right - play.left - play.width / 2},
+            {left: right - width, top: bottom - margin - height, tip: 0},
+        ];
+        const blocks = workspace.getTopBlocks(false).map((block) => block.getSvgRoot().getBoundingClientRect());
+        const isClear = ({left, top}) => !blocks.some((box) => box.left < left + width && left < box.right &&
+            box.top < top + height && top < box.bottom);
+        const place = places.find(isClear) || places[0];
+        hint.style.left = `${Math.max(margin, place.left)}px`;
+        hint.style.top = `${place.top}px`;
+        hint.classList.toggle('pointing', place.tip > 0);
+        hint.style.setProperty('--tip', `${place.tip}px`);
     }
     window.addEventListener('resize', () => showPlayHint());
 
@@ -298,9 +311,9 @@
     // What the app calls.
     window.ensureGreenFlagIsOnWorkspaceRequest = () => {
         const hat = grammar === 'h' ? 'tumbo_when_green_flag' : 'tumbo_vert_when_green_flag';
-        put({targets: [{blocks: {flag: {opcode: hat, topLevel: true, x: 40, y: 40}}}]},
-            {uuid: '', name: t('projects.new'), source: 'user'});
-        keeper.name = '';
+        put({targets: [{blocks: {flag: {opcode: hat, topLevel: true, x: 40, y: 40}}}]}, {uuid: '', name: '', source: 'user'});
+        // Stored at once, so that the bar shows the name that the app gives it before the page is seen.
+        keeper.whenStored(() => {});
     };
     window.openTumboProjectJSON = (request) => {
         const source = request.isSampleStr === 'true' ? (query.get('isFeaturedProject') === 'true' ? 'featured' :
@@ -330,7 +343,11 @@
         }
         showOpened({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user', canSave});
     };
-    window.onProjectImported = (uuid, name) => toast(t('projects.imported', page.strings.shortened(name)));
+    window.onProjectImported = (uuid, name) => {
+        page.freshImport.keep(uuid);
+        toast(t('projects.imported', page.strings.shortened(name)));
+    };
+    window.onImportRefused = () => toast(t('projects.importRefused'));
     window.newProjectCreated = (uuid, name) => keeper.newProjectCreated(uuid, name);
     window.saveProjectCompleted = () => keeper.saveProjectCompleted();
     window.onRemixedProject = (uuid, name) => {
