@@ -368,6 +368,35 @@ TEST_F(FaceEnrollment, ReEnrollingAFaceKeepsTheTutorialAndTheFirstTimeAlertOutOf
     EXPECT_TRUE(tutorial.completed.isEmpty());
 }
 
+TEST_F(FaceEnrollment, AFaceThatTheRobotKnowsAlreadyIsNamedAndTheChildChoosesWhichNameItKeeps) {
+    Teach("Lena", 1);
+    const int lena = CurrentRobot()->EnrolledFaces().begin()->first;
+    Start();
+    const struct {
+        const char* given;
+        const char* button;
+        const char* kept;
+    } answers[] = {{"Max", "keep_name_button", "Lena"}, {"Oma", "rename_face_button", "Oma"}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.given);
+        WaitFor<FaceSlideState>();
+        Tap("add_new_person_button");
+        EnterName(answer.given);
+        engine.ShowFace(1);
+        ASSERT_TRUE(WaitUntil([] { return TopModalName() == "enroll_known_face_alert"; }, 10));
+        const QString known = CurrentRobot()->EnrolledFaces().value(lena);
+        EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("faceEnrollment.knownFaceAlert.title", {known})));
+        EXPECT_TRUE(Screen::Shows(
+            Localization::GetWithArgs("faceEnrollment.knownFaceAlert.description", {known, answer.given})));
+        Tap(answer.button);
+        engine.HideFace();
+        WaitFor<FaceSlideState>();
+        ASSERT_TRUE(WaitUntil([&] { return ListedNames() == QStringList{answer.kept}; }, 5))
+            << ListedNames().join(',').toStdString();
+        EXPECT_EQ(CurrentRobot()->EnrolledFaces().size(), 1);
+    }
+}
+
 TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstFace) {
     BeInTutorial(false);
     Start();
@@ -395,7 +424,7 @@ TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstF
 TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
     std::map<QString, std::vector<QImage>> sheets;
     const QStringList order{"name",    "scanning", "several-faces", "first-time", "list",
-                            "details", "erase",    "wrong-face",    "time-out"};
+                            "details", "erase",    "known-face",    "wrong-face", "time-out"};
     for (const QString& locale : kLocales) {
         for (const QSize size : {QSize(1440, 1080), QSize(2400, 1080)}) {
             Restart(locale);
@@ -433,6 +462,12 @@ TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
             shoot("erase");
             Tap("cancel_button");
             Tap("back_button");
+            WaitFor<FaceSlideState>();
+            Tap("add_new_person_button");
+            EnterName("Noa");
+            ASSERT_TRUE(WaitUntil([] { return TopModalName() == "enroll_known_face_alert"; }, 10));
+            shoot("known-face");
+            Tap("keep_name_button");
             WaitFor<FaceSlideState>();
             Tap("add_new_person_button");
             EnterName("Noa");

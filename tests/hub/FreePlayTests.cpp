@@ -1,12 +1,16 @@
 // The free-play screen: the robot's camera, a tip, and a feed of what the robot does and earns by itself.
 
 #include "games/drone/DroneModeCameraFeed.h"
+#include "games/drone/DroneModeCameraReticle.h"
 #include "hub/freeplay/FreePlayView.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/reports/BehaviorReports.h"
 #include "messages/reports/ProgressReports.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
+#include "robot/IRobot.h"
+#include "robot/faces/Face.h"
+#include "robot/world/LightCube.h"
 #include "support/hub/HubTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -99,6 +103,46 @@ TEST_F(FreePlay, TheCameraShowsWhatTheRobotSeesAndTheTipChanges) {
     EXPECT_LE(tip, FreePlayView::kTipCount);
     Wait(FreePlayView::kTipChangeSeconds + 1);
     EXPECT_NE(view.CurrentTip(), tip);
+}
+
+// A frame that a child can see on the picture's wall and table, for the face as for a cube, and the name of what is
+// in focus beside its own frame, covering none.
+TEST_F(FreePlay, FramesTheFaceAndTheCubeInSightAndNamesTheFocusedOneBesideItsFrame) {
+    FreePlayView& view = Open();
+    engine.ShowFace();
+    Wait(2);
+    const DroneModeCameraFeed& feed = *view.CameraFeed();
+    std::vector<const IVisibleInCamera*> seen;
+    for (const FacePtr& face : CurrentRobot()->Faces())
+        if (face->IsInFieldOfView())
+            seen.push_back(face.get());
+    for (const auto& [id, cube] : CurrentRobot()->LightCubes())
+        if (cube->IsInFieldOfView())
+            seen.push_back(cube.get());
+    ASSERT_EQ(seen.size(), 2u) << "the face and the cube ahead";
+
+    const QImage shot = CheckedScreenshot("freeplay-frames");
+    const QQuickItem* canvas = PhoneScreen::Get().Canvas();
+    const qreal pixels = shot.width() / canvas->width();
+    const auto colorAt = [&](QPointF point) { return QColor(shot.pixel((point * pixels).toPoint())); };
+    const auto distance = [](QColor a, QColor b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    const QQuickItem* label = FindByName("focus_frame", &view);
+    ASSERT_TRUE(label && label->isVisible());
+    const QRectF labelRect = label->mapRectToItem(canvas, label->boundingRect());
+    for (const IVisibleInCamera* object : seen) {
+        const DroneModeCameraReticle* reticle = feed.ReticleOf(*object);
+        ASSERT_TRUE(reticle && reticle->isVisible());
+        const QRectF frame = reticle->FrameIn(canvas);
+        // The left edge's corner bar against the picture just beside it.
+        const QPointF bar(frame.left() + 6, frame.top() + 20);
+        EXPECT_GT(distance(colorAt(bar), colorAt(bar - QPointF(14, 0))), 90)
+            << qPrintable(object->ReticleLabelLocKey()) << "'s frame does not stand out from the picture";
+        EXPECT_FALSE(labelRect.intersects(frame)) << qPrintable(object->ReticleLabelLocKey()) << "'s frame is covered";
+    }
+    const QRectF focused = feed.ReticleOf(*feed.CurrentlyFocusedObject())->FrameIn(canvas);
+    EXPECT_TRUE(focused.adjusted(-40, -40, 40, 40).intersects(labelRect)) << "the name stands away from its frame";
 }
 
 TEST_F(FreePlay, ComingBackFromTheBackgroundReturnsToTheHub) {

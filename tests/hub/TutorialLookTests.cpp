@@ -2,6 +2,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "hub/care/NeedsMetersWidget.h"
 #include "hub/onboarding/OnboardingManager.h"
+#include "hub/rewards/StarBar.h"
 #include "hub/sparks/tricks/TricksView.h"
 #include "messages/shared/ObjectEnums.h"
 #include "platform/scene/PhoneScreen.h"
@@ -137,9 +138,13 @@ protected:
     }
     static const QQuickItem* Meter(NeedId need) { return HubScreen()->MetersWidget()->Meter(need); }
 
-    /// Once the balloon's continue button has come: the caret touches the target, which the balloon leaves in sight,
-    /// neither the balloon nor its button covers an arrow that shows, and the button lies on the balloon alone.
-    void ReadPointingAt(const QString& button, const QString& name, const QQuickItem* target) {
+    static const QQuickItem* Bar() { return FindInChildren<StarBar>(Canvas()); }
+
+    /// Once the balloon's continue button has come: the caret touches the target, which the balloon leaves in sight
+    /// together with what else it speaks of, neither the balloon nor its button covers an arrow that shows, and the
+    /// button lies on the balloon alone.
+    void ReadPointingAt(const QString& button, const QString& name, const QQuickItem* target,
+                        std::initializer_list<const QQuickItem*> spokenOf = {}) {
         ASSERT_TRUE(WaitUntil([&] { return Screen::WhyUntappable(button).isEmpty(); }, 10)) << name.toStdString();
         Wait(0.6);
         const std::vector<OnboardingBalloon*> balloons = FindAllInChildren<OnboardingBalloon>(Canvas());
@@ -153,6 +158,9 @@ protected:
         // The caret's border may touch it.
         EXPECT_FALSE(bubble.intersects(InCanvas(target).adjusted(4, 4, -4, -4)))
             << name.toStdString() << " covers what it points at";
+        for (const QQuickItem* item : spokenOf)
+            EXPECT_FALSE(bubble.intersects(InCanvas(item).adjusted(4, 4, -4, -4)))
+                << name.toStdString() << " covers what it speaks of: " << item->metaObject()->className();
         // One beside its point stands in the meters' row, and its button below that row, between the arrows.
         const bool isBeside = (*shown)->Caret() == OnboardingBalloon::CaretEdge::Right;
         EXPECT_TRUE(isBeside || bubble.contains(continueButton))
@@ -185,7 +193,7 @@ TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
     ReadPointingAt("Onboarding.PlayMeter_2018", "games-and-tricks", Meter(NeedId::Play));
     SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
     OnboardingManager::Instance()->StartPhase(RewardBox_2018);
-    ReadPointingAt("Onboarding.RewardBox_2018", "reward-box", Meter(NeedId::Play));
+    ReadPointingAt("Onboarding.RewardBox_2018", "reward-box", Meter(NeedId::Play), {Bar()});
     OnboardingManager::Instance()->StartPhase(FeedRepair_2018);
     ReadPointingAt("Onboarding.FeedRepair_2018", "feed-repair", Meter(NeedId::Energy));
 }

@@ -368,12 +368,19 @@ TEST_F(StandinRobot, LearnsAFaceOnlyFromOnePersonAloneAndSaysWhomElseItSaw) {
     EXPECT_EQ(mika->result(), Success);
     EXPECT_NE(mika->faceID(), 0);
     engine->ShowFace(2);
-    ASSERT_EQ(enroll("Noor")->result(), Success);
+    const auto noor = enroll("Noor");
+    ASSERT_EQ(noor->result(), Success);
 
     // Asked for Mika, it names the person that it saw.
     const auto wrong = enroll("Mika", mika->faceID());
     EXPECT_EQ(wrong->result(), SawWrongFace);
     EXPECT_EQ(wrong->name(), "Noor");
+
+    // Asked to learn somebody new, it knows Noor again and says her name.
+    const auto again = enroll("Lena");
+    EXPECT_EQ(again->result(), Success);
+    EXPECT_EQ(again->faceID(), noor->faceID());
+    EXPECT_EQ(again->name(), "Noor");
 
     Send(SetFaceToEnroll("Ola", 0, 0, true, true, true));
     Send(CancelFaceEnrollment());

@@ -148,8 +148,11 @@ QPointF DroneModeCameraFeed::MapVizCoordToLocalCoord(float x, float y) const {
 
 void DroneModeCameraFeed::HandleVizRectChanged(const IVisibleInCamera& object, QRectF rect) {
     Shown* shown = Find(object);
-    if (shown && shown->reticle)
-        PositionReticle(*shown->reticle, CalculateAverageVizRect(*shown, rect));
+    if (!shown || !shown->reticle)
+        return;
+    PositionReticle(*shown->reticle, CalculateAverageVizRect(*shown, rect));
+    if (shown->object == _currentlyFocusedObject && _focusedObjectFrameImage->isVisible())
+        FollowFocusedFrame(shown->reticle);
 }
 
 QRectF DroneModeCameraFeed::CalculateAverageVizRect(Shown& shown, const QRectF& rect) {
@@ -305,10 +308,20 @@ void DroneModeCameraFeed::ShowTextForReticle(const IVisibleInCamera& object, Dro
         argument.isEmpty() ? Localization::Get(key) : Localization::GetWithArgs(key, {FormatArg(argument)});
     _focusedObjectFrameImage->setVisible(true);
     _focusedObjectTextLabel->SetText(text);
+    FollowFocusedFrame(reticle);
 }
 
 void DroneModeCameraFeed::HideFocusFrame() {
     _focusedObjectFrameImage->setVisible(false);
+    FollowFocusedFrame(nullptr);
+}
+
+void DroneModeCameraFeed::FollowFocusedFrame(const DroneModeCameraReticle* reticle) {
+    const QRectF frame = reticle ? reticle->FrameIn(this) : QRectF();
+    if (frame == _focusedFrame)
+        return;
+    _focusedFrame = frame;
+    emit focusedFrameChanged();
 }
 
 QString DroneModeCameraFeed::FormatCurrentSeenObjects() const {

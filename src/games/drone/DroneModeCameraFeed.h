@@ -43,6 +43,9 @@ class DroneModeCameraFeed : public SceneObject {
     Q_PROPERTY(Quor::Tumbo::QuorTextLegacy* debugTextField MEMBER _debugTextField REQUIRED)
     /// Shown when night vision switches the reticles off.
     Q_PROPERTY(bool showReticles READ ShowReticles NOTIFY showReticlesChanged)
+    /// Where the focused object's frame lies, in this item's coordinates, so that its name can stand beside it. Empty
+    /// while nothing is in focus.
+    Q_PROPERTY(QRectF focusedFrame READ FocusedFrame NOTIFY focusedFrameChanged)
 
 public:
     using VisiblePtr = std::shared_ptr<IVisibleInCamera>;
@@ -61,6 +64,7 @@ public:
     void SetAllowChangeFocus(bool allow) { _allowChangeFocus = allow; }
     QuorTextLegacy* DebugTextField() const { return _debugTextField; }
     bool ShowReticles() const { return _showReticles; }
+    QRectF FocusedFrame() const { return _focusedFrame; }
 
     /// A camera pixel as a position about the container's middle, y up.
     QPointF MapVizCoordToLocalCoord(float x, float y) const;
@@ -75,6 +79,7 @@ public:
 
 signals:
     void showReticlesChanged();
+    void focusedFrameChanged();
 
 protected:
     void Update() override;
@@ -120,6 +125,7 @@ private:
     void ShowDataForClosestVisibleObject();
     void ShowTextForReticle(const IVisibleInCamera& object, DroneModeCameraReticle* reticle);
     void HideFocusFrame();
+    void FollowFocusedFrame(const DroneModeCameraReticle* reticle);
 
     const Shown* Find(const IVisibleInCamera& object) const;
     Shown* Find(const IVisibleInCamera& object);
@@ -128,6 +134,7 @@ private:
     QQuickItem* _cameraFeedImageContainer = nullptr;
     QUrl _droneModeReticlePrefab;
     TumboImage* _focusedObjectFrameImage = nullptr;
+    QRectF _focusedFrame;
     QuorTextLegacy* _focusedObjectTextLabel = nullptr;
     QList<TumboImage*> _topFrameImages;
     QList<TumboImage*> _bottomFrameImages;

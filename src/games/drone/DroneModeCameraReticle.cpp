@@ -36,4 +36,8 @@ QSizeF DroneModeCameraReticle::ImageSize() const {
     return _reticleContainer->size();
 }
 
+QRectF DroneModeCameraReticle::FrameIn(const QQuickItem* item) const {
+    return _reticleContainer->mapRectToItem(item, QRectF({}, _reticleContainer->size()));
+}
+
 } // namespace Quor::Tumbo

@@ -29,6 +29,8 @@ public:
     /// In screen units.
     void SetImageSize(float width, float height);
     QSizeF ImageSize() const;
+    /// Where the frame lies in the item's coordinates.
+    QRectF FrameIn(const QQuickItem* item) const;
     Color FillColor() const;
 
 private:

@@ -32,13 +32,18 @@ void FaceEnrollmentListSlide::Initialize(const OrderedMap<int, QString>& faces, 
 
 void FaceEnrollmentListSlide::Start() {
     _robot = RobotEngineManager::Instance()->CurrentRobot();
-    if (_robot)
-        _robot->OnEnrolledFaceComplete += {this, &FaceEnrollmentListSlide::HandleEnrolledFaceComplete};
+    if (!_robot)
+        return;
+    _robot->OnEnrolledFaceComplete += {this, &FaceEnrollmentListSlide::HandleEnrolledFaceComplete};
+    // A face renamed after it was learnt again comes back from the robot once the list shows.
+    _robot->OnEnrolledFaceRenamed += {this, [this](int, const QString&) { RefreshList(_robot->EnrolledFaces()); }};
 }
 
 void FaceEnrollmentListSlide::OnDestroy() {
-    if (_robot)
-        _robot->OnEnrolledFaceComplete.RemoveAll(this);
+    if (!_robot)
+        return;
+    _robot->OnEnrolledFaceComplete.RemoveAll(this);
+    _robot->OnEnrolledFaceRenamed.RemoveAll(this);
 }
 
 void FaceEnrollmentListSlide::HandleEnrolledFaceComplete(

@@ -225,6 +225,7 @@ void FaceEnrollInstructionState::SendEnrollmentRequest() {
     if (!robot)
         return;
     _EnrollingFace = true;
+    _FacesKnownBefore = robot->EnrolledFaces();
     robot->SetFaceToEnroll(_ReEnrollFaceID, _NameForFace, true, true, true);
 }
 
@@ -244,6 +245,9 @@ void FaceEnrollInstructionState::HandleEnrolledFaceComplete(const FaceEnrollment
         if (_ReEnrollFaceID != 0)
             return ReturnToFaceList();
         _FaceEnrollmentGame->CompleteMeetTumboOnboarding();
+        if (const auto known = _FacesKnownBefore.find(message.faceID()); known != _FacesKnownBefore.end())
+            return known->second == _NameForFace ? ReturnToFaceList()
+                                                 : AskToRenameKnownFace(known->first, known->second);
         const RobotPtr robot = CurrentRobot();
         if (robot && robot->EnrolledFaces().size() == 1)
             return ShowFirstTimeAlert();
@@ -306,6 +310,45 @@ void FaceEnrollInstructionState::ShowFirstTimeAlert() {
              LeadOnWhenUnanswered(alert);
          }},
         NoTapOutside());
+}
+
+void FaceEnrollInstructionState::AskToRenameKnownFace(int faceID, const QString& knownName) {
+    UIManager::OpenAlert({.LumEventAlertName = "enroll_known_face_alert",
+                          .TitleLocKey = "faceEnrollment.knownFaceAlert.title",
+                          .DescriptionLocKey = "faceEnrollment.knownFaceAlert.description",
+                          .PrimaryButtonData = AlertModalButtonData{"rename_face_button",
+                                                                    "faceEnrollment.knownFaceAlert.rename",
+                                                                    {Life(),
+                                                                     [this, faceID] {
+                                                                         NameFace(faceID, _NameForFace);
+                                                                         ReturnToFaceList();
+                                                                     }}},
+                          .SecondaryButtonData = AlertModalButtonData{"keep_name_button",
+                                                                      "faceEnrollment.knownFaceAlert.keep",
+                                                                      {Life(),
+                                                                       [this, faceID, knownName] {
+                                                                           NameFace(faceID, knownName);
+                                                                           ReturnToFaceList();
+                                                                       }}},
+                          .TitleLocArgs = {knownName},
+                          .DescLocArgs = {knownName, _NameForFace}},
+                         AlertPriority(),
+                         {Life(),
+                          [this](AlertModal* alert) {
+                              _DoneAlertModal = alert;
+                              LeadOnWhenUnanswered(alert);
+                          }},
+                         NoTapOutside());
+}
+
+// Whatever name the robot gave the face when it learnt it again, it ends with this one.
+void FaceEnrollInstructionState::NameFace(int faceID, const QString& name) {
+    const RobotPtr robot = CurrentRobot();
+    if (!robot || !robot->EnrolledFaces().contains(faceID))
+        return;
+    const QString current = robot->EnrolledFaces().value(faceID);
+    if (current != name)
+        robot->UpdateEnrolledFaceByID(faceID, current, name);
 }
 
 void FaceEnrollInstructionState::ShowNeverSawValidFaceAlert(const QString& name) {

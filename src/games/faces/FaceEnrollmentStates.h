@@ -2,6 +2,7 @@
 
 #include "games/framework/State.h"
 #include "platform/core/Callback.h"
+#include "platform/json/OrderedMap.h"
 #include "ui/dialogs/ModalPriorityData.h"
 
 #include <QPointer>
@@ -113,6 +114,9 @@ private:
     void HandleGoingToSleep();
     void ShowMultipleFacesError();
     void ShowFirstTimeAlert();
+    /// The robot saw a face that it knew already, by another name than the one given: shall it take the new one?
+    void AskToRenameKnownFace(int faceID, const QString& knownName);
+    void NameFace(int faceID, const QString& name);
     void ShowNeverSawValidFaceAlert(const QString& name);
     void ShowTimeOutAlert();
     void KeepErrorAlert(AlertModal* alert);
@@ -128,6 +132,8 @@ private:
     Callback<void()> _OnUserCancel;
     QString _NameForFace;
     int _ReEnrollFaceID;
+    /// The faces that the robot knew when the request went out, by their names then.
+    OrderedMap<int, QString> _FacesKnownBefore;
     bool _EnrollingFace = false;
 };
 

@@ -23,8 +23,9 @@ FreePlayView {
 
     DroneModeColorSet {
         id: day
-        unfocusedReticleFillColor: "#2EFFF6E8"
-        unfocusedReticleStrokeColor: Look.cream
+        // The picture is light above and brown below: a pale frame would vanish on its wall.
+        unfocusedReticleFillColor: "#2E45B3FF"
+        unfocusedReticleStrokeColor: Look.sky
         focusedReticleFillColor: "#4D35D0A0"
         focusedReticleStrokeColor: Look.mint
         topCameraColor: "white"

@@ -48,13 +48,14 @@ NeedsHubView_2018 {
         }
     }
     Item {
-        // Under the play meter, which it fills, and clear of the focused card.
+        // Under the meters' row at its start, clear of the focused card and of the tutorial's balloons, which hang
+        // from the play and energy meters and tell of the stars.
         anchors { left: meters.left; right: meters.right; top: meters.bottom; bottom: parent.bottom }
 
         Rewards.HubStarBar {
-            anchors { top: parent.top; topMargin: 8; right: parent.right }
+            anchors { top: parent.top; topMargin: 8; left: parent.left }
             scale: 0.8
-            transformOrigin: Item.TopRight
+            transformOrigin: Item.TopLeft
         }
     }
     Panel { id: blockout; anchors.fill: parent; radius: 0; color: Look.veil; visible: false }

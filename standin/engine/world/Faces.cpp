@@ -98,17 +98,19 @@ void Faces::FinishEnrolling() {
         known->second = {known->second.person, _enrolling->name(), _bus.UnixNow()};
         return EndEnrolling(Success, known->first);
     }
+    // Somebody whom it knows already it does not learn a second time: it learns the face again under the name that it
+    // knows, and says that name.
+    if (Knows(_shownPerson)) {
+        auto& known = _robot.faces.at(FaceIdOf(_shownPerson));
+        known.enrolledAt = _bus.UnixNow();
+        return EndEnrolling(Success, FaceIdOf(_shownPerson), known.name);
+    }
     if (_robot.faces.size() >= Plix::ToUnderlying(Vision::FaceRecognitionConstants::MaxNumFacesInAlbum))
         return EndEnrolling(SaveFailed);
 
-    // Unless a stranger is being shown, the next one steps up.
-    int32_t person = std::max(_shownPerson, 1);
-    while (Knows(person))
-        ++person;
     const int32_t faceId = _robot.nextFaceId++;
-    if (person == _shownPerson)
-        _bus.Send(RobotChangedObservedFaceID(FaceIdOf(person), faceId));
-    _robot.faces[faceId] = {person, _enrolling->name(), _bus.UnixNow()};
+    _bus.Send(RobotChangedObservedFaceID(FaceIdOf(_shownPerson), faceId));
+    _robot.faces[faceId] = {_shownPerson, _enrolling->name(), _bus.UnixNow()};
     EndEnrolling(Success, faceId);
 }
 

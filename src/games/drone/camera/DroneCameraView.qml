@@ -2,7 +2,7 @@ import Tumbo.Ui
 import Tumbo.Games
 
 // The robot's camera picture across the whole screen, with a reticle over what it sees and the name of what is in
-// focus at the top. The picture is drawn at the camera's own size and scaled, so each frame costs little.
+// focus beside its frame. The picture is drawn at the camera's own size and scaled, so each frame costs little.
 DroneModeCameraFeed {
     id: feed
 
@@ -51,7 +51,14 @@ DroneModeCameraFeed {
     }
     Panel {
         id: focusFrame
-        anchors { top: parent.top; topMargin: Look.margin / 2; horizontalCenter: parent.horizontalCenter }
+
+        readonly property rect target: feed.focusedFrame
+        readonly property bool fitsBelow: target.y + target.height + Look.smallGap + height <= feed.height - Look.smallGap
+
+        objectName: "focus_frame"
+        // Under the frame, or over it where the picture ends below, and always within the picture.
+        x: Math.max(Look.smallGap, Math.min(feed.width - width - Look.smallGap, target.x + (target.width - width) / 2))
+        y: Math.max(Look.smallGap, fitsBelow ? target.y + target.height + Look.smallGap : target.y - height - Look.smallGap)
         width: focusLabel.implicitWidth + 2 * Look.gap
         height: Look.touch
         radius: Look.round
