@@ -621,6 +621,13 @@ QQuickItem* SharedMinigameView::ShowNarrowInfoTextSlideWithKey(const QString& lo
 
 void SharedMinigameView::HideNarrowInfoTextSlide() {
     _infoTextSlideLayoutElement->setVisible(false);
+    // Its words go with their frame: kept, they would fade out over the next words that the frame shows.
+    if (_currentSlide && _currentSlide->parentItem() == _infoTextGameSlideContainer)
+        HideGameStateSlide();
+    if (_transitionOutSlide && _transitionOutSlide->parentItem() == _infoTextGameSlideContainer) {
+        _slideOutTween.Kill();
+        Destroy(_transitionOutSlide);
+    }
 }
 
 QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, const Template& slidePrefab,
@@ -648,8 +655,11 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     }
     slide->setOpacity(0);
 
+    // Words that take the place of others come in once those have faded, so that the two never show through each other.
+    const bool replacesInPlace = _transitionOutSlide && _transitionOutSlide->parentItem() == slideContainer;
     const QPointF from = AnchoredPosition(slide) + QPointF(_slideXOffset, 0);
     _slideInTween = Tween::Sequence(this)
+                        .AppendInterval(replacesInPlace ? kSlideSeconds : 0)
                         .Append(Tween::AnchoredMove(slide, from, kSlideSeconds).From().SetEase(Ease::OutQuad))
                         .Join(Tween::Fade(slide, 1, kSlideSeconds).SetEase(Ease::OutQuad))
                         .AppendCallback(endInTweenCallback);
