@@ -2,7 +2,9 @@
 
 #include "platform/json/Json.h"
 
-#include <QFile>
+#include "platform/files/Files.h"
+
+#include <QFileInfo>
 
 namespace Quor::Tumbo::Standin {
 
@@ -59,16 +61,16 @@ static void DescribeJson(JsonFields& f, PhoneState& state) {
 }
 
 PhoneState WithSettingsFile(PhoneState state) {
-    QFile file(state.device.persistentFolder + '/' + kPhoneSettingsFile);
-    const auto failure = [&file](const QString& reason) {
-        return std::runtime_error(QString("cannot use %1: %2").arg(file.fileName(), reason).toStdString());
+    const QString path = state.device.persistentFolder + '/' + kPhoneSettingsFile;
+    const auto failure = [&path](const char* reason) {
+        return std::runtime_error(QString("cannot use %1: %2").arg(path, reason).toStdString());
     };
-    if (!file.exists())
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return state;
-    if (!file.open(QIODevice::ReadOnly))
-        throw failure(file.errorString());
     try {
-        ReadJson(JsonValue::Parse(file.readAll()), state);
+        ReadJson(JsonValue::Parse(ReadDataFile(path)), state);
+    } catch (const FileError& error) { // which names the file itself
+        throw std::runtime_error(std::string("cannot use ") + error.what());
     } catch (const JsonError& error) {
         throw failure(error.what());
     }

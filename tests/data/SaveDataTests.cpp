@@ -294,7 +294,7 @@ TEST_F(SavedProgress, AnUnknownMemberTooLargeToKeepIsLeftOutAndTheSaveShrinks) {
     const QByteArray saved = ReadFile(Path());
     EXPECT_LT(saved.size(), 64 * 1024);
     EXPECT_FALSE(saved.contains("Floats"));
-    EXPECT_TRUE(saved.contains(R"("Small":[100000.0])"));
+    EXPECT_TRUE(saved.contains(R"("Small":[1e5])")) << "kept as it was read";
     Saves().Save();
     EXPECT_EQ(ReadFile(Path()).size(), saved.size()) << "a rewrite does not grow it";
 }
@@ -387,6 +387,68 @@ TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater
     log.ExpectError("Exception backing up save file: ");
     RestartRun();
     EXPECT_EQ(volumes()[VolumeType::Music], 1);
+}
+
+TEST_F(SavedProgress, ARunOfSavesThatFailIsToldOnceAndTheLastSoundSaveStays) {
+    int raised = 0;
+    const QObject listener;
+    DataPersistenceManager::SavingFailed += {&listener, [&] { ++raised; }};
+    const auto failing = [&](bool isFailing) {
+        if (isFailing)
+            Runtime::Install(std::make_shared<WriteFault>(WriteFault{WriteStep::CreateTemporary, Path()}));
+        else
+            Runtime::Remove<WriteFault>();
+    };
+    const auto save = [&](const char* name, bool isInBackground = false) {
+        Saves().Profile().ProfileName = name;
+        isInBackground ? Saves().SaveInBackground() : Saves().Save();
+    };
+    const auto told = [] {
+        const bool isUntold = Saves().IsSaveFailureUntold();
+        Saves().MarkSaveFailureTold();
+        return isUntold;
+    };
+    log.AllowError("Exception backing up save file: ");
+
+    save("Ada");
+    EXPECT_FALSE(told());
+    failing(true);
+    save("Bo");
+    save("Cy");
+    EXPECT_TRUE(told());
+    save("Di");
+    EXPECT_FALSE(told()) << "the same run of failures";
+    EXPECT_EQ(raised, 1);
+
+    failing(false);
+    save("Ed");
+    failing(true);
+    save("Flo", true);
+    EXPECT_FALSE(told()) << "not known before the writer is done";
+    save("Gus");
+    EXPECT_TRUE(told()) << "a new run";
+    EXPECT_EQ(raised, 2);
+
+    save("Hal");
+    failing(false);
+    save("Ida", true);
+    save("Jo");
+    failing(true);
+    save("Kim");
+    EXPECT_TRUE(told()) << "the sound saves in between ended the run";
+    EXPECT_EQ(raised, 3);
+
+    failing(false);
+    save("Lu");
+    failing(true);
+    save("Max");
+    failing(false);
+    save("Ned");
+    EXPECT_FALSE(told()) << "a run that ended before it was told is over";
+    failing(true);
+    save("Oz");
+    RestartRun();
+    EXPECT_EQ(Saves().Profile().ProfileName, "Ned");
 }
 
 TEST_F(SavedProgress, TheShownSparksAreSavedWithoutWaitingOnTheDisk) {

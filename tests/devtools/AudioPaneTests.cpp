@@ -26,6 +26,7 @@ TEST_F(AudioPanes, TheMixerStoresTheDefaultVolumesOnceAndEveryMove) {
     QQuickItem* ui = Control("mixer_slider_UI");
     Drag(CenterOf(ui), CenterOf(ui) - QPointF(2000, 0));
     EXPECT_EQ(Volumes().value(VolumeType::UI), 0.0f);
+    Screenshot("debug-audio-mixer");
 }
 
 TEST_F(AudioPanes, TheSimplePanelStopsMusicWithTheSilentState) {

@@ -148,6 +148,12 @@ TEST_F(JsonTest, NumbersAndTextsSurviveExactly) {
     EXPECT_EQ(Rewritten<std::vector<float>>(floats), floats);
     const char* mixed = R"({"z":[-9223372036854775808,18446744073709551615,0.1],"a":"\"é\\\n\u0001😀","":{}})";
     EXPECT_EQ(Rewritten<JsonValue>(mixed), mixed);
+    // Passed through as a document, any number keeps its digits, so that a rewrite never changes it or grows it.
+    const char* asWritten = R"([1e5,1E+05,2.50,-0.0e0,123456789012345678901234567890,0.1])";
+    EXPECT_EQ(Rewritten<JsonValue>(asWritten), asWritten);
+    EXPECT_EQ(JsonValue::Parse("1e5"), JsonValue(100000.0));
+    EXPECT_EQ(JsonValue::Parse("1e5").AsInt64(), 100000);
+    EXPECT_EQ(FromJsonText<std::vector<float>>("[2.50,1e5]"), (std::vector<float>{2.5f, 1e5f}));
 }
 
 TEST_F(JsonTest, NeverSetIsTheSameInEveryZone) {

@@ -13,6 +13,7 @@
 #include "support/platform/DamagedFiles.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -200,6 +201,23 @@ TEST_F(StandinMemory, AMemberThatCannotBeReadFallsBackAlone) {
     ComeBackOn();
     EXPECT_EQ(engine->ReadWorld().sparks, 505);
     EXPECT_FALSE(Warns("Cannot read"));
+}
+
+TEST_F(StandinMemory, FacesBeyondTheAlbumAreLeftOutWithANoteAlsoInABackup) {
+    QByteArray faces;
+    for (int face = 1; face <= 12; ++face)
+        faces += (face > 1 ? "," : "") + QByteArray("[") + QByteArray::number(face) + R"(,{"person":1,"name":"Ada"}])";
+    const QByteArray robot = R"({"isNew": false, "sparks": 500, "faces": [)" + faces + "]}";
+    StartOn(R"({"robot": )" + robot + R"(, "backups": [)" + robot + "]}");
+    EXPECT_TRUE(Warns("4 faces in " + PathOf("state.json") + " do not fit in the album of 10"));
+    EXPECT_EQ(engine->ReadWorld().sparks, 500);
+
+    Send(InventoryRequestAdd(InventoryType::Sparks, 5));
+    Call<int>("tumbo_shutdown");
+    const auto saved = nlohmann::json::parse(ReadFile(QString::fromStdString(PathOf("state.json"))).toStdString());
+    EXPECT_EQ(saved["robot"]["faces"].size(), 10u);
+    EXPECT_EQ(saved["robot"]["faces"].back()[0], 10) << "the first ones are kept";
+    EXPECT_EQ(saved["backups"][0]["faces"].size(), 10u);
 }
 
 TEST_F(StandinMemory, AFileThatCannotBeReadIsKeptAsideWholeAndGivesANewRobot) {

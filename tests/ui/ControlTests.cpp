@@ -11,6 +11,7 @@
 #include "support/ui/UiTest.h"
 #include "ui/effects/MaterialPool.h"
 #include "ui/effects/QuorGrayscaleIcon.h"
+#include "ui/images/ImagePainting.h"
 #include "ui/images/RawImage.h"
 #include "ui/images/Shaders.h"
 #include "ui/images/Sprites.h"
@@ -22,6 +23,10 @@
 #include "ui/layout/AdaptiveCanvasScaler.h"
 #include "ui/manager/UIManager.h"
 
+#include <QPainter>
+#include <QSGImageNode>
+#include <private/qquickitem_p.h>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -32,6 +37,19 @@ protected:
     template <class T>
     T* Make(const QString& qml) {
         return FindInChildren<T>(Show(qml));
+    }
+
+    /// The largest difference of a colour channel between two pictures of the same size.
+    static int WorstDifference(const QImage& shown, const QImage& expected) {
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        return worst;
     }
 
     static QColor PixelAt(QPointF canvasPoint) {
@@ -240,21 +258,41 @@ TEST_F(Controls, AFrameShownInNinePartsLooksAsItsWholePictureWouldAndSharesItsPi
     whole.fill(Qt::black);
     QPainter(&whole).drawImage(0, 0, Sprites::Render(wide->Sprite(), pixels, scale, blue));
     const QImage shown = PhoneScreen::Get().Capture().copy(QRect({}, pixels)).convertToFormat(QImage::Format_RGB32);
-    int worst = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
-            worst = std::max(
-                {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    }
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(WorstDifference(shown, whole), 2);
 
     // Both sizes show one narrow picture, which holds a small share of the whole's bytes.
     const auto frame = Sprites::RenderFrame(wide->Sprite(), pixels, scale, blue);
     const QSize tall = (QSizeF(300, 150) * scale).toSize();
     EXPECT_EQ(frame.picture.cacheKey(), Sprites::RenderFrame(wide->Sprite(), tall, scale, blue).picture.cacheKey());
     EXPECT_LT(frame.picture.sizeInBytes() * 4, whole.sizeInBytes());
+}
+
+// A slider's fill changes its width at every step of a drag: its rounded shape keeps its picture, and its texture.
+TEST_F(Controls, ARoundedPanelThatIsResizedLooksWholeAndKeepsItsPicture) {
+    auto* panel = Make<TumboImage>(R"(Item { Panel { width: 300; height: 36; radius: 18; color: "#40a0ff" } })");
+    const qreal scale = PhoneScreen::Get().PixelsPerUnit();
+    const auto texture = [&] {
+        const QSGNode* node = QQuickItemPrivate::get(panel)->paintNode;
+        const auto* image = node ? dynamic_cast<const QSGImageNode*>(node->firstChild()) : nullptr;
+        return image ? image->texture() : nullptr;
+    };
+    PhoneScreen::Get().Capture();
+    const QSGTexture* first = texture();
+    ASSERT_NE(first, nullptr);
+    // Widths of whole pixels, as a whole picture would be painted.
+    for (const int width : {301, 455, 120}) {
+        panel->setWidth(std::round(width * scale) / scale);
+        Step();
+        const QSize pixels = (panel->size() * scale).toSize();
+        QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::black);
+        QImage shape = ImagePainting::Solid(pixels, QColor("#40a0ff"));
+        ImagePainting::RoundCorners(shape, 18 * scale);
+        QPainter(&whole).drawImage(0, 0, shape);
+        const QImage shown = PhoneScreen::Get().Capture().copy(QRect({}, pixels));
+        EXPECT_LE(WorstDifference(shown, whole), 2) << width;
+        EXPECT_EQ(texture(), first) << width;
+    }
 }
 
 TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) {

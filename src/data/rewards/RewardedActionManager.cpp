@@ -54,7 +54,7 @@ void RewardedActionManager::LoadData() {
 
 void RewardedActionManager::LoadRewardedActions(const QString& path) {
     Lum::Debug(this, "LoadRewardedActionData from " + QFileInfo(path).fileName());
-    const auto document = FromJsonText<RewardedActionListData>(ReadFile(path));
+    const auto document = FromJsonText<RewardedActionListData>(ReadDataFile(path));
     for (const RewardedActionPtr& action : document.RewardedActions)
         RewardEventMap[action->RewardEvent.Value()].push_back(action);
 }

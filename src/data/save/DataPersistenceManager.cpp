@@ -51,6 +51,16 @@ void DataPersistenceManager::InitSaveData() {
 
 void DataPersistenceManager::Save() {
     _file.Save(*_data);
+    FollowFailures();
+}
+
+void DataPersistenceManager::FollowFailures() {
+    const bool isFailing = _file.IsFailing();
+    const bool hasBegun = isFailing && !_wasFailing;
+    _wasFailing = isFailing;
+    _isFailureUntold = isFailing && (_isFailureUntold || hasBegun);
+    if (hasBegun)
+        SavingFailed();
 }
 
 void DataPersistenceManager::SaveInBackground() {

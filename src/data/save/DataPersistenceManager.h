@@ -26,8 +26,16 @@ public:
     void InitSaveData();
     /// Never throws; a failure is logged.
     void Save();
-    /// The same for saves that come in quick succession, with the disk waited for off the main thread.
+    /// The same for saves that come in quick succession, with the disk waited for off the main thread. Its failure is
+    /// known at the next `Save`.
     void SaveInBackground();
+    /// Whether saves cannot be written, and nobody has seen it since they began to fail. The last sound save stays on
+    /// the disk all the while, and a sound save ends the run of failures.
+    bool IsSaveFailureUntold() const { return _isFailureUntold; }
+    /// Somebody has seen it: this run of failures is not told again.
+    void MarkSaveFailureTold() { _isFailureUntold = false; }
+    /// Raised when saves begin to fail.
+    static inline Event<> SavingFailed;
     QString GetSaveJSON() const;
     /// Installs fresh records, tells the listeners and saves.
     void ResetSaveData();
@@ -73,11 +81,14 @@ private:
     DataPersistenceManager();
 
     void Install(std::unique_ptr<SaveData> data);
+    void FollowFailures();
 
     SaveFile _file;
     std::shared_ptr<SaveData> _data;
     std::unique_ptr<SaveDataConsole> _console;
     QString _deviceId;
+    bool _wasFailing = false;
+    bool _isFailureUntold = false;
 };
 
 } // namespace Quor::Tumbo

@@ -95,6 +95,7 @@ struct SaveFile::Writer {
     std::optional<std::pair<JsonValue, std::optional<WriteFault>>> pending;
     bool isWriting = false;
     QStringList failures;
+    std::optional<bool> hasLastFailed; ///< Of the last save written since the last flush.
 };
 
 SaveFile::SaveFile(const QString& folder)
@@ -179,8 +180,10 @@ void SaveFile::Save(const SaveData& data) {
     try {
         const WriteFault* fault = Runtime::Find<WriteFault>();
         Write(ToJsonText(data), fault ? std::optional(*fault) : std::nullopt);
+        _isFailing = false;
     } catch (const std::exception& error) {
         Report("DataPersistenceManager.Save", "Exception backing up save file: ", error);
+        _isFailing = true;
     }
 }
 
@@ -205,15 +208,20 @@ void SaveFile::WriteInBackground() {
         lock.unlock();
         try {
             Write(json.ToText(), fault);
+            lock.lock();
+            _writer->hasLastFailed = false;
         } catch (const std::exception& error) {
             lock.lock();
             _writer->failures << QString::fromUtf8(error.what());
+            _writer->hasLastFailed = true;
         }
     }
 }
 
 void SaveFile::Flush() {
     _writer->pool.waitForDone();
+    if (const std::optional<bool> hasFailed = std::exchange(_writer->hasLastFailed, std::nullopt))
+        _isFailing = *hasFailed;
     for (const QString& failure : std::exchange(_writer->failures, {}))
         Lum::Error("DataPersistenceManager.Save", "Exception backing up save file: " + failure);
 }

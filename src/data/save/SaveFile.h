@@ -33,6 +33,8 @@ public:
     void SaveInBackground(const SaveData& data);
     /// Waits until what is saved in the background is written.
     void Flush();
+    /// Whether the last save that is known to have ended could not be written: the one before stays on the disk.
+    bool IsFailing() const { return _isFailing; }
 
 private:
     struct Writer;
@@ -52,6 +54,7 @@ private:
     QString _backupPath;
     QString _digestPath;
     std::atomic<bool> _isWorthBackingUp = false;
+    bool _isFailing = false;
     QList<QByteArray> _digests; ///< Of the versions written, newest first; touched by one write at a time.
     std::unique_ptr<Writer> _writer;
 };

@@ -16,18 +16,24 @@ AudioMixerPane {
             slider: slider
             label: name
 
-            Label { id: name; width: 200; height: parent.height; verticalAlignment: Text.AlignVCenter }
-            Slider {
+            // Lean controls: a whole strip for each volume is made whenever the pane opens.
+            Text {
+                id: name
+                width: 200
+                y: Math.round((parent.height - height) / 2)
+                font.pixelSize: DebugLook.font
+            }
+            LeanSlider {
                 id: slider
                 objectName: "mixer_slider_" + name.text
                 x: name.width
+                y: Math.round((parent.height - height) / 2)
                 width: parent.width - name.width - 120
-                height: parent.height
             }
-            Label {
+            Text {
                 x: slider.x + slider.width + DebugLook.gap
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
+                y: Math.round((parent.height - height) / 2)
+                font.pixelSize: DebugLook.font
                 text: slider.value.toFixed(2)
             }
         }

@@ -60,7 +60,7 @@ QStringList PathsIn(const QString& folder, const QStringList& patterns, QDir::Fi
 }
 
 QString ReadText(const QString& path) {
-    return QString::fromUtf8(TryReadFile(path).value_or(QByteArray()));
+    return QString::fromUtf8(TryReadDataFile(path).value_or(QByteArray()));
 }
 
 /// Escapes the backslashes that the JSON reader is to leave alone.

@@ -14,6 +14,23 @@ namespace {
 /// Values are copied and freed recursively, so a text must not be able to nest without end.
 constexpr std::size_t kMaxDepth = 512;
 
+/// The shortest form that reads back as the same number, with a fraction digit at least; JSON has no numbers for NaN
+/// and the infinities, so they are texts. The parser's library knows no single precision: it would write 0.8f as
+/// 0.800000011920929.
+template <std::floating_point F>
+QByteArray FloatText(F number) {
+    if (!std::isfinite(number))
+        return std::isnan(number) ? R"("NaN")" : number < 0 ? R"("-Infinity")" : R"("Infinity")";
+    const bool isOrdinary = number == 0 || (std::abs(number) >= 1e-7 && std::abs(number) < 1e15);
+    std::array<char, 48> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                      isOrdinary ? std::chars_format::fixed : std::chars_format::scientific);
+    QByteArray digits(buffer.data(), result.ptr - buffer.data());
+    if (!digits.contains('.'))
+        digits.insert(isOrdinary ? digits.size() : digits.indexOf('e'), ".0");
+    return digits;
+}
+
 /// Puts a value together from what the parser reports.
 class JsonBuilder final : public nlohmann::json::json_sax_t {
 public:
@@ -23,7 +40,11 @@ public:
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(number_integer_t value) override { return Add(value); }
     bool number_unsigned(number_unsigned_t value) override { return Add(value); }
-    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        // Written anew, "1e5" would come back longer, as "100000.0".
+        const QByteArray digits = QByteArray::fromStdString(text);
+        return Add(FloatText(value) == digits ? JsonValue(value) : JsonValue::NumberAsRead(value, digits));
+    }
     bool string(string_t& value) override { return Add(QString::fromStdString(value)); }
     bool binary(binary_t&) override { return false; }
 
@@ -78,7 +99,7 @@ private:
 
 } // namespace
 
-/// Writes a value as text. The parser's library knows no single precision: it would write 0.8f as 0.800000011920929.
+/// Writes a value as text.
 class JsonWriter {
 public:
     explicit JsonWriter(JsonStyle style) : _isIndented(style == JsonStyle::Indented) {}
@@ -95,21 +116,9 @@ private:
     void Write(qint64 number) { _text += QByteArray::number(number); }
     void Write(quint64 number) { _text += QByteArray::number(number); }
 
-    template <std::floating_point F>
-    void Write(F number) {
-        if (!std::isfinite(number)) {
-            _text += std::isnan(number) ? R"("NaN")" : number < 0 ? R"("-Infinity")" : R"("Infinity")";
-            return;
-        }
-        const bool isOrdinary = number == 0 || (std::abs(number) >= 1e-7 && std::abs(number) < 1e15);
-        std::array<char, 48> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                          isOrdinary ? std::chars_format::fixed : std::chars_format::scientific);
-        QByteArray digits(buffer.data(), result.ptr - buffer.data());
-        if (!digits.contains('.'))
-            digits.insert(isOrdinary ? digits.size() : digits.indexOf('e'), ".0");
-        _text += digits;
-    }
+    void Write(float number) { _text += FloatText(number); }
+    void Write(double number) { _text += FloatText(number); }
+    void Write(const JsonValue::NumberText& number) { _text += number.text; }
 
     void Write(const QString& text) {
         QByteArray quoted = QByteArray::fromStdString(

@@ -34,6 +34,13 @@ JsonValue::JsonValue(double number) : _value(number) {}
 JsonValue::JsonValue(Array items) : _value(std::move(items)) {}
 JsonValue::JsonValue(Object members) : _value(std::move(members)) {}
 JsonValue::JsonValue(const JsonValue& other) = default;
+
+JsonValue JsonValue::NumberAsRead(double number, QByteArray text) {
+    JsonValue value;
+    value._value = NumberText{number, std::move(text)};
+    return value;
+}
+
 JsonValue::JsonValue(JsonValue&& other) noexcept = default;
 JsonValue::~JsonValue() = default;
 
@@ -43,6 +50,11 @@ JsonValue& JsonValue::operator=(JsonValue other) noexcept {
 }
 
 bool JsonValue::operator==(const JsonValue& other) const {
+    // However its digits were written, a number is the same number.
+    const bool isEitherAsRead =
+        std::holds_alternative<NumberText>(_value) || std::holds_alternative<NumberText>(other._value);
+    if (isEitherAsRead && IsNumber() && other.IsNumber() && !IsInteger() && !other.IsInteger())
+        return AsDouble() == other.AsDouble();
     return _value == other._value;
 }
 
@@ -59,7 +71,8 @@ bool JsonValue::IsInteger() const {
 }
 
 bool JsonValue::IsNumber() const {
-    return IsInteger() || std::holds_alternative<float>(_value) || std::holds_alternative<double>(_value);
+    return IsInteger() || std::holds_alternative<float>(_value) || std::holds_alternative<double>(_value) ||
+           std::holds_alternative<NumberText>(_value);
 }
 
 bool JsonValue::IsString() const {
@@ -75,8 +88,8 @@ bool JsonValue::IsObject() const {
 }
 
 const char* JsonValue::TokenName() const {
-    constexpr std::array kNames{"Null",  "Boolean", "Integer",    "Integer",    "Float",
-                                "Float", "String",  "StartArray", "StartObject"};
+    constexpr std::array kNames{"Null",  "Boolean", "Integer", "Integer",    "Float",
+                                "Float", "Float",   "String",  "StartArray", "StartObject"};
     static_assert(kNames.size() == std::variant_size_v<decltype(_value)>);
     return kNames[_value.index()];
 }
@@ -127,6 +140,8 @@ double JsonValue::AsDouble() const {
         return static_cast<double>(*large);
     if (const auto* single = std::get_if<float>(&_value))
         return *single;
+    if (const auto* asRead = std::get_if<NumberText>(&_value))
+        return asRead->number;
 
     // JSON has no numbers for these three, so they are written as texts.
     if (const auto* text = std::get_if<QString>(&_value)) {

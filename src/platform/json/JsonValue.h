@@ -62,6 +62,10 @@ public:
     JsonValue& operator=(JsonValue other) noexcept;
     ~JsonValue();
 
+    /// A number that is written back as the text gave it, where the shortest form would have other digits: "1e5",
+    /// "2.50", or an integer too large for 64 bits. What passes through unread is thus written as it was read.
+    static JsonValue NumberAsRead(double number, QByteArray text);
+
     /// Reads UTF-8. A blank text gives null; a malformed one throws JsonError.
     static JsonValue Parse(const QByteArray& text);
 
@@ -103,11 +107,17 @@ public:
 private:
     friend class JsonWriter;
 
+    struct NumberText {
+        double number;
+        QByteArray text;
+        bool operator==(const NumberText&) const = default;
+    };
+
     template <class T>
     const T& Get(const char* expected) const;
 
     // Only an integer too large for qint64 is held as quint64.
-    std::variant<std::nullptr_t, bool, qint64, quint64, float, double, QString, Array, Object> _value;
+    std::variant<std::nullptr_t, bool, qint64, quint64, float, double, NumberText, QString, Array, Object> _value;
 };
 
 } // namespace Quor::Tumbo

@@ -21,6 +21,7 @@ AlertModal {
         "enroll_first_time_finished_alert": "robot/love",
         "enroll_time_out_alert": "robot/sad",
         "delete_enrolled_face_alert": "robot/sad",
+        "save_failed_alert": "robot/sad",
     })
 
     lumEventDialogName: "plain_alert"

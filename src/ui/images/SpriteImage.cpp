@@ -14,6 +14,8 @@ namespace Quor::Tumbo {
 namespace {
 
 constexpr int kLargestSide = 4096;
+/// Pixels of a rounded panel's middle, which its parts stretch.
+constexpr int kNarrowStretch = 4;
 
 /// Keeps the colour's alpha out of the picture, so that a fade paints nothing anew. Its children are a rectangle, or
 /// image nodes that show parts of one texture.
@@ -162,6 +164,33 @@ bool SpriteImage::IsStretchedFrame() const {
     return _shown.isFrame && !_material && _radius <= 0 && _fillAmount >= 1;
 }
 
+bool SpriteImage::IsRoundedPanel() const {
+    return _isSolid && OverrideSprite().isEmpty() && _radius > 0 && _fillAmount >= 1 && !_material;
+}
+
+Sprites::FramePicture SpriteImage::RoundedPanel(QSize pixels, qreal scale, Color color) const {
+    const int corner = int(std::ceil(std::min({_radius * scale, pixels.width() / 2.0, pixels.height() / 2.0})));
+    const QSize narrow(std::min(pixels.width(), 2 * corner + kNarrowStretch),
+                       std::min(pixels.height(), 2 * corner + kNarrowStretch));
+    const auto paint = [&] {
+        QImage picture = ImagePainting::Solid(narrow, color);
+        ImagePainting::RoundCorners(picture, _radius * scale);
+        return picture;
+    };
+    Sprites::FramePicture frame;
+    // A button's tint fades through new colours at every frame, which no cache should hold.
+    frame.picture =
+        _tint != Color::White() ? paint() : Sprites::Finished({}, color, StepsOf(narrow, scale), false, paint);
+    const auto cut = [&](int whole, int part, std::array<int, 4>& from, std::array<int, 4>& to) {
+        const int edge = std::min(corner, part / 2);
+        from = {0, edge, part - edge, part};
+        to = {0, edge, whole - edge, whole};
+    };
+    cut(pixels.width(), narrow.width(), frame.pictureX, frame.x);
+    cut(pixels.height(), narrow.height(), frame.pictureY, frame.y);
+    return frame;
+}
+
 QRectF SpriteImage::PictureRect() const {
     const QSizeF natural = _shown.naturalSize;
     if (!_preserveAspect || natural.isEmpty() || _shown.isFrame)
@@ -187,8 +216,10 @@ void SpriteImage::Paint() {
     const QSize pixels = (_pictureRect.size() * scale).toSize().expandedTo({1, 1});
     const Color color = (_color * _tint).WithAlpha(1);
 
-    if (IsStretchedFrame()) {
-        const Sprites::FramePicture frame = Sprites::RenderFrame(OverrideSprite(), pixels, scale, color);
+    if (IsStretchedFrame() || IsRoundedPanel()) {
+        const Sprites::FramePicture frame = IsRoundedPanel()
+                                                ? RoundedPanel(pixels, scale, color)
+                                                : Sprites::RenderFrame(OverrideSprite(), pixels, scale, color);
         const qreal unitsX = _pictureRect.width() / pixels.width();
         const qreal unitsY = _pictureRect.height() / pixels.height();
         _picture = frame.picture;

@@ -106,6 +106,9 @@ private:
 
     bool IsPlainRectangle() const;
     bool IsStretchedFrame() const;
+    /// A plain rounded shape, which is shown as a frame: painted narrow, with its middle stretched in nine parts.
+    bool IsRoundedPanel() const;
+    Sprites::FramePicture RoundedPanel(QSize pixels, qreal scale, Color color) const;
     QRectF PictureRect() const;
     void Paint();
     /// What the painting after the sprite's picture depends on.

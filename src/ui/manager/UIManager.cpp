@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.h"
 
+#include "data/save/DataPersistenceManager.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/phone/Phone.h"
@@ -14,6 +16,9 @@
 namespace Quor::Tumbo {
 namespace {
 constexpr float kBaselineDpi = 160;
+/// Over whatever is open, but after a question that is being asked.
+constexpr ModalPriorityData kSaveFailurePriority{ModalPriorityLayer::High, 0, LowPriorityModalAction::Queue,
+                                                 HighPriorityModalAction::Stack};
 } // namespace
 
 UIManager::UIManager() = default;
@@ -35,19 +40,36 @@ void UIManager::Awake() {
     BaseDialog::BaseDialogCloseAnimationFinished += {this, &UIManager::HandleDialogCloseAnimationFinished};
     BaseModal::BaseModalCloseAnimationFinished += {this, &UIManager::HandleModalCloseAnimationFinished};
     BaseView::BaseViewCloseAnimationFinished += {this, &UIManager::HandleViewCloseAnimationFinished};
+    DataPersistenceManager::SavingFailed += {this, &UIManager::TellOfSaveFailure};
 }
 
 void UIManager::Start() {
     const int threshold = Input::DragThreshold();
     Input::SetDragThreshold(std::max(threshold, int(Phone::Instance().Device().dpi * float(threshold) / kBaselineDpi)));
+    TellOfSaveFailure(); // that came before there was a screen to tell it on
 }
 
 void UIManager::OnDestroy() {
     BaseDialog::BaseDialogCloseAnimationFinished.RemoveAll(this);
     BaseModal::BaseModalCloseAnimationFinished.RemoveAll(this);
     BaseView::BaseViewCloseAnimationFinished.RemoveAll(this);
+    DataPersistenceManager::SavingFailed.RemoveAll(this);
     if (SceneInstance<UIManager>::Find() == this)
         Input::SetTouchEnabled(true); // the lock ends with its keeper
+}
+
+void UIManager::TellOfSaveFailure() {
+    const DataPersistenceManager* saves = Runtime::Find<DataPersistenceManager>();
+    if (!saves || SceneInstance<UIManager>::Find() != this || !saves->IsSaveFailureUntold())
+        return;
+    // Told only once it has been read: an alert that a new view or scene closed first comes back over it.
+    const auto told = [] { DataPersistenceManager::Instance().MarkSaveFailureTold(); };
+    OpenAlert({.LumEventAlertName = "save_failed_alert",
+               .TitleLocKey = "saveFailed.title",
+               .DescriptionLocKey = "saveFailed.description",
+               .PrimaryButtonData = AlertModalButtonData{"okay_button", "button.okay", {this, told}},
+               .DialogCloseAnimationFinishedCallback = {this, &UIManager::TellOfSaveFailure}},
+              kSaveFailurePriority, {}, {.overrideCloseOnTouchOutside = false});
 }
 
 QQuickItem* UIManager::GetUICanvas() {

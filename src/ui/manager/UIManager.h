@@ -106,6 +106,8 @@ private:
     void HandleDialogCloseAnimationFinished(BaseDialog* dialog);
     void HandleModalCloseAnimationFinished(BaseModal* modal);
     void HandleViewCloseAnimationFinished(BaseView* view);
+    /// Once for each run of saves that cannot be written: a grown-up can then make room before anything more is lost.
+    void TellOfSaveFailure();
 
     QQuickItem* _horizontalCanvas = nullptr;
     QQuickItem* _debugOverlayCanvas = nullptr;

@@ -247,7 +247,11 @@ MemoryFile::MemoryFile(std::filesystem::path file, Journal& journal) : _file(std
         for (const std::string& name : unread)
             _journal.Add(LogLevel::Warning, "engine.memory",
                          "Cannot read " + name + " in " + _file.string() + "; it starts anew");
-        if (const std::size_t dropped = DropFacesBeyondTheAlbum(memory.robot))
+        // A backup becomes the robot when it is restored: it holds no more than the album either.
+        std::size_t dropped = DropFacesBeyondTheAlbum(memory.robot);
+        for (RobotMemory& backup : memory.backups)
+            dropped += DropFacesBeyondTheAlbum(backup);
+        if (dropped)
             _journal.Add(LogLevel::Warning, "engine.memory",
                          std::to_string(dropped) + " faces in " + _file.string() + " do not fit in the album of " +
                              std::to_string(kMostFaces) + "; they are left out");

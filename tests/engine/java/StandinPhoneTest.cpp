@@ -4,6 +4,8 @@
 #include "standin/phone/PhoneSettings.h"
 #include "support/engine/PhoneTest.h"
 
+#include <sys/stat.h>
+
 namespace Quor::Tumbo::Testing {
 
 class PermissionScreen : public SceneObject {
@@ -180,6 +182,16 @@ TEST_F(StandinPhoneTest, TheSettingsFileChangesOnlyWhatItNames) {
     WriteFileSafely(path, R"({"storage": {"granted": []}})");
     EXPECT_THAT([&] { WithSettingsFile(state); },
                 ::testing::ThrowsMessage<std::runtime_error>(::testing::ContainsRegex("phone.json.*storage/granted")));
+
+    // Nothing in its place holds the start or fills the memory: the run stops at once and says why.
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0);
+    EXPECT_THAT([&] { WithSettingsFile(state); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::EndsWith("phone.json: It is no plain file")));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link("/dev/zero", path));
+    EXPECT_THAT([&] { WithSettingsFile(state); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::EndsWith("phone.json: It is no plain file")));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ Routine ResourceExtractor::CompareHashes(bool* doMatch) const {
     }
     QByteArray stored;
     try {
-        stored = ReadFile(storedPath);
+        stored = ReadDataFile(storedPath);
     } catch (const FileError& error) {
         throw ReadFailure(ReadError::Hash, QString("exception checking asset hash: ") + error.what());
     }

@@ -55,7 +55,7 @@ const std::vector<TrickUnlockLevels::TricksNeedLevelConfig>& TrickUnlockLevels::
     std::optional<std::vector<TricksNeedLevelConfig>>& levels = Runtime::Service<Cache>().levels;
     if (!levels) {
         const QString path = PlatformUtil::GetResourcesBaseFolder() + kConfigFile;
-        const std::optional<QByteArray> file = TryReadFile(path);
+        const std::optional<QByteArray> file = TryReadDataFile(path);
         if (!file)
             Lum::Error("TricksView.LoadNeedsLevelConfig", "There is no needs level configuration at " + path);
         levels = file ? Parse(*file) : std::vector<TricksNeedLevelConfig>();
