@@ -648,18 +648,21 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     group.SetBlocksTouches(true);
     _slideInTween.Kill();
     _slideXOffset = transitionXOffset;
+    // Words that take the place of others swap with them at once, so that the two never show through each other.
+    const bool replacesInPlace = _transitionOutSlide && _transitionOutSlide->parentItem() == slideContainer;
+    if (replacesInPlace) {
+        _slideOutTween.Kill();
+        Destroy(_transitionOutSlide);
+    }
     // The screen's first slide stands there as the screen opens, so that it never opens blank.
-    if (!std::exchange(_hasShownSlide, true)) {
+    if (!std::exchange(_hasShownSlide, true) || replacesInPlace) {
         _slideInTween = Tween::Sequence(this).AppendCallback(endInTweenCallback);
         return slide;
     }
     slide->setOpacity(0);
 
-    // Words that take the place of others come in once those have faded, so that the two never show through each other.
-    const bool replacesInPlace = _transitionOutSlide && _transitionOutSlide->parentItem() == slideContainer;
     const QPointF from = AnchoredPosition(slide) + QPointF(_slideXOffset, 0);
     _slideInTween = Tween::Sequence(this)
-                        .AppendInterval(replacesInPlace ? kSlideSeconds : 0)
                         .Append(Tween::AnchoredMove(slide, from, kSlideSeconds).From().SetEase(Ease::OutQuad))
                         .Join(Tween::Fade(slide, 1, kSlideSeconds).SetEase(Ease::OutQuad))
                         .AppendCallback(endInTweenCallback);
