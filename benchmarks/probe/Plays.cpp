@@ -106,6 +106,8 @@ void PutCubesInARow(Probe& probe, int count) {
 void SetUpCubePounce(Probe& probe) {
     PutCubesInARow(probe, 1);
     probe.TapUntil("cubes_are_ready_continue_button",
+                   [] { return StateOf<CubePounceStateHowToPlay>(Running<CubePounceGame>()) != nullptr; });
+    probe.TapUntil("how_to_play_continue_button",
                    [] { return StateOf<CubePounceStateResetPoint>(Running<CubePounceGame>()) != nullptr; });
 }
 

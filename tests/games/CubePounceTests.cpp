@@ -1,3 +1,4 @@
+#include "engine/assets/AssetBundleManager.h"
 #include "games/cubepounce/CubePounceGame.h"
 #include "games/cubepounce/CubePounceStates.h"
 #include "games/framework/InitialCubesState.h"
@@ -20,6 +21,8 @@ using Standin::TablePose;
 /// The shipped zones and timings; each test sets the odds of a real pounce.
 QString Record(float pounceChance, float increment = 0, int rounds = 3, int maxScorePerRound = 2) {
     return QString(R"({"_ChallengeID": "KeepawayGame", "GetInAnimTrigger": {"Value": "CubePounceGetIn"},
+        "DifficultyOptions": [{"DifficultyId": 0, "_AnimationPrefabData": {"_AssetBundle": "minigame_data_prefabs",
+            "_AssetDataName": "KeepawayGameDifficulty0Animation"}}],
         "ChallengeConfig": {"$type": "Quor.Tumbo.CubePounceConfig",
         "MinAttemptDelay_s": 1.0, "MaxAttemptDelay_s": 1.0, "Rounds": %3, "MaxScorePerRound": %4,
         "BasePounceChance": %1, "PounceChanceIncrement": %2,
@@ -79,6 +82,8 @@ public:
     bool Until(const std::function<bool()>& condition, double seconds) { return WaitUntil(condition, seconds); }
 
     void Start(float pounceChance, float increment = 0) {
+        // As the challenge's runner has it, for the animation of how to play.
+        AssetBundleManager::Instance()->LoadAssetBundleAsync("minigame_data_prefabs", {});
         game = StartGame<CubePounceGame>(Challenge(Record(pounceChance, increment)));
         game->UsePounceScreen(std::make_unique<RecordingPounceScreen>(shown));
         WaitForStart();
@@ -89,6 +94,10 @@ public:
         Start(pounceChance, increment);
         if (!WaitUntil([this] { return !game->CubeIdsForGame.empty(); }, 20))
             throw std::runtime_error("No cube was accepted.");
+        Step(2);
+        GameScreen().TapContinue();
+        if (!WaitUntil([this] { return In<CubePounceStateHowToPlay>(); }, 10))
+            throw std::runtime_error("How to play was not shown.");
         Step(2);
         GameScreen().TapContinue();
         if (!WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10))
@@ -146,6 +155,9 @@ TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForTh
 
 TEST_F(CubePounce, ExplainsTheGameAndKeepsTheSlimBoardsUpToDate) {
     Begin(1);
+    EXPECT_TRUE(GameScreen().Shows("AnimationSlide: cubePounce.info.setupText cube_pounce_how_to_play "
+                                   "minigame.text.howToPlayHeader"));
+    EXPECT_TRUE(GameScreen().Shows("Continue: #button.continue how_to_play_continue_button"));
     EXPECT_THAT(shown, ::testing::IsSupersetOf({"Slim", "InfoSlide: cubePounce.info.setupText", "HideInfoSlide",
                                                 "HideInstructionsVideoButton", "Tumbo: 0 of 2 rounds, 0 won"}));
     WaitForPounceOrFake();
@@ -342,6 +354,9 @@ TEST_P(CubePounceGallery, ShowsThePushTheWaitThePointAndTheWinner) {
     WaitForStart();
     Picture("setup");
     Tap("cubes_are_ready_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateHowToPlay>(); }, 10));
+    Picture("how-to-play");
+    Tap("how_to_play_continue_button");
     ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 10));
     cube = game->CubeIdsForGame.front();
     Picture("push");

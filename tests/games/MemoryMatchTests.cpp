@@ -65,6 +65,7 @@ public:
         playPattern = clicked;
     }
     void HidePlayPatternButton() override { playPattern = {}; }
+    void ShowCubeBlink(int, float) override {}
     void PlayBanner(const QString& text, std::optional<QColor>, float, bool) override { _calls << "Banner: " + text; }
     void ShowWaitForTumboSlide() override { _calls << "WaitSlide"; }
     void ShowSetupErrorSlide() override { _calls << "ErrorSlide"; }

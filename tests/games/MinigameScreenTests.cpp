@@ -160,6 +160,31 @@ TEST_F(MinigameScreen, ShowsASlideOfTheSameNameOnceAndDropsALeavingOneAtOnce) {
     EXPECT_FALSE(Part<QQuickItem>(view, "infoRoundLayoutElement")->isVisible());
 }
 
+// The frame of info words shows one text at a time: the next waits until the last has faded, also when the frame was
+// hidden between them.
+TEST_F(MinigameScreen, InfoWordsThatFollowOthersNeverShowThroughThem) {
+    OpenScreen();
+    Settle();
+    const QQuickItem* frame = view->ShowNarrowInfoTextSlideWithKey("cubePounce.info.setupText")->parentItem();
+    const auto shownTexts = [&] {
+        return std::ranges::count_if(
+            frame->childItems(), [](const QQuickItem* slide) { return slide->isVisible() && slide->opacity() > 0; });
+    };
+    const auto expectOneTextAtEveryFrame = [&](const char* key) {
+        view->ShowNarrowInfoTextSlideWithKey(key);
+        for (int frame = 0; frame < 60; ++frame) {
+            EXPECT_LE(shownTexts(), 1) << key << ", frame " << frame;
+            Step();
+        }
+        EXPECT_EQ(shownTexts(), 1) << key;
+    };
+    Settle();
+    expectOneTextAtEveryFrame("cubePounce.hint.closer");
+    view->HideNarrowInfoTextSlide();
+    Wait(1);
+    expectOneTextAtEveryFrame("cubePounce.hint.pulledAway");
+}
+
 TEST_F(MinigameScreen, KeepsAContinueButtonAndAShelfUntilTheirLayoutChanges) {
     OpenScreen();
     int first = 0;

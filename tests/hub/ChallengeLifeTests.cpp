@@ -101,6 +101,24 @@ TEST_F(ChallengeLife, QuittingBringsTheHubBackWithTheBundleUnloadedAndOnePlayCou
     EXPECT_THAT(engine.HeldLocks(), ::testing::Not(::testing::Contains("app_minigame")));
 }
 
+TEST_F(ChallengeLife, TheHubsPagesHoldTheirBundleOnceHoweverOftenTheyOpenAndLetGoOfItForAGame) {
+    const auto pageReferences = [] { return AssetBundleManager::Instance()->ReferenceCount("sparks_view"); };
+    OpenHub();
+    for (int visit = 0; visit < 3; ++visit) {
+        Tap("open_games_button");
+        Settle();
+        EXPECT_EQ(pageReferences(), 1);
+        Tap("back_button");
+        WaitForHubScreen();
+    }
+    TapSayTextCard();
+    ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));
+    EXPECT_EQ(pageReferences(), 0);
+    Tap("open_quit_game_confirm_view_button");
+    WaitForHubScreen();
+    EXPECT_EQ(pageReferences(), 0);
+}
+
 TEST_F(ChallengeLife, ClosingAtOnceDuringTheCloseAnimationStillUnloadsOnceAndCountsOnce) {
     StartSayText();
     ASSERT_TRUE(WaitUntil([this] { return log.Count("game.start") == 1; }, 20));

@@ -33,6 +33,10 @@ TEST_P(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
         "the game", [] { return Game() != nullptr; }, 30);
     WatchThePlay();
     Tap("cubes_are_ready_continue_button", 30);
+    WaitFor("how to play", [] { return In<CubePounceStateHowToPlay>(); });
+    Wait(1);
+    GameStep("cube-pounce-how-to-play");
+    Tap("how_to_play_continue_button");
     WaitFor("the first point", [] { return In<CubePounceStateResetPoint>(); });
     Wait(2);
     GameStep("cube-pounce-push");

@@ -2,6 +2,7 @@
 #include "games/framework/SelectDifficultyState.h"
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "games/memorymatch/MemoryMatchRoundStates.h"
+#include "games/memorymatch/MemoryMatchTurnSlide.h"
 #include "games/memorymatch/ScanForInitialCubeState.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/app/GameJourney.h"
@@ -62,6 +63,36 @@ protected:
         }
     }
 
+    /// While a pattern plays, each cube on the screen is dark at every frame that its light on the table is, but for
+    /// the few frames that a light takes to reach the table.
+    void FrameStepped() override {
+        GameInEveryLanguage::FrameStepped();
+        MemoryMatchGame* game = Game();
+        QQuickItem* view = game ? game->SharedMinigameView() : nullptr;
+        const MemoryMatchTurnSlide* slide = view ? FindInChildren<MemoryMatchTurnSlide>(view) : nullptr;
+        if (!slide || !In<SetSequenceMemoryMatchState>() || game->CubeIdsForGame.size() != _unlikeFrames.size()) {
+            _unlikeFrames.fill(0);
+            return;
+        }
+        const Standin::World world = engine.ReadWorld();
+        for (std::size_t place = 0; place < _unlikeFrames.size(); ++place) {
+            const auto& lights = world.Cube(game->CubeIdsForGame[place]).lights;
+            const bool tableDark = std::ranges::all_of(lights, [](Standin::LightColor light) { return light == 0; });
+            const bool screenDark = slide->DarkPlace() == int(place);
+            _unlikeFrames[place] = tableDark == screenDark ? 0 : _unlikeFrames[place] + 1;
+            blinksSeen += screenDark && tableDark && _unlikeFrames[place] == 0 && !_wasDark[place];
+            _wasDark[place] = screenDark && tableDark;
+            if (_unlikeFrames[place] > kLinkFrames)
+                Fail(QString("The screen's cube %1 is %2 while the table's is %3.")
+                         .arg(place)
+                         .arg(screenDark ? "dark" : "lit")
+                         .arg(tableDark ? "dark" : "lit"));
+        }
+    }
+
+    static constexpr int kLinkFrames = 6;
+    int blinksSeen = 0;
+
     void WaitForPlayersTurn() {
         WaitFor("the player's turn", [] {
             MemoryMatchGame* game = Game();
@@ -70,6 +101,10 @@ protected:
             return guess && guess->CurrentSubState() == WaitForPlayerGuessMemoryMatchState::SubState::WaitForInput;
         });
     }
+
+private:
+    std::array<int, 3> _unlikeFrames{};
+    std::array<bool, 3> _wasDark{};
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, MemoryMatchJourney, kGameLanguages, GameLanguageName);
@@ -131,6 +166,7 @@ TEST_P(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
         WaitFor("the miss", [] { return !In<WaitForPlayerGuessMemoryMatchState>(); });
     }
     WaitFor("the robot's last turn", [] { return In<TumboBlinkLightsMemoryMatchState>(); });
+    EXPECT_GE(blinksSeen, 1 + 2 + 3 + 3 + 3) << "each beat of each pattern, on the screen as on the table";
     WaitFor(
         "the end", [] { return Game() && Game()->ResultsViewReached(); }, 60);
     WaitForText(Localization::GetWithArgs("memoryMatchGame.text.patternLength", {3}));

@@ -144,6 +144,7 @@ protected:
     void PlayKeepaway() {
         Spark("KeepawayGame", 1);
         Tap("cubes_are_ready_continue_button", 30);
+        Tap("how_to_play_continue_button", 30);
         // The cube is left under every pounce, and the robot wins.
         for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
             if (frame > 60 * 600)

@@ -45,7 +45,7 @@ void CubePounceGame::InitializeGame(const ChallengeConfigBase* challengeConfigDa
         robot->SetVisionMode(VisionMode::DetectingPets, false);
         robot->SetVisionMode(VisionMode::DetectingOverheadEdges, false);
     }
-    Machine().SetNextState(std::make_shared<InitialCubesState>(std::make_shared<CubePounceStateInitGame>(), 1));
+    Machine().SetNextState(std::make_shared<InitialCubesState>(std::make_shared<CubePounceStateHowToPlay>(), 1));
     LightCube::OnMovedAction += {this, &CubePounceGame::HandleCubeMoved};
     LightCube::OnStoppedAction += {this, &CubePounceGame::HandleCubeStopped};
     _showEndWinnerSlide = true;

@@ -45,6 +45,39 @@ void CubePounceState::Update() {
     _CubePounceGame->UpdateCubeVisibility();
 }
 
+// How to play.
+
+void CubePounceStateHowToPlay::Enter() {
+    CubePounceState::Enter();
+    IGameScreen* screen = Screen();
+    if (!screen)
+        return;
+    screen->ShowMiddleBackground();
+    screen->ShowContinueButtonOffset(
+        {Life(), [this] { Machine()->SetNextState(std::make_shared<CubePounceStateInitGame>()); }}, "#button.continue",
+        {}, Qt::transparent, "how_to_play_continue_button");
+    screen->EnableContinueButton(true);
+    const std::vector<DifficultySelectOptionData>& options = _CubePounceGame->DifficultyOptions();
+    if (options.empty()) {
+        screen->ShowWideSlideWithText(kDescriptionKey);
+        return;
+    }
+    options.front().LoadAnimationPrefabData({Life(), [this](const Template& animation) {
+                                                 if (IGameScreen* screen = Screen())
+                                                     screen->ShowWideAnimationSlide(kDescriptionKey, kSlideName,
+                                                                                    animation,
+                                                                                    "minigame.text.howToPlayHeader");
+                                             }});
+}
+
+void CubePounceStateHowToPlay::Exit() {
+    if (IGameScreen* screen = Screen()) {
+        screen->HideContinueButton();
+        screen->HideGameStateSlide();
+    }
+    CubePounceState::Exit();
+}
+
 // The start of a round.
 
 void CubePounceStateInitGame::Enter() {

@@ -19,6 +19,18 @@ protected:
     CubePounceGame* _CubePounceGame = nullptr;
 };
 
+/// Before the first round, as the other games explain theirs: how to play, drawn and said, until the child continues.
+/// A reaction of the robot does not end the game while the child reads.
+class CubePounceStateHowToPlay : public CubePounceState {
+public:
+    static constexpr const char* kSlideName = "cube_pounce_how_to_play";
+    static constexpr const char* kDescriptionKey = "cubePounce.info.setupText";
+
+    void Enter() override;
+    void Exit() override;
+    void Pause(PauseReason, ReactionTrigger) override {}
+};
+
 /// The start of every round: scores back to 0, and on as soon as the cube is in view.
 class CubePounceStateInitGame : public CubePounceState {
 public:

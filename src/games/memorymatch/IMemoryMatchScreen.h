@@ -28,6 +28,8 @@ public:
     /// Replaces an earlier button and its handler.
     virtual void ShowPlayPatternButton(const Callback<void()>& clicked) = 0;
     virtual void HidePlayPatternButton() = 0;
+    /// The cube of that place (in the game's sorted order) goes dark for as long as its light on the table.
+    virtual void ShowCubeBlink(int place, float seconds) = 0;
 
     /// No colour is the palette's banner colour.
     virtual void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) = 0;

@@ -50,6 +50,8 @@ void StopWheels() {
 
 void Blink(MemoryMatchGame& game, int cubeId, float seconds) {
     game.BlinkLight(cubeId, seconds, kBlinkOff, game.GetColorForBlock(cubeId));
+    if (IMemoryMatchScreen* screen = game.MemoryMatchScreen())
+        screen->ShowCubeBlink(game.GetSortedIndexByCubeID(cubeId), seconds);
 }
 
 IdTag Play(AnimationTrigger trigger, const RobotCallback& done = {},

@@ -1,6 +1,7 @@
 #include "games/memorymatch/MemoryMatchTurnSlide.h"
 
 #include "games/memorymatch/MemoryMatchLivesWidget.h"
+#include "platform/core/Time.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/context/ContextManager.h"
 #include "ui/images/TumboImage.h"
@@ -11,6 +12,19 @@ namespace Quor::Tumbo {
 void MemoryMatchTurnSlide::Awake() {
     SceneObject::Awake();
     ShowStatusText({});
+}
+
+void MemoryMatchTurnSlide::ShowCubeBlink(int place, float seconds) {
+    _darkPlace = _lastBlinkPlace = place;
+    _lightsAgainAt = Time::Now() + seconds;
+    emit blinkChanged();
+}
+
+void MemoryMatchTurnSlide::Update() {
+    if (_darkPlace >= 0 && Time::Now() >= _lightsAgainAt) {
+        _darkPlace = -1;
+        emit blinkChanged();
+    }
 }
 
 void MemoryMatchTurnSlide::Show(bool& part, bool shown) {

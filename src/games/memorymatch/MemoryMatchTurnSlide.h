@@ -33,6 +33,9 @@ class MemoryMatchTurnSlide : public SceneObject {
     Q_PROPERTY(bool centerImageShown READ CenterImageShown NOTIFY shownChanged)
     Q_PROPERTY(bool statusShown READ StatusShown NOTIFY shownChanged)
     Q_PROPERTY(bool playPatternShown READ PlayPatternShown NOTIFY shownChanged)
+    /// The place of the cube that is dark now, -1 for none; the place of the last blink stays marked until the next.
+    Q_PROPERTY(int darkPlace READ DarkPlace NOTIFY blinkChanged)
+    Q_PROPERTY(int lastBlinkPlace READ LastBlinkPlace NOTIFY blinkChanged)
 
 public:
     void ShowHumanLives(int lives, int maxLives);
@@ -42,6 +45,9 @@ public:
     void ShowCenterImage(bool enabled, bool showCorrect);
     void ShowPlayPatternButton(const Callback<void()>& clickHandler);
     void HidePlayPatternButton();
+    void ShowCubeBlink(int place, float seconds);
+    int DarkPlace() const { return _darkPlace; }
+    int LastBlinkPlace() const { return _lastBlinkPlace; }
     void ShowEndGame(const QUrl& portrait);
     void SetPortraits(const QUrl& player, const QUrl& tumbo);
     void SetNames(const QString& player, const QString& tumbo);
@@ -54,9 +60,11 @@ public:
 
 signals:
     void shownChanged();
+    void blinkChanged();
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void Show(bool& part, bool shown);
@@ -75,6 +83,9 @@ private:
     bool _centerImageShown = false;
     bool _statusShown = false;
     bool _playPatternShown = false;
+    int _darkPlace = -1;
+    int _lastBlinkPlace = -1;
+    float _lightsAgainAt = 0;
 };
 
 } // namespace Quor::Tumbo

@@ -36,9 +36,20 @@ MemoryMatchTurnSlide {
             spacing: Look.smallGap
             visible: !slide.centerImageShown
 
+            // As the table draws them before the child: the game's places run from the robot's right, blue, yellow
+            // and red, so the row reads red, yellow, blue. A cube goes dark with its light, and the last one stays
+            // raised until the next, so that a long pattern can be followed.
             Repeater {
-                model: [Look.sky, Look.sun, Look.coral]
-                Cube { width: 140; height: 147; color: modelData }
+                model: [{ "place": 2, "color": Look.coral }, { "place": 1, "color": Look.sun }, { "place": 0, "color": Look.sky }]
+                Cube {
+                    required property var modelData
+                    width: 140
+                    height: 147
+                    color: slide.darkPlace === modelData.place ? Look.night : modelData.color
+                    scale: slide.lastBlinkPlace === modelData.place ? 1.15 : 1
+
+                    Behavior on scale { NumberAnimation { duration: Look.quick } }
+                }
             }
         }
         Panel {

@@ -46,6 +46,11 @@ void SharedMemoryMatchScreen::ShowCenterText(const QString& text) {
         _turnSlide->ShowCenterText(text);
 }
 
+void SharedMemoryMatchScreen::ShowCubeBlink(int place, float seconds) {
+    if (_turnSlide)
+        _turnSlide->ShowCubeBlink(place, seconds);
+}
+
 void SharedMemoryMatchScreen::ShowCenterImage(bool enabled, bool showCorrect) {
     if (_turnSlide)
         _turnSlide->ShowCenterImage(enabled, showCorrect);

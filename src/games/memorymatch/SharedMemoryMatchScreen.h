@@ -29,6 +29,7 @@ public:
     void ShowStatusText(const QString& text) override;
     void ShowCenterText(const QString& text) override;
     void ShowCenterImage(bool enabled, bool showCorrect) override;
+    void ShowCubeBlink(int place, float seconds) override;
     void ShowPlayPatternButton(const Callback<void()>& clicked) override;
     void HidePlayPatternButton() override;
     void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) override;

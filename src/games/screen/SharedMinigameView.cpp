@@ -621,6 +621,13 @@ QQuickItem* SharedMinigameView::ShowNarrowInfoTextSlideWithKey(const QString& lo
 
 void SharedMinigameView::HideNarrowInfoTextSlide() {
     _infoTextSlideLayoutElement->setVisible(false);
+    // Its words go with their frame: kept, they would fade out over the next words that the frame shows.
+    if (_currentSlide && _currentSlide->parentItem() == _infoTextGameSlideContainer)
+        HideGameStateSlide();
+    if (_transitionOutSlide && _transitionOutSlide->parentItem() == _infoTextGameSlideContainer) {
+        _slideOutTween.Kill();
+        Destroy(_transitionOutSlide);
+    }
 }
 
 QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, const Template& slidePrefab,
@@ -641,8 +648,14 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     group.SetBlocksTouches(true);
     _slideInTween.Kill();
     _slideXOffset = transitionXOffset;
+    // Words that take the place of others swap with them at once, so that the two never show through each other.
+    const bool replacesInPlace = _transitionOutSlide && _transitionOutSlide->parentItem() == slideContainer;
+    if (replacesInPlace) {
+        _slideOutTween.Kill();
+        Destroy(_transitionOutSlide);
+    }
     // The screen's first slide stands there as the screen opens, so that it never opens blank.
-    if (!std::exchange(_hasShownSlide, true)) {
+    if (!std::exchange(_hasShownSlide, true) || replacesInPlace) {
         _slideInTween = Tween::Sequence(this).AppendCallback(endInTweenCallback);
         return slide;
     }

@@ -77,6 +77,7 @@ void NeedsHub_2018::DestroyHubWorld() {
     for (BaseView* view : OpenViews())
         view->DialogCloseAnimationFinished.RemoveAll(this);
     StopAllRoutines();
+    ReleaseHeldBundles();
     Destroy(this);
 }
 
@@ -157,12 +158,21 @@ void NeedsHub_2018::LoadGameObjectData(const AssetBundleAssetLink& dataLink, Cal
             Lum::Error("NeedsHub.LoadGameObjectData", "loadedGameObject is null dataLink=" + dataLink.ToString());
     };
     const auto handleBundle = [=, this](bool success) {
-        if (success)
-            dataLink.LoadAssetData({this, handleTemplate});
-        else
+        if (!success) {
             Lum::Error("NeedsHub.LoadGameObjectData", "Failed to load asset bundle " + dataLink.AssetBundle());
+            return;
+        }
+        // A screen that opens again finds its bundle held already, and the reference that it took goes back.
+        if (!_heldBundles.insert(dataLink.AssetBundle()).second)
+            AssetBundleManager::Instance()->UnloadAssetBundle(dataLink.AssetBundle());
+        dataLink.LoadAssetData({this, handleTemplate});
     };
     AssetBundleManager::Instance()->LoadAssetBundleAsync(dataLink.AssetBundle(), {this, handleBundle});
+}
+
+void NeedsHub_2018::ReleaseHeldBundles() {
+    for (const QString& bundle : std::exchange(_heldBundles, {}))
+        AssetBundleManager::Instance()->UnloadAssetBundle(bundle);
 }
 
 void NeedsHub_2018::StartLoadNeedsHubView(bool transitionToFreeplay, NeedId needWindowToOpen) {
@@ -404,8 +414,7 @@ void NeedsHub_2018::StartLoadChallenge() {
     }
     DeregisterFreePlayViewEvents();
     _freePlayView = nullptr;
-    AssetBundleManager::Instance()->UnloadAssetBundle(_needsHubViewPrefabData.AssetBundle());
-    AssetBundleManager::Instance()->UnloadAssetBundle(_sparksViewPrefabData.AssetBundle());
+    ReleaseHeldBundles();
     StopScriptedTrick();
     if (!_challengeManager->LoadChallenge())
         StartLoadNeedsHubView(false, NeedId::Count);

@@ -7,6 +7,8 @@
 #include "hub/world/ScriptedTrickHost.h"
 #include "robot/HubWorldBase.h"
 
+#include <set>
+
 Q_MOC_INCLUDE("hub/world/upgrades/GuardDogController.h")
 Q_MOC_INCLUDE("ui/alerts/controllers/BadLightAlertConroller.h")
 
@@ -93,7 +95,9 @@ private:
     void HandleNonGuidDeepLink();
     void OpenLinkedChallenge(const QString& challengeId);
 
+    /// The hub holds one reference to each bundle of its screens, however often they open, until a game starts.
     void LoadGameObjectData(const AssetBundleAssetLink& dataLink, Callback<void(Template)> successCallback);
+    void ReleaseHeldBundles();
     Routine OpenHubViewWhenReady(Template prefab, bool transitionToFreeplay, NeedId needWindowToOpen);
     void HandleHubViewCreated(HubScreen* view, bool transitionToFreeplay, NeedId needWindowToOpen);
     void DeregisterHubViewEvents();
@@ -141,6 +145,7 @@ private:
     QPointer<HubScreen> _needsViewHubInstance;
     std::array<QPointer<HubPageView>, std::size_t(PageKind::Count)> _pages;
     bool _returnsToGamesPage = false;
+    std::set<QString> _heldBundles;
     QPointer<FreePlayScreen> _freePlayView;
     QPointer<SparksDetailModalBase> _sparksDetailModalInstance;
     std::shared_ptr<const UnlockableInfo> _offeredSparkUnlockInfo;
