@@ -197,7 +197,7 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
     // The page's close button: the run is credited, and the robot leaves the mode for programs.
     Post(R"({"requestId":30,"command":"tumboStopAll"},{"requestId":31,"command":"tumboScriptStopped"})");
     Tap("block_page_close_button");
-    WaitForText("#sparks.games.title"); // the page that opened it
+    WaitForHub();
     Wait(1);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::TinyOrchestra);
     EXPECT_EQ(Sent<ExitSdkMode>().size(), 1u);

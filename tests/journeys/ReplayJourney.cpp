@@ -216,8 +216,8 @@ TEST_F(ReplayJourney, EachGamePlaysFiveTimesInARowAndEveryPlayEnds) {
     }
 }
 
-// The robot cannot find its cube: the child is told so, gets back what the game cost, and is on the games page again.
-TEST_F(ReplayJourney, AStartThatFailsBeforeAnyRoundGivesItsSparksBackAndGoesBackToTheGamesPage) {
+// The robot cannot find its cube: the child is told so, gets back what the game cost, and is on the hub again.
+TEST_F(ReplayJourney, AStartThatFailsBeforeAnyRoundGivesItsSparksBackAndGoesBackToTheHub) {
     const auto sparks = [] { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); };
     Spark("QuickTapGame", 2);
     const int paid = 100 - sparks();
@@ -231,7 +231,7 @@ TEST_F(ReplayJourney, AStartThatFailsBeforeAnyRoundGivesItsSparksBackAndGoesBack
     Tap("okay_button");
     WaitFor(
         "the end of the game", [] { return Game() == nullptr; }, 30);
-    WaitForText("#sparks.games.title");
+    WaitForHub();
     EXPECT_EQ(sparks(), 100);
 }
 

@@ -118,15 +118,13 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     GameStep("speed-tap-winner");
     EXPECT_TRUE(HidQuitButtonInOrder());
     Tap("game_results_continue_button", 30);
-    // Back on the games page that opened it, so that the next game is a tap away.
-    WaitFor(
-        "the games page's cards", [] { return GamesPage() && !GamesPage()->Cards().empty(); }, 60);
-    Wait(1);
+    WaitForHub();
 
     const PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
     EXPECT_EQ(profile.GameDifficulty.value("QuickTapGame"), 1);
     EXPECT_TRUE(profile.HighScores.contains("QuickTapGame0"));
     EXPECT_EQ(profile.TotalGamesPlayed.value("QuickTapGame"), 1);
+    OpenGamesPage();
     EXPECT_GT(GamesPage()->Cards().size(), 3u) << "the play cards follow the classic games";
     EXPECT_FALSE(Screen::ButtonIds().contains("locked_minigames"));
     Picture("speed-tap-games-open");

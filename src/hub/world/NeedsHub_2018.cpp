@@ -32,7 +32,7 @@ constexpr const char* kDisableTouchesDuringRequestAnim = "needs_hub_request_anim
 void NeedsHub_2018::LoadHubWorld() {
     _challengeManager = std::make_unique<ChallengeManager>(_challengeDataPrefabAssetBundle);
     _challengeManager->OnShowEndGameDialog += {this, [this] { _freeplay.ResumeActivity(); }};
-    _challengeManager->OnChallengeViewFinishedClosing += {this, &NeedsHub_2018::ReturnFromChallenge};
+    _challengeManager->OnChallengeViewFinishedClosing += {this, &NeedsHub_2018::HandleChallengeViewFinishedClosing};
     _challengeManager->OnChallengeCompleted += {this, &NeedsHub_2018::HandleChallengeComplete};
     _challengeManager->OnChallengeFinishedLoading +=
         {this, [this](AnimationTrigger getOut) { _freeplay.SetChallengeGetOut(getOut); }};
@@ -290,7 +290,6 @@ void NeedsHub_2018::DeregisterFreePlayViewEvents() {
 }
 
 void NeedsHub_2018::HandleBlockyardOpenFromSparksPressed() {
-    _returnsToGamesPage = IsPageOpen(PageKind::Games);
     for (const PageKind kind : {PageKind::Games, PageKind::Sparks}) {
         HubPageView* page = _pages[std::size_t(kind)];
         if (!page || page->IsDestroyed())
@@ -371,7 +370,6 @@ void NeedsHub_2018::HandleStartChallengeRequest(const QString& challengeId) {
 }
 
 void NeedsHub_2018::PlayChallenge(const QString& challengeId, bool wasRequest) {
-    _returnsToGamesPage = IsPageOpen(PageKind::Games);
     _challengeManager->SetCurrentChallenge(challengeId, wasRequest);
     ResetRobotBehavior();
 }
@@ -420,17 +418,9 @@ void NeedsHub_2018::StartLoadChallenge() {
         StartLoadNeedsHubView(false, NeedId::Count);
 }
 
-bool NeedsHub_2018::IsPageOpen(PageKind kind) const {
-    const HubPageView* page = _pages[std::size_t(kind)];
-    return page && !page->IsDestroyed();
-}
-
-// A game or the block page opened from the games page goes back to it, so that the next game is one tap away.
-void NeedsHub_2018::ReturnFromChallenge() {
-    if (std::exchange(_returnsToGamesPage, false))
-        StartLoadPage(PageKind::Games, true);
-    else
-        StartLoadNeedsHubView(true, NeedId::Count);
+// The robot plays the challenge's get-out animation on the hub screen, and free play resumes.
+void NeedsHub_2018::HandleChallengeViewFinishedClosing() {
+    StartLoadNeedsHubView(true, NeedId::Count);
 }
 
 void NeedsHub_2018::HandleChallengeComplete() {

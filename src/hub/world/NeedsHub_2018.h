@@ -105,8 +105,7 @@ private:
     void StartLoadPage(PageKind kind, bool startFreeplayWhenLoaded);
     void HandlePageCreated(PageKind kind, HubPageView* page);
     void DeregisterPageEvents(PageKind kind);
-    bool IsPageOpen(PageKind kind) const;
-    void ReturnFromChallenge();
+    void HandleChallengeViewFinishedClosing();
     void HandleBackToNeedsFromSparksPressed(NeedId needIdToShow);
     void StartLoadFreePlayView();
     void HandleFreePlayViewCreated(FreePlayScreen* view);
@@ -144,7 +143,6 @@ private:
     std::unique_ptr<ChallengeManager> _challengeManager;
     QPointer<HubScreen> _needsViewHubInstance;
     std::array<QPointer<HubPageView>, std::size_t(PageKind::Count)> _pages;
-    bool _returnsToGamesPage = false;
     std::set<QString> _heldBundles;
     QPointer<FreePlayScreen> _freePlayView;
     QPointer<SparksDetailModalBase> _sparksDetailModalInstance;
