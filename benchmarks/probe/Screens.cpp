@@ -19,6 +19,12 @@
 
 #include <ranges>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace Quor::Tumbo::Testing {
 
 /// What a tap can change: the dialog on top, the debug menu and its pane, the slide of the game.
@@ -255,7 +261,10 @@ double Probe::OpeningSeconds(const Screen& screen) {
         screen.before(*this);
     const double seconds =
         screen.deed ? Open(screen, Seen(), [&] { screen.deed(*_engine); }) : TapToOpen(screen, screen.taps.back());
-    std::fprintf(stderr, "%s: %.1f ms\n", NameOf(screen).c_str(), 1000 * seconds);
+    const std::string name = NameOf(screen);
+    std::fprintf(stderr, "%s: %.1f ms\n", name.c_str(), 1000 * seconds);
+    // Under callgrind, with collection only in `Open`, each opening is a dump of its own.
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
     Wait(1.5);
     if (screen.leadsToHub)
         AwaitButton("energy_need_meter_button");

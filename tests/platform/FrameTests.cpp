@@ -1,4 +1,5 @@
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/PhoneScreen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Timers.h"
 #include "platform/tween/Tween.h"
@@ -6,6 +7,8 @@
 
 namespace Quor::Tumbo::Testing {
 namespace {
+
+using ::testing::IsEmpty;
 
 /// Writes each step of its life into a diary.
 class Diarist : public SceneObject {
@@ -101,6 +104,36 @@ TEST_F(Frames, ObjectsGoThroughTheirLifeInOrder) {
     Step();
     EXPECT_EQ(Read(), "a.destroy b.destroy c.destroy");
     EXPECT_FALSE(hidden);
+}
+
+// A screen that another takes the place of: what searches the canvas no longer finds it, and its deletion waits.
+TEST_F(Frames, ATreeDeletedLaterEndsWithTheFrameButIsDeletedTwoFramesOnOrWithTheRun) {
+    const QPointer<Diarist> parent = Started("a");
+    const QPointer<Diarist> child = Scene::Create<Diarist>(parent, diary, "b");
+    const QSizeF size = parent->size();
+    Step();
+    Read();
+
+    DestroyAndDeleteLater(parent);
+    EXPECT_EQ(Read(), "a.disable b.disable");
+    Step();
+    EXPECT_EQ(Read(), "a.destroy b.destroy");
+    ASSERT_TRUE(parent && child);
+    EXPECT_TRUE(Scene::IsDestroyed(parent));
+    EXPECT_THAT(FindAllInChildren<SceneObject>(PhoneScreen::Get().Canvas()), IsEmpty());
+    EXPECT_EQ(parent->size(), size);
+    Step();
+    EXPECT_TRUE(parent);
+    Step();
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+
+    const QPointer<Diarist> last = Started("c");
+    DestroyAndDeleteLater(last);
+    Step();
+    ASSERT_TRUE(last);
+    EndRun();
+    EXPECT_FALSE(last);
 }
 
 TEST_F(Frames, AKeptObjectSurvivesASceneLoadAndIsTheLastToEnd) {

@@ -163,6 +163,20 @@ TEST_F(DialogTest, AModalThatEndsBadlyLeavesNothingInTheWay) {
     EXPECT_TRUE(Input::IsTouchEnabled());
 }
 
+// Building the next view and deleting the last in one frame would hold up the next view's first frame.
+TEST_F(DialogTest, AViewThatTheNextReplacesIsGoneFromTheCanvasAtOnceAndDeletedOnceTheNextHasShown) {
+    const QPointer<BaseView> first = OpenView(View("first"));
+    UIManager::OpenView(View("next"));
+    ASSERT_TRUE(WaitUntil([&] { return Ui().CurrentView() != first; }));
+    EXPECT_THAT(Layers(), ElementsAre("next"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->IsDestroyed());
+    Step();
+    EXPECT_TRUE(first);
+    Step();
+    EXPECT_FALSE(first);
+}
+
 TEST_F(DialogTest, TheManagerTakesItsLockAndItsQueueWithIt) {
     OpenView(View("view"));
     Request("opening")->DialogCloseAnimationFinished += Note("finished");

@@ -4,6 +4,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Scene.h"
 
+#include <QQuickWindow>
+
 #include <private/qquickitem_p.h>
 
 namespace Quor::Tumbo {
@@ -143,10 +145,12 @@ void LifeCycle::NotifyQuit() {
     ForEachActive(_awake, [](SceneObject& object) { object.OnApplicationQuit(); });
 }
 
-void LifeCycle::Destroy(QObject* object) {
+void LifeCycle::Destroy(QObject* object, Deletion deletion) {
     if (!object || IsAwaitingDeletion(object))
         return;
     _toDelete.emplace_back(object);
+    if (deletion == Deletion::Later)
+        _toDeleteLater.emplace_back(object);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item)
         return;
@@ -167,7 +171,8 @@ void LifeCycle::KeepUntilFrameEnd(std::shared_ptr<const void> object) {
 }
 
 bool LifeCycle::IsAwaitingDeletion(const QObject* object) const {
-    return std::ranges::any_of(_toDelete, [=](const auto& each) { return each == object; });
+    return std::ranges::any_of(_toDelete, [=](const auto& each) { return each == object; }) ||
+           std::ranges::any_of(_leftBehind, [=](const LeftBehind& each) { return each.object == object; });
 }
 
 void LifeCycle::End(QQuickItem* root) {
@@ -181,6 +186,7 @@ void LifeCycle::End(QQuickItem* root) {
 }
 
 void LifeCycle::DeleteDestroyed() {
+    AgeLeftBehind();
     while (!_toDelete.empty() || !_toRelease.empty()) {
         // Everything hears of its end before anything is deleted; `OnDestroy` may lengthen the list.
         for (std::size_t i = 0; i < _toDelete.size(); ++i) {
@@ -189,9 +195,49 @@ void LifeCycle::DeleteDestroyed() {
         }
         Routines::DropEnded();
         std::exchange(_toRelease, {}).clear();
-        for (const auto& object : std::exchange(_toDelete, {}))
-            delete object.data();
+        const auto later = std::exchange(_toDeleteLater, {});
+        for (const auto& object : std::exchange(_toDelete, {})) {
+            if (std::ranges::find(later, object) != later.end())
+                LeaveBehind(object);
+            else
+                delete object.data();
+        }
         std::erase(_awake, nullptr);
+    }
+}
+
+// The holder takes the size of the place that the tree leaves, so that nothing in it is laid out anew.
+void LifeCycle::LeaveBehind(QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    QQuickItem* place = item ? item->parentItem() : nullptr;
+    if (!place || !item->window()) {
+        delete object;
+        return;
+    }
+    auto* holder = new QQuickItem(item->window()->contentItem());
+    holder->setVisible(false);
+    holder->setSize(place->size());
+    item->setParentItem(holder);
+    _leftBehind.push_back({object, holder, 2});
+}
+
+void LifeCycle::AgeLeftBehind() {
+    std::vector<LeftBehind> due;
+    for (LeftBehind& each : _leftBehind) {
+        if (--each.frames == 0)
+            due.push_back(each);
+    }
+    std::erase_if(_leftBehind, [](const LeftBehind& each) { return each.frames <= 0; });
+    for (const LeftBehind& each : due) {
+        delete each.object.data();
+        delete each.holder.data();
+    }
+}
+
+void LifeCycle::DeleteLeftBehind() {
+    for (const LeftBehind& each : std::exchange(_leftBehind, {})) {
+        delete each.object.data();
+        delete each.holder.data();
     }
 }
 

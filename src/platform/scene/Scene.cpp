@@ -40,6 +40,7 @@ private:
             DestroyChildren(current->childItems().empty() ? kept : current);
             LifeCycle::Get().DeleteDestroyed();
         }
+        LifeCycle::Get().DeleteLeftBehind();
     }
 };
 
@@ -73,6 +74,10 @@ QQuickItem* Build(const QMetaObject& type, const Template& source, QQuickItem* p
 
 void Destroy(QObject* object) {
     LifeCycle::Get().Destroy(object);
+}
+
+void DestroyAndDeleteLater(QObject* object) {
+    LifeCycle::Get().Destroy(object, LifeCycle::Deletion::Later);
 }
 
 void KeepUntilFrameEnd(std::shared_ptr<const void> object) {

@@ -16,6 +16,11 @@ namespace Quor::Tumbo {
 /// deleted, so an object may destroy itself from its own handler. Takes any `QObject`, or null.
 void Destroy(QObject* object);
 
+/// The same, but a tree that is large to delete, such as a screen that another takes the place of, leaves the scene at
+/// the frame's end and is deleted only at the end of the frame after next: the frame that builds what follows it, and
+/// the one that shows it, do not also pay for its deletion.
+void DestroyAndDeleteLater(QObject* object);
+
 /// The same deferral for a plain object that is dropped from inside one of its own methods.
 void KeepUntilFrameEnd(std::shared_ptr<const void> object);
 

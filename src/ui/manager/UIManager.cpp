@@ -115,6 +115,8 @@ void UIManager::TryStartOpenView(ViewRequest request) {
 }
 
 void UIManager::OpenQueuedView() {
+    // The view that has closed is deleted once this one shows, rather than in the frame that builds this one.
+    DestroyAndDeleteLater(_currentView);
     _currentView = nullptr;
     if (const auto request = std::exchange(_queuedView, std::nullopt); request && !IsDestroyed())
         OpenViewNow(*request);
