@@ -148,6 +148,24 @@ TEST_F(Sparks, TheTricksComeInTheOrderOfTheirLevelsWithTheSeparatorAndTheBadge) 
     EXPECT_FALSE(badge(5));
 }
 
+// The rest come one a frame after it: the page opens in the time of the few that it shows.
+TEST_F(Sparks, TheTricksPageOpensWithTheCardsOfItsFirstScreen) {
+    OpenHub();
+    const UnlockablesManager* unlocks = UnlockablesManager::Instance();
+    const std::size_t all = unlocks->GetUnlocked(UnlockableType::Action).size() +
+                            unlocks->GetAvailableAndLocked(UnlockableType::Action).size();
+    Tap("open_tricks_button");
+    ASSERT_TRUE(WaitUntil([] { return qobject_cast<TricksView*>(Ui().CurrentView()); }));
+    const auto* view = qobject_cast<TricksView*>(Ui().CurrentView());
+    const std::size_t atOnce = view->Cells().size();
+    EXPECT_LT(atOnce, all);
+    Step();
+    const QQuickItem* last = view->Cells()[atOnce - 1]->Asset();
+    EXPECT_GE(last->mapToItem(view, QPointF(last->width(), 0)).x(), view->width());
+    Step(int(all - atOnce));
+    EXPECT_EQ(view->Cells().size(), all);
+}
+
 TEST_F(Sparks, TheLevelFileIsReadPastItsHeaderAndAFaultyOneGivesNoLevels) {
     const QByteArray header = "1\n2\r\n3\r4\n5\n";
     const auto levels = TrickUnlockLevels::Parse(header + R"({"unlockLevels": [{"rewards": [

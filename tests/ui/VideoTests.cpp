@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "platform/scene/PhoneScreen.h"
 #include "robot/audio/GameAudioClient.h"
 #include "ui/video/ShowTumboVideo.h"
 
@@ -101,6 +102,26 @@ TEST_F(Video, ARealFilePlaysToItsEndTwice) {
         Tap(round == 0 ? "replay_button" : "continue_button");
     }
     EXPECT_EQ(continues, 1);
+}
+
+TEST_F(Video, AScreenPlaysOnThePlayerWarmedUpBeforeItAndTheNextBuildsItsOwn) {
+    QQuickItem* canvas = PhoneScreen::Get().Canvas();
+    ShowTumboVideo::WarmUp(canvas);
+    const QPointer<VideoPlayer> warm = FindInChildren<VideoPlayer>(canvas);
+    ASSERT_TRUE(warm);
+    EXPECT_FALSE(warm->isVisible());
+
+    ShowTumboVideo* screen = OpenScreen();
+    EXPECT_EQ(player, warm);
+    EXPECT_TRUE(player->isVisible());
+    screen->PlayVideo("videos/hello.webm", {});
+    ASSERT_TRUE(WaitForOutside([&] { return player->IsPlaying() && player->GetTexture()->Width() == 640; }));
+    Destroy(screen);
+    Step();
+    EXPECT_FALSE(warm);
+
+    OpenScreen();
+    EXPECT_TRUE(player);
 }
 
 TEST_F(Video, WhereNoSoundServerAnswersARealFilePlaysItsPictureSilentFromItsStart) {

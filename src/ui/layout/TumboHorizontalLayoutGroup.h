@@ -31,6 +31,7 @@ class TumboHorizontalLayoutGroup : public SceneObject {
 public:
     /// Places the children now rather than at the next update, so that their final places can be read.
     void RebuildLayoutImmediately() { Update(); }
+    qreal Spacing() const { return _spacing; }
 
 private:
     void Update() override;

@@ -1,6 +1,7 @@
 #include "ui/video/ShowTumboVideo.h"
 
 #include "data/settings/DefaultSettingsValuesConfig.h"
+#include "platform/core/Runtime.h"
 #include "platform/phone/Phone.h"
 #include "platform/scene/Scene.h"
 #include "robot/audio/GameAudioClient.h"
@@ -8,6 +9,33 @@
 #include <QDir>
 
 namespace Quor::Tumbo {
+namespace {
+
+/// The player that `VideoScreen` names, as it resolves there.
+constexpr const char* kPlayerTemplate = "qrc:/qml/Tumbo/Ui/MultimediaPlayer.qml";
+
+struct SparePlayer {
+    QPointer<VideoPlayer> player;
+};
+
+} // namespace
+
+void ShowTumboVideo::WarmUp(QQuickItem* holder) {
+    SparePlayer& spare = Runtime::Service<SparePlayer>();
+    if (spare.player || !holder)
+        return;
+    spare.player = Scene::Instantiate<VideoPlayer>(QUrl(kPlayerTemplate), holder, {{"visible", false}});
+}
+
+VideoPlayer* ShowTumboVideo::MakePlayer() {
+    SparePlayer& spare = Runtime::Service<SparePlayer>();
+    if (!spare.player || Scene::IsDestroyed(spare.player) || _videoPlayerPrefab != QUrl(kPlayerTemplate))
+        return Scene::Instantiate<VideoPlayer>(_videoPlayerPrefab, this);
+    VideoPlayer* player = std::exchange(spare.player, nullptr);
+    Scene::Reparent(player, this);
+    player->setVisible(true);
+    return player;
+}
 
 void ShowTumboVideo::PlayVideo(const QString& filename, std::vector<VideoLocalizationPair> subtitles) {
     _filename = filename;
@@ -27,7 +55,7 @@ void ShowTumboVideo::Awake() {
     _replayButton->Initialize({this, &ShowTumboVideo::HandleReplayButton}, "replay_button", kViewName);
     HideVideoAndEndButtons();
 
-    _videoPlayer = Scene::Instantiate<VideoPlayer>(_videoPlayerPrefab, this);
+    _videoPlayer = MakePlayer();
     if (!_videoPlayer)
         return;
     _videoPlayer->PrepareCompleted += {this, &ShowTumboVideo::HandlePrepared};

@@ -28,6 +28,10 @@ public:
     void PlayVideo(const QString& filename, std::vector<VideoLocalizationPair> subtitles);
     void RemoveSubtitles() { _subtitleContainer->setVisible(false); }
 
+    /// Builds the player of `VideoScreen` hidden under `holder`, which loads the media library, so that the next video
+    /// screen opens without that work and takes it. There is one such player at a time.
+    static void WarmUp(QQuickItem* holder);
+
     /// The player has skipped the video, or goes on after it has ended or failed.
     Event<> OnContinueButton;
 
@@ -40,6 +44,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    VideoPlayer* MakePlayer();
     void HideVideoAndEndButtons();
     void HandlePrepared();
     void HandleEndReached();

@@ -23,6 +23,7 @@
 #include "ui/context/ContextManager.h"
 #include "ui/inputs/ScrollRect.h"
 #include "ui/manager/UIManager.h"
+#include "ui/video/ShowTumboVideo.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -38,8 +39,16 @@ struct Cache {
     std::optional<std::vector<PlayCardData>> loadedPlayCardData;
 };
 
+constexpr double kVideoWarmUpDelaySeconds = 0.5;
+
 bool WasPlayed(const ChallengeManager::ChallengeStatePacket& packet) {
     return DataPersistenceManager::Instance().Profile().TotalGamesPlayed.value(packet.Data->ChallengeID()) > 0;
+}
+
+bool StartsWithItsVideo(const ChallengeManager::ChallengeStatePacket& packet) {
+    return packet.Data && !packet.Data->InstructionVideoPath.isEmpty() &&
+           !DataPersistenceManager::Instance().Profile().GameInstructionalVideoPlayed.contains(
+               packet.Data->ChallengeID());
 }
 
 } // namespace
@@ -60,6 +69,7 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
                        if (itemId == RewardedActionManager::SparkID())
                            _updateButtonEvent();
                    }};
+    DialogOpenAnimationFinished += {this, &GamesView::WarmUpVideoPlayer};
     _actions = std::make_unique<PlayCardActions>(
         _DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }},
         Callback<void(NeedId)>{this, [this](NeedId need) { OnBackButtonPressed(need); }});
@@ -96,6 +106,13 @@ std::vector<PlayCardData>& GamesView::LoadPlayCardData() const {
 
 bool GamesView::AreMinigamesLocked() const {
     return std::ranges::none_of(_minigameData, WasPlayed);
+}
+
+// A game that begins with its video finds the player built and the media library loaded while the page stood, rather
+// than building them in the frames in which it opens.
+void GamesView::WarmUpVideoPlayer() {
+    if (std::ranges::any_of(_minigameData, StartsWithItsVideo))
+        Timers::After(kVideoWarmUpDelaySeconds, {this, [] { ShowTumboVideo::WarmUp(UIManager::GetUICanvas()); }});
 }
 
 void GamesView::FinishSetUp() {

@@ -58,6 +58,7 @@ private:
     GamesCard_2018* CreateCard(QQuickItem* container);
     void RebuildLayout();
     void FinishSetUp();
+    void WarmUpVideoPlayer();
 
     void HandleLockedBlockyardGamesCardPressed();
     void OpenLockedToast();

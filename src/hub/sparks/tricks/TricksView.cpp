@@ -20,12 +20,16 @@
 #include "ui/layout/TumboHorizontalLayoutGroup.h"
 #include "ui/manager/UIManager.h"
 
+#include <cmath>
+#include <functional>
+
 namespace Quor::Tumbo {
 namespace {
 
 constexpr ModalPriorityData kNeedSeverePriority{ModalPriorityLayer::High, 1, LowPriorityModalAction::CancelSelf,
                                                 HighPriorityModalAction::Stack};
 constexpr float kDimmerFadeSeconds = 0.35f;
+constexpr qreal kCardWidth = 440; // as the cell's template has it
 
 UnlockableInfos Sorted(UnlockableInfos infos) {
     std::ranges::stable_sort(infos, TricksLockedOrderComparer{});
@@ -69,37 +73,63 @@ void TricksView::InitializeTricksView() {
 
 void TricksView::BuildList() {
     UnlockablesManager* unlocks = UnlockablesManager::Instance();
-    if (const UnlockableInfoPtr singing = unlocks->GetUnlockableInfo(UnlockId::TumboSings, true))
-        CreateSparkCell<TumboSingsSparkCell>(singing, _tumboSingsSparksDetailModalPrefab);
-    for (const UnlockableInfoPtr& info : Sorted(unlocks->GetUnlocked(UnlockableType::Action))) {
-        if (!IsSinging(info))
-            CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
-    }
-    const std::size_t unlockedCount = _sparksCellList.size();
-    SparkCell* firstLocked = nullptr;
-    for (const UnlockableInfoPtr& info : Sorted(unlocks->GetAvailableAndLocked(UnlockableType::Action))) {
-        SparkCell* cell = IsSinging(info) ? nullptr : CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
-        if (!firstLocked)
-            firstLocked = cell;
-    }
-    if (firstLocked) {
-        const int level = TrickUnlockLevels::GetTrickUnlockIndex(*firstLocked->UnlockInfo());
-        if (level <= NeedsStateManager::Instance()->LatestStateFromEngine().curNeedsUnlockLevel() + 1)
-            firstLocked->ShowComingSoonBadge();
-    }
-    PlaceSeparator(firstLocked != nullptr, unlockedCount);
+    UnlockableInfos unlocked, locked;
+    std::ranges::copy_if(Sorted(unlocks->GetUnlocked(UnlockableType::Action)), std::back_inserter(unlocked),
+                         std::not_fn(IsSinging));
+    std::ranges::copy_if(Sorted(unlocks->GetAvailableAndLocked(UnlockableType::Action)), std::back_inserter(locked),
+                         std::not_fn(IsSinging));
+    _separatorTransform->setVisible(false);
 
     SparksDetailModalBase::OnSparkGameClicked += {this, [this](const QString&, bool) { CloseDialogImmediately(); }};
     _needSevereAlertController = std::make_unique<NeedSevereAlertController>(kNeedSeverePriority);
     _needSevereAlertController->SetAllowAlert(true);
     _needSevereAlertController->OnNeedSevereAlertClosed += {this, [this](NeedId need) { OnBackButtonPressed(need); }};
+    StartRoutine(
+        BuildCells(unlocks->GetUnlockableInfo(UnlockId::TumboSings, true), std::move(unlocked), std::move(locked)));
+}
+
+// The cards of the first screen are made as the page opens, and each of the others in a frame of its own after that,
+// at its place in the row: the page opens in the time of the few cards that it shows. A card lies beyond the first
+// screen for longer than the frames that the rest take.
+Routine TricksView::BuildCells(UnlockableInfoPtr singing, UnlockableInfos unlocked, UnlockableInfos locked) {
+    int toMakeAtOnce = CardsOnFirstScreen();
+    if (singing) {
+        if (--toMakeAtOnce < 0)
+            co_await NextFrame();
+        CreateSparkCell<TumboSingsSparkCell>(singing, _tumboSingsSparksDetailModalPrefab);
+    }
+    for (const UnlockableInfoPtr& info : unlocked) {
+        if (--toMakeAtOnce < 0)
+            co_await NextFrame();
+        CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
+    }
+    const std::size_t unlockedCount = _sparksCellList.size();
+    SparkCell* firstLocked = nullptr;
+    for (const UnlockableInfoPtr& info : locked) {
+        if (--toMakeAtOnce < 0)
+            co_await NextFrame();
+        SparkCell* cell = CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
+        if (firstLocked || !cell)
+            continue;
+        firstLocked = cell;
+        PlaceSeparator(unlockedCount);
+        const int level = TrickUnlockLevels::GetTrickUnlockIndex(*firstLocked->UnlockInfo());
+        if (level <= NeedsStateManager::Instance()->LatestStateFromEngine().curNeedsUnlockLevel() + 1)
+            firstLocked->ShowComingSoonBadge();
+    }
     CheckForDeeplink();
 }
 
+int TricksView::CardsOnFirstScreen() const {
+    const qreal pitch = kCardWidth + _sparksListContainer->Spacing();
+    return int(std::ceil(width() / pitch)) + 1;
+}
+
 // The separator is the container's first child, so at the index of the last unlocked card it comes right after it.
-void TricksView::PlaceSeparator(bool hasLocked, std::size_t unlockedCount) {
-    _separatorTransform->setVisible(hasLocked);
-    if (hasLocked && unlockedCount > 0)
+// The locked cards that follow it come after it in the row.
+void TricksView::PlaceSeparator(std::size_t unlockedCount) {
+    _separatorTransform->setVisible(true);
+    if (unlockedCount > 0)
         SetSiblingIndex(_separatorTransform, SiblingIndex(_sparksCellList[unlockedCount - 1]->Asset()));
 }
 

@@ -63,8 +63,11 @@ private:
     template <class T>
     T* CreateSparkCell(UnlockableInfoPtr unlockInfo, const QUrl& modalPrefab);
     void BuildList();
+    Routine BuildCells(UnlockableInfoPtr singing, UnlockableInfos unlocked, UnlockableInfos locked);
+    /// As many cards as a screen of the page shows, and one more that it shows in part.
+    int CardsOnFirstScreen() const;
     void BuildOnboardingList();
-    void PlaceSeparator(bool hasLocked, std::size_t lastUnlockedIndex);
+    void PlaceSeparator(std::size_t unlockedCount);
     void PlaceOnboardingDimmers();
     void CheckForDeeplink();
     void HandleOnboardingPhaseComplete(OnboardingPhases phase);
