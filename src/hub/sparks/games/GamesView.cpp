@@ -17,6 +17,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Timers.h"
+#include "robot/HubWorldBase.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
 #include "ui/buttons/TumboButton.h"
@@ -109,10 +110,11 @@ bool GamesView::AreMinigamesLocked() const {
 }
 
 // A game that begins with its video finds the player built and the media library loaded while the page stood, rather
-// than building them in the frames in which it opens.
+// than building them in the frames in which it opens. The hub keeps the player until a video screen takes it, and
+// ends it with the connection.
 void GamesView::WarmUpVideoPlayer() {
     if (std::ranges::any_of(_minigameData, StartsWithItsVideo))
-        Timers::After(kVideoWarmUpDelaySeconds, {this, [] { ShowTumboVideo::WarmUp(UIManager::GetUICanvas()); }});
+        Timers::After(kVideoWarmUpDelaySeconds, {this, [] { ShowTumboVideo::WarmUp(HubWorldBase::Instance()); }});
 }
 
 void GamesView::FinishSetUp() {
