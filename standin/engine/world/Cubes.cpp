@@ -6,6 +6,8 @@
 #include "messages/shared/Accessories.h"
 #include "standin/engine/link/Diagnostics.h"
 
+#include <limits>
+
 namespace Quor::Tumbo::Standin {
 namespace {
 
@@ -65,7 +67,8 @@ Cubes::Cubes(Bus& bus, Body& body)
     bus.On(SetCarriedCube, [this](const Deed& deed) { Carry(deed.subject ? &_items.at(deed.subject - 1) : nullptr); });
     bus.On<SetRobotCarryingObject>([this](const auto& carried) { Carry(Find(carried.objectID())); });
     bus.OnStep([this](float) { Step(); });
-    body.SetObstacles([this](const TablePose& from, float distance) { return Blocks(from, distance); });
+    body.SetObstacles([this](const TablePose& from, float distance) { return Blocks(from, distance); },
+                      [this](const TablePose& at) { return BackingForTheLift(at); });
 }
 
 void Cubes::OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler) {
@@ -135,6 +138,63 @@ bool Cubes::Blocks(const TablePose& from, float distance) const {
         return std::abs(across) < kHalfWidth + kCubeSize / 2 - kTouching && ahead > kRobotClearance - kCubeSize / 2 &&
                ahead - std::abs(distance) < kRobotClearance - kTouching;
     });
+}
+
+namespace {
+
+/// A rectangle on the table: its middle, the direction of its length, and half its length and width.
+struct Box {
+    TablePose middle;
+    float halfLength, halfWidth;
+};
+
+/// Whether two boxes overlap by more than a touch, as seen along the sides of both.
+bool Overlap(const Box& one, const Box& other) {
+    const auto reach = [](const Box& box, float angle) {
+        const float turn = angle - box.middle.angle;
+        return box.halfLength * std::abs(std::cos(turn)) + box.halfWidth * std::abs(std::sin(turn));
+    };
+    const float dx = other.middle.x - one.middle.x, dy = other.middle.y - one.middle.y;
+    for (const float side :
+         {one.middle.angle, one.middle.angle + kPi / 2, other.middle.angle, other.middle.angle + kPi / 2}) {
+        const float apart = std::abs(dx * std::cos(side) + dy * std::sin(side));
+        if (apart >= reach(one, side) + reach(other, side) - kTouching)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Cubes::LiftMeets(const Item& cube, const TablePose& robot) const {
+    const float lift = _body.LiftHeight() - kLowestLift;
+    if (!cube.IsCube() || !cube.present || &cube == _carried || lift < cube.height || lift >= cube.height + kCubeSize)
+        return false;
+    const Box liftBox{Ahead(robot, kLiftFront - kLiftDepth / 2), kLiftDepth / 2, kLiftHalfWidth};
+    return Overlap(liftBox, {cube.pose, kCubeSize / 2, kCubeSize / 2});
+}
+
+float Cubes::BackingForTheLift(const TablePose& robot) const {
+    // Backing up moves the lift in a straight line, along which it overlaps a cube over one stretch: past its end.
+    constexpr float kMostBacking = 90;
+    constexpr float kPrecision = 0.05f;
+    float backing = 0;
+    for (const Item& cube : _items) {
+        if (!LiftMeets(cube, Ahead(robot, -backing)))
+            continue;
+        float clear = kMostBacking;
+        if (LiftMeets(cube, Ahead(robot, -clear)))
+            return std::numeric_limits<float>::infinity();
+        while (clear - backing > kPrecision) {
+            const float half = (backing + clear) / 2;
+            (LiftMeets(cube, Ahead(robot, -half)) ? backing : clear) = half;
+        }
+        backing = clear;
+    }
+    // Clearing one cube can bring the lift onto another that it had passed.
+    const bool clear =
+        std::ranges::none_of(_items, [&](const Item& cube) { return LiftMeets(cube, Ahead(robot, -backing)); });
+    return clear ? backing : std::numeric_limits<float>::infinity();
 }
 
 float Cubes::HeightWhenDroppedAt(const Item& cube) const {

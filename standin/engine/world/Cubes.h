@@ -28,6 +28,9 @@ public:
 
     /// Whether a cube stands in the way of the robot as it drives that far, forward or back, from `from`.
     bool Blocks(const TablePose& from, float distance) const;
+    /// How far the robot at `robot` has to back up for its lift to overlap no cube at the lift's height: 0 where it
+    /// overlaps none, and infinite where backing up a robot's length does not clear it.
+    float BackingForTheLift(const TablePose& robot) const;
 
     Cubes(Bus& bus, Body& body);
 
@@ -63,6 +66,8 @@ private:
     /// Moves a cube's place out from under the robot's lift, unless the lift is high enough to pass over it: past the
     /// lift's nearest edge, or, with its middle right under the lift, to the robot's left (`side` 1) or right (-1).
     bool PushOffTheLift(TablePose& at, float side) const;
+    /// Whether the lift of a robot at `robot` overlaps a cube that it does not carry and that stands at its height.
+    bool LiftMeets(const Item& cube, const TablePose& robot) const;
 
     template <class Message>
     void Tell(const Item& cube, const Message& message) {
