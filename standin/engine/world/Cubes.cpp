@@ -90,6 +90,17 @@ Item* Cubes::FindByFactoryId(uint32_t factoryId) {
     return found == _items.end() ? nullptr : &*found;
 }
 
+void Cubes::CarryAlong(const Item& before, const Item& after) {
+    for (Item& other : _items) {
+        if (&other != &after && other.present && other.height == before.height + kCubeSize &&
+            Distance(other.pose, before.pose) < kOnTopOf) {
+            other.pose = {after.pose.x + other.pose.x - before.pose.x, after.pose.y + other.pose.y - before.pose.y,
+                          other.pose.angle};
+            other.height = after.height + kCubeSize;
+        }
+    }
+}
+
 void Cubes::LetFallWhatLiesOn(const Item& cube) {
     for (Item& other : _items) {
         if (&other != &cube && other.height > cube.height && Distance(other.pose, cube.pose) < kOnTopOf)
@@ -208,8 +219,13 @@ float Cubes::HeightWhenDroppedAt(const Item& cube) const {
 }
 
 void Cubes::Carry(Item* cube) {
-    if (_carried)
-        _carried->height = 0;
+    // Let go, a cube comes to rest as one let go by a hand does: on the cube right below it, or clear of the others.
+    if (Item* letGo = std::exchange(_carried, nullptr)) {
+        const Item before = *letGo;
+        letGo->pose = FreePlaceFor(*letGo, letGo->pose);
+        letGo->height = HeightWhenDroppedAt(*letGo);
+        CarryAlong(before, *letGo);
+    }
     _carried = cube && cube->IsCube() ? cube : nullptr;
     _body.SetCarriedObject(_carried ? _carried->objectId : -1);
 }
@@ -287,8 +303,11 @@ void Cubes::Step() {
         }
     }
     if (_carried) {
+        // A lift that goes down with a cube right over another leaves it resting on that one.
+        const Item before = *_carried;
         _carried->pose = OnTable(Ahead(_body.Pose(), kLiftReach));
-        _carried->height = _body.LiftHeight() - kLowestLift;
+        _carried->height = std::max(_body.LiftHeight() - kLowestLift, HeightWhenDroppedAt(*_carried));
+        CarryAlong(before, *_carried);
     }
 }
 

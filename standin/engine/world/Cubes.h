@@ -58,6 +58,8 @@ private:
     void Note(const Item& cube, const std::string& deed);
     void Jostle(Item& cube, double seconds);
     void LetFallWhatLiesOn(const Item& cube);
+    /// Moves a cube that lay on `before` so that it lies on `after`, the same cube moved.
+    void CarryAlong(const Item& before, const Item& after);
     /// Where a cube let go at `wanted` comes to rest: on another right below it, or else at the nearest place where it
     /// overlaps neither the robot nor another cube.
     TablePose FreePlaceFor(const Item& cube, TablePose wanted) const;
