@@ -150,7 +150,7 @@ Task Moves::Pounce() {
     constexpr float kTipped = 0.15f;
     constexpr float kPressSeconds = 0.5f;
     const auto lands = [this](const Item& cube) {
-        return cube.IsCube() && cube.present && _cubes.Carried() != &cube &&
+        return cube.IsCube() && cube.present && !_cubes.OnTheLift(cube) &&
                std::abs(Distance(_body.Pose(), cube.pose) - Cubes::kLiftReach) < kLandingSlack &&
                std::abs(Bearing(_body.Pose(), cube.pose)) < kPi / 4;
     };

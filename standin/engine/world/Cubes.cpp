@@ -90,6 +90,11 @@ Item* Cubes::FindByFactoryId(uint32_t factoryId) {
     return found == _items.end() ? nullptr : &*found;
 }
 
+bool Cubes::OnTheLift(const Item& cube) const {
+    return _carried && (&cube == _carried || (cube.present && cube.height == _carried->height + kCubeSize &&
+                                              Distance(cube.pose, _carried->pose) < kOnTopOf));
+}
+
 void Cubes::CarryAlong(const Item& before, const Item& after) {
     for (Item& other : _items) {
         if (&other != &after && other.present && other.height == before.height + kCubeSize &&
@@ -138,7 +143,7 @@ TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
 bool Cubes::Blocks(const TablePose& from, float distance) const {
     constexpr float kHalfWidth = 40; // of the robot, and so of the band that it sweeps
     return std::ranges::any_of(_items, [&](const Item& cube) {
-        if (!cube.IsCube() || !cube.present || &cube == _carried)
+        if (!cube.IsCube() || !cube.present || OnTheLift(cube))
             return false;
         const float dx = cube.pose.x - from.x, dy = cube.pose.y - from.y;
         const float along = dx * std::cos(from.angle) + dy * std::sin(from.angle);
@@ -179,7 +184,7 @@ bool Overlap(const Box& one, const Box& other) {
 
 bool Cubes::LiftMeets(const Item& cube, const TablePose& robot) const {
     const float lift = _body.LiftHeight() - kLowestLift;
-    if (!cube.IsCube() || !cube.present || &cube == _carried || lift < cube.height || lift >= cube.height + kCubeSize)
+    if (!cube.IsCube() || !cube.present || OnTheLift(cube) || lift < cube.height || lift >= cube.height + kCubeSize)
         return false;
     const Box liftBox{Ahead(robot, kLiftFront - kLiftDepth / 2), kLiftDepth / 2, kLiftHalfWidth};
     return Overlap(liftBox, {cube.pose, kCubeSize / 2, kCubeSize / 2});

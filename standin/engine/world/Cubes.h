@@ -41,6 +41,8 @@ public:
     Item* FindByFactoryId(uint32_t factoryId);
 
     Item* Carried() const { return _carried; }
+    /// Whether the cube is the one that the robot carries, or lies on that one.
+    bool OnTheLift(const Item& cube) const;
     /// Puts down what the robot carries, and takes `cube`, if any.
     void Carry(Item* cube);
     void Turn(Item& cube, UpAxis upAxis);
