@@ -458,6 +458,8 @@ TEST_F(OnTheTabletop, TheLiftNeverGoesThroughACubeWhileTheRobotTurns) {
         qreal deepest = 0;
         for (int frame = 0; frame < 240 && !succeeded; ++frame) {
             Step();
+            if (frame == 20 && &turning == cases)
+                SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-lift-turning-beside-cube");
             for (const int cube : {1, 2, 3})
                 deepest = std::max(deepest,
                                    OverlapOf(OutlineOf(lift),
