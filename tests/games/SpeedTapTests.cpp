@@ -22,6 +22,7 @@
 #include "robot/IRobot.h"
 #include "robot/world/LightCube.h"
 #include "standin/control/ControlApi.h"
+#include "standin/engine/robot/Geometry.h"
 #include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
 #include "ui/video/ShowTumboVideo.h"
@@ -371,6 +372,60 @@ TEST_F(SpeedTap, ARobotThatNeverReachesItsCubeEndsTheStartWithItsAlertInTime) {
     EXPECT_TRUE(Screen::Shows("#speedTap.driveToCubeFail.description"));
     Tap("okay_button");
     ASSERT_TRUE(Until([this] { return !game; }));
+}
+
+// A cube that the robot cannot drive straight at, for another in the way, is reached from a side that is free, as
+// the robot's planner chooses among the faces of a cube.
+TEST_F(SpeedTap, TheRobotReachesItsCubeFromAFreeSideWhereAnotherStandsInItsWay) {
+    struct Spot {
+        float ahead, left; // in millimetres, from the robot's middle as it stands when it sets off
+    };
+    struct Layout {
+        const char* name;
+        Spot itsCube;
+        std::vector<Spot> others;
+    };
+    const Layout layouts[] = {
+        {"another just before it", {200, 0}, {{150, 0}}},
+        {"another before it and to one side", {210, 0}, {{165, 25}}},
+        {"the two others before it and beside it", {200, 40}, {{150, 40}, {200, -10}}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        // The child sets the robot down facing along the table, and the cubes before it.
+        engine.PutOnTable(-120, 0);
+        Step(2);
+        GameBase::CurrentRobot()->GotoPose(-120, 0, 0);
+        Wait(2);
+        const Standin::TablePose robot = engine.ReadWorld().pose;
+        const auto put = [&](int cube, Spot spot) {
+            const Standin::TablePose ahead = Standin::Ahead(robot, spot.ahead);
+            engine.MoveCube(cube, ahead.x - spot.left * std::sin(robot.angle),
+                            ahead.y + spot.left * std::cos(robot.angle));
+        };
+        // In a row where the robot sees them, then as the layout has them once the game knows its cubes.
+        for (int cube = 1; cube <= 3; ++cube)
+            put(cube, {150, float(cube - 2) * 90});
+        ToPlayerChoice();
+        const int its = game->CubeIdsForGame.front();
+        put(its, layout.itsCube);
+        for (int cube = 1, other = 0; cube <= 3; ++cube) {
+            if (cube != its)
+                put(cube, other < int(layout.others.size()) ? layout.others[other++] : Spot{-150, 150});
+        }
+        Step(5);
+        Tap("btn_speedtap_single_player");
+        EXPECT_TRUE(Until([this] { return (Person() && Person()->HasGoal()) || !TopModalName().isEmpty(); }, 60));
+        EXPECT_TRUE(Person() && Person()->HasGoal()) << "the robot gave up: " << TopModalName().toStdString();
+        const Standin::World world = engine.ReadWorld();
+        EXPECT_LT(Standin::Distance(world.pose, world.Cube(its).pose), 90) << "it stands at its cube";
+        if (TopModalName() == "speed_tap_cube_lost_alert") {
+            Tap("okay_button");
+            ASSERT_TRUE(Until([this] { return !game; }));
+        } else {
+            QuitGame();
+        }
+    }
 }
 
 TEST_F(SpeedTap, TheAutomaticPlayerIsRefusedNoCubeWhenNoneIsLeft) {

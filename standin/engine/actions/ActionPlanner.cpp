@@ -102,8 +102,10 @@ void ActionPlanner::AddTurns() {
 }
 
 void ActionPlanner::AddHandling() {
-    Add<GotoObject>(DRIVE_TO_OBJECT, [this](const auto& go) {
-        return _moves.Approach(go.objectID(), std::max(Cubes::kLiftReach, go.distanceFromObjectOrigin_mm()));
+    Add<GotoObject>(DRIVE_TO_OBJECT, [this](const GotoObject& go) {
+        const float stopShort = std::max(Cubes::kLiftReach, go.distanceFromObjectOrigin_mm());
+        return go.usePreDockPose() ? _moves.ApproachSide(go.objectID(), stopShort)
+                                   : _moves.Approach(go.objectID(), stopShort);
     });
     Add<AlignWithObject>(ALIGN_WITH_OBJECT, [this](const auto& align) { return _moves.Approach(align.objectID()); });
     Add<PickupObject>(PICKUP_OBJECT_LOW, [this](const auto& pick) { return _moves.PickUp(pick.objectID()); });

@@ -54,33 +54,36 @@ Task Moves::TurnTo(float angle, float speed) {
 }
 
 Task Moves::Face(TablePose target, float mostTurn) {
-    return Planned([=, this] {
-        const float bearing = Bearing(_body.Pose(), target);
-        return Turn(std::abs(bearing) <= mostTurn ? bearing : 0);
-    });
+    const auto aim = [=, this] {
+        return Planned([=, this] {
+            const float bearing = Bearing(_body.Pose(), target);
+            return Turn(std::abs(bearing) <= mostTurn ? bearing : 0);
+        });
+    };
+    // A turn that backed up to clear its lift of a cube has moved the robot off its line, so it aims again.
+    return InTurn({aim(), aim()});
 }
 
 Task Moves::Drive(float distance, float speed) {
     return Travel(distance, SpeedOr(speed, kUsualSpeed, kTopSpeed), false);
 }
 
-std::vector<TablePose> Moves::Route(const TablePose& from, const TablePose& target, float stopShort) const {
-    // The end of a straight leg towards `to`, facing it, and whether a cube stands in its way.
-    const auto leg = [&](const TablePose& start, const TablePose& to, float shortOf) {
-        const float heading = std::atan2(to.y - start.y, to.x - start.x);
-        const float travel = std::max(0.0f, Distance(start, to) - shortOf);
-        const TablePose end{start.x + travel * std::cos(heading), start.y + travel * std::sin(heading), heading};
-        return std::pair{end, travel > 0 && _cubes.Blocks({start.x, start.y, heading}, travel)};
-    };
-    const auto [straight, isBlocked] = leg(from, target, stopShort);
-    if (!isBlocked)
-        return {straight};
+std::pair<TablePose, bool> Moves::Leg(const TablePose& start, const TablePose& to, float shortOf) const {
+    const float heading = std::atan2(to.y - start.y, to.x - start.x);
+    const float travel = std::max(0.0f, Distance(start, to) - shortOf);
+    const TablePose end{start.x + travel * std::cos(heading), start.y + travel * std::sin(heading), heading};
+    return {end, travel > 0 && _cubes.Blocks({start.x, start.y, heading}, travel)};
+}
+
+std::optional<Moves::Route> Moves::ClearRoute(const TablePose& from, const TablePose& target, float stopShort) const {
+    if (const auto [straight, isBlocked] = Leg(from, target, stopShort); !isBlocked)
+        return Route{straight};
     // As the robot's planner does, round a cube in the way: by the shortest of a few turns aside that leave both
-    // legs clear. Where none does, the straight way is tried, and fails where it meets the cube.
+    // legs clear.
     constexpr float kAsides[] = {60, 110, 160};
     constexpr int kDirections = 12;
     const float towards = std::atan2(target.y - from.y, target.x - from.x);
-    std::vector<TablePose> best = {straight};
+    std::optional<Route> best;
     float shortest = std::numeric_limits<float>::max();
     for (const float aside : kAsides) {
         for (int direction = 1; direction < kDirections; ++direction) {
@@ -88,30 +91,58 @@ std::vector<TablePose> Moves::Route(const TablePose& from, const TablePose& targ
             const TablePose by{from.x + aside * std::cos(angle), from.y + aside * std::sin(angle), angle};
             if (OnTable(by).x != by.x || OnTable(by).y != by.y || Distance(by, target) < stopShort)
                 continue;
-            const auto [first, isFirstBlocked] = leg(from, by, 0);
-            const auto [second, isSecondBlocked] = leg(by, target, stopShort);
+            const auto [first, isFirstBlocked] = Leg(from, by, 0);
+            const auto [second, isSecondBlocked] = Leg(by, target, stopShort);
             const float length = aside + Distance(by, second);
             if (!isFirstBlocked && !isSecondBlocked && length < shortest) {
                 shortest = length;
-                best = {first, second};
+                best = Route{first, second};
             }
         }
     }
     return best;
 }
 
+Task Moves::Follow(Route route, TablePose facing) {
+    std::vector<Task> legs = {Do([=, this] { _body.SetCourse(route.back()); })};
+    for (const TablePose& end : route) {
+        legs.push_back(Face(&end == &route.back() ? facing : end));
+        legs.push_back(Planned([=, this] { return Drive(Distance(_body.Pose(), end)); }));
+    }
+    legs.push_back(Do([this] { _body.SetCourse({}); }));
+    return InTurn(std::move(legs));
+}
+
 Task Moves::DriveTo(TablePose target, float stopShort) {
+    return DriveTo(target, stopShort, kMostReplans);
+}
+
+Task Moves::DriveTo(TablePose target, float stopShort, int replans) {
     return Planned([=, this] {
         if (Distance(_body.Pose(), target) < 1)
             return Drive(0);
-        const std::vector<TablePose> route = Route(_body.Pose(), target, stopShort);
-        std::vector<Task> legs = {Do([=, this] { _body.SetCourse(route.back()); })};
+        const TablePose start = _body.Pose();
+        // Where no way is clear, the straight one is tried, and fails where it meets the cube.
+        const Route route = ClearRoute(start, target, stopShort).value_or(Route{Leg(start, target, stopShort).first});
+        std::vector<Task> legs;
         for (const TablePose& end : route) {
-            legs.push_back(Face(&end == &route.back() ? target : end));
-            legs.push_back(Planned([=, this] { return Drive(Distance(_body.Pose(), end)); }));
+            const bool last = &end == &route.back();
+            if (&end != &route.front())
+                legs.push_back(Face(last ? target : end));
+            // The last leg ends `stopShort` of the target from wherever its turn left the robot.
+            legs.push_back(Planned([=, this] {
+                return Drive(last ? std::max(0.0f, Distance(_body.Pose(), target) - stopShort)
+                                  : Distance(_body.Pose(), end));
+            }));
         }
         legs.push_back(Do([this] { _body.SetCourse({}); }));
-        return InTurn(std::move(legs));
+        // A first turn that backed up to clear the lift of a cube has left the place that the route starts from.
+        const Task onTheWay = Planned([=, this] {
+            const bool moved = Distance(_body.Pose(), start) > 1 && replans > 0;
+            return moved ? DriveTo(target, stopShort, replans - 1) : InTurn(legs);
+        });
+        return InTurn({Do([=, this] { _body.SetCourse(route.back()); }),
+                       Face(route.size() == 1 ? target : route.front()), onTheWay});
     });
 }
 
@@ -129,7 +160,7 @@ Task Moves::Pounce() {
     constexpr float kTipped = 0.15f;
     constexpr float kPressSeconds = 0.5f;
     const auto lands = [this](const Item& cube) {
-        return cube.IsCube() && cube.present && _cubes.Carried() != &cube &&
+        return cube.IsCube() && cube.present && !_cubes.OnTheLift(cube) &&
                std::abs(Distance(_body.Pose(), cube.pose) - Cubes::kLiftReach) < kLandingSlack &&
                std::abs(Bearing(_body.Pose(), cube.pose)) < kPi / 4;
     };
@@ -189,6 +220,44 @@ Task Moves::WithNearestCube(std::function<Task(int64_t objectId)> plan) {
 
 Task Moves::Approach(int64_t objectId, float stopShort) {
     return WithItem(objectId, [=, this](Item& item) { return DriveTo(item.pose, stopShort); });
+}
+
+Task Moves::ApproachSide(int64_t objectId, float stopShort) {
+    return WithItem(objectId, [=, this](Item& cube) {
+        const TablePose from = _body.Pose();
+        // Where the robot would stand: on the table, with no other cube under it, and nothing between it and the
+        // cube, so that it can go on to the cube from there.
+        const auto isFree = [&](const TablePose& at) {
+            const auto under = [&](const Item& other) {
+                return &other != &cube && other.IsCube() && other.present && &other != _cubes.Carried() &&
+                       Distance(other.pose, at) < Cubes::kRobotClearance;
+            };
+            return OnTable(at).x == at.x && OnTable(at).y == at.y && std::ranges::none_of(_cubes.All(), under) &&
+                   !Leg(at, cube.pose, Cubes::kLiftReach).second;
+        };
+        std::vector<std::optional<Route>> ways = {ClearRoute(from, cube.pose, stopShort)};
+        for (int side = 0; side < 4; ++side) {
+            const float outwards = cube.pose.angle + float(side) * kPi / 2;
+            const TablePose before = Ahead({cube.pose.x, cube.pose.y, outwards}, stopShort);
+            ways.push_back(ClearRoute(from, before, 0));
+        }
+        const Route* best = nullptr;
+        float shortest = std::numeric_limits<float>::max();
+        for (const std::optional<Route>& way : ways) {
+            if (!way || !isFree(way->back()))
+                continue;
+            float length = 0;
+            for (TablePose at = from; const TablePose& end : *way)
+                length += Distance(std::exchange(at, end), end);
+            if (length < shortest) {
+                shortest = length;
+                best = &*way;
+            }
+        }
+        if (Distance(from, cube.pose) < 1 || !best)
+            return DriveTo(cube.pose, stopShort);
+        return InTurn({Follow(*best, best->back()), Face(cube.pose)});
+    });
 }
 
 Task Moves::PickUp(int64_t objectId) {

@@ -36,15 +36,30 @@ public:
     /// With the connected cube nearest to the robot that stands on the table and is not carried; fails without one.
     Task WithNearestCube(std::function<Task(int64_t objectId)> plan);
     Task Approach(int64_t objectId, float stopShort = Cubes::kLiftReach);
+    /// To `stopShort` before the cube, facing it: straight on where the way is clear, else before whichever of its
+    /// four sides it reaches soonest, as the robot's planner picks a pre-dock pose. Where none can be reached, it
+    /// drives as `Approach` does, and fails where it meets a cube.
+    Task ApproachSide(int64_t objectId, float stopShort);
     Task PickUp(int64_t objectId);
     Task PutDown();
     Task PutOnTop(int64_t objectId);
     Task Roll(int64_t objectId);
 
 private:
-    /// The ends of the straight legs by which the robot drives to `stopShort` of `target`, the last facing it.
-    std::vector<TablePose> Route(const TablePose& from, const TablePose& target, float stopShort) const;
+    using Route = std::vector<TablePose>;
+
+    /// The end of a straight leg from `start` towards `to`, `shortOf` before it and facing it, and whether a cube
+    /// stands in its way.
+    std::pair<TablePose, bool> Leg(const TablePose& start, const TablePose& to, float shortOf) const;
+    /// The ends of the straight legs by which the robot drives to `stopShort` of `target`, the last facing it, by a
+    /// way that no cube blocks; none where there is no such way.
+    std::optional<Route> ClearRoute(const TablePose& from, const TablePose& target, float stopShort) const;
+    /// Drives along the legs, turning at the end to face `facing`.
+    Task Follow(Route route, TablePose facing);
     Task Travel(float amount, float speed, bool turning);
+    /// Plans the way again, at most `replans` times, where a turn has moved the robot off the way that it planned.
+    Task DriveTo(TablePose target, float stopShort, int replans);
+    static constexpr int kMostReplans = 3;
     Task Handling(std::vector<Task> tasks) {
         // Busy until the last step, which reports the cube held or put down.
         Task marked = [this, all = InTurn(std::move(tasks))](float seconds) {
