@@ -373,10 +373,9 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
 TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     Start();
     WaitUntilDriving();
-    // Only cube 3 lies before the robot.
-    const Standin::TablePose behind = Standin::Ahead(engine.ReadWorld().pose, -200);
+    // Only cube 3 lies before the robot; the others lie in the corners on either side of the charger, out of its way.
     for (int cube : {1, 2})
-        engine.MoveCube(cube, behind.x + 60 * cube, behind.y);
+        engine.MoveCube(cube, -220, cube == 1 ? 220 : -220);
     const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
     engine.MoveCube(3, ahead.x, ahead.y);
     DroneModeCameraFeed& camera = *Panel().CameraFeed();

@@ -233,6 +233,50 @@ TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
     }
 }
 
+// The robot takes a cube off a stack and puts it back, or lifts the stack by its lower cube, drives and puts it down:
+// the cubes stay stacked, no two ever take up the same room, not even while the lift goes down, and what rides on the
+// lift is out of the camera's view and out of the robot's way.
+TEST_F(StandinRobot, CubesOnTheLiftAndOnEachOtherNeverShareTheirRoom) {
+    struct Case {
+        int lifted;
+        ActionResult drivingOn; ///< 30 mm ahead, with the lifted cube
+    };
+    const Case cases[] = {{2, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}, {3, kDone}};
+    for (const auto& [lifted, drivingOn] : cases) {
+        SCOPED_TRACE("lifting cube " + std::to_string(lifted));
+        engine->PutOnTable(0, 0);
+        const Standin::TablePose ahead =
+            Standin::Ahead(engine->ReadWorld().pose, Standin::kLiftFront + Standin::kCubeSize / 2);
+        engine->MoveCube(1, -200, 200);
+        engine->MoveCube(3, ahead.x, ahead.y);
+        engine->MoveCube(2, ahead.x, ahead.y);
+        Run(1);
+        ASSERT_EQ(engine->ReadWorld().Cube(2).height, Standin::kCubeSize) << "stacked";
+        Take<RobotObservedObject>();
+        PickupObject pickup;
+        pickup.SetObjectID(lifted);
+        Queue(1, pickup);
+        Queue(2, DriveStraight(100, 30, false));
+        Queue(3, PlaceObjectOnGroundHere());
+        float closest = Standin::kCubeSize;
+        int seenOnTheLift = 0;
+        for (int frame = 0; frame < 30 * 8; ++frame) {
+            Run(1.0 / 30);
+            const Standin::World world = engine->ReadWorld();
+            if (Standin::Distance(world.Cube(2).pose, world.Cube(3).pose) < Standin::kCubeSize - 1)
+                closest = std::min(closest, std::abs(world.Cube(2).height - world.Cube(3).height));
+            for (const RobotObservedObject& seen : Take<RobotObservedObject>())
+                seenOnTheLift += world.carriedCube != 0 && seen.objectID() == 2;
+        }
+        EXPECT_EQ(Completed(), (Completions{{1, kDone}, {2, drivingOn}, {3, kDone}}));
+        EXPECT_EQ(seenOnTheLift, 0);
+        EXPECT_EQ(closest, Standin::kCubeSize) << "the cubes went into each other";
+        const Standin::World world = engine->ReadWorld();
+        EXPECT_LT(Standin::Distance(world.Cube(2).pose, world.Cube(3).pose), 1);
+        EXPECT_EQ(world.Cube(2).height - world.Cube(3).height, Standin::kCubeSize) << "cube 2 on cube 3";
+    }
+}
+
 // As the robot's planner does, it drives round a cube that stands in its way to another, wherever that one is.
 TEST_F(StandinRobot, DrivesRoundACubeInItsWayToTheCubeThatItWants) {
     struct Case {

@@ -9,6 +9,7 @@
 #include "robot/RobotEngineManager.h"
 #include "robot/camera/ImageReceiver.h"
 #include "robot/world/LightCube.h"
+#include "standin/engine/robot/Geometry.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/ui/UiTest.h"
 #include "ui/text/TextLabel.h"
@@ -373,6 +374,109 @@ TEST_F(OnTheTabletop, ACubeComesToRestClearOfTheLiftAndTheRaisedLiftIsDrawnOverI
         FindByName("tabletop_cube2", &Panel())->mapRectToScene(FindByName("tabletop_cube2", &Panel())->boundingRect());
     ASSERT_TRUE(cube.contains(pixel)) << "the lift's corner lies over the cube";
     EXPECT_EQ(QColor(window.pixel(pixel.toPoint())), QColor("#FFC53D")) << "the lift's yellow";
+}
+
+/// How deep two convex shapes overlap, by the sides of both; 0 or less where they are apart or only touch.
+qreal OverlapOf(const QPolygonF& one, const QPolygonF& other) {
+    qreal depth = std::numeric_limits<qreal>::max();
+    for (const QPolygonF* shape : {&one, &other}) {
+        for (qsizetype corner = 0; corner < shape->size(); ++corner) {
+            const QPointF side = shape->at((corner + 1) % shape->size()) - shape->at(corner);
+            const QPointF across(-side.y(), side.x());
+            const qreal length = std::hypot(across.x(), across.y());
+            const auto extent = [&](const QPolygonF& polygon) {
+                qreal lowest = std::numeric_limits<qreal>::max(), highest = -lowest;
+                for (const QPointF& point : polygon) {
+                    const qreal along = QPointF::dotProduct(point, across) / length;
+                    lowest = std::min(lowest, along);
+                    highest = std::max(highest, along);
+                }
+                return std::pair{lowest, highest};
+            };
+            const auto [oneLow, oneHigh] = extent(one);
+            const auto [otherLow, otherHigh] = extent(other);
+            depth = std::min(depth, std::min(oneHigh, otherHigh) - std::max(oneLow, otherLow));
+        }
+    }
+    return depth;
+}
+
+/// An item's outline in the window, turned and scaled as it is drawn.
+QPolygonF OutlineOf(const QQuickItem* item) {
+    const QRectF box = item->boundingRect();
+    return {item->mapToScene(box.topLeft()), item->mapToScene(box.topRight()), item->mapToScene(box.bottomRight()),
+            item->mapToScene(box.bottomLeft())};
+}
+
+// However the robot turns beside cubes, by an action or by the phone's steering, its lowered lift never goes through
+// one in any frame, and no cube is moved: the robot backs up as its lift meets a cube, and where it cannot back up it
+// stops turning and says so.
+TEST_F(OnTheTabletop, TheLiftNeverGoesThroughACubeWhileTheRobotTurns) {
+    struct Place {
+        int cube;
+        float ahead_mm, left_mm;
+    };
+    struct Case {
+        const char* layout;
+        float heading; ///< of the robot, from that of the cubes
+        std::vector<Place> cubes;
+        float turn; ///< by an action; 0 for a spin by the wheels
+        bool turnsWhole;
+    };
+    const Case cases[] = {
+        {"a cube against the lift, a quarter turn left", 0, {{2, 62, 0}}, kPi / 2, true},
+        {"a cube at its side, turning towards it", 0, {{2, 0, 62}}, kPi / 2, true},
+        {"a cube askew at its right, a corner first, turning right", 0.6f, {{2, 13, -69}}, -kPi / 2, true},
+        {"cubes ahead and at its side, spun by the wheels", 0, {{2, 62, 0}, {3, -10, -62}}, 0, true},
+        {"a cube against the lift and one right behind", 0, {{2, 62, 0}, {3, -62, 0}}, kPi / 2, false},
+    };
+    OpenPanel();
+    const QQuickItem* lift = FindByName("tabletop_lift_bar", &Panel());
+    for (const Case& turning : cases) {
+        SCOPED_TRACE(turning.layout);
+        engine.PutOnTable(0, 0);
+        for (const int cube : {1, 2, 3})
+            engine.MoveCube(cube, -200.0f + 60.0f * float(cube), 200);
+        Wait(0.5);
+        const float cubesHeading = engine.ReadWorld().Cube(2).pose.angle;
+        robot()->TurnInPlace(Normalized(cubesHeading + turning.heading - engine.ReadWorld().pose.angle), 5, 10);
+        Wait(1);
+        const TablePose start = engine.ReadWorld().pose;
+        for (const Place& place : turning.cubes) {
+            const TablePose ahead = Ahead(start, place.ahead_mm);
+            engine.MoveCube(place.cube, ahead.x - place.left_mm * std::sin(start.angle),
+                            ahead.y + place.left_mm * std::cos(start.angle));
+        }
+        Wait(0.5);
+        const World before = engine.ReadWorld();
+
+        std::optional<bool> succeeded;
+        if (turning.turn != 0)
+            robot()->TurnInPlace(turning.turn, 2, 10, 0, {&owner, [&](bool success) { succeeded = success; }});
+        else
+            robot()->DriveWheels(-60, 60);
+        qreal deepest = 0;
+        for (int frame = 0; frame < 240 && !succeeded; ++frame) {
+            Step();
+            if (frame == 20 && &turning == cases)
+                SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-lift-turning-beside-cube");
+            for (const int cube : {1, 2, 3})
+                deepest = std::max(deepest,
+                                   OverlapOf(OutlineOf(lift),
+                                             OutlineOf(FindByName("tabletop_cube" + QString::number(cube), &Panel()))));
+        }
+        robot()->StopAllMotors();
+        // A cube is drawn a little larger than it is, so that one that touches the lift may reach a pixel under it.
+        EXPECT_LT(deepest, 1.5) << "pixels of the lift over a cube";
+        const World after = engine.ReadWorld();
+        for (const int cube : {1, 2, 3})
+            EXPECT_EQ(Distance(after.Cube(cube).pose, before.Cube(cube).pose), 0) << "cube " << cube << " moved";
+        if (turning.turn != 0) {
+            ASSERT_TRUE(succeeded.has_value());
+            EXPECT_EQ(*succeeded, turning.turnsWhole);
+            EXPECT_EQ(std::abs(Normalized(after.pose.angle - start.angle - turning.turn)) < 0.01f, turning.turnsWhole);
+        }
+    }
 }
 
 TEST_F(OnTheTabletop, AWhiteLightStandsOutFromTheWhiteCube) {

@@ -54,10 +54,14 @@ Task Moves::TurnTo(float angle, float speed) {
 }
 
 Task Moves::Face(TablePose target, float mostTurn) {
-    return Planned([=, this] {
-        const float bearing = Bearing(_body.Pose(), target);
-        return Turn(std::abs(bearing) <= mostTurn ? bearing : 0);
-    });
+    const auto aim = [=, this] {
+        return Planned([=, this] {
+            const float bearing = Bearing(_body.Pose(), target);
+            return Turn(std::abs(bearing) <= mostTurn ? bearing : 0);
+        });
+    };
+    // A turn that backed up to clear its lift of a cube has moved the robot off its line, so it aims again.
+    return InTurn({aim(), aim()});
 }
 
 Task Moves::Drive(float distance, float speed) {
@@ -101,17 +105,34 @@ std::vector<TablePose> Moves::Route(const TablePose& from, const TablePose& targ
 }
 
 Task Moves::DriveTo(TablePose target, float stopShort) {
+    return DriveTo(target, stopShort, kMostReplans);
+}
+
+Task Moves::DriveTo(TablePose target, float stopShort, int replans) {
     return Planned([=, this] {
         if (Distance(_body.Pose(), target) < 1)
             return Drive(0);
-        const std::vector<TablePose> route = Route(_body.Pose(), target, stopShort);
-        std::vector<Task> legs = {Do([=, this] { _body.SetCourse(route.back()); })};
+        const TablePose start = _body.Pose();
+        const std::vector<TablePose> route = Route(start, target, stopShort);
+        std::vector<Task> legs;
         for (const TablePose& end : route) {
-            legs.push_back(Face(&end == &route.back() ? target : end));
-            legs.push_back(Planned([=, this] { return Drive(Distance(_body.Pose(), end)); }));
+            const bool last = &end == &route.back();
+            if (&end != &route.front())
+                legs.push_back(Face(last ? target : end));
+            // The last leg ends `stopShort` of the target from wherever its turn left the robot.
+            legs.push_back(Planned([=, this] {
+                return Drive(last ? std::max(0.0f, Distance(_body.Pose(), target) - stopShort)
+                                  : Distance(_body.Pose(), end));
+            }));
         }
         legs.push_back(Do([this] { _body.SetCourse({}); }));
-        return InTurn(std::move(legs));
+        // A first turn that backed up to clear the lift of a cube has left the place that the route starts from.
+        const Task onTheWay = Planned([=, this] {
+            const bool moved = Distance(_body.Pose(), start) > 1 && replans > 0;
+            return moved ? DriveTo(target, stopShort, replans - 1) : InTurn(legs);
+        });
+        return InTurn({Do([=, this] { _body.SetCourse(route.back()); }),
+                       Face(route.size() == 1 ? target : route.front()), onTheWay});
     });
 }
 
@@ -129,7 +150,7 @@ Task Moves::Pounce() {
     constexpr float kTipped = 0.15f;
     constexpr float kPressSeconds = 0.5f;
     const auto lands = [this](const Item& cube) {
-        return cube.IsCube() && cube.present && _cubes.Carried() != &cube &&
+        return cube.IsCube() && cube.present && !_cubes.OnTheLift(cube) &&
                std::abs(Distance(_body.Pose(), cube.pose) - Cubes::kLiftReach) < kLandingSlack &&
                std::abs(Bearing(_body.Pose(), cube.pose)) < kPi / 4;
     };

@@ -45,6 +45,9 @@ private:
     /// The ends of the straight legs by which the robot drives to `stopShort` of `target`, the last facing it.
     std::vector<TablePose> Route(const TablePose& from, const TablePose& target, float stopShort) const;
     Task Travel(float amount, float speed, bool turning);
+    /// Plans the way again, at most `replans` times, where a turn has moved the robot off the way that it planned.
+    Task DriveTo(TablePose target, float stopShort, int replans);
+    static constexpr int kMostReplans = 3;
     Task Handling(std::vector<Task> tasks) {
         // Busy until the last step, which reports the cube held or put down.
         Task marked = [this, all = InTurn(std::move(tasks))](float seconds) {

@@ -88,15 +88,28 @@ bool Body::Move(float distance, float turn) {
     }
     const TablePose turned{_pose.x, _pose.y, _pose.angle + turn};
     // It stops where its front touches a cube, as it would against a real one.
-    if (distance != 0 && _isBlocked && _isBlocked(turned, distance)) {
-        _pose = OnTable(turned);
+    const bool isBlocked = distance != 0 && _isBlocked && _isBlocked(turned, distance);
+    const TablePose wanted = isBlocked ? turned : Ahead(turned, distance);
+    TablePose next = OnTable(wanted);
+    const bool reachedEdge = next.x != wanted.x || next.y != wanted.y;
+    if (turn != 0 && !ClearTheLift(next))
         return false;
-    }
-    const TablePose wanted = Ahead(turned, distance);
-    _pose = OnTable(wanted);
-    const bool moved = _pose.x == wanted.x && _pose.y == wanted.y;
-    _metEdge = _metEdge || !moved;
-    return moved;
+    _pose = next;
+    _metEdge = _metEdge || reachedEdge;
+    return !isBlocked && !reachedEdge;
+}
+
+bool Body::ClearTheLift(TablePose& pose) const {
+    const float backing = _backingForTheLift ? _backingForTheLift(pose) : 0;
+    if (backing == 0)
+        return true;
+    const TablePose backed = Ahead(pose, -backing);
+    const TablePose onTable = OnTable(backed);
+    if (!std::isfinite(backing) || onTable.x != backed.x || onTable.y != backed.y ||
+        (_isBlocked && _isBlocked(pose, -backing)))
+        return false;
+    pose = onTable;
+    return true;
 }
 
 void Body::Steer(float left, float right) {

@@ -34,11 +34,16 @@ public:
     bool Steered() const { return _steering.left != 0 || _steering.right != 0; }
     bool HeadlightOn() const { return _headlight; }
 
-    /// Drives and turns within the present step. False when the table's edge or a cube is in the way.
+    /// Drives and turns within the present step. False when the table's edge or a cube is in the way. A turn whose
+    /// lift would sweep into a cube backs the robot up clear of it as it turns, and stops where it cannot back up.
     bool Move(float distance, float turn);
-    /// Tells whether something stands in the way of driving that far, forward or back, from a pose.
-    void SetObstacles(std::function<bool(const TablePose& from, float distance)> isBlocked) {
+    /// Tells whether something stands in the way of driving that far, forward or back, from a pose, and how far a
+    /// robot with a pose has to back up for its lift to be clear of every cube (0 where it is, infinite where no
+    /// backing clears it).
+    void SetObstacles(std::function<bool(const TablePose& from, float distance)> isBlocked,
+                      std::function<float(const TablePose& at)> backingForTheLift) {
         _isBlocked = std::move(isBlocked);
+        _backingForTheLift = std::move(backingForTheLift);
     }
     /// Whether a move has met the table's edge since the last call.
     bool TakeEdge() { return std::exchange(_metEdge, false); }
@@ -62,6 +67,7 @@ public:
 
 private:
     std::function<bool(const TablePose&, float)> _isBlocked;
+    std::function<float(const TablePose&)> _backingForTheLift;
     struct Wheels {
         float left = 0;
         float right = 0;
@@ -70,6 +76,8 @@ private:
     void ListenToMotorCommands();
     void ListenToDeeds();
     void Steer(float left, float right);
+    /// Moves `pose` back until the lift is clear of every cube; false where it cannot.
+    bool ClearTheLift(TablePose& pose) const;
     void StopMotors();
     void SetTreads(OffTreadsState treads);
     void Step(float seconds);

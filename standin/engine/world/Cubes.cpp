@@ -6,6 +6,8 @@
 #include "messages/shared/Accessories.h"
 #include "standin/engine/link/Diagnostics.h"
 
+#include <limits>
+
 namespace Quor::Tumbo::Standin {
 namespace {
 
@@ -65,7 +67,8 @@ Cubes::Cubes(Bus& bus, Body& body)
     bus.On(SetCarriedCube, [this](const Deed& deed) { Carry(deed.subject ? &_items.at(deed.subject - 1) : nullptr); });
     bus.On<SetRobotCarryingObject>([this](const auto& carried) { Carry(Find(carried.objectID())); });
     bus.OnStep([this](float) { Step(); });
-    body.SetObstacles([this](const TablePose& from, float distance) { return Blocks(from, distance); });
+    body.SetObstacles([this](const TablePose& from, float distance) { return Blocks(from, distance); },
+                      [this](const TablePose& at) { return BackingForTheLift(at); });
 }
 
 void Cubes::OnCubeDeed(Deed::Kind kind, std::function<void(Item&, const Deed&)> handler) {
@@ -85,6 +88,22 @@ Item* Cubes::Find(int64_t objectId) {
 Item* Cubes::FindByFactoryId(uint32_t factoryId) {
     const auto found = std::ranges::find(_items, factoryId, &Item::factoryId);
     return found == _items.end() ? nullptr : &*found;
+}
+
+bool Cubes::OnTheLift(const Item& cube) const {
+    return _carried && (&cube == _carried || (cube.present && cube.height == _carried->height + kCubeSize &&
+                                              Distance(cube.pose, _carried->pose) < kOnTopOf));
+}
+
+void Cubes::CarryAlong(const Item& before, const Item& after) {
+    for (Item& other : _items) {
+        if (&other != &after && other.present && other.height == before.height + kCubeSize &&
+            Distance(other.pose, before.pose) < kOnTopOf) {
+            other.pose = {after.pose.x + other.pose.x - before.pose.x, after.pose.y + other.pose.y - before.pose.y,
+                          other.pose.angle};
+            other.height = after.height + kCubeSize;
+        }
+    }
 }
 
 void Cubes::LetFallWhatLiesOn(const Item& cube) {
@@ -124,7 +143,7 @@ TablePose Cubes::FreePlaceFor(const Item& cube, TablePose wanted) const {
 bool Cubes::Blocks(const TablePose& from, float distance) const {
     constexpr float kHalfWidth = 40; // of the robot, and so of the band that it sweeps
     return std::ranges::any_of(_items, [&](const Item& cube) {
-        if (!cube.IsCube() || !cube.present || &cube == _carried)
+        if (!cube.IsCube() || !cube.present || OnTheLift(cube))
             return false;
         const float dx = cube.pose.x - from.x, dy = cube.pose.y - from.y;
         const float along = dx * std::cos(from.angle) + dy * std::sin(from.angle);
@@ -135,6 +154,63 @@ bool Cubes::Blocks(const TablePose& from, float distance) const {
         return std::abs(across) < kHalfWidth + kCubeSize / 2 - kTouching && ahead > kRobotClearance - kCubeSize / 2 &&
                ahead - std::abs(distance) < kRobotClearance - kTouching;
     });
+}
+
+namespace {
+
+/// A rectangle on the table: its middle, the direction of its length, and half its length and width.
+struct Box {
+    TablePose middle;
+    float halfLength, halfWidth;
+};
+
+/// Whether two boxes overlap by more than a touch, as seen along the sides of both.
+bool Overlap(const Box& one, const Box& other) {
+    const auto reach = [](const Box& box, float angle) {
+        const float turn = angle - box.middle.angle;
+        return box.halfLength * std::abs(std::cos(turn)) + box.halfWidth * std::abs(std::sin(turn));
+    };
+    const float dx = other.middle.x - one.middle.x, dy = other.middle.y - one.middle.y;
+    for (const float side :
+         {one.middle.angle, one.middle.angle + kPi / 2, other.middle.angle, other.middle.angle + kPi / 2}) {
+        const float apart = std::abs(dx * std::cos(side) + dy * std::sin(side));
+        if (apart >= reach(one, side) + reach(other, side) - kTouching)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Cubes::LiftMeets(const Item& cube, const TablePose& robot) const {
+    const float lift = _body.LiftHeight() - kLowestLift;
+    if (!cube.IsCube() || !cube.present || OnTheLift(cube) || lift < cube.height || lift >= cube.height + kCubeSize)
+        return false;
+    const Box liftBox{Ahead(robot, kLiftFront - kLiftDepth / 2), kLiftDepth / 2, kLiftHalfWidth};
+    return Overlap(liftBox, {cube.pose, kCubeSize / 2, kCubeSize / 2});
+}
+
+float Cubes::BackingForTheLift(const TablePose& robot) const {
+    // Backing up moves the lift in a straight line, along which it overlaps a cube over one stretch: past its end.
+    constexpr float kMostBacking = 90;
+    constexpr float kPrecision = 0.05f;
+    float backing = 0;
+    for (const Item& cube : _items) {
+        if (!LiftMeets(cube, Ahead(robot, -backing)))
+            continue;
+        float clear = kMostBacking;
+        if (LiftMeets(cube, Ahead(robot, -clear)))
+            return std::numeric_limits<float>::infinity();
+        while (clear - backing > kPrecision) {
+            const float half = (backing + clear) / 2;
+            (LiftMeets(cube, Ahead(robot, -half)) ? backing : clear) = half;
+        }
+        backing = clear;
+    }
+    // Clearing one cube can bring the lift onto another that it had passed.
+    const bool clear =
+        std::ranges::none_of(_items, [&](const Item& cube) { return LiftMeets(cube, Ahead(robot, -backing)); });
+    return clear ? backing : std::numeric_limits<float>::infinity();
 }
 
 float Cubes::HeightWhenDroppedAt(const Item& cube) const {
@@ -148,8 +224,13 @@ float Cubes::HeightWhenDroppedAt(const Item& cube) const {
 }
 
 void Cubes::Carry(Item* cube) {
-    if (_carried)
-        _carried->height = 0;
+    // Let go, a cube comes to rest as one let go by a hand does: on the cube right below it, or clear of the others.
+    if (Item* letGo = std::exchange(_carried, nullptr)) {
+        const Item before = *letGo;
+        letGo->pose = FreePlaceFor(*letGo, letGo->pose);
+        letGo->height = HeightWhenDroppedAt(*letGo);
+        CarryAlong(before, *letGo);
+    }
     _carried = cube && cube->IsCube() ? cube : nullptr;
     _body.SetCarriedObject(_carried ? _carried->objectId : -1);
 }
@@ -227,8 +308,11 @@ void Cubes::Step() {
         }
     }
     if (_carried) {
+        // A lift that goes down with a cube right over another leaves it resting on that one.
+        const Item before = *_carried;
         _carried->pose = OnTable(Ahead(_body.Pose(), kLiftReach));
-        _carried->height = _body.LiftHeight() - kLowestLift;
+        _carried->height = std::max(_body.LiftHeight() - kLowestLift, HeightWhenDroppedAt(*_carried));
+        CarryAlong(before, *_carried);
     }
 }
 

@@ -28,6 +28,9 @@ public:
 
     /// Whether a cube stands in the way of the robot as it drives that far, forward or back, from `from`.
     bool Blocks(const TablePose& from, float distance) const;
+    /// How far the robot at `robot` has to back up for its lift to overlap no cube at the lift's height: 0 where it
+    /// overlaps none, and infinite where backing up a robot's length does not clear it.
+    float BackingForTheLift(const TablePose& robot) const;
 
     Cubes(Bus& bus, Body& body);
 
@@ -38,6 +41,8 @@ public:
     Item* FindByFactoryId(uint32_t factoryId);
 
     Item* Carried() const { return _carried; }
+    /// Whether the cube is the one that the robot carries, or lies on that one.
+    bool OnTheLift(const Item& cube) const;
     /// Puts down what the robot carries, and takes `cube`, if any.
     void Carry(Item* cube);
     void Turn(Item& cube, UpAxis upAxis);
@@ -55,6 +60,8 @@ private:
     void Note(const Item& cube, const std::string& deed);
     void Jostle(Item& cube, double seconds);
     void LetFallWhatLiesOn(const Item& cube);
+    /// Moves a cube that lay on `before` so that it lies on `after`, the same cube moved.
+    void CarryAlong(const Item& before, const Item& after);
     /// Where a cube let go at `wanted` comes to rest: on another right below it, or else at the nearest place where it
     /// overlaps neither the robot nor another cube.
     TablePose FreePlaceFor(const Item& cube, TablePose wanted) const;
@@ -63,6 +70,8 @@ private:
     /// Moves a cube's place out from under the robot's lift, unless the lift is high enough to pass over it: past the
     /// lift's nearest edge, or, with its middle right under the lift, to the robot's left (`side` 1) or right (-1).
     bool PushOffTheLift(TablePose& at, float side) const;
+    /// Whether the lift of a robot at `robot` overlaps a cube that it does not carry and that stands at its height.
+    bool LiftMeets(const Item& cube, const TablePose& robot) const;
 
     template <class Message>
     void Tell(const Item& cube, const Message& message) {

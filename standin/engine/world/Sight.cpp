@@ -25,9 +25,9 @@ Sight::Scene Sight::See() const {
     scene.lit = _body.HeadlightOn();
     scene.horizon = kFrameHeight / 2 + kFocalLength * std::tan(_body.HeadAngle());
     for (const Item& item : _cubes.All()) {
-        // The cube in the lift is held above the lens, out of the picture.
+        // The cubes on the lift are held above the lens, out of the picture.
         const float bearing = Bearing(_body.Pose(), item.pose);
-        if (!item.present || !_body.OnTreads() || &item == _cubes.Carried() || std::abs(bearing) > kHalfFieldOfView)
+        if (!item.present || !_body.OnTreads() || _cubes.OnTheLift(item) || std::abs(bearing) > kHalfFieldOfView)
             continue;
         const float scale = kFocalLength / std::max(Distance(_body.Pose(), item.pose), kCubeSize);
         const float size = kCubeSize * scale;
@@ -73,8 +73,8 @@ void Sight::SendLosses(const Scene& scene) {
             return true;
         }
         const bool inView = std::ranges::count(scene.items, item, [](const auto& seen) { return seen.first; }) > 0;
-        // The robot knows where the cube that it carries is, unseen as that is.
-        const bool lost = !inView && item != _cubes.Carried() && Distance(item->pose, lastSeenAt) > 0;
+        // The robot knows where the cubes that it carries are, unseen as they are.
+        const bool lost = !inView && !_cubes.OnTheLift(*item) && Distance(item->pose, lastSeenAt) > 0;
         if (lost)
             _bus.Send(RobotMarkedObjectPoseUnknown(item->objectId));
         return lost;

@@ -133,6 +133,7 @@ Panel {
         z: 1
 
         Panel {
+            objectName: "tabletop_lift_bar"
             x: parent.width / 2 + view.table.lift.x * view.millimetre
             y: parent.height / 2 + view.table.lift.y * view.millimetre
             width: view.table.lift.width * view.millimetre
