@@ -40,8 +40,10 @@
 #include <QTimer>
 #include <private/qhooks_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarerenderer_p.h>
 
 #include <ctime>
+#include <cxxabi.h>
 #include <malloc.h>
 #include <mutex>
 #include <unordered_set>
@@ -128,6 +130,36 @@ void WatchGameScreens() {
     FrameLoop::Step();
 }
 
+std::string MomentOfPlay() {
+    GameBase* game = RunningGame();
+    const State* state = game ? game->Machine().GetCurrState() : nullptr;
+    if (!state)
+        return game ? "no state" : "no game";
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*state).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(*state).name();
+}
+
+void TellSlowest(const std::vector<MeasuredFrame>& frames) {
+    std::fputs("slowest frames:", stderr);
+    for (auto frame = frames.rbegin(); frame != frames.rend() && frame - frames.rbegin() < 8; ++frame)
+        std::fprintf(stderr, " %d (%.2f ms, %s)", frame->index, 1000 * frame->seconds, frame->moment.c_str());
+    std::fputs("\n", stderr);
+}
+
+/// What the window's last drawing painted, in pixels: the whole window for other renderers than the software one.
+double RedrawnPixels(QQuickWindow& window) {
+    const auto* renderer = dynamic_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(&window)->renderer);
+    const QSize size = window.size() * window.devicePixelRatio();
+    if (!renderer)
+        return double(size.width()) * size.height();
+    double pixels = 0;
+    for (const QRect& rect : renderer->flushRegion())
+        pixels += double(rect.width()) * rect.height();
+    return pixels;
+}
+
 /// Apart, so that a profiler can collect the still screen's frames alone.
 [[gnu::noinline]] void StayStill(Probe& probe, double seconds) {
     probe.Wait(seconds);
@@ -210,14 +242,22 @@ void Probe::MeasureHub() {
     Wait(5);
     // Whether the still screen is redrawn tells its cost apart from the frame loop's.
     int redraws = 0;
+    double redrawnPixels = 0;
     {
         const QObject counter;
-        QObject::connect(PhoneScreen::Get().Window(), &QQuickWindow::frameSwapped, &counter, [&] { ++redraws; });
+        QQuickWindow* window = PhoneScreen::Get().Window();
+        QObject::connect(window, &QQuickWindow::frameSwapped, &counter, [&] {
+            ++redraws;
+            redrawnPixels += RedrawnPixels(*window);
+        });
         const std::clock_t processorStart = std::clock();
         const double seconds = SecondsOf([&] { StayStill(*this, 10); });
         Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
     }
     Report("stillRedraws", redraws);
+    // The software renderer draws only what changed: the share of the window that a redraw painted, on average.
+    const QSize window = PhoneScreen::Get().Window()->size() * PhoneScreen::Get().Window()->devicePixelRatio();
+    Report("stillRedrawnPercent", redraws ? 100 * redrawnPixels / redraws / (window.width() * window.height()) : 0);
 
     _engine->PutRobotDown();
     Wait(5);

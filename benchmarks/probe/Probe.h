@@ -55,6 +55,17 @@ void WatchGameScreens();
 
 /// One frame of those that a figure is of: a profiler collects inside this alone.
 void StepMeasuredFrame();
+
+/// A frame of those that a figure is of, and where the app stood after it.
+struct MeasuredFrame {
+    double seconds = 0;
+    int index = 0;
+    std::string moment;
+};
+/// The state of the running game, if any.
+std::string MomentOfPlay();
+/// Tells the slowest of the frames, sorted from the quickest, for whoever looks for what makes them slow.
+void TellSlowest(const std::vector<MeasuredFrame>& frames);
 /// Saves what the screen shows, and tells where.
 void KeepPictureOfFailure();
 
@@ -198,19 +209,20 @@ void Probe::TapUntil(const char* id, Condition isDone) {
 template <class Between>
 double Probe::SlowFrameSeconds(bool withoutEngine, Between between) {
     _pacer.reset();
-    std::vector<double> frames(600);
-    for (double& seconds : frames) {
+    std::vector<MeasuredFrame> frames(600);
+    for (int index = 0; MeasuredFrame & frame : frames) {
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
         QCoreApplication::processEvents();
         between();
         const double engineBefore = EngineTime::seconds;
-        seconds = SecondsOf(StepMeasuredFrame);
+        frame = {SecondsOf(StepMeasuredFrame), index++, MomentOfPlay()};
         if (withoutEngine)
-            seconds -= EngineTime::seconds - engineBefore;
+            frame.seconds -= EngineTime::seconds - engineBefore;
     }
     _pacer.emplace(_isFixedStep);
-    std::ranges::sort(frames);
-    return frames[frames.size() * 99 / 100];
+    std::ranges::sort(frames, {}, &MeasuredFrame::seconds);
+    TellSlowest(frames);
+    return frames[frames.size() * 99 / 100].seconds;
 }
 
 } // namespace Quor::Tumbo::Testing

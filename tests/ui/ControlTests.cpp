@@ -295,6 +295,25 @@ TEST_F(Controls, ARoundedPanelThatIsResizedLooksWholeAndKeepsItsPicture) {
     }
 }
 
+// The software renderer copies a picture that covers exactly as many of the window's pixels as it has, and resamples
+// one that is a hair off at every drawing, several times slower. Its scale is the canvas's, in single precision.
+TEST_F(Controls, APictureAndAFramesCornersCoverExactlyAsManyOfTheWindowsPixelsAsTheyHave) {
+    auto* root = Make<QQuickItem>(R"(Item {
+        TumboImage { objectName: "icon"; x: 10.3; width: 101; height: 37; sprite: "icon:gear-fill"; preserveAspect: false }
+        Panel { objectName: "panel"; x: 200.7; width: 301; height: 77; radius: 18 }
+    })");
+    ASSERT_TRUE(root);
+    PhoneScreen::Get().Capture();
+    const double drawn = double(float(PhoneScreen::Get().Canvas()->scale()));
+    for (const char* name : {"icon", "panel"}) {
+        const QSGNode* node = QQuickItemPrivate::get(Named<TumboImage>(name))->paintNode;
+        const auto* corner = node ? dynamic_cast<const QSGImageNode*>(node->firstChild()) : nullptr;
+        ASSERT_TRUE(corner) << name;
+        EXPECT_DOUBLE_EQ(corner->rect().width() * drawn, corner->sourceRect().width()) << name;
+        EXPECT_DOUBLE_EQ(corner->rect().height() * drawn, corner->sourceRect().height()) << name;
+    }
+}
+
 TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) {
     const QString path = Folder() + "/square.svg";
     const auto draw = [&](const char* color) {

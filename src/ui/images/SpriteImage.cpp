@@ -70,6 +70,30 @@ struct PictureNode : QSGOpacityNode {
     qint64 pictureKey = 0;
 };
 
+/// Window pixels per unit of the item once whatever moves it has come to rest: the scales that pictures are painted
+/// for, those of the canvas and of stages, multiplied as the software renderer multiplies them, each in single
+/// precision. A picture that fills exactly as many of the window's pixels as it has is copied; one a hair larger or
+/// smaller is resampled at every drawing, several times slower.
+qreal RestingScale(const QQuickItem& item) {
+    std::vector<float> scales;
+    for (const QQuickItem* each = &item; each; each = each->parentItem()) {
+        if (qobject_cast<const Stage*>(each) || each == PhoneScreen::Get().Canvas())
+            scales.push_back(float(each->scale()));
+    }
+    qreal scale = 1;
+    for (auto each = scales.rbegin(); each != scales.rend(); ++each)
+        scale = qreal(*each) * scale;
+    return scale * (item.window() ? item.window()->effectiveDevicePixelRatio() : 1);
+}
+
+/// Units of the item per pixel of its picture: where the picture is seen at the size at which it was painted, within a
+/// pixel, those of the window exactly.
+qreal UnitsPerPixel(qreal units, int pixels, qreal restingScale) {
+    if (restingScale > 0 && std::abs(units * restingScale - pixels) < 1)
+        return 1 / restingScale;
+    return units / pixels;
+}
+
 } // namespace
 
 SpriteImage::SpriteImage(QQuickItem* parent) : SceneObject(parent) {
@@ -220,13 +244,14 @@ void SpriteImage::Paint() {
         const Sprites::FramePicture frame = IsRoundedPanel()
                                                 ? RoundedPanel(pixels, scale, color)
                                                 : Sprites::RenderFrame(OverrideSprite(), pixels, scale, color);
-        const qreal unitsX = _pictureRect.width() / pixels.width();
-        const qreal unitsY = _pictureRect.height() / pixels.height();
+        const QRectF shown = PixelAligned(pixels);
+        const qreal unitsX = shown.width() / pixels.width();
+        const qreal unitsY = shown.height() / pixels.height();
         _picture = frame.picture;
         frame.ForEachPart([&](const QRect& from, const QRect& to) {
             _parts.push_back({from,
-                              {_pictureRect.x() + to.x() * unitsX, _pictureRect.y() + to.y() * unitsY,
-                               to.width() * unitsX, to.height() * unitsY}});
+                              {shown.x() + to.x() * unitsX, shown.y() + to.y() * unitsY, to.width() * unitsX,
+                               to.height() * unitsY}});
         });
         return;
     }
@@ -248,7 +273,15 @@ void SpriteImage::Paint() {
     _picture = isStill && (_material || _radius > 0)
                    ? Sprites::Finished(OverrideSprite(), color, StepsOf(pixels, scale), _material != nullptr, paint)
                    : paint();
-    _parts.push_back({_picture.rect(), _pictureRect});
+    _parts.push_back({_picture.rect(), PixelAligned(_picture.size())});
+}
+
+QRectF SpriteImage::PixelAligned(QSize pixels) const {
+    const qreal resting = RestingScale(*this);
+    QRectF shown(0, 0, pixels.width() * UnitsPerPixel(_pictureRect.width(), pixels.width(), resting),
+                 pixels.height() * UnitsPerPixel(_pictureRect.height(), pixels.height(), resting));
+    shown.moveCenter(_pictureRect.center());
+    return shown;
 }
 
 // Made at every painting, so of the numbers' bytes rather than of formatted text.

@@ -110,6 +110,9 @@ private:
     bool IsRoundedPanel() const;
     Sprites::FramePicture RoundedPanel(QSize pixels, qreal scale, Color color) const;
     QRectF PictureRect() const;
+    /// Where a picture of so many pixels is shown: the picture's rectangle, or a hair smaller or larger about its
+    /// middle, so that each of its pixels covers exactly one of the window's once nothing moves it.
+    QRectF PixelAligned(QSize pixels) const;
     void Paint();
     /// What the painting after the sprite's picture depends on.
     QString StepsOf(QSize pixels, qreal scale) const;
