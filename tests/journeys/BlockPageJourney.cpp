@@ -517,6 +517,56 @@ TEST_F(BlockPageJourney, AChildWhoTapsOnBeforeThePageHasItsAnswerGetsTheNextPage
     EXPECT_GE(log.Count("BlockPage.AnswerDropped"), 1);
 }
 
+/// How much of the picture is as it was in `before`, from 0 to 1.
+double Likeness(const QImage& before, const QImage& now) {
+    const QImage a = before.convertToFormat(QImage::Format_RGB32), b = now.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 0;
+    qint64 alike = 0;
+    for (int y = 0; y < a.height(); y += 4) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); x += 4) {
+            const QRgb p = lineA[x], q = lineB[x];
+            alike += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) < 24;
+        }
+    }
+    return double(alike) / double(((a.height() + 3) / 4) * ((a.width() + 3) / 4));
+}
+
+TEST_F(BlockPageJourney, AProjectOpensFromTheListThroughTheGettingReadyScreenAloneWithoutTheListReturning) {
+    OpenProjectsPage(false);
+    TapInPage("#tab-horizontal");
+    WaitForPage("the picture projects", [&] { return PageHas("#sample-project-0"); });
+    Pass(500);
+    QQuickWindow* window = PhoneScreen::Get().Window();
+    const QImage list = window->grabWindow();
+
+    // Each frame from the tap until the workspace has been in sight for a while: the list, then the getting-ready
+    // screen, then the workspace, and never the list again once it has gone.
+    Press(MiddleOf("#sample-project-0"));
+    Pass(30);
+    Release();
+    bool listGone = false;
+    int framesOfWorkspace = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (framesOfWorkspace < 60) {
+        if (clock.elapsed() > 20'000)
+            Fail("The workspace never came");
+        Pass(1);
+        const QImage frame = window->grabWindow();
+        const bool showsList = Likeness(list, frame) > 0.9;
+        if (showsList && listGone) {
+            SaveScreenshot(frame, "block-open-list-again");
+            Fail("The projects list came back between the getting-ready screen and the workspace");
+        }
+        listGone = listGone || !showsList;
+        framesOfWorkspace += View()->IsShown() && PageHas(".blocklySvg");
+    }
+    EXPECT_TRUE(listGone);
+}
+
 TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     using ExternalInterface::DisplayFaceImage;
     using ExternalInterface::SayTextWithIntent;
