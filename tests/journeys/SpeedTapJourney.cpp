@@ -177,6 +177,7 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
 
     // A hand whose patterns differ is tapped once: the point is the robot's.
     bool tappedAMismatch = false;
+    bool shotTheRoundsEnd = false;
     for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
         if (frame > 60 * 900)
             Fail("The game did not end.");
@@ -193,6 +194,10 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
             WaitFor("the wrong tap's point", [] { return In<SpeedTapHandReactToPoint>(); });
             EXPECT_EQ(Game()->TumboScore(), robotBefore + 1);
             tappedAMismatch = true;
+        } else if (In<SpeedTapReactToRoundEnd>() && !shotTheRoundsEnd) {
+            Wait(1);
+            GameStep("speed-tap-round-won");
+            shotTheRoundsEnd = true;
         } else if (In<SpeedTapCubeSelectionState>() && me->HasGoal()) {
             Wait(1);
             GameStep("speed-tap-next-round");
