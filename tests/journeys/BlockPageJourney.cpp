@@ -712,6 +712,57 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
     }
 }
 
+TEST_F(BlockPageJourney, TheGearOfIfOpensWhollyInSightWhereverTheBlockStands) {
+    for (const auto& [shape, size] : {std::pair{"4x3", QSize(960, 720)}, std::pair{"20x9", QSize(1600, 720)}}) {
+        Quit();
+        options.locale = "ja-JP";
+        options.size = size;
+        OpenProjectsPage(false);
+        TapInPage("#tab-vertical");
+        TapInPage("#new-project");
+        WaitForPage("the word workspace", [&] { return PageHas(".blocklyToolbox") && View()->IsShown(); });
+        // In each corner of what the workspace shows, and in its middle.
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{0.0, 1.0}, std::pair{1.0, 0.0}, std::pair{1.0, 1.0},
+                                   std::pair{0.5, 0.5}}) {
+            SCOPED_TRACE(QString("%1 at %2, %3").arg(shape).arg(x).arg(y).toStdString());
+            Evaluate(QString(R"((() => {
+                const workspace = Blockly.getMainWorkspace();
+                workspace.clear();
+                const block = workspace.newBlock('controls_if');
+                block.initSvg();
+                block.render();
+                block.getSvgRoot().id = 'the-if';
+                const view = workspace.getMetricsManager().getViewMetrics(true);
+                const size = block.getHeightWidth();
+                block.moveTo(new Blockly.utils.Coordinate(view.left + %1 * Math.max(0, view.width - size.width - 20),
+                                                          view.top + %2 * Math.max(0, view.height - size.height - 20)));
+                return true;
+            })())")
+                         .arg(x)
+                         .arg(y));
+            Pass(200);
+            TapInPage("#the-if .blocklyIconGroup");
+            WaitForPage("the gear's bubble", [&] { return PageHas(".blocklyMiniWorkspaceBubble"); });
+            Pass(300);
+            EXPECT_EQ(Evaluate(R"((() => {
+                const bubble = document.querySelector('.blocklyMiniWorkspaceBubble').getBoundingClientRect();
+                const column = document.querySelector('.blocklyToolbox').getBoundingClientRect();
+                const area = document.getElementById('workspace').getBoundingClientRect();
+                const cut = [];
+                if (bubble.left < column.right - 1) cut.push('behind the column');
+                if (bubble.right > Math.min(area.right, innerWidth) + 1) cut.push('past the right');
+                if (bubble.top < area.top - 1) cut.push('past the top');
+                if (bubble.bottom > Math.min(area.bottom, innerHeight) + 1) cut.push('past the bottom');
+                return cut.join(', ') || 'in sight';
+            })())")
+                          .toString(),
+                      "in sight");
+            ShotOfPage(QString("block-if-gear-%1-%2-%3").arg(shape).arg(x).arg(y));
+        }
+        BackToProjects();
+    }
+}
+
 TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAllOutlivesARestart) {
     OpenProjectsPage();
     TapInPage("#tab-horizontal");
