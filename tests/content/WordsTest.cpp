@@ -67,8 +67,19 @@ QStringList LinesOf(const QString& text, qreal width) {
     return lines;
 }
 
+/// A space, or the zero-width one that parts two phrases after a full-width mark.
+bool IsPhraseBreak(QChar character) {
+    return character.isSpace() || character == QChar(0x200B);
+}
+
 bool EndsAtABreak(const QString& line) {
-    return line.isEmpty() || line.back().isSpace() || line.back() == QChar::LineSeparator;
+    return line.isEmpty() || IsPhraseBreak(line.back()) || line.back() == QChar::LineSeparator;
+}
+
+bool IsOnePhrase(QString line) {
+    while (!line.isEmpty() && IsPhraseBreak(line.back()))
+        line.chop(1);
+    return std::ranges::none_of(line.trimmed(), IsPhraseBreak);
 }
 
 // The narrowest labels of the app, a tabletop button's, and wider ones: at every width a Japanese line ends only
@@ -92,8 +103,7 @@ TEST_F(Words, EveryTextBreaksOnlyWhereItsLanguageAllows) {
         for (const qreal width : kWidths) {
             const QStringList lines = LinesOf(text, width);
             for (const QString& line : lines.mid(0, lines.size() - 1)) {
-                const bool isOnePhrase = !line.trimmed().contains(u' ');
-                if (!EndsAtABreak(line) && !isOnePhrase)
+                if (!EndsAtABreak(line) && !IsOnePhrase(line))
                     faults << QString("ja-JP %1 at %2: \"%3\"").arg(key).arg(width).arg(lines.join(" | "));
             }
         }

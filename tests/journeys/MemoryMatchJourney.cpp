@@ -67,6 +67,8 @@ protected:
     /// the few frames that a light takes to reach the table.
     void FrameStepped() override {
         GameInEveryLanguage::FrameStepped();
+        if (drivingTo.isEmpty())
+            drivingTo = CubeColoursOn("WaitForTumboSlide");
         MemoryMatchGame* game = Game();
         QQuickItem* view = game ? game->SharedMinigameView() : nullptr;
         const MemoryMatchTurnSlide* slide = view ? FindInChildren<MemoryMatchTurnSlide>(view) : nullptr;
@@ -92,6 +94,29 @@ protected:
 
     static constexpr int kLinkFrames = 6;
     int blinksSeen = 0;
+    QStringList drivingTo; // the cubes of the slide that shows the robot's drive to them
+
+    /// The colours of the cubes that a slide draws, from left to right.
+    static QStringList CubeColoursOn(const char* slideType) {
+        MemoryMatchGame* game = Game();
+        QList<QQuickItem*> cubes;
+        if (QQuickItem* view = game ? game->SharedMinigameView() : nullptr)
+            CollectCubes(view, slideType, false, cubes);
+        std::ranges::sort(cubes, {}, [](QQuickItem* cube) { return cube->mapToScene({}).x(); });
+        QStringList colours;
+        for (QQuickItem* cube : cubes)
+            colours << cube->property("color").value<QColor>().name();
+        return colours;
+    }
+
+    static void CollectCubes(QQuickItem* item, const char* slideType, bool onSlide, QList<QQuickItem*>& cubes) {
+        const QString type = item->metaObject()->className();
+        onSlide = onSlide || type.startsWith(slideType);
+        if (onSlide && type.startsWith("Cube_QMLTYPE") && item->isVisible())
+            cubes << item;
+        for (QQuickItem* child : item->childItems())
+            CollectCubes(child, slideType, onSlide, cubes);
+    }
 
     void WaitForPlayersTurn() {
         WaitFor("the player's turn", [] {
@@ -150,6 +175,8 @@ TEST_P(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
 
     // Two patterns right; the robot repeats each.
     Tap("MemoryMatch.PlayPattern", 60);
+    EXPECT_EQ(drivingTo.size(), 3) << "the slide of the robot's drive to the cubes draws them";
+    EXPECT_EQ(CubeColoursOn("MemoryMatchTurnSlide"), drivingTo) << "in the order of the turns'";
     for (int pattern = 1; pattern <= 2; ++pattern) {
         WaitForPlayersTurn();
         TapPattern(true);

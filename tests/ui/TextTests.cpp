@@ -138,6 +138,7 @@ TEST_F(Texts, AWordTooLongForItsLabelBreaksOnlyWhereAHyphenMayStand) {
 // Children's Japanese breaks only at the spaces between its phrases, and a phrase wider than the line is drawn smaller
 // rather than split.
 TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
+    constexpr QChar kZeroWidthSpace(0x200B);
     Show(R"(TumboText { objectName: "label"; fontSize: 40; minimumFontSize: 40 })");
     auto* label = Named<TumboText>("label");
     const struct {
@@ -154,9 +155,11 @@ TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
         Step();
         const QStringList lines = LinesOf(label);
         for (const QString& line : lines.mid(0, lines.size() - 1))
-            EXPECT_TRUE(line.endsWith(u' ')) << line.toStdString() << " of " << text.toStdString();
+            EXPECT_TRUE(line.endsWith(u' ') || line.endsWith(kZeroWidthSpace))
+                << line.toStdString() << " of " << text.toStdString();
         const QString drawn = lines.join("").remove(QChar(0x2060));
-        EXPECT_EQ(drawn.count(u' '), text.count(u' ')) << "each phrase is on one line: " << text.toStdString();
+        EXPECT_EQ(drawn.count(u' ') + drawn.count(kZeroWidthSpace), text.count(u' '))
+            << "each phrase is on one line: " << text.toStdString();
         EXPECT_EQ(label->DisplayText(), text);
     }
     EXPECT_EQ(LinesOf(label).size(), 1);
@@ -164,6 +167,9 @@ TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
     EXPECT_THAT(Screen::TextFaults(), IsEmpty());
     // Tags stay whole, and a phrase is joined across them.
     EXPECT_EQ(Phrases::Joined("<b>ゆい</b>の かお"), QString("<b>ゆ\u2060い</b>\u2060の か\u2060お"));
+    EXPECT_EQ(Phrases::Joined("はい、 どうぞ。 Tumboだよ"),
+              QString("は\u2060い、\u200bど\u2060う\u2060ぞ。\u200bTumbo\u2060だ\u2060よ"))
+        << "a full-width mark brings its own room, and the phrase after it may start a line";
     EXPECT_EQ(Phrases::Joined("Hi Mia!"), "Hi Mia!");
     EXPECT_EQ(Phrases::Joined("« Salut Yuki ! »"), "«\u00a0Salut Yuki\u00a0!\u00a0»")
         << "as a child typed it in French";

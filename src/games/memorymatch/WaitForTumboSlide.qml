@@ -14,8 +14,9 @@ Card {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Look.gap
+            // In the order of the turns' row, as the table draws them before the child.
             Repeater {
-                model: ["#45B3FF", "#FFC53D", "#FF6B5E"]
+                model: [Look.coral, Look.sun, Look.sky]
                 Cube { width: 130; height: 136; color: modelData }
             }
         }

@@ -7,6 +7,7 @@ namespace Quor::Tumbo {
 namespace {
 
 constexpr QChar kWordJoiner(0x2060);
+constexpr QChar kZeroWidthSpace(0x200B);
 
 bool IsJapanese(QChar character) {
     switch (character.script()) {
@@ -20,7 +21,7 @@ bool IsJapanese(QChar character) {
 }
 
 bool IsSpace(QChar character) {
-    return character.isSpace();
+    return character.isSpace() || character == kZeroWidthSpace;
 }
 
 } // namespace
@@ -43,6 +44,9 @@ QString Phrases::Joined(const QString& input) {
     text.replace(kLoosePunctuation, QString(QChar(0x00A0)));
     if (!HasJapanese(text))
         return text;
+    // A full-width mark brings its own room, so the space that parts the phrase after it takes none.
+    static const QRegularExpression kSpaceAfterMark(QStringLiteral("(?<=[、。！？：]) "));
+    text.replace(kSpaceAfterMark, QString(kZeroWidthSpace));
     // The breaks are those of the text that is drawn, with its tags taken out.
     QString drawn;
     std::vector<qsizetype> placeOf; // where each drawn character stands in the text

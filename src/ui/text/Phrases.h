@@ -6,7 +6,8 @@ namespace Quor::Tumbo {
 
 /// Japanese for children is written in phrases with a space between them, and a line may break only at those spaces.
 /// Qt breaks between any two kana, so a text with kana or kanji has its phrases joined: a word joiner stands wherever
-/// a line could otherwise break inside one. Tags of rich text are left whole.
+/// a line could otherwise break inside one. Tags of rich text are left whole. A space after a full-width mark
+/// (、。！？：) still parts two phrases but takes no room, since the mark brings its own.
 class Phrases {
 public:
     static bool HasJapanese(const QString& text);
