@@ -517,6 +517,56 @@ TEST_F(BlockPageJourney, AChildWhoTapsOnBeforeThePageHasItsAnswerGetsTheNextPage
     EXPECT_GE(log.Count("BlockPage.AnswerDropped"), 1);
 }
 
+/// How much of the picture is as it was in `before`, from 0 to 1.
+double Likeness(const QImage& before, const QImage& now) {
+    const QImage a = before.convertToFormat(QImage::Format_RGB32), b = now.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return 0;
+    qint64 alike = 0;
+    for (int y = 0; y < a.height(); y += 4) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); x += 4) {
+            const QRgb p = lineA[x], q = lineB[x];
+            alike += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) < 24;
+        }
+    }
+    return double(alike) / double(((a.height() + 3) / 4) * ((a.width() + 3) / 4));
+}
+
+TEST_F(BlockPageJourney, AProjectOpensFromTheListThroughTheGettingReadyScreenAloneWithoutTheListReturning) {
+    OpenProjectsPage(false);
+    TapInPage("#tab-horizontal");
+    WaitForPage("the picture projects", [&] { return PageHas("#sample-project-0"); });
+    Pass(500);
+    QQuickWindow* window = PhoneScreen::Get().Window();
+    const QImage list = window->grabWindow();
+
+    // Each frame from the tap until the workspace has been in sight for a while: the list, then the getting-ready
+    // screen, then the workspace, and never the list again once it has gone.
+    Press(MiddleOf("#sample-project-0"));
+    Pass(30);
+    Release();
+    bool listGone = false;
+    int framesOfWorkspace = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (framesOfWorkspace < 60) {
+        if (clock.elapsed() > 20'000)
+            Fail("The workspace never came");
+        Pass(1);
+        const QImage frame = window->grabWindow();
+        const bool showsList = Likeness(list, frame) > 0.9;
+        if (showsList && listGone) {
+            SaveScreenshot(frame, "block-open-list-again");
+            Fail("The projects list came back between the getting-ready screen and the workspace");
+        }
+        listGone = listGone || !showsList;
+        framesOfWorkspace += View()->IsShown() && PageHas(".blocklySvg");
+    }
+    EXPECT_TRUE(listGone);
+}
+
 TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     using ExternalInterface::DisplayFaceImage;
     using ExternalInterface::SayTextWithIntent;
@@ -659,6 +709,57 @@ TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
             ShotOfPage(name + "vertical");
             BackToProjects();
         }
+    }
+}
+
+TEST_F(BlockPageJourney, TheGearOfIfOpensWhollyInSightWhereverTheBlockStands) {
+    for (const auto& [shape, size] : {std::pair{"4x3", QSize(960, 720)}, std::pair{"20x9", QSize(1600, 720)}}) {
+        Quit();
+        options.locale = "ja-JP";
+        options.size = size;
+        OpenProjectsPage(false);
+        TapInPage("#tab-vertical");
+        TapInPage("#new-project");
+        WaitForPage("the word workspace", [&] { return PageHas(".blocklyToolbox") && View()->IsShown(); });
+        // In each corner of what the workspace shows, and in its middle.
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{0.0, 1.0}, std::pair{1.0, 0.0}, std::pair{1.0, 1.0},
+                                   std::pair{0.5, 0.5}}) {
+            SCOPED_TRACE(QString("%1 at %2, %3").arg(shape).arg(x).arg(y).toStdString());
+            Evaluate(QString(R"((() => {
+                const workspace = Blockly.getMainWorkspace();
+                workspace.clear();
+                const block = workspace.newBlock('controls_if');
+                block.initSvg();
+                block.render();
+                block.getSvgRoot().id = 'the-if';
+                const view = workspace.getMetricsManager().getViewMetrics(true);
+                const size = block.getHeightWidth();
+                block.moveTo(new Blockly.utils.Coordinate(view.left + %1 * Math.max(0, view.width - size.width - 20),
+                                                          view.top + %2 * Math.max(0, view.height - size.height - 20)));
+                return true;
+            })())")
+                         .arg(x)
+                         .arg(y));
+            Pass(200);
+            TapInPage("#the-if .blocklyIconGroup");
+            WaitForPage("the gear's bubble", [&] { return PageHas(".blocklyMiniWorkspaceBubble"); });
+            Pass(300);
+            EXPECT_EQ(Evaluate(R"((() => {
+                const bubble = document.querySelector('.blocklyMiniWorkspaceBubble').getBoundingClientRect();
+                const column = document.querySelector('.blocklyToolbox').getBoundingClientRect();
+                const area = document.getElementById('workspace').getBoundingClientRect();
+                const cut = [];
+                if (bubble.left < column.right - 1) cut.push('behind the column');
+                if (bubble.right > Math.min(area.right, innerWidth) + 1) cut.push('past the right');
+                if (bubble.top < area.top - 1) cut.push('past the top');
+                if (bubble.bottom > Math.min(area.bottom, innerHeight) + 1) cut.push('past the bottom');
+                return cut.join(', ') || 'in sight';
+            })())")
+                          .toString(),
+                      "in sight");
+            ShotOfPage(QString("block-if-gear-%1-%2-%3").arg(shape).arg(x).arg(y));
+        }
+        BackToProjects();
     }
 }
 

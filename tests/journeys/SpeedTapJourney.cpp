@@ -64,8 +64,97 @@ protected:
         Wait(1);
         GameStep("speed-tap-pick");
         ClickCube(Player(0)->CubeID == 1 ? 2 : 1);
+        WaitFor("the round's start", [] { return In<SpeedTapBeginRound>(); });
+        Wait(1);
+        GameStep("speed-tap-round");
         WaitFor("the first hand", [] { return In<SpeedTapHandCubesOff>(); });
     }
+
+    /// At every frame of a game, what its screen shows agrees with the table, but for the few frames that a light or
+    /// a word takes to reach it.
+    void FrameStepped() override {
+        GameInEveryLanguage::FrameStepped();
+        const QStringList unlike = Disagreements();
+        _unlikeFrames = unlike.isEmpty() ? 0 : _unlikeFrames + 1;
+        if (_unlikeFrames > kLinkFrames)
+            Fail("The screen and the table disagree: " + unlike.join("; "));
+    }
+
+    static constexpr int kLinkFrames = 6;
+    int cubesCompared = 0;
+    int tapMeCubesCompared = 0;
+
+private:
+    /// Each cube that the current slide draws is lit as the table's, a cube that waits for a tap runs a white light
+    /// there too, and the wait for the robot says that it taps exactly while the robot does.
+    QStringList Disagreements() {
+        SpeedTapGame* game = Game();
+        SharedMinigameView* view = game ? game->SharedMinigameView() : nullptr;
+        QQuickItem* slide = view ? view->CurrentSlide() : nullptr;
+        if (!slide || !slide->isVisible())
+            return {};
+        const Standin::World world = engine.ReadWorld();
+        QStringList unlike;
+        ForEachItem(slide, [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == "tableCube")
+                unlike += CompareCube(item, world);
+            else if (item->objectName() == "tapMeCube")
+                unlike += CompareTapMeCube(world);
+        });
+        if (const QVariant tapping = slide->property("tapping"); tapping.isValid()) {
+            const bool robotTaps = world.caption == Standin::Caption::Acting &&
+                                   std::string_view(world.speech.data()) == "#tabletop.act.Tap";
+            if (tapping.toBool() != robotTaps)
+                unlike += QString("the slide says that the robot %1 while it %2")
+                              .arg(tapping.toBool() ? "taps" : "drives", robotTaps ? "taps" : "does not tap");
+        }
+        return unlike;
+    }
+
+    /// A light that is off on the table is dark on the screen, and one that is on has its colour.
+    QStringList CompareCube(QQuickItem* cube, const Standin::World& world) {
+        ++cubesCompared;
+        const int id = cube->property("cubeId").toInt();
+        const auto drawnLights = cube->property("pattern").value<QList<QColor>>();
+        QStringList unlike;
+        for (qsizetype side = 0; side < drawnLights.size(); ++side) {
+            const QColor drawn = drawnLights[side];
+            const Standin::LightColor table = world.Cube(id).lights[std::size_t(side)];
+            const QColor lit = QColor::fromRgba((table >> 8) | (table << 24));
+            const bool alike = table == 0 ? drawn.lightnessF() < 0.25
+                                          : std::abs(drawn.red() - lit.red()) + std::abs(drawn.green() - lit.green()) +
+                                                    std::abs(drawn.blue() - lit.blue()) <
+                                                24;
+            if (!alike)
+                unlike += QString("cube %1's light %2 is %3 on the screen, %4 on the table")
+                              .arg(id)
+                              .arg(side)
+                              .arg(drawn.name(), table == 0 ? "off" : lit.name());
+        }
+        return unlike;
+    }
+
+    /// The cubes that the child may tap run one white light round an otherwise dark cube: their own, or before their
+    /// first round every cube that nobody has.
+    QStringList CompareTapMeCube(const Standin::World& world) {
+        ++tapMeCubesCompared;
+        const SpeedTapPlayerInfo* me = Player(1);
+        const SpeedTapPlayerInfo* robot = Player(0);
+        QStringList unlike;
+        for (int id = 1; id <= 3; ++id) {
+            const bool mayTap = me && (me->CubeID == -1 ? !(robot && robot->CubeID == id) : me->CubeID == id);
+            if (!mayTap || !world.Cube(id).connected)
+                continue;
+            const auto& lights = world.Cube(id).lights;
+            if (std::ranges::count(lights, 0xFFFFFFFFu) != 1 || std::ranges::count(lights, 0u) != 3)
+                unlike += QString("cube %1 waits for a tap on the screen but not on the table").arg(id);
+        }
+        return unlike;
+    }
+
+    int _unlikeFrames = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, SpeedTapJourney, kGameLanguages, GameLanguageName);
@@ -88,6 +177,7 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
 
     // A hand whose patterns differ is tapped once: the point is the robot's.
     bool tappedAMismatch = false;
+    bool shotTheRoundsEnd = false;
     for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
         if (frame > 60 * 900)
             Fail("The game did not end.");
@@ -104,6 +194,10 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
             WaitFor("the wrong tap's point", [] { return In<SpeedTapHandReactToPoint>(); });
             EXPECT_EQ(Game()->TumboScore(), robotBefore + 1);
             tappedAMismatch = true;
+        } else if (In<SpeedTapReactToRoundEnd>() && !shotTheRoundsEnd) {
+            Wait(1);
+            GameStep("speed-tap-round-won");
+            shotTheRoundsEnd = true;
         } else if (In<SpeedTapCubeSelectionState>() && me->HasGoal()) {
             Wait(1);
             GameStep("speed-tap-next-round");
@@ -114,6 +208,8 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     }
     ASSERT_TRUE(Game());
     EXPECT_EQ(Game()->HumanRoundsWon(), 2);
+    EXPECT_GT(cubesCompared, 0) << "the hands' cubes, on the screen as on the table";
+    EXPECT_GT(tapMeCubesCompared, 0) << "the cube that waits for a tap";
     Wait(2);
     GameStep("speed-tap-winner");
     EXPECT_TRUE(HidQuitButtonInOrder());

@@ -166,7 +166,8 @@ void QuickWebView::OpenFirstPage(const QUrl& page) {
     _view->setParentItem(this);
     _view->setParent(this);
     _view->setProperty("host", QVariant::fromValue<QObject*>(this));
-    _view->setVisible(_isShown);
+    _view->setVisible(true);
+    Reveal(_isShown);
     if (!_userAgent.isEmpty()) {
         if (QObject* profile = _view->property("profile").value<QObject*>())
             profile->setProperty("httpUserAgent", _userAgent);
@@ -206,7 +207,15 @@ void QuickWebView::RunScript(const QString& script, const QString& token) {
 void QuickWebView::SetShown(bool shown) {
     _isShown = shown;
     if (_view)
-        _view->setVisible(shown); // A hidden page still runs its scripts.
+        Reveal(shown);
+}
+
+void QuickWebView::Reveal(bool shown) {
+    // A view that Qt hides, the engine stops drawing, and shown again it brings back its last picture, such as the
+    // projects list that a tap has just left, until its document draws anew. Only its opacity hides it, so that the
+    // document behind the getting-ready screen is drawn meanwhile; a hidden page takes no touch.
+    _view->setOpacity(shown ? 1 : 0);
+    _view->setEnabled(shown);
 }
 
 void QuickWebView::HandlePageMessage(const QString& text) {

@@ -80,6 +80,7 @@ protected:
 
 private:
     void OpenFirstPage(const QUrl& page);
+    void Reveal(bool shown);
     void SetLoaded(bool loaded);
 
     QPointer<QQuickItem> _view;

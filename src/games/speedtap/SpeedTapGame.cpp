@@ -12,6 +12,7 @@
 #include "games/framework/SelectDifficultyState.h"
 #include "games/screen/widgets/ScoreWidget.h"
 #include "games/speedtap/SharedSpeedTapScreen.h"
+#include "games/speedtap/SpeedTapCubesSlide.h"
 #include "games/speedtap/SpeedTapPlayerTapConfirmSlide.h"
 #include "games/speedtap/SpeedTapSetupStates.h"
 #include "platform/core/Lum.h"
@@ -227,7 +228,10 @@ bool SpeedTapGame::IsRoundComplete() const {
 // Slides.
 
 QQuickItem* SpeedTapGame::ShowSlide(const QUrl& prefab, const QString& slideName) {
-    return _tapScreen ? _tapScreen->ShowWideGameStateSlide(prefab, slideName) : nullptr;
+    QQuickItem* slide = _tapScreen ? _tapScreen->ShowWideGameStateSlide(prefab, slideName) : nullptr;
+    if (auto* cubes = qobject_cast<SpeedTapCubesSlide*>(slide))
+        cubes->FollowCubes(this);
+    return slide;
 }
 
 void SpeedTapGame::ShowPlayerTapConfirmSlide(int playerIndex) {

@@ -64,7 +64,7 @@ public:
     void ShowWaitForTumboSlide();
     /// The wait-for-robot slide says that the robot now taps its cube, as the robot's own bubble does.
     void ShowTumboTapping();
-    /// Null without a screen, or when the slide could not be made.
+    /// Null without a screen, or when the slide could not be made. A slide that draws the players' cubes follows them.
     QQuickItem* ShowSlide(const QUrl& prefab, const QString& slideName);
 
     // The screen.

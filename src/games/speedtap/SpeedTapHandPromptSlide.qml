@@ -1,7 +1,11 @@
 import Tumbo.Ui
+import Tumbo.Games
 
-// While a round's hands are played: what to do, below the score boards, beside two cubes that match.
-Item {
+// While a round's hands are played: what to do, below the score boards, between the players' cubes as the table lights
+// them, each on the side of its player's board.
+SpeedTapCubesSlide {
+    id: slide
+
     anchors.fill: parent
 
     Card {
@@ -11,30 +15,30 @@ Item {
         Surface.dark: false
 
         Row {
-            id: cubes
+            id: people
             anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
             spacing: Look.smallGap
 
             Repeater {
-                model: 2
-                Cube {
-                    width: 120
-                    height: 126
-                    color: Look.sun
-                    SequentialAnimation on opacity {
-                        loops: Animation.Infinite
-                        NumberAnimation { from: 0.4; to: 1; duration: 500; easing.type: Easing.OutBack }
-                        PauseAnimation { duration: 900 }
-                        NumberAnimation { from: 1; to: 0.4; duration: 400 }
-                    }
-                }
+                model: slide.cubes.filter(cube => !cube.robot)
+                TableCube { required property var modelData; entry: modelData }
             }
         }
         HeadingLabel {
-            anchors { left: cubes.right; right: parent.right; top: parent.top; bottom: parent.bottom; margins: Look.margin }
+            anchors { left: people.right; right: robot.left; top: parent.top; bottom: parent.bottom; margins: Look.margin }
             verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
             text: "#speedTap.prompt.hand"
-            maxLines: 2
+            maxLines: 3
+        }
+        Row {
+            id: robot
+            anchors { right: parent.right; rightMargin: Look.margin; verticalCenter: parent.verticalCenter }
+
+            Repeater {
+                model: slide.cubes.filter(cube => cube.robot)
+                TableCube { required property var modelData; entry: modelData }
+            }
         }
     }
 }

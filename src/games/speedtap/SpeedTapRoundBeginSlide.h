@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/SceneObject.h"
+#include "games/speedtap/SpeedTapCubesSlide.h"
 
 Q_MOC_INCLUDE("ui/text/TumboText.h")
 
@@ -8,8 +8,8 @@ namespace Quor::Tumbo {
 
 class TumboText;
 
-/// The slide that opens a round: its number, and how many rounds the game is played over.
-class SpeedTapRoundBeginSlide : public SceneObject {
+/// The slide that opens a round: its number, and how many rounds the game is played over, beside the dark cubes.
+class SpeedTapRoundBeginSlide : public SpeedTapCubesSlide {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboText* roundHeaderLabel MEMBER _RoundHeaderLabel REQUIRED)

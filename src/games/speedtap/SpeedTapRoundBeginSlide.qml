@@ -1,8 +1,10 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// A new round: its number, beside three cubes that wait in the dark.
+// A new round: its number, beside the players' cubes, which wait in the dark.
 SpeedTapRoundBeginSlide {
+    id: slide
+
     roundHeaderLabel: header
     roundSubtitleLabel: subtitle
     anchors.fill: parent
@@ -17,19 +19,8 @@ SpeedTapRoundBeginSlide {
             spacing: Look.smallGap
 
             Repeater {
-                model: 3
-                Cube {
-                    width: 100
-                    height: 105
-                    color: Look.lilac
-                    SequentialAnimation on opacity {
-                        loops: Animation.Infinite
-                        PauseAnimation { duration: index * 250 }
-                        NumberAnimation { from: 0.5; to: 1; duration: 500; easing.type: Easing.OutBack }
-                        NumberAnimation { from: 1; to: 0.5; duration: 500 }
-                        PauseAnimation { duration: (2 - index) * 250 }
-                    }
-                }
+                model: slide.cubes
+                TableCube { required property var modelData; entry: modelData; cubeSize: 105 }
             }
         }
         Column {

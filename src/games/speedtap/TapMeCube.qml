@@ -4,6 +4,7 @@ import Tumbo.Ui
 // A cube as the table shows one that waits for a tap: a single white light running round it, the others dark.
 Cube {
     id: cube
+    objectName: "tapMeCube"
 
     property int lit: 0
 

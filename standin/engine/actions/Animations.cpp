@@ -178,7 +178,8 @@ const std::vector<Animation>& Animations() {
         {{"Scary"}, Acting(Happy, "Pretend"), 1.5f},
         {{"GameSetup"}, Acting(Happy, "GetReady"), 1.5f},
         {{"Fake"}, Acting(Curious, "Fake"), 1},
-        {{"Tap"}, Acting(Happy, "Tap"), 1},
+        // Quick Tap's drives hold "Tap" in their names too: only a hand's tap and the tap that claims a cube are taps.
+        {{"=OnSpeedtapTap", "=OnSpeedtapTumboConfirm"}, Acting(Happy, "Tap"), 1},
         {{"Driving", "Drive"}, {Neutral, Caption::Driving}, 1.5f},
         {{""}, Acting(Happy, "Play"), 1.5f},
     };

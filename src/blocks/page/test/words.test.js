@@ -119,7 +119,8 @@ for (const locale of Object.keys(kEditorLanguages)) {
         for (const type of ['controls_if_if', 'controls_if_elseif', 'controls_if_else'])
             assert.equal(workspace.newBlock(type).getColour().toLowerCase(), page.catalog.colours.control.toLowerCase(),
                 `${type} in ${locale}`);
-        assert.ok(wordsOf(workspace.newBlock('controls_if_if')).includes(page.strings.get('workspace.ifHint')), locale);
+        const hint = wordsOf(workspace.newBlock('controls_if_if'));
+        assert.ok(page.strings.get('workspace.ifHint').split('\n').every((line) => hint.includes(line)), locale);
         workspace.dispose();
     });
 }

@@ -407,7 +407,8 @@
         definition.initWithoutHint = init;
         definition.init = function () {
             init.call(this);
-            this.appendDummyInput('HINT').appendField(t('workspace.ifHint'));
+            // On lines of its own, so that the gear's bubble is narrow enough for a small screen.
+            t('workspace.ifHint').split('\n').forEach((line, i) => this.appendDummyInput('HINT' + i).appendField(line));
         };
     }
 

@@ -119,6 +119,44 @@
     const keeper = new page.Keeper(bridge, projectJson, {onNameChanged: showName,
         remixName: (name) => t('workspace.remixName', page.strings.has(name) ? t(name) : name)});
 
+    // The gear's bubble of "if" stands wholly in what the workspace shows, beside the category column rather than
+    // behind it, wherever its block stands: the editor lays it out beside its block alone, even where that leaves part
+    // of it out of sight. Of the places beside each side of the block, each moved into sight, it takes the one that
+    // covers least of its block, and then stays in sight as parts go into it. Where it cannot fit, its start, with the
+    // parts to drag, stays in sight.
+    function keepBubbleInSight(bubble, block, isOpening) {
+        if (bubble.getWorkspace().isDragging())
+            return;
+        const view = workspace.getMetricsManager().getViewMetrics(true);
+        const bar = Blockly.Scrollbar.scrollbarThickness / workspace.scale;
+        const box = bubble.getBoundingRectangle();
+        const width = box.right - box.left;
+        const height = box.bottom - box.top;
+        const into = (start, size, first, room) => Math.max(first, Math.min(start, first + room - size));
+        const inSight = ([x, y]) => [into(x, width, view.left, view.width - bar),
+            into(y, height, view.top, view.height - bar)];
+        const own = block.getBoundingRectangle();
+        const gap = 8;
+        const beside = [[box.left, own.bottom + gap], [own.right + gap, box.top], [box.left, own.top - height - gap],
+            [own.left - width - gap, box.top]];
+        const covered = ([x, y]) => Math.max(0, Math.min(x + width, own.right) - Math.max(x, own.left)) *
+            Math.max(0, Math.min(y + height, own.bottom) - Math.max(y, own.top));
+        const places = [[box.left, box.top], ...(isOpening ? beside : [])].map(inSight);
+        const [x, y] = places.reduce((best, place) => (covered(place) < covered(best) ? place : best));
+        if (x !== box.left || y !== box.top)
+            bubble.moveDuringDrag(new Blockly.utils.Coordinate(x, y));
+    }
+    workspace.addChangeListener((event) => {
+        if (event.type !== Blockly.Events.BUBBLE_OPEN || !event.isOpen || event.bubbleType !== 'mutator')
+            return;
+        const block = workspace.getBlockById(event.blockId);
+        const bubble = block && block.getIcon(Blockly.icons.MutatorIcon.TYPE).getBubble();
+        if (!bubble)
+            return;
+        keepBubbleInSight(bubble, block, true);
+        bubble.addWorkspaceChangeListener(() => keepBubbleInSight(bubble, block, false));
+    });
+
     let loaded = false;
     workspace.addChangeListener((event) => {
         if ([Blockly.Events.BLOCK_MOVE, Blockly.Events.BLOCK_CREATE, Blockly.Events.BLOCK_DELETE].includes(event.type)) {
