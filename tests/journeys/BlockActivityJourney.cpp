@@ -15,8 +15,6 @@
 #include "support/app/Journey.h"
 #include "support/blocks/RecordingWebView.h"
 #include "ui/buttons/ButtonBase.h"
-#include "ui/inputs/ScrollRect.h"
-#include "ui/manager/UIManager.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -203,28 +201,6 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
     Wait(1);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::TinyOrchestra);
     EXPECT_EQ(Sent<ExitSdkMode>().size(), 1u);
-}
-
-TEST_F(BlockActivityJourney, TheGamesListStandsStillFromTheTapOnTheBlockPagesCardUntilThePageOpens) {
-    ComeToTheHub();
-    Tap("open_games_button");
-    WaitForText("#sparks.games.title");
-    SwipeUntilTappable("more_games", {{1600, 560}, {300, 560}, 0.4, 1}, 3);
-    WaitForButton("more_games");
-    Wait(1);
-    auto* list = FindInChildren<ScrollRect>(Ui().CurrentView());
-    ASSERT_TRUE(list);
-    const float place = list->HorizontalNormalizedPosition();
-    EXPECT_GT(place, 0) << "the card lies beyond the first screen";
-
-    Tap("more_games");
-    int frames = 0;
-    for (QPointer<ScrollRect> leaving = list; leaving && !Game() && frames < 600; ++frames) {
-        ASSERT_FLOAT_EQ(leaving->HorizontalNormalizedPosition(), place) << "frame " << frames;
-        Step();
-    }
-    EXPECT_GT(frames, 1) << "the page closes over some frames";
-    WaitFor("the block activity", [] { return Game() != nullptr; });
 }
 
 TEST_F(BlockActivityJourney, TheFireTruckFromTheTricksPageCountsDownOnTheFaceAndTheEngineCanStartItToo) {

@@ -72,12 +72,7 @@ void GamesView::InitializeGamesView(const ChallengeManager::Packets& minigameDat
                    }};
     DialogOpenAnimationFinished += {this, &GamesView::WarmUpVideoPlayer};
     _actions = std::make_unique<PlayCardActions>(
-        _DisableTouchKey,
-        Callback<void()>{this,
-                         [this] {
-                             _closesForTheBlockPage = true;
-                             OnBeginBlockyardGame();
-                         }},
+        _DisableTouchKey, Callback<void()>{this, [this] { OnBeginBlockyardGame(); }},
         Callback<void(NeedId)>{this, [this](NeedId need) { OnBackButtonPressed(need); }});
 
     if (AreMinigamesLocked()) {
@@ -243,9 +238,7 @@ void GamesView::CheckForDeeplink() {
 // The end
 
 void GamesView::RaiseDialogClosed() {
-    // A page that hands over to the block page keeps the card that the child tapped where it was.
-    if (!_closesForTheBlockPage)
-        Tween::Property(_scrollRect, "horizontalNormalizedPosition", 0, _closeViewInterpolateTime).Play();
+    Tween::Property(_scrollRect, "horizontalNormalizedPosition", 0, _closeViewInterpolateTime).Play();
     HubPageView::RaiseDialogClosed();
 }
 

@@ -77,7 +77,6 @@ private:
     ChallengeManager::Packets _minigameData;
     QPointer<ToastModal> _toastModalInstance;
     bool _isTweeningToHighlightLockedGames = false;
-    bool _closesForTheBlockPage = false;
     std::unique_ptr<PlayCardActions> _actions;
     Event<> _updateButtonEvent;
     std::vector<GamesCard_2018*> _gamesCards, _mainGameCards;
