@@ -22,7 +22,7 @@ std::map<QString, QString> BlockPageTexts(const QString& locale) {
     for (const QRegularExpressionMatch& row : kRow.globalMatch(table)) {
         QStringList columns;
         for (const QRegularExpressionMatch& text : kText.globalMatch(row.captured(2)))
-            columns << text.captured(1).replace("\\'", "'");
+            columns << text.captured(1).replace("\\'", "'").replace("\\n", "\n");
         texts["page:" + row.captured(1)] = columns.value(int(kLocales.indexOf(locale)));
     }
     return texts;
