@@ -90,29 +90,32 @@ void TricksView::BuildList() {
 
 // The cards of the first screen are made as the page opens, and each of the others in a frame of its own after that,
 // at its place in the row: the page opens in the time of the few cards that it shows. A card lies beyond the first
-// screen for longer than the frames that the rest take.
+// screen for longer than the frames that the rest take. A page that closes meanwhile makes no more of them, nor opens
+// the card that a link asked for.
 Routine TricksView::BuildCells(UnlockableInfoPtr singing, UnlockableInfos unlocked, UnlockableInfos locked) {
+    UnlockableInfos cards;
+    if (singing)
+        cards.push_back(singing);
+    cards.insert(cards.end(), unlocked.begin(), unlocked.end());
+    const std::size_t firstLockedAt = cards.size();
+    cards.insert(cards.end(), locked.begin(), locked.end());
     int toMakeAtOnce = CardsOnFirstScreen();
-    if (singing) {
-        if (--toMakeAtOnce < 0)
-            co_await NextFrame();
-        CreateSparkCell<TumboSingsSparkCell>(singing, _tumboSingsSparksDetailModalPrefab);
-    }
-    for (const UnlockableInfoPtr& info : unlocked) {
-        if (--toMakeAtOnce < 0)
-            co_await NextFrame();
-        CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
-    }
-    const std::size_t unlockedCount = _sparksCellList.size();
     SparkCell* firstLocked = nullptr;
-    for (const UnlockableInfoPtr& info : locked) {
-        if (--toMakeAtOnce < 0)
+    for (std::size_t at = 0; at < cards.size(); ++at) {
+        if (--toMakeAtOnce < 0) {
             co_await NextFrame();
-        SparkCell* cell = CreateSparkCell<SparkCell>(info, _sparksDetailModalPrefab);
-        if (firstLocked || !cell)
+            if (IsClosed())
+                co_return;
+        }
+        if (cards[at] == singing) {
+            CreateSparkCell<TumboSingsSparkCell>(singing, _tumboSingsSparksDetailModalPrefab);
+            continue;
+        }
+        SparkCell* cell = CreateSparkCell<SparkCell>(cards[at], _sparksDetailModalPrefab);
+        if (at < firstLockedAt || firstLocked || !cell)
             continue;
         firstLocked = cell;
-        PlaceSeparator(unlockedCount);
+        PlaceSeparator(_sparksCellList.size() - 1);
         const int level = TrickUnlockLevels::GetTrickUnlockIndex(*firstLocked->UnlockInfo());
         if (level <= NeedsStateManager::Instance()->LatestStateFromEngine().curNeedsUnlockLevel() + 1)
             firstLocked->ShowComingSoonBadge();
