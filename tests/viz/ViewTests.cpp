@@ -198,6 +198,27 @@ TEST_F(OverlayTest, WritesTextLineByLine) {
     EXPECT_EQ(second, shifted) << "the same letter, one line lower, from the same column";
 }
 
+TEST_F(OverlayTest, CutsATextAtEachEdge) {
+    StreamImage(320, 240);
+    PushAndShow(CameraText(kWhite, 10, 20, "H"));
+    const auto whole = Painted();
+    ASSERT_FALSE(whole.empty());
+    const auto [left, right] = std::ranges::minmax(whole | std::views::keys);
+    const auto [bottom, top] = std::ranges::minmax(whole | std::views::values);
+    const int middleX = (left + right) / 2, middleRow = (bottom + top) / 2;
+    // Moves that leave half of the letter outside, to the left, the right, the top and the bottom.
+    for (const auto& [dx, dy] : {std::pair(-middleX, 0), std::pair(319 - middleX, 0), std::pair(0, middleRow - 239),
+                                 std::pair(0, middleRow)}) {
+        StreamImage(320, 240);
+        PushAndShow(CameraText(kWhite, 10 + dx, 20 + dy, "H"));
+        std::set<std::pair<int, int>> inside;
+        for (const auto& [x, row] : whole)
+            if (x + dx >= 0 && x + dx < 320 && row - dy >= 0 && row - dy < 240)
+                inside.emplace(x + dx, row - dy);
+        EXPECT_EQ(Painted(), inside) << "moved by " << dx << ", " << dy;
+    }
+}
+
 TEST_F(OverlayTest, DrawsAMissingCharacterAsAQuestionMark) {
     StreamImage(320, 240);
     PushAndShow(CameraText(kWhite, 10, 20, "?"));
