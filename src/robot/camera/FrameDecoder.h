@@ -47,6 +47,8 @@ public:
     void Wait();
     /// Forgets what waits and what was decoded; a picture in hand decodes but is never given.
     void Drop();
+    /// The one thread that decodes: other work started on it runs between two pictures.
+    QThreadPool& Worker() { return _worker; }
 
 private:
     void Work();

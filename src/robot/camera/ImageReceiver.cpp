@@ -38,6 +38,7 @@ void ImageReceiver::StopCapture() {
 void ImageReceiver::Dispose() {
     StopCapture();
     _decoder.Drop();
+    _isDecoding = false;
     _imageBytes = std::vector<std::uint8_t>();
 }
 
@@ -85,6 +86,8 @@ void ImageReceiver::FinishImage(ImageResolutionTable::ImageDims size) {
     if (FrameDecoder::Decodes(_currentEncoding)) {
         _decoder.Decode({_currentEncoding, size.Width, size.Height, std::move(_imageBytes)});
         _imageBytes.clear();
+        _isDecoding = true;
+        OnImageDecoding();
         return;
     }
     // A raw image is cheap to take, but must not overtake a compressed one before it. What has no decoder shows the
@@ -96,7 +99,9 @@ void ImageReceiver::FinishImage(ImageResolutionTable::ImageDims size) {
 }
 
 void ImageReceiver::ShowDecoded() {
-    if (std::optional<FrameDecoder::Decoded> decoded = _decoder.Finish())
+    std::optional<FrameDecoder::Decoded> decoded = _decoder.Finish();
+    _isDecoding = false;
+    if (decoded)
         Show(*decoded);
 }
 

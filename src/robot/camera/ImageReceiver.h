@@ -43,7 +43,13 @@ public:
     void ShowDecoded();
     /// Waits for the image that is decoding, and leaves it for the next frame to show.
     void WaitForDecoder() { _decoder.Wait(); }
+    /// From the moment a whole compressed image goes to the decoder until it shows, or is dropped unseen.
+    bool IsDecoding() const { return _isDecoding; }
+    FrameDecoder& Decoder() { return _decoder; }
 
+    /// When a whole compressed image goes to the decoder. It shows at the start of the next frame, unless a newer one
+    /// takes its place first, or the receiver is disposed.
+    Event<> OnImageDecoding;
     /// After each whole image. One that cannot be decoded leaves the texture as it was.
     Event<const std::shared_ptr<Texture>&> OnImageReceived;
     /// With the width and height of the image's resolution, when the texture is made.
@@ -67,6 +73,7 @@ private:
 
     ImageEncoding _currentEncoding = ImageEncoding::NoneImageEncoding;
     bool _isImageDropped = false;
+    bool _isDecoding = false;
     std::vector<std::uint8_t> _imageBytes;
     FrameDecoder _decoder;
 };

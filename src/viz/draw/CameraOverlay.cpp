@@ -43,11 +43,18 @@ void CameraOverlay::SetOverlayPixel(int x, int row, Color color) {
 }
 
 void CameraOverlay::Plot(int x, int row, QRgb pixel) {
+    _OverlayDirty = true;
+    if (x >= 0 && row >= 0 && x + 1 < _width && row + 1 < _height) {
+        // Most blocks lie wholly inside: the row above in the picture is the next one up from the bottom.
+        QRgb* lower = Pixels() + (_height - 1 - row) * _width + x;
+        QRgb* upper = lower - _width;
+        lower[0] = lower[1] = upper[0] = upper[1] = pixel;
+        return;
+    }
     Put(x, row, pixel);
     Put(x + 1, row, pixel);
     Put(x, row + 1, pixel);
     Put(x + 1, row + 1, pixel);
-    _OverlayDirty = true;
 }
 
 void CameraOverlay::Put(int x, int row, QRgb pixel) {
@@ -135,6 +142,7 @@ void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, con
     x = std::clamp(x, -Width(), 2 * Width());
     y = std::clamp(y, -Height(), 2 * Height());
     const QStringList lines = text.split(u'\n');
+    const QRgb pixel = ToRgb(color);
     const int lineHeight = font.LineHeight();
     int baseline = Height() - y - 1 - lineHeight;
     for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), kMaxLines); ++i, baseline -= lineHeight) {
@@ -144,7 +152,7 @@ void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, con
             const GlyphMetrics* glyph = font.FindOrQuestionMark(unit.unicode());
             if (!glyph)
                 return;
-            DrawGlyph(pen, *glyph, ToRgb(color), font);
+            DrawGlyph(pen, *glyph, pixel, font);
             pen.rx() += static_cast<int>(glyph->advance);
         }
     }
@@ -154,16 +162,21 @@ void CameraOverlay::DrawText(int x, int y, const QString& text, Color color, con
 void CameraOverlay::DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color, const GlyphAtlasFont& font) {
     const QRect& source = glyph.rect;
     const int left = pen.x() + static_cast<int>(glyph.bearingX);
-    const int bottom = pen.y() + static_cast<int>(glyph.bearingY - glyph.height);
-    for (int gy = 0; gy < source.height(); ++gy)
-        for (int gx = 0; gx < source.width(); ++gx)
-            Blend(left + gx, bottom + source.height() - 1 - gy, color, font.Coverage(source.x() + gx, source.y() + gy));
+    // The row, from the bottom, of the glyph's first line in the atlas.
+    const int top = pen.y() + static_cast<int>(glyph.bearingY - glyph.height) + source.height() - 1;
+    // Only the part of the glyph that falls on the picture.
+    const int firstX = std::max(0, -left), endX = std::min(source.width(), _width - left);
+    const int firstY = std::max(0, top - (_height - 1)), endY = std::min(source.height(), top + 1);
+    for (int gy = firstY; gy < endY; ++gy) {
+        QRgb* line = Pixels() + (_height - 1 - (top - gy)) * _width;
+        for (int gx = firstX; gx < endX; ++gx)
+            Blend(line[left + gx], color, font.Coverage(source.x() + gx, source.y() + gy));
+    }
 }
 
-void CameraOverlay::Blend(int x, int row, QRgb color, int alpha) {
-    if (alpha <= 0 || x < 0 || x >= _width || row < 0 || row >= _height)
+void CameraOverlay::Blend(QRgb& old, QRgb color, int alpha) {
+    if (alpha <= 0)
         return;
-    QRgb& old = Pixels()[(_height - 1 - row) * _width + x];
     const auto mix = [alpha](int over, int under) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
     old = qRgba(mix(qRed(color), qRed(old)), mix(qGreen(color), qGreen(old)), mix(qBlue(color), qBlue(old)),
                 mix(qAlpha(color), qAlpha(old)));

@@ -37,7 +37,7 @@ private:
     std::optional<QPoint> ToPixel(float x, float y) const;
     void Put(int x, int row, QRgb pixel);
     /// `alpha` from 0 to 255.
-    void Blend(int x, int row, QRgb color, int alpha);
+    static void Blend(QRgb& old, QRgb color, int alpha);
     QRgb* Pixels();
     void Plot(int x, int row, QRgb pixel);
     void DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color, const GlyphAtlasFont& font);

@@ -14,6 +14,7 @@ bool MemoryMapNode::AddChild(VizQuad& vizQuad, ENodeContentTypeDebugVizEnum cont
     }
     if (Children.empty()) {
         const float q = Size_m / 4;
+        Children.reserve(4); // or the four would grow the list three times
         for (const QVector3D& offset :
              {QVector3D(q, q, 0), QVector3D(q, -q, 0), QVector3D(-q, q, 0), QVector3D(-q, -q, 0)})
             Children.emplace_back(Depth - 1, Size_m / 2, Center + offset);

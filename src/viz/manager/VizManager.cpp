@@ -78,12 +78,17 @@ void VizManager::OnEnable() {
     _InitialCameraRotation = _camera->LocalRotation();
     _ImageReceiver.OnImageReceived -= {this, &VizManager::HandleReceivedImage};
     _ImageReceiver.OnImageReceived += {this, &VizManager::HandleReceivedImage};
+    _ImageReceiver.OnImageDecoding -= {this, &VizManager::DropHeldDrawings};
+    _ImageReceiver.OnImageDecoding += {this, &VizManager::DropHeldDrawings};
     Listen();
 }
 
 void VizManager::Update() {
     if (!_Channel)
         return;
+    // The image, if any, has shown at the frame's start; what is held now belongs to one that was dropped unseen.
+    if (!_ImageReceiver.IsDecoding())
+        _heldDrawings.clear();
     if (!Enabled()) {
         _Channel->DumpReceiveBuffer();
         return;
@@ -128,11 +133,7 @@ const std::unordered_map<Tag, VizManager::Handler>& VizManager::Handlers() {
     static const std::unordered_map<Tag, Handler> handlers{
         {Tag::AnimationState, [](VizManager& v, const MessageViz& m) { v.SetAnimationState(m.AnimationState()); }},
         {Tag::ImageChunk,
-         [](VizManager& v, const MessageViz& m) {
-             // The drawings that follow an image belong to it, so the image must clear the overlay before them.
-             v._ImageReceiver.ProcessImageChunk(m.ImageChunk());
-             v._ImageReceiver.ShowDecoded();
-         }},
+         [](VizManager& v, const MessageViz& m) { v._ImageReceiver.ProcessImageChunk(m.ImageChunk()); }},
         {Tag::Object, [](VizManager& v, const MessageViz& m) { v._world->DrawObject(m.Object()); }},
         {Tag::SegmentPrimitive,
          [](VizManager& v, const MessageViz& m) { v._world->DrawSegmentPrimative(m.SegmentPrimitive()); }},
@@ -153,10 +154,10 @@ const std::unordered_map<Tag, VizManager::Handler>& VizManager::Handlers() {
          [](VizManager& v, const MessageViz& m) {
              v._world->EndMemoryMapMessageDebugViz(m.MemoryMapMessageDebugVizEnd());
          }},
-        {Tag::CameraQuad, [](VizManager& v, const MessageViz& m) { v.DrawCameraQuad(m.CameraQuad()); }},
-        {Tag::CameraLine, [](VizManager& v, const MessageViz& m) { v.DrawCameraLine(m.CameraLine()); }},
-        {Tag::CameraOval, [](VizManager& v, const MessageViz& m) { v.DrawCameraOval(m.CameraOval()); }},
-        {Tag::CameraText, [](VizManager& v, const MessageViz& m) { v.DrawCameraText(m.CameraText()); }},
+        {Tag::CameraQuad, [](VizManager& v, const MessageViz& m) { v.DrawOrHold(m.CameraQuad()); }},
+        {Tag::CameraLine, [](VizManager& v, const MessageViz& m) { v.DrawOrHold(m.CameraLine()); }},
+        {Tag::CameraOval, [](VizManager& v, const MessageViz& m) { v.DrawOrHold(m.CameraOval()); }},
+        {Tag::CameraText, [](VizManager& v, const MessageViz& m) { v.DrawOrHold(m.CameraText()); }},
         {Tag::EraseObject, [](VizManager& v, const MessageViz& m) { v._world->EraseObject(m.EraseObject()); }},
         {Tag::EraseSegmentPrimitives,
          [](VizManager& v, const MessageViz& m) { v._world->EraseSegmentPrimitives(m.EraseSegmentPrimitives()); }},
@@ -167,9 +168,9 @@ const std::unordered_map<Tag, VizManager::Handler>& VizManager::Handlers() {
          [](VizManager& v, const MessageViz& m) { v._world->AppendPathSegmentArc(m.AppendPathSegmentArc()); }},
         {Tag::SetPathColor, [](VizManager& v, const MessageViz& m) { v._world->SetPathColor(m.SetPathColor()); }},
         {Tag::ErasePath, [](VizManager& v, const MessageViz& m) { v._world->ErasePath(m.ErasePath()); }},
-        {Tag::VisionMarker, [](VizManager& v, const MessageViz& m) { v.DrawVisionMarker(m.VisionMarker()); }},
+        {Tag::VisionMarker, [](VizManager& v, const MessageViz& m) { v.DrawOrHold(m.VisionMarker()); }},
         {Tag::ShowObjects, [](VizManager& v, const MessageViz& m) { v._world->ShowObjects(m.ShowObjects()); }},
-        {Tag::FaceDetection, [](VizManager& v, const MessageViz& m) { v.DrawFaceDetection(m.FaceDetection()); }},
+        {Tag::FaceDetection, [](VizManager& v, const MessageViz& m) { v.DrawOrHold(m.FaceDetection()); }},
         {Tag::RobotMood,
          [](VizManager& v, const MessageViz& m) {
              v.SetEmotions(m.RobotMood().emotion());
@@ -191,6 +192,25 @@ void VizManager::HandleReceivedImage(const std::shared_ptr<Texture>& texture) {
     if (!_overlay)
         _overlay = std::make_unique<CameraOverlay>(texture->Width(), texture->Height());
     _overlay->ClearOverlay();
+    for (const OverlayDrawing& drawing : _heldDrawings)
+        Draw(drawing);
+    _heldDrawings.clear();
+}
+
+void VizManager::DropHeldDrawings() {
+    // Only the newest image is shown, so the drawings of an older one that has not shown yet go with it.
+    _heldDrawings.clear();
+}
+
+void VizManager::DrawOrHold(OverlayDrawing drawing) {
+    if (_ImageReceiver.IsDecoding())
+        _heldDrawings.push_back(std::move(drawing));
+    else
+        Draw(drawing);
+}
+
+void VizManager::Draw(const OverlayDrawing& drawing) {
+    std::visit([this](const auto& shape) { Draw(shape); }, drawing);
 }
 
 void VizManager::DrawOverlayLine(float x0, float y0, float x1, float y1, Color color) {
@@ -198,11 +218,11 @@ void VizManager::DrawOverlayLine(float x0, float y0, float x1, float y1, Color c
         _overlay->DrawLine(x0, y0, x1, y1, color);
 }
 
-void VizManager::DrawCameraLine(const CameraLine& line) {
+void VizManager::Draw(const CameraLine& line) {
     DrawOverlayLine(line.xStart(), line.yStart(), line.xEnd(), line.yEnd(), TumboPalette::ToColor(line.color()));
 }
 
-void VizManager::DrawCameraQuad(const CameraQuad& quad) {
+void VizManager::Draw(const CameraQuad& quad) {
     const Color color = TumboPalette::ToColor(quad.color());
     DrawOverlayLine(quad.xLowerLeft(), quad.yLowerLeft(), quad.xLowerRight(), quad.yLowerRight(), color);
     DrawOverlayLine(quad.xLowerLeft(), quad.yLowerLeft(), quad.xUpperLeft(), quad.yUpperLeft(), color);
@@ -210,7 +230,7 @@ void VizManager::DrawCameraQuad(const CameraQuad& quad) {
     DrawOverlayLine(quad.xUpperRight(), quad.yUpperRight(), quad.xUpperLeft(), quad.yUpperLeft(), color);
 }
 
-void VizManager::DrawVisionMarker(const VisionMarker& marker) {
+void VizManager::Draw(const VisionMarker& marker) {
     DrawOverlayLine(marker.bottomLeft_x(), marker.bottomLeft_y(), marker.bottomRight_x(), marker.bottomRight_y(),
                     kMarkerColor);
     DrawOverlayLine(marker.bottomLeft_x(), marker.bottomLeft_y(), marker.topLeft_x(), marker.topLeft_y(), kMarkerColor);
@@ -219,19 +239,19 @@ void VizManager::DrawVisionMarker(const VisionMarker& marker) {
     DrawOverlayLine(marker.topRight_x(), marker.topRight_y(), marker.topLeft_x(), marker.topLeft_y(), kMarkerColor);
 }
 
-void VizManager::DrawCameraOval(const CameraOval& oval) {
+void VizManager::Draw(const CameraOval& oval) {
     if (_overlay)
         _overlay->DrawOverlayOval(oval.xCen(), oval.yCen(), oval.xRad(), oval.yRad(),
                                   TumboPalette::ToColor(oval.color()));
 }
 
-void VizManager::DrawFaceDetection(const FaceDetection& face) {
+void VizManager::Draw(const FaceDetection& face) {
     if (_overlay)
         _overlay->DrawOverlayOval(face.x_upperLeft() + face.width() / 2.f, face.y_upperLeft() + face.height() / 2.f,
                                   face.width() / 2.f, face.height() / 2.f, kFaceColor);
 }
 
-void VizManager::DrawCameraText(const CameraText& text) {
+void VizManager::Draw(const CameraText& text) {
     if (_overlay && _CameraFont)
         _overlay->DrawText(text.x(), text.y(), QString::fromStdString(text.text()), TumboPalette::ToColor(text.color()),
                            *_CameraFont);

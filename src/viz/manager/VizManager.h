@@ -2,10 +2,13 @@
 
 #include "engine/channels/VizDirectChannel.h"
 #include "messages/shared/RobotInterface.h"
+#include "messages/viz/VizCamera.h"
 #include "messages/viz/VizRobot.h"
 #include "robot/camera/ImageReceiver.h"
 #include "viz/draw/CameraOverlay.h"
 #include "viz/manager/VizWorld.h"
+
+#include <variant>
 
 namespace Quor::Tumbo::Viz {
 
@@ -46,6 +49,7 @@ public:
     std::shared_ptr<Texture> RobotCameraImage() const { return _ImageReceiver.Image(); }
     std::shared_ptr<Texture> RobotCameraOverlay() const { return _overlay ? _overlay->Image() : nullptr; }
     CameraOverlay* Overlay() const { return _overlay.get(); }
+    ImageReceiver& CameraImages() { return _ImageReceiver; }
     VizCamera* Camera() const { return _camera; }
     VizNode* SceneRoot() const { return _vizScene; }
     QQuickItem* LabelCanvas() const { return _labelCanvas; }
@@ -96,12 +100,19 @@ private:
     void Connected(const QString& identifier);
     void Disconnected(DisconnectionReason reason);
 
-    void DrawCameraQuad(const VizInterface::CameraQuad& quad);
-    void DrawCameraLine(const VizInterface::CameraLine& line);
-    void DrawCameraOval(const VizInterface::CameraOval& oval);
-    void DrawCameraText(const VizInterface::CameraText& text);
-    void DrawVisionMarker(const VizInterface::VisionMarker& marker);
-    void DrawFaceDetection(const VizInterface::FaceDetection& face);
+    using OverlayDrawing =
+        std::variant<VizInterface::CameraQuad, VizInterface::CameraLine, VizInterface::CameraOval,
+                     VizInterface::CameraText, VizInterface::VisionMarker, VizInterface::FaceDetection>;
+    /// What follows an image that is still decoding belongs on that image's overlay, so it waits for the image.
+    void DrawOrHold(OverlayDrawing drawing);
+    void DropHeldDrawings();
+    void Draw(const OverlayDrawing& drawing);
+    void Draw(const VizInterface::CameraQuad& quad);
+    void Draw(const VizInterface::CameraLine& line);
+    void Draw(const VizInterface::CameraOval& oval);
+    void Draw(const VizInterface::CameraText& text);
+    void Draw(const VizInterface::VisionMarker& marker);
+    void Draw(const VizInterface::FaceDetection& face);
     void DrawOverlayLine(float x0, float y0, float x1, float y1, Color color);
 
     using Handler = void (*)(VizManager&, const VizInterface::MessageViz&);
@@ -111,6 +122,7 @@ private:
     DisconnectionReason _LastDisconnectionReason = None;
     ImageReceiver _ImageReceiver{"RobotCameraImage"};
     std::unique_ptr<CameraOverlay> _overlay;
+    std::vector<OverlayDrawing> _heldDrawings;
     std::unique_ptr<VizWorld> _world;
 
     QUrl _vizLabelTemplate;
