@@ -46,6 +46,7 @@
 #include <cxxabi.h>
 #include <malloc.h>
 #include <mutex>
+#include <sys/resource.h>
 #include <unordered_set>
 
 namespace Quor::Tumbo::Testing {
@@ -160,6 +161,23 @@ double RedrawnPixels(QQuickWindow& window) {
     return pixels;
 }
 
+/// Seconds of processor time: the calling thread's, and the system's for the whole process.
+struct ProcessorTimes {
+    double mainThread = 0;
+    double system = 0;
+
+    static ProcessorTimes Now() {
+        const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+        rusage thread{}, process{};
+        getrusage(RUSAGE_THREAD, &thread);
+        getrusage(RUSAGE_SELF, &process);
+        return {seconds(thread.ru_utime) + seconds(thread.ru_stime), seconds(process.ru_stime)};
+    }
+    ProcessorTimes operator-(const ProcessorTimes& start) const {
+        return {mainThread - start.mainThread, system - start.system};
+    }
+};
+
 /// Apart, so that a profiler can collect the still screen's frames alone.
 [[gnu::noinline]] void StayStill(Probe& probe, double seconds) {
     probe.Wait(seconds);
@@ -250,9 +268,14 @@ void Probe::MeasureHub() {
             ++redraws;
             redrawnPixels += RedrawnPixels(*window);
         });
+        const ProcessorTimes before = ProcessorTimes::Now();
         const std::clock_t processorStart = std::clock();
         const double seconds = SecondsOf([&] { StayStill(*this, 10); });
         Report("stillPercent", 100.0 * double(std::clock() - processorStart) / CLOCKS_PER_SEC / seconds);
+        // Where that time went: the app's thread, the others, and the system's work for the process.
+        const ProcessorTimes spent = ProcessorTimes::Now() - before;
+        Report("stillMainThreadPercent", 100 * spent.mainThread / seconds);
+        Report("stillSystemPercent", 100 * spent.system / seconds);
     }
     Report("stillRedraws", redraws);
     // The software renderer draws only what changed: the share of the window that a redraw painted, on average.

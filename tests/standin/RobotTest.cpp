@@ -464,6 +464,55 @@ TEST_F(StandinRobot, EveryJpegEncodingShowsTheWallAboveTheTable) {
     }
 }
 
+/// The last whole picture among the chunks.
+QImage LastPicture(const std::vector<ImageChunk>& chunks) {
+    std::vector<uint8_t> jpeg;
+    QImage last;
+    for (const ImageChunk& chunk : chunks) {
+        if (chunk.chunkId() == 0)
+            jpeg.clear();
+        jpeg.insert(jpeg.end(), chunk.data().begin(), chunk.data().end());
+        if (chunk.chunkId() + 1 == chunk.imageChunkCount())
+            last = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()));
+    }
+    return last;
+}
+
+TEST_F(StandinRobot, ItsCameraAndTheDevelopersViewShowACubeInTheLightThatItTurnsOn) {
+    engine->PutOnTable(0, 0);
+    const Standin::TablePose ahead = Standin::Ahead(engine->ReadWorld().pose, 150);
+    engine->MoveCube(1, ahead.x, ahead.y);
+    Send(ImageRequest(ImageSendMode::Stream));
+    const auto glowOfCube = [&] {
+        for (int frame = 0; frame < 15; ++frame) {
+            now += 1.0 / 30;
+            Pull();
+            PullViz();
+        }
+        std::vector<ImageChunk> viewed;
+        for (const VizInterface::MessageViz& message : std::exchange(vizInbox, {}))
+            if (const ImageChunk* chunk = message.GetIf<ImageChunk>())
+                viewed.push_back(*chunk);
+        const PlixRect rect = Last<RobotObservedObject>().img_rect();
+        const QPoint middle(int(rect.x_topLeft() + rect.width() / 2), int(rect.y_topLeft() + rect.height() / 2));
+        return std::pair(LastPicture(Take<ImageChunk>()).pixelColor(middle), LastPicture(viewed).pixelColor(middle));
+    };
+    const auto [own, ownInView] = glowOfCube();
+    EXPECT_GT(own.blue(), own.red() + 100) << "in the cube's own blue";
+    EXPECT_GT(ownInView.blue(), ownInView.red() + 100);
+
+    constexpr uint32_t kRed = 0xFF0000FF;
+    SetAllActiveObjectLEDs lights;
+    lights.SetObjectID(1);
+    lights.onColor() = {kRed, kRed, kRed, kRed};
+    Send(lights);
+    const auto [red, redInView] = glowOfCube();
+    EXPECT_GT(red.red(), 200);
+    EXPECT_LT(red.blue(), 80);
+    EXPECT_GT(redInView.red(), 200) << "the view's picture of the still scene is painted anew";
+    EXPECT_LT(redInView.blue(), 80);
+}
+
 TEST_F(StandinRobot, ItsQuickTapTapsACubeOnTheCubesClockAndItsFeintTellsNothing) {
     engine->TapCube(1);
     Run(1);

@@ -50,6 +50,12 @@ void StandinEngineTest::Pull() {
         inbox.emplace_back(reader);
 }
 
+void StandinEngineTest::PullViz() {
+    const auto size = Call<uint32_t>("tumbo_transmit_viz_to_game", _buffer.data(), _buffer.size());
+    for (Plix::Reader reader({_buffer.data(), size}); !reader.AtEnd();)
+        vizInbox.emplace_back(reader);
+}
+
 void StandinEngineTest::Run(double seconds) {
     constexpr double kFrame = 1.0 / 30;
     for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {

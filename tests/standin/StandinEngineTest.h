@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/streams/MessageViz.h"
 #include "standin/control/TypedControl.h"
 
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ protected:
         Pull();
     }
     void Pull();
+    /// Pulls the developer view's stream into `vizInbox`.
+    void PullViz();
     /// Pulls at 30 frames a second.
     void Run(double seconds);
 
@@ -69,6 +72,7 @@ protected:
 
     const std::unique_ptr<Standin::EngineControl> engine;
     std::vector<MessageEngineToGame> inbox;
+    std::vector<VizInterface::MessageViz> vizInbox;
     double now = 0;
 
 private:

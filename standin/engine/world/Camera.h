@@ -2,13 +2,10 @@
 
 #include "messages/shared/SensorData.h"
 #include "messages/shared/VisionEnums.h"
-#include "standin/engine/world/Picture.h"
-#include "standin/engine/world/Sight.h"
+#include "standin/engine/world/View.h"
 
 namespace Quor::Tumbo::Standin {
 
-/// What the camera would take of the scene.
-Picture PaintView(const Sight::Scene& scene);
 /// An encoded picture in the chunks that carry it to the app.
 std::vector<ImageChunk> ChunksOf(const std::vector<uint8_t>& bytes, uint32_t timestamp, uint32_t imageId,
                                  ImageEncoding encoding);
@@ -23,6 +20,7 @@ private:
 
     Bus& _bus;
     Sight& _sight;
+    ViewPictures _pictures;
     ImageSendMode _mode = ImageSendMode::Off;
     ImageEncoding _encoding = ImageEncoding::JPEGColor;
     uint32_t _nextImageId = 0;

@@ -19,8 +19,6 @@ public:
         std::optional<PlixRect> face;
         std::optional<PlixRect> pet;
         bool lit = false; ///< by the robot's headlight
-
-        bool operator==(const Scene&) const = default;
     };
 
     Sight(Bus& bus, Body& body, Cubes& cubes, Faces& faces);

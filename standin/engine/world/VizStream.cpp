@@ -231,11 +231,8 @@ void VizStream::DescribeCourse(const World& world) {
 
 void VizStream::DescribeSight(const World& world) {
     const Sight::Scene scene = _sight.See();
-    if (scene != _seen) {
-        _seen = scene;
-        _seenJpeg = PaintView(scene).Encode(ImageEncoding::JPEGColor);
-    }
-    for (const ImageChunk& chunk : ChunksOf(_seenJpeg, _bus.Timestamp(), _nextImageId++, ImageEncoding::JPEGColor))
+    const std::vector<uint8_t>& jpeg = _pictures.Of(scene, ImageEncoding::JPEGColor);
+    for (const ImageChunk& chunk : ChunksOf(jpeg, _bus.Timestamp(), _nextImageId++, ImageEncoding::JPEGColor))
         Send(chunk);
 
     // The horizon is marked where it is in the picture, and not at all when the head looks above or below it.

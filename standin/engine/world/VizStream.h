@@ -1,7 +1,7 @@
 #pragma once
 
 #include "standin/engine/behaviors/Behaviors.h"
-#include "standin/engine/world/Sight.h"
+#include "standin/engine/world/View.h"
 
 #include <array>
 
@@ -45,9 +45,7 @@ private:
     double _nextMap = 0;
     double _nextRefresh = 0;
     uint32_t _nextImageId = 0;
-    /// The last picture, which a still scene sends again rather than paint and encode it anew.
-    std::optional<Sight::Scene> _seen;
-    std::vector<uint8_t> _seenJpeg;
+    ViewPictures _pictures;
 
     std::optional<TablePose> _robotSent;
     std::array<std::optional<TablePose>, kSpareCube> _itemsSent; ///< the tabletop's cubes by number, then the charger
