@@ -55,20 +55,12 @@ RoutineWait EndOfFrame() {
     return {.phase = RoutineWait::Phase::EndOfFrame};
 }
 
-RoutineWait EndOfFrameUntil(std::function<bool()> condition) {
-    return {.phase = RoutineWait::Phase::EndOfFrame, .condition = std::move(condition)};
-}
-
 RoutineWait Seconds(double seconds) {
     return {.deadline = Deadline(seconds)};
 }
 
 RoutineWait RealSeconds(double seconds) {
     return {.deadline = Deadline(seconds, Deadline::Clock::Real)};
-}
-
-RoutineWait Until(std::function<bool()> condition) {
-    return {.condition = std::move(condition)};
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle waiting) {

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Quor::Tumbo {
@@ -23,14 +24,27 @@ struct RoutineWait {
 
 RoutineWait NextFrame();
 RoutineWait EndOfFrame();
-/// Does not wait when the condition already holds; otherwise asks at the end of each frame, and again within that end
-/// whenever another routine went on there, so that what one routine does at a frame's end moves the next on with it.
-RoutineWait EndOfFrameUntil(std::function<bool()> condition);
 /// App time; 0 waits for the next frame.
 RoutineWait Seconds(double seconds);
 RoutineWait RealSeconds(double seconds);
+
+// The compiler destroys a lambda that is written inside a `co_await` twice, so a condition may hold only what needs no
+// destruction: references, `this`, plain values and pointers.
+template <class Condition>
+concept WaitCondition = std::is_trivially_destructible_v<Condition> && std::is_invocable_r_v<bool, Condition&>;
+
 /// Does not wait when the condition already holds; otherwise asks once a frame.
-RoutineWait Until(std::function<bool()> condition);
+template <WaitCondition Condition>
+RoutineWait Until(Condition condition) {
+    return {.condition = condition};
+}
+
+/// Does not wait when the condition already holds; otherwise asks at the end of each frame, and again within that end
+/// whenever another routine went on there, so that what one routine does at a frame's end moves the next on with it.
+template <WaitCondition Condition>
+RoutineWait EndOfFrameUntil(Condition condition) {
+    return {.phase = RoutineWait::Phase::EndOfFrame, .condition = condition};
+}
 
 struct RunningRoutine;
 
