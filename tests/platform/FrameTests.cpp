@@ -33,6 +33,14 @@ public:
         Note("too late");
     }
 
+    /// Waits for `ready` at the ends of frames, then sets `done`, each at the end of a frame.
+    Routine Relay(const bool* ready, bool* done) {
+        co_await EndOfFrame();
+        co_await EndOfFrameUntil([ready] { return *ready; });
+        Note("relayed");
+        *done = true;
+    }
+
     Routine Fail() {
         co_await NextFrame();
         throw std::runtime_error("broken routine");
@@ -238,6 +246,22 @@ TEST_F(Frames, TimedCallsAndRoutinesRunOnWhileHiddenUntilStopped) {
     routine.Stop();
     Wait(2);
     EXPECT_EQ(Read(), "");
+}
+
+TEST_F(Frames, AWaitAtTheEndOfAFrameGoesOnInTheEndThatMadeItsConditionTrueWhateverTheOrder) {
+    Diarist* object = Started("a");
+    // Each relay waits for the one started after it, and the last sets off the chain in one frame's end.
+    bool ready = false;
+    bool first = false;
+    bool second = false;
+    object->StartRoutine(object->Relay(&first, &second));
+    object->StartRoutine(object->Relay(&ready, &first));
+    Step();
+    EXPECT_EQ(Read(), "");
+    ready = true;
+    Step();
+    EXPECT_EQ(Read(), "a.relayed a.relayed");
+    EXPECT_TRUE(second);
 }
 
 TEST_F(Frames, InTheBackgroundOnlyRealTimePasses) {

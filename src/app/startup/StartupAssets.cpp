@@ -30,9 +30,9 @@ AssetBundleManager& Bundles() {
 
 /// Counts answers inside a routine. As the owner of their callbacks, it takes them along when the routine is stopped.
 struct Answers : QObject {
+    /// Asks at the end of each frame, so that the last answer moves the start-up on in the frame that gave it.
     Routine WaitFor(qsizetype expected) const {
-        while (count < expected)
-            co_await NextFrame();
+        co_await EndOfFrameUntil([this, expected] { return count >= expected; });
     }
 
     qsizetype count = 0;

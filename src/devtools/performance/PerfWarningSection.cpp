@@ -30,12 +30,14 @@ void PerfWarningSection::Awake() {
 
 void PerfWarningSection::SetLargerLabel(const QString& text) {
     _largerText = text;
-    ShowTexts();
+    if (isVisible())
+        PlainLabel(_avgLabelItem).SetText(text);
 }
 
 void PerfWarningSection::SetSmallLabel(const QString& text) {
     _smallText = text;
-    ShowTexts();
+    if (isVisible())
+        PlainLabel(_lastLabelItem).SetText(text);
 }
 
 void PerfWarningSection::ShowTexts() {

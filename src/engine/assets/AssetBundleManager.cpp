@@ -194,8 +194,8 @@ Routine AssetBundleManager::LoadDependencies(QString name) {
         StartRoutine(LoadBundle(dependency, {this, count}));
     }
     _loadedAssetBundles.at(name).dependencies = dependencies;
-    while (*pending > 0)
-        co_await NextFrame();
+    // So that the bundle counts as loaded in the frame in which its last dependency did.
+    co_await EndOfFrameUntil([left = pending.get()] { return *left == 0; });
 }
 
 void AssetBundleManager::UnloadAssetBundle(const QString& assetBundleName, bool destroyObjectsCreatedFromBundle) {

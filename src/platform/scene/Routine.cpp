@@ -14,11 +14,11 @@ struct RunningRoutine {
 
     bool HasEnded() const { return isStopped || routine._handle.done() || Scene::IsDestroyed(owner); }
 
-    bool IsDue(RoutineWait::Phase phase) const {
-        if (HasEnded() || wait->phase != phase)
+    bool IsDue(RoutineWait::Phase phase, bool onlyConditions) const {
+        if (HasEnded() || wait->phase != phase || (onlyConditions && !wait->condition))
             return false;
         if (phase == RoutineWait::Phase::EndOfFrame)
-            return true;
+            return !wait->condition || wait->condition();
         return wait->deadline.HasPassed() && (!wait->condition || wait->condition());
     }
 
@@ -53,6 +53,10 @@ RoutineWait NextFrame() {
 
 RoutineWait EndOfFrame() {
     return {.phase = RoutineWait::Phase::EndOfFrame};
+}
+
+RoutineWait EndOfFrameUntil(std::function<bool()> condition) {
+    return {.phase = RoutineWait::Phase::EndOfFrame, .condition = std::move(condition)};
 }
 
 RoutineWait Seconds(double seconds) {
@@ -113,13 +117,24 @@ void Routines::StopAll(const QObject* owner) {
 }
 
 void Routines::Resume(RoutineWait::Phase phase) {
+    bool wentOn = ResumeDue(phase, false);
+    // Each further round wakes only routines whose condition another one has just made true, so the rounds end.
+    while (wentOn && phase == RoutineWait::Phase::EndOfFrame)
+        wentOn = ResumeDue(phase, true);
+}
+
+bool Routines::ResumeDue(RoutineWait::Phase phase, bool onlyConditions) {
+    bool wentOn = false;
     for (std::size_t i = 0, count = Runs().size(); i < count; ++i) {
         const auto run = Runs()[i];
         Guard([&] {
-            if (run->IsDue(phase))
-                run->Resume();
+            if (!run->IsDue(phase, onlyConditions))
+                return;
+            wentOn = true;
+            run->Resume();
         });
     }
+    return wentOn;
 }
 
 void Routines::DropEnded() {

@@ -23,6 +23,9 @@ struct RoutineWait {
 
 RoutineWait NextFrame();
 RoutineWait EndOfFrame();
+/// Does not wait when the condition already holds; otherwise asks at the end of each frame, and again within that end
+/// whenever another routine went on there, so that what one routine does at a frame's end moves the next on with it.
+RoutineWait EndOfFrameUntil(std::function<bool()> condition);
 /// App time; 0 waits for the next frame.
 RoutineWait Seconds(double seconds);
 RoutineWait RealSeconds(double seconds);
@@ -108,6 +111,10 @@ public:
     /// For the frame loop.
     static void Resume(RoutineWait::Phase phase);
     static void DropEnded();
+
+private:
+    /// Whether any went on.
+    static bool ResumeDue(RoutineWait::Phase phase, bool onlyConditions);
 };
 
 } // namespace Quor::Tumbo

@@ -72,6 +72,17 @@ TEST_F(AssetBundleTest, CountsReferencesToABundleAndToItsDependencies) {
     EXPECT_THAT(ViewCounts(), ElementsAre(0, 0, 0));
 }
 
+TEST_F(AssetBundleTest, ABundleCallsBackInTheFrameInWhichItsLastDependencyWasRead) {
+    // needs_hub_view needs widgets, which needs basic_ui_sprites: three reads, one frame each.
+    Bundles().LoadAssetBundleAsync("needs_hub_view", Record());
+    int frames = 0;
+    while (results.empty() && frames < 10) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+}
+
 TEST_F(AssetBundleTest, RemapsOnlyDottedNamesAndToTheFirstActiveVariantOfTheManifest) {
     auto& bundles = Bundles();
     bundles.AddActiveVariant("sd");
