@@ -19,6 +19,9 @@ void TablePiece::Show(const TablePose& pose, float halfSide, std::span<const Lig
     }
     if (!std::ranges::equal(lights, _lights)) {
         _lights.assign(lights.begin(), lights.end());
+        _colors.clear();
+        for (const LightColor rgba : _lights)
+            _colors << (rgba >> 8 ? QColor::fromRgb(rgba >> 8) : QColor(Qt::transparent));
         emit lightsChanged();
     }
 }
@@ -47,13 +50,6 @@ QString TablePiece::FaceOf(int32_t upAxis) {
 
 qreal TablePiece::LightsTurnOf(int32_t upAxis) {
     return -90 * std::max(0, LightsQuarter(upAxis)); // the world turns anticlockwise, the picture clockwise
-}
-
-QVariantList TablePiece::Lights() const {
-    QVariantList colors;
-    for (const LightColor rgba : _lights)
-        colors << (rgba >> 8 ? QColor::fromRgb(rgba >> 8) : QColor(Qt::transparent));
-    return colors;
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -49,7 +49,7 @@ public:
     qreal X() const { return _x; }
     qreal Y() const { return _y; }
     qreal Turn() const { return _turn; }
-    QVariantList Lights() const;
+    QVariantList Lights() const { return _colors; }
     bool IsPresent() const { return _isPresent; }
     bool IsMoving() const { return _isMoving; }
     bool IsRaised() const { return _isRaised; }
@@ -70,6 +70,8 @@ private:
     qreal _y = 0.5;
     qreal _turn = 0;
     std::vector<LightColor> _lights;
+    /// What QML reads, made once for each change: a template's bindings read it many times over.
+    QVariantList _colors;
     bool _isPresent = false;
     bool _isMoving = false;
     bool _isRaised = false;

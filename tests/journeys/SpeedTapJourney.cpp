@@ -7,6 +7,10 @@
 #include "support/app/GameJourney.h"
 #include "ui/manager/UIManager.h"
 
+#include <QPointer>
+
+#include <map>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -75,6 +79,8 @@ protected:
     void FrameStepped() override {
         GameInEveryLanguage::FrameStepped();
         const QStringList unlike = Disagreements();
+        if (!_madeAnew.isEmpty())
+            Fail(_madeAnew.join("; "));
         _unlikeFrames = unlike.isEmpty() ? 0 : _unlikeFrames + 1;
         if (_unlikeFrames > kLinkFrames)
             Fail("The screen and the table disagree: " + unlike.join("; "));
@@ -85,6 +91,10 @@ protected:
     int tapMeCubesCompared = 0;
 
 private:
+    QPointer<QQuickItem> _slideOfCubes;
+    std::map<int, QPointer<QQuickItem>> _drawnCubes;
+    QStringList _madeAnew;
+
     /// Each cube that the current slide draws is lit as the table's, a cube that waits for a tap runs a white light
     /// there too, and the wait for the robot says that it taps exactly while the robot does.
     QStringList Disagreements() {
@@ -95,12 +105,16 @@ private:
             return {};
         const Standin::World world = engine.ReadWorld();
         QStringList unlike;
+        if (slide != _slideOfCubes)
+            _drawnCubes.clear();
+        _slideOfCubes = slide;
         ForEachItem(slide, [&](QQuickItem* item) {
             if (!item->isVisible())
                 return;
-            if (item->objectName() == "tableCube")
+            if (item->objectName() == "tableCube") {
                 unlike += CompareCube(item, world);
-            else if (item->objectName() == "tapMeCube")
+                _madeAnew += CompareDrawing(item);
+            } else if (item->objectName() == "tapMeCube")
                 unlike += CompareTapMeCube(world);
         });
         if (const QVariant tapping = slide->property("tapping"); tapping.isValid()) {
@@ -111,6 +125,16 @@ private:
                               .arg(tapping.toBool() ? "taps" : "drives", robotTaps ? "taps" : "does not tap");
         }
         return unlike;
+    }
+
+    /// A slide draws each cube once and then changes its lights: a cube made anew at each change costs a frame of work.
+    QStringList CompareDrawing(QQuickItem* cube) {
+        const int id = cube->property("cubeId").toInt();
+        const auto [drawn, isNew] = _drawnCubes.try_emplace(id, cube);
+        if (isNew || drawn->second == cube)
+            return {};
+        drawn->second = cube;
+        return {QString("cube %1 was drawn anew while its slide stayed").arg(id)};
     }
 
     /// A light that is off on the table is dark on the screen, and one that is on has its colour.

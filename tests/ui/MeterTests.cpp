@@ -10,6 +10,7 @@
 #include "robot/world/LightCube.h"
 #include "ui/cubes/CubePalette.h"
 #include "ui/cubes/LightCubeSprite.h"
+#include "ui/images/TumboImage.h"
 #include "ui/inputs/Toggle.h"
 #include "ui/labels/SparksLabel.h"
 #include "ui/meters/NeedsMeter.h"
@@ -198,11 +199,19 @@ TEST_F(Counters, FollowTheirOwnItemAndBurstAtAGain) {
     Items().AddItemAmount("treat", 3);
     Step();
     EXPECT_EQ(burst->CurrentStateName(), "Idle");
+    // The burst flies the counter's own stars: stars made for each one would leave their pictures with the renderer
+    // until it next draws.
+    const auto stars = [&] { return FindAllInChildren<TumboImage>(const_cast<Animator*>(burst)); };
+    const auto starsAtRest = stars();
+    EXPECT_EQ(starsAtRest.size(), 7u);
     Items().AddItemAmount("spark", 5);
     Step();
     EXPECT_EQ(burst->CurrentStateName(), "SparksBurstAnimation");
     EXPECT_THAT(Screen::Texts(), ElementsAre("205", "3"));
     EXPECT_EQ(Save().DisplayedSparks(), 205);
+    EXPECT_EQ(stars(), starsAtRest);
+    Wait(1);
+    EXPECT_EQ(stars(), starsAtRest);
 }
 
 TEST_F(Counters, TheSparksOfAWaitingCrateAreHeldBack) {

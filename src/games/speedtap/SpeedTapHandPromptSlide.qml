@@ -6,6 +6,10 @@ import Tumbo.Games
 SpeedTapCubesSlide {
     id: slide
 
+    // The rows count the cubes, so that a change of their lights changes what each shows and makes none anew.
+    readonly property var people: slide.cubes.filter(cube => !cube.robot)
+    readonly property var robots: slide.cubes.filter(cube => cube.robot)
+
     anchors.fill: parent
 
     Card {
@@ -20,8 +24,8 @@ SpeedTapCubesSlide {
             spacing: Look.smallGap
 
             Repeater {
-                model: slide.cubes.filter(cube => !cube.robot)
-                TableCube { required property var modelData; entry: modelData }
+                model: slide.people.length
+                TableCube { required property int index; entry: slide.people[index] }
             }
         }
         HeadingLabel {
@@ -36,8 +40,8 @@ SpeedTapCubesSlide {
             anchors { right: parent.right; rightMargin: Look.margin; verticalCenter: parent.verticalCenter }
 
             Repeater {
-                model: slide.cubes.filter(cube => cube.robot)
-                TableCube { required property var modelData; entry: modelData }
+                model: slide.robots.length
+                TableCube { required property int index; entry: slide.robots[index] }
             }
         }
     }

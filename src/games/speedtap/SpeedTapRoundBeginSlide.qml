@@ -18,9 +18,10 @@ SpeedTapRoundBeginSlide {
             anchors { left: parent.left; leftMargin: Look.margin; verticalCenter: parent.verticalCenter }
             spacing: Look.smallGap
 
+            // It counts the cubes, so that a change of their lights makes none anew.
             Repeater {
-                model: slide.cubes
-                TableCube { required property var modelData; entry: modelData; cubeSize: 105 }
+                model: slide.cubes.length
+                TableCube { required property int index; entry: slide.cubes[index]; cubeSize: 105 }
             }
         }
         Column {

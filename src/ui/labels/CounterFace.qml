@@ -19,9 +19,10 @@ Panel {
             name: "SparksBurstAnimation"
             animation: NumberAnimation { target: burst; property: "progress"; from: 0; to: 1; duration: 650; easing.type: Easing.OutCubic }
         }
-        // The stars are there only while they fly, since most counters never burst.
+        // The stars are made with the counter, and at rest they are clear: stars made for each burst would leave their
+        // pictures with the renderer until it next draws, at moments of its own.
         Repeater {
-            model: burst.progress < 1 ? 7 : 0
+            model: 7
             Icon {
                 readonly property real angle: index * 2 * Math.PI / 7
 

@@ -11,13 +11,16 @@ Item {
     required property int number
 
     readonly property real leaning: cube.piece.tip * Math.PI / 2
+    // Read once for each change of the lights: each read of the piece's list makes it anew, and dozens of bindings
+    // below look at it.
+    readonly property var lights: Array.from(cube.piece.lights)
 
     function lightColor(side) {
-        const light = cube.piece.lights[side]
+        const light = cube.lights[side]
         return light && light.a > 0 ? light : Look.stone
     }
     function isLit(side) {
-        const light = cube.piece.lights[side]
+        const light = cube.lights[side]
         return light !== undefined && light.a > 0
     }
 
