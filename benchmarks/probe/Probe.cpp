@@ -548,7 +548,7 @@ double Probe::SlowestDragFrameSeconds() {
 [[gnu::noinline]] double Probe::SlowestDragFrameSeconds(const QRectF& track) {
     constexpr int kSteps = 100;
     _pacer.reset();
-    std::vector<double> frames;
+    std::vector<MeasuredFrame> frames;
     const auto at = [&](int step) { return QPointF(track.left() + track.width() * step / kSteps, track.center().y()); };
     Input::SendPointer(QEvent::MouseButtonPress, at(0));
     for (int step = 1; step <= kSteps; ++step) {
@@ -559,13 +559,14 @@ double Probe::SlowestDragFrameSeconds() {
             Input::SendPointer(QEvent::MouseMove, at(step));
             FrameLoop::Step();
         });
-        frames.push_back(seconds - (EngineTime::seconds - engineBefore));
+        frames.push_back({seconds - (EngineTime::seconds - engineBefore), step, "drag"});
     }
     Input::SendPointer(QEvent::MouseButtonRelease, at(kSteps));
     _pacer.emplace(_isFixedStep);
-    const auto slowest = std::ranges::max_element(frames);
-    std::fprintf(stderr, "slowest step of the drag: %ld, %.2f ms\n", slowest - frames.begin() + 1, 1000 * *slowest);
-    return *slowest;
+    std::ranges::sort(frames, {}, &MeasuredFrame::seconds);
+    std::fputs("steps of the drag, ", stderr);
+    TellSlowest(frames);
+    return frames.back().seconds;
 }
 
 void Probe::RunCycles(int count) {
