@@ -3,6 +3,8 @@
 #include <QMatrix4x4>
 #include <QQuickItem>
 
+#include <unordered_map>
+
 namespace Quor::Tumbo {
 namespace {
 
@@ -14,7 +16,8 @@ QPointF FlipY(QPointF point) {
 class Placement final : public QQuickTransform {
 public:
     static const Placement* Find(const QQuickItem* item) {
-        return dynamic_cast<Placement*>(item->property(kProperty).value<QObject*>());
+        const auto found = Placements().find(item);
+        return found == Placements().end() ? nullptr : found->second;
     }
 
     static Placement& Of(QQuickItem* item) {
@@ -37,12 +40,19 @@ public:
     QPointF shift;
     QPointF stretch{1, 1};
 
+    ~Placement() override { Placements().erase(_item); }
+
 private:
-    static constexpr const char* kProperty = "_placement";
+    /// By item: frames ask for an item's placement often, and a property found by its name costs a search each time.
+    /// Never destroyed, since items may outlive the program's statics.
+    static std::unordered_map<const QQuickItem*, Placement*>& Placements() {
+        static auto* placements = new std::unordered_map<const QQuickItem*, Placement*>;
+        return *placements;
+    }
 
     explicit Placement(QQuickItem* item) : QQuickTransform(item), _item(item) {
         appendToItem(item);
-        item->setProperty(kProperty, QVariant::fromValue<QObject*>(this));
+        Placements().emplace(item, this);
         connect(item, &QQuickItem::widthChanged, this, &Placement::update);
         connect(item, &QQuickItem::heightChanged, this, &Placement::update);
     }
