@@ -16,8 +16,6 @@ namespace {
 constexpr int kLargestSide = 4096;
 /// Pixels of a rounded panel's middle, which its parts stretch.
 constexpr int kNarrowStretch = 4;
-/// Qt draws a picture stretched over 256 times its size smoothly on a path many times slower than its usual one.
-constexpr int kLongestStretch = 128;
 
 /// Keeps the colour's alpha out of the picture, so that a fade paints nothing anew. Its children are a rectangle, or
 /// image nodes that show parts of one texture.
@@ -71,12 +69,6 @@ struct PictureNode : QSGOpacityNode {
     std::unique_ptr<QSGTexture> texture;
     qint64 pictureKey = 0;
 };
-
-/// Pixels of a rounded panel's picture along a side of so many: its corners, and a middle stretched at most so far.
-int NarrowSide(int whole, int corner) {
-    const int middle = std::max(kNarrowStretch, (whole - 2 * corner + kLongestStretch - 1) / kLongestStretch);
-    return std::min(whole, 2 * corner + middle);
-}
 
 /// Where a part of a frame's picture is drawn from: a stretched part of one colour, such as a panel's middle, from one
 /// of its pixels, which Qt fills in rather than resampling the part at every drawing.
@@ -209,7 +201,8 @@ bool SpriteImage::IsRoundedPanel() const {
 
 Sprites::FramePicture SpriteImage::RoundedPanel(QSize pixels, qreal scale, Color color) const {
     const int corner = int(std::ceil(std::min({_radius * scale, pixels.width() / 2.0, pixels.height() / 2.0})));
-    const QSize narrow(NarrowSide(pixels.width(), corner), NarrowSide(pixels.height(), corner));
+    const QSize narrow(std::min(pixels.width(), 2 * corner + kNarrowStretch),
+                       std::min(pixels.height(), 2 * corner + kNarrowStretch));
     const auto paint = [&] {
         QImage picture = ImagePainting::Solid(narrow, color);
         ImagePainting::RoundCorners(picture, _radius * scale);
