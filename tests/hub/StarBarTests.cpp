@@ -12,8 +12,14 @@
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 #include "support/hub/HubTest.h"
+#include "ui/images/TumboImage.h"
 #include "ui/pause/PauseManager.h"
 #include "ui/text/TumboText.h"
+
+#include <QSGImageNode>
+#include <private/qquickitem_p.h>
+
+#include <set>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -148,6 +154,35 @@ TEST_F(StarBarTest, ATouchOnTheBarOrTheDaysCrateSaysWhatTheyAreFor) {
         Wait(0.5);
         EXPECT_TRUE(Screen::Shows(tip)) << item;
         CheckedScreenshot(QString("starbar-tip-") + item);
+    }
+}
+
+// A star earned during a game, or a row that starts a new level, changes no picture: the renderer holds the same ones
+// whenever the app is looked at.
+TEST_F(StarBarTest, TheRowKeepsItsPicturesAsStarsAreEarnedAndANewLevelBegins) {
+    OpenQuietHub();
+    const auto pictures = [] {
+        PhoneScreen::Get().Capture();
+        std::set<const QSGTexture*> textures;
+        for (auto* image : FindAllInChildren<TumboImage>(Named<QQuickItem>("star_bar"))) {
+            const QSGNode* node = QQuickItemPrivate::get(image)->paintNode;
+            const auto* picture = node ? dynamic_cast<const QSGImageNode*>(node->firstChild()) : nullptr;
+            if (picture && picture->texture())
+                textures.insert(picture->texture());
+        }
+        return textures;
+    };
+    Deliver(ExternalInterface::StarUnlocked(1, 3, 0));
+    Wait(1);
+    const auto atNone = pictures();
+    EXPECT_EQ(atNone.size(), 7u) << "the bar, and an outline and a star for each place";
+    for (const int earned : {1, 2, 0}) {
+        Deliver(ExternalInterface::StarUnlocked(earned ? 1 : 2, 3, earned));
+        Wait(1);
+        EXPECT_EQ(Bar().LitStars(), earned);
+        EXPECT_EQ(pictures(), atNone) << earned << " stars";
+        if (earned == 2)
+            CheckedScreenshot("starbar-two-stars");
     }
 }
 
