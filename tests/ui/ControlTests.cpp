@@ -314,6 +314,34 @@ TEST_F(Controls, APictureAndAFramesCornersCoverExactlyAsManyOfTheWindowsPixelsAs
     }
 }
 
+// Qt fills a part drawn from one pixel, and resamples any other stretched part at every drawing: on a path many times
+// slower once it is stretched over 256 times its size.
+TEST_F(Controls, APlainPartOfAPanelOrFrameIsFilledAndNoOtherPartOfAPanelIsStretchedTooFar) {
+    auto* root = Make<QQuickItem>(R"(Item {
+        Panel { objectName: "panel"; width: 1900; height: 300; radius: 18; color: "#40a0ff" }
+        TumboImage { objectName: "card"; y: 400; width: 1900; height: 120; sprite: "art:controls/card" }
+    })");
+    ASSERT_TRUE(root);
+    PhoneScreen::Get().Capture();
+    const qreal drawn = PhoneScreen::Get().Canvas()->scale();
+    for (const char* name : {"panel", "card"}) {
+        int filled = 0;
+        const QSGNode* node = QQuickItemPrivate::get(Named<TumboImage>(name))->paintNode;
+        ASSERT_TRUE(node) << name;
+        for (const QSGNode* child = node->firstChild(); child; child = child->nextSibling()) {
+            const auto* part = dynamic_cast<const QSGImageNode*>(child);
+            ASSERT_TRUE(part) << name;
+            const QSizeF from = part->sourceRect().size(), to = part->rect().size() * drawn;
+            const bool isFilled = from == QSizeF(1, 1);
+            filled += isFilled;
+            if (!isFilled && name == std::string("panel")) {
+                EXPECT_LE(std::max(to.width() / from.width(), to.height() / from.height()), 256);
+            }
+        }
+        EXPECT_GE(filled, 1) << name; // the middle, and the edges that are of one colour across
+    }
+}
+
 TEST_F(Controls, APictureFromAnEarlierRunIsKeptOnlyAsLongAsItsFileStaysTheSame) {
     const QString path = Folder() + "/square.svg";
     const auto draw = [&](const char* color) {

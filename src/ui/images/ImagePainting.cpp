@@ -2,6 +2,8 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace Quor::Tumbo::ImagePainting {
 namespace {
 
@@ -71,6 +73,19 @@ void MultiplyRow(QImage& picture, int y, Color color) {
 }
 
 } // namespace
+
+bool IsOfOneColor(const QImage& picture, const QRect& part) {
+    const QRect inside = part & picture.rect();
+    if (inside.isEmpty() || picture.depth() != 32)
+        return false;
+    const QRgb first = reinterpret_cast<const QRgb*>(picture.constScanLine(inside.top()))[inside.left()];
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + inside.left();
+        if (!std::all_of(row, row + inside.width(), [first](QRgb pixel) { return pixel == first; }))
+            return false;
+    }
+    return true;
+}
 
 QImage Solid(QSize pixels, Color color) {
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);

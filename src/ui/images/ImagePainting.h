@@ -8,6 +8,8 @@ namespace Quor::Tumbo::ImagePainting {
 QImage Solid(QSize pixels, Color color);
 void Multiply(QImage& picture, Color color);
 void RoundCorners(QImage& picture, qreal radiusInPixels);
+/// Whether every pixel of that part of the picture is the same.
+bool IsOfOneColor(const QImage& picture, const QRect& part);
 void CutToFill(QImage& picture, float amount, SpriteImage::FillMethod method, int origin, bool isClockwise);
 
 /// Multiplies each row by its own colour, which is asked for with 0 at the bottom and 1 at the top.

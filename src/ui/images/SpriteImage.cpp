@@ -16,6 +16,8 @@ namespace {
 constexpr int kLargestSide = 4096;
 /// Pixels of a rounded panel's middle, which its parts stretch.
 constexpr int kNarrowStretch = 4;
+/// Qt draws a picture stretched over 256 times its size smoothly on a path many times slower than its usual one.
+constexpr int kLongestStretch = 128;
 
 /// Keeps the colour's alpha out of the picture, so that a fade paints nothing anew. Its children are a rectangle, or
 /// image nodes that show parts of one texture.
@@ -69,6 +71,19 @@ struct PictureNode : QSGOpacityNode {
     std::unique_ptr<QSGTexture> texture;
     qint64 pictureKey = 0;
 };
+
+/// Pixels of a rounded panel's picture along a side of so many: its corners, and a middle stretched at most so far.
+int NarrowSide(int whole, int corner) {
+    const int middle = std::max(kNarrowStretch, (whole - 2 * corner + kLongestStretch - 1) / kLongestStretch);
+    return std::min(whole, 2 * corner + middle);
+}
+
+/// Where a part of a frame's picture is drawn from: a stretched part of one colour, such as a panel's middle, from one
+/// of its pixels, which Qt fills in rather than resampling the part at every drawing.
+QRect DrawnFrom(const QImage& picture, const QRect& from, const QRect& to) {
+    const bool isStretched = from.size() != to.size();
+    return isStretched && ImagePainting::IsOfOneColor(picture, from) ? QRect(from.center(), QSize(1, 1)) : from;
+}
 
 /// Window pixels per unit of the item once whatever moves it has come to rest: the scales that pictures are painted
 /// for, those of the canvas and of stages, multiplied as the software renderer multiplies them, each in single
@@ -194,8 +209,7 @@ bool SpriteImage::IsRoundedPanel() const {
 
 Sprites::FramePicture SpriteImage::RoundedPanel(QSize pixels, qreal scale, Color color) const {
     const int corner = int(std::ceil(std::min({_radius * scale, pixels.width() / 2.0, pixels.height() / 2.0})));
-    const QSize narrow(std::min(pixels.width(), 2 * corner + kNarrowStretch),
-                       std::min(pixels.height(), 2 * corner + kNarrowStretch));
+    const QSize narrow(NarrowSide(pixels.width(), corner), NarrowSide(pixels.height(), corner));
     const auto paint = [&] {
         QImage picture = ImagePainting::Solid(narrow, color);
         ImagePainting::RoundCorners(picture, _radius * scale);
@@ -249,7 +263,7 @@ void SpriteImage::Paint() {
         const qreal unitsY = shown.height() / pixels.height();
         _picture = frame.picture;
         frame.ForEachPart([&](const QRect& from, const QRect& to) {
-            _parts.push_back({from,
+            _parts.push_back({DrawnFrom(frame.picture, from, to),
                               {shown.x() + to.x() * unitsX, shown.y() + to.y() * unitsY, to.width() * unitsX,
                                to.height() * unitsY}});
         });
