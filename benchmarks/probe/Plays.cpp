@@ -331,6 +331,7 @@ void Probe::MeasurePlays(const Game& game, int plays) {
         Play(game, false);
     Wait(5); // until what the game drew has gone from the renderer too
     Settle();
+    const auto pictures = PicturesByItem(); // before the memory, which its own count is no part of
     const double megabytes = Megabytes("VmRSS:");
     const HeldMemory held = HeldMemory::Now();
     const auto objects = LiveObjectsByClass();
@@ -339,6 +340,7 @@ void Probe::MeasurePlays(const Game& game, int plays) {
     Wait(5);
     Settle();
     const HeldMemory heldAfter = HeldMemory::Now();
+    TellPictures(pictures, PicturesByItem());
     Report((id + "GrowthPercent").c_str(), 100 * heldAfter.GrownSince(held) / megabytes);
     std::fprintf(stderr, "%s: %+.2f MB allocated, %+.2f MB resident\n", game.id,
                  heldAfter.allocatedMegabytes - held.allocatedMegabytes, Megabytes("VmRSS:") - megabytes);

@@ -36,9 +36,11 @@
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSGImageNode>
 #include <QThreadPool>
 #include <QTimer>
 #include <private/qhooks_p.h>
+#include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
@@ -218,6 +220,61 @@ long CompareCounts(std::map<std::string, long> before, const std::map<std::strin
         changes += std::abs(lost);
     }
     return changes;
+}
+
+namespace {
+
+/// The item's place among its parents, by their classes and object names, which stay the same from one opening of a
+/// screen to the next.
+std::string PlaceOf(const QQuickItem* item) {
+    std::string place;
+    for (const QQuickItem* each = item; each; each = each->parentItem()) {
+        std::string name = each->metaObject()->className();
+        if (!each->objectName().isEmpty())
+            name += "(" + each->objectName().toStdString() + ")";
+        place = place.empty() ? name : name + " / " + place;
+    }
+    return place;
+}
+
+void CountPictures(const QQuickItem* item, std::map<std::string, long>& counts) {
+    // An image's pictures are the textures of the image nodes under its own node.
+    std::vector<const QSGNode*> nodes{QQuickItemPrivate::get(item)->paintNode};
+    std::unordered_set<const QSGTexture*> textures;
+    while (!nodes.empty()) {
+        const QSGNode* node = nodes.back();
+        nodes.pop_back();
+        if (!node)
+            continue;
+        if (const auto* image = dynamic_cast<const QSGImageNode*>(node); image && image->texture())
+            textures.insert(image->texture());
+        for (const QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            nodes.push_back(child);
+    }
+    if (!textures.empty())
+        counts[PlaceOf(item)] += long(textures.size());
+    for (const QQuickItem* child : item->childItems())
+        CountPictures(child, counts);
+}
+
+} // namespace
+
+std::map<std::string, long> PicturesByItem() {
+    std::map<std::string, long> counts;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (const auto* quick = qobject_cast<QQuickWindow*>(window))
+            CountPictures(quick->contentItem(), counts);
+    }
+    return counts;
+}
+
+void TellPictures(std::map<std::string, long> before, const std::map<std::string, long>& after) {
+    for (const auto& [place, count] : after)
+        before[place] -= count;
+    for (const auto& [place, lost] : before) {
+        if (lost != 0)
+            std::fprintf(stderr, "pictures of %s: %+ld\n", place.c_str(), -lost);
+    }
 }
 
 // JavaScript garbage holds QML contexts, and the idle threads of the pool with which Qt's rasteriser fills large areas

@@ -74,6 +74,11 @@ void CountObjects();
 std::map<std::string, long> LiveObjectsByClass();
 /// Tells each class whose count changed, and returns the sum of the changes.
 long CompareCounts(std::map<std::string, long> before, const std::map<std::string, long>& after);
+/// The pictures that the renderer holds for the images of the app's windows, by the place of each image. The software
+/// renderer's textures count among the live objects; this tells whose they are.
+std::map<std::string, long> PicturesByItem();
+/// Tells each place whose pictures changed in number.
+void TellPictures(std::map<std::string, long> before, const std::map<std::string, long>& after);
 /// Lets go of what only waits to be collected, so that a count does not depend on when it is taken.
 void Settle();
 

@@ -9,11 +9,18 @@
 #include "messages/reports/ProgressReports.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/input/PointerArea.h"
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 #include "support/hub/HubTest.h"
+#include "ui/images/TumboImage.h"
 #include "ui/pause/PauseManager.h"
 #include "ui/text/TumboText.h"
+
+#include <QSGImageNode>
+#include <private/qquickitem_p.h>
+
+#include <set>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -30,6 +37,20 @@ protected:
     static StarBar& Bar() { return *FindInChildren<StarBar>(PhoneScreen::Get().Canvas()); }
     static NeedsRewardModal_2018* Crate() { return dynamic_cast<NeedsRewardModal_2018*>(Ui().CurrentModal()); }
     static QString RewardText() { return Named<TumboText>("reward_text")->DisplayText(); }
+    static bool IsCrateShown() { return Named<QQuickItem>("star_bar_crate")->opacity() > 0; }
+
+    /// What the renderer holds of the images in the named item, once it has drawn.
+    static std::set<const QSGTexture*> Pictures(const char* name) {
+        PhoneScreen::Get().Capture();
+        std::set<const QSGTexture*> textures;
+        for (auto* image : FindAllInChildren<TumboImage>(Named<QQuickItem>(name))) {
+            const QSGNode* node = QQuickItemPrivate::get(image)->paintNode;
+            const auto* picture = node ? dynamic_cast<const QSGImageNode*>(node->firstChild()) : nullptr;
+            if (picture && picture->texture())
+                textures.insert(picture->texture());
+        }
+        return textures;
+    }
 
     void OpenQuietHub() {
         OnboardingProgress::Instance().SkipOnBoarding();
@@ -101,7 +122,7 @@ TEST_F(StarBarTest, ACompletedLevelOpensTheCrateOfItsRewardsInEveryLanguage) {
         WaitUntil([] { return !Crate(); });
         Settle();
         EXPECT_EQ(Bar().CurrentState(), IDLE);
-        EXPECT_TRUE(Named<QQuickItem>("star_bar_crate")->isVisible());
+        EXPECT_TRUE(IsCrateShown());
         shoot(locale, "after");
 
         // Sparks, then the first locked trick and song, each once; the level is gone and touches work again.
@@ -148,6 +169,46 @@ TEST_F(StarBarTest, ATouchOnTheBarOrTheDaysCrateSaysWhatTheyAreFor) {
         Wait(0.5);
         EXPECT_TRUE(Screen::Shows(tip)) << item;
         CheckedScreenshot(QString("starbar-tip-") + item);
+    }
+}
+
+// A star earned during a game, or a row that starts a new level, changes no picture: the renderer holds the same ones
+// whenever the app is looked at.
+TEST_F(StarBarTest, TheRowKeepsItsPicturesAsStarsAreEarnedAndANewLevelBegins) {
+    OpenQuietHub();
+    Deliver(ExternalInterface::StarUnlocked(1, 3, 0));
+    Wait(1);
+    const auto atNone = Pictures("star_bar");
+    EXPECT_EQ(atNone.size(), 7u) << "the bar, and an outline and a star for each place";
+    for (const int earned : {1, 2, 0}) {
+        Deliver(ExternalInterface::StarUnlocked(earned ? 1 : 2, 3, earned));
+        Wait(1);
+        EXPECT_EQ(Bar().LitStars(), earned);
+        EXPECT_EQ(Pictures("star_bar"), atNone) << earned << " stars";
+        if (earned == 2)
+            CheckedScreenshot("starbar-two-stars");
+    }
+}
+
+// The day's crate is painted and listens for touches from the start, and is only shown or hidden: what the app holds
+// does not depend on whether the engine has yet said that today's goal was met.
+TEST_F(StarBarTest, TheDaysCrateIsMadeWithTheBarAndOnlyShownOrHidden) {
+    OpenQuietHub();
+    auto* crate = Named<QQuickItem>("star_bar_crate");
+    const auto hidden = Pictures("star_bar_crate");
+    const auto listeners = FindAllInChildren<PointerArea>(crate);
+    EXPECT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(listeners.size(), 1u);
+    Tap(crate);
+    Wait(0.5);
+    EXPECT_FALSE(Screen::Shows("#hub.stars.crate.tip.body")) << "a hidden crate tells nothing";
+
+    for (const bool earned : {true, false}) {
+        Bar().SetCubeHasBeenEarned(earned);
+        Wait(0.2);
+        EXPECT_EQ(IsCrateShown(), earned);
+        EXPECT_EQ(Pictures("star_bar_crate"), hidden) << earned;
+        EXPECT_EQ(FindAllInChildren<PointerArea>(crate), listeners) << earned;
     }
 }
 
@@ -287,7 +348,7 @@ TEST_F(StarBarTest, TheTutorialsCrateWaitsForItsAnimationAndClosesEmptyAfterTheB
     OpenHub();
     SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
     WaitUntil([] { return Bar().CurrentState() == ONBOARDING_WAIT_FOR_FILL; });
-    EXPECT_TRUE(Named<QQuickItem>("star_bar_crate")->isVisible());
+    EXPECT_TRUE(IsCrateShown());
 
     Wait(3);
     EXPECT_EQ(Bar().CurrentState(), ONBOARDING_WAIT_FOR_FILL); // until the stage's balloon has been read
@@ -310,15 +371,14 @@ TEST_F(StarBarTest, TheEarnedCrateLastsForTheDayOfTheEngineSaysSo) {
     Bar().RequestStarStatus();
     ASSERT_EQ(Sent<ExternalInterface::GetStarStatus>().size(), 1u);
     Deliver(ExternalInterface::StarStatus{3600, true});
-    auto* crate = Named<QQuickItem>("star_bar_crate");
-    EXPECT_TRUE(crate->isVisible());
+    EXPECT_TRUE(IsCrateShown());
 
     Deliver(ExternalInterface::StarStatus{3600, false}); // nobody asked
-    EXPECT_TRUE(crate->isVisible());
+    EXPECT_TRUE(IsCrateShown());
 
     Time::SetWallClock(Time::UtcNow().addDays(1));
     Wait(0.2);
-    EXPECT_FALSE(crate->isVisible());
+    EXPECT_FALSE(IsCrateShown());
 }
 
 // The modals that no screen opens

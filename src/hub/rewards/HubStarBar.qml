@@ -9,7 +9,6 @@ StarBar {
     readonly property bool crateShown: crateComing
 
     canTriggerOnboarding: true
-    crateAnchor: earnedCrate
     rewardsModalPrefab2018: "NeedsRewardModal_2018.qml"
     implicitWidth: pill.width + Look.smallGap + earnedCrate.width
     implicitHeight: 104
@@ -33,6 +32,10 @@ StarBar {
     TumboImage {
         id: earnedCrate
         objectName: "star_bar_crate"
+        // Hidden by its opacity, so that it is painted and hears touches once, with the bar, rather than whenever the
+        // engine first says that today's goal was met.
+        opacity: bar.crateAnchorShown ? 1 : 0
+        enabled: bar.crateAnchorShown
         x: pill.width + Look.smallGap
         width: 96
         height: 96

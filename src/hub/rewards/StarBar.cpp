@@ -52,8 +52,6 @@ void StarBar::Awake() {
 }
 
 void StarBar::Start() {
-    if (_crateAnchor)
-        _crateAnchor->setVisible(false);
     if (!IsRewardBoxPhaseRequired())
         RequestStarStatus();
     if (EngineLink* link = EngineLink::Find())
@@ -102,9 +100,13 @@ void StarBar::HandleStarStatus(const ExternalInterface::StarStatus& message) {
 }
 
 void StarBar::SetCubeHasBeenEarned(bool earned) {
-    if (_crateAnchor)
-        _crateAnchor->setVisible(earned);
+    ShowCrateAnchor(earned);
     _dateEarnedLastCube = earned ? SystemToday() : QDate();
+}
+
+void StarBar::ShowCrateAnchor(bool shown) {
+    if (std::exchange(_isCrateAnchorShown, shown) != shown)
+        emit crateAnchorShownChanged();
 }
 
 void StarBar::FollowStars() {
@@ -214,8 +216,7 @@ void StarBar::EnterState() {
         OpenRewardsModal();
         break;
     case RewardState::ONBOARDING_WAIT_FOR_FILL:
-        if (_crateAnchor)
-            _crateAnchor->setVisible(true);
+        ShowCrateAnchor(true);
         break;
     default:
         break;

@@ -24,7 +24,6 @@ class StarBar : public SceneObject {
     Q_PROPERTY(QUrl blingPrefab MEMBER _blingPrefab)
     Q_PROPERTY(float blingDuration MEMBER _blingDuration_sec)
     Q_PROPERTY(float crateDuration MEMBER _crateDuration_sec)
-    Q_PROPERTY(QQuickItem* crateAnchor MEMBER _crateAnchor REQUIRED)
     Q_PROPERTY(QUrl rewardsModalPrefab2018 MEMBER _rewardsModalPrefab2018 REQUIRED)
     Q_PROPERTY(bool canTriggerOnboarding MEMBER _canTriggerOnboarding)
     Q_PROPERTY(bool canTriggerBonusBox MEMBER _canTriggerBonusBox)
@@ -36,6 +35,9 @@ class StarBar : public SceneObject {
     Q_PROPERTY(int litStars READ LitStars NOTIFY starsChanged)
     /// Whether the big crate is down over the hub screen, which it is once the row has filled.
     Q_PROPERTY(bool crateComing READ IsCrateComing NOTIFY crateComingChanged)
+    /// Whether the small crate beside the bar is shown. The crate is made with the bar and only shown or hidden, so
+    /// that showing it makes nothing anew.
+    Q_PROPERTY(bool crateAnchorShown READ IsCrateAnchorShown NOTIFY crateAnchorShownChanged)
 
 public:
     enum class RewardState : int32_t {
@@ -60,6 +62,7 @@ public:
     int StarsForLevel() const { return _starsForLevel; }
     int LitStars() const { return _litStars; }
     bool IsCrateComing() const { return _isCrateComing; }
+    bool IsCrateAnchorShown() const { return _isCrateAnchorShown; }
 
     void RequestStarStatus();
     void HandleStarStatus(const ExternalInterface::StarStatus& message);
@@ -74,6 +77,7 @@ signals:
     void currentStateChanged();
     void starsChanged();
     void crateComingChanged();
+    void crateAnchorShownChanged();
 
 protected:
     void Awake() override;
@@ -94,6 +98,7 @@ private:
     /// A modal that opened by itself halts the sequence; meanwhile the player must be able to deal with it.
     void HoldSequence(bool held);
     void ShowCatcher(bool shown);
+    void ShowCrateAnchor(bool shown);
     void FollowStars();
     /// The row's places, of which there is one even before the engine has said how many.
     int RowSize() const { return std::max(_starsForLevel, 1); }
@@ -105,7 +110,6 @@ private:
     QUrl _blingPrefab;
     float _blingDuration_sec = 2.0f;
     float _crateDuration_sec = 2.0f;
-    QQuickItem* _crateAnchor = nullptr;
     QUrl _rewardsModalPrefab2018;
     bool _canTriggerOnboarding = false;
     bool _canTriggerBonusBox = true;
@@ -125,6 +129,7 @@ private:
     int _fillFrom = 0; ///< The stars lit when the crate's sequence began.
     int _litStars = 0;
     bool _isCrateComing = false;
+    bool _isCrateAnchorShown = false;
 };
 
 } // namespace Quor::Tumbo

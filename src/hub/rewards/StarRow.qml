@@ -15,13 +15,16 @@ Row {
             height: size
 
             Icon { size: parent.width; sprite: "art:props/star"; color: Look.faded(Look.cream, 0.2) }
+            // Painted once and grown by its scale: a star painted only once earned would change the pictures that the
+            // app holds whenever the robot earns one.
             Icon {
                 anchors.centerIn: parent
-                size: parent.width * (index < earned ? 1 : 0)
+                size: parent.width
+                scale: index < earned ? 1 : 0
                 sprite: "art:props/star"
                 color: Look.sun
 
-                Behavior on size { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
+                Behavior on scale { NumberAnimation { duration: Look.springy; easing.type: Easing.OutBack } }
             }
         }
     }
