@@ -195,6 +195,27 @@ TEST_F(DroneMode, TheRobotPlaysEachBandOutAndTheNextOneIn) {
     EXPECT_TRUE(idle().empty());
 }
 
+// The driving screen is built out of sight while the child reads the safe-play slide, and continuing shows that one.
+TEST_F(DroneMode, TheDrivingScreenIsBuiltWhileTheSafePlaySlideIsReadAndContinuingShowsIt) {
+    DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = true;
+    game = Scene::Instantiate<DroneModeGame>(Bundled("minigame_data_prefabs", "DroneModeGame"));
+    game->InitializeChallenge(Challenge(kDrone));
+    WaitForStart();
+    Settle();
+    Wait(0.1);
+    const QPointer<DroneModeControlsSlide> built = FindInChildren<DroneModeControlsSlide>(PhoneScreen::Get().Canvas());
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(built->isVisible());
+    EXPECT_FALSE(built->IsActiveAndEnabled()) << "it starts only when it is shown";
+
+    Tap("drone_mode_instructions_continue_button");
+    ASSERT_TRUE(WaitUntil([this] { return Drive() && Drive()->Panel(); }, 5));
+    EXPECT_EQ(Drive()->Panel(), built.data());
+    EXPECT_TRUE(built->IsActiveAndEnabled());
+    Settle();
+    EXPECT_EQ(FindAllInChildren<DroneModeControlsSlide>(PhoneScreen::Get().Canvas()).size(), 1u);
+}
+
 TEST_F(DroneMode, TheFirstDriveTeachesTheControlsOnceAndWaitsForEachSlide) {
     Start(false);
     ASSERT_TRUE(WaitUntil([this] { return Panel().HowToPlayModal() != nullptr; }, 5));

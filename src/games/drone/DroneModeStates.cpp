@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/phone/Phone.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
 #include "robot/commands/ReactionaryBehaviorEnableGroups.h"
 #include "robot/faces/Face.h"
@@ -31,6 +32,9 @@ namespace Locks = ReactionaryBehaviorEnableGroups;
 constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kDegreesToRadians = 0.017453292f;
 constexpr const char* kSlideName = "drone_mode_view_slide";
+/// A few frames after the safe-play slide has come, rather than in its own frame, the driving screen is built while the
+/// child reads it.
+constexpr double kPrepareDriveSlideSeconds = 0.05;
 
 /// Strictly closer than the threshold, as every comparison of the driving rules is.
 bool IsNear(float a, float b, float threshold) {
@@ -58,6 +62,11 @@ void DroneModeShowInstructionsState::Enter() {
         if (ChallengeTitleWidget* title = view->TitleWidget())
             title->SetSubtitleText(Localization::Get("droneMode.safePlay.title"));
     }
+    Timers::After(kPrepareDriveSlideSeconds,
+                  {Life(), [game] {
+                       if (SharedMinigameView* view = game->SharedMinigameView())
+                           view->PrepareFullScreenGameStateSlide(game->DroneModeViewPrefab());
+                   }});
 }
 
 void DroneModeShowInstructionsState::HandleContinueButtonClicked() {

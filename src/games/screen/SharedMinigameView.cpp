@@ -568,6 +568,22 @@ QQuickItem* SharedMinigameView::ShowFullScreenGameStateSlide(const Template& pre
     return ShowGameStateSlide(slideLumName, prefab, _fullScreenGameSlideContainer, endInTweenCallback, 0);
 }
 
+void SharedMinigameView::PrepareFullScreenGameStateSlide(const Template& prefab) {
+    if (_preparedSlide && _preparedPrefab == prefab)
+        return;
+    Destroy(_preparedSlide);
+    _preparedSlide = Scene::Instantiate(prefab, _fullScreenGameSlideContainer, {{"visible", false}});
+    _preparedPrefab = prefab;
+}
+
+QQuickItem* SharedMinigameView::TakePreparedSlide(const Template& prefab, const QQuickItem* container) {
+    if (!_preparedSlide || _preparedPrefab != prefab || _preparedSlide->parentItem() != container)
+        return nullptr;
+    QQuickItem* slide = std::exchange(_preparedSlide, nullptr);
+    slide->setVisible(true);
+    return slide;
+}
+
 QQuickItem* SharedMinigameView::ShowWideGameStateSlide(const Template& prefab, const QString& slideLumName,
                                                        const Callback<void()>& endInTweenCallback) {
     if (slideLumName == _currentSlideName)
@@ -641,7 +657,9 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     Lum::Event("ui.slide.enter", slideName);
     UpdateButtonLumViewControllerNames(slideName);
 
-    QQuickItem* slide = Scene::Instantiate(slidePrefab, slideContainer);
+    QQuickItem* slide = TakePreparedSlide(slidePrefab, slideContainer);
+    if (!slide)
+        slide = Scene::Instantiate(slidePrefab, slideContainer);
     _currentSlide = slide;
     CanvasGroup& group = CanvasGroup::Of(slide);
     group.SetInteractable(true);

@@ -205,6 +205,9 @@ public:
     QQuickItem* ShowWideSlideWithText(const QString& descLocKey, const Callback<void()>& endInTweenCallback = {});
     QQuickItem* ShowFullScreenGameStateSlide(const Template& prefab, const QString& slideLumName,
                                              const Callback<void()>& endInTweenCallback = {});
+    /// Builds the full-screen slide that a later state shows, hidden in its place, so that the frame that shows it
+    /// need not build it too. What it holds starts only when it is shown.
+    void PrepareFullScreenGameStateSlide(const Template& prefab);
     QQuickItem* ShowWideGameStateSlide(const Template& prefab, const QString& slideLumName,
                                        const Callback<void()>& endInTweenCallback = {});
     QQuickItem* ShowNarrowGameStateSlide(const Template& prefab, const QString& slideLumName,
@@ -259,6 +262,8 @@ private:
     void HideBackground(bool& currentlyShowing, Tween& sequence, TumboImage* targetImage);
     static void PlayFadeTween(Tween& sequenceToUse, TumboImage* targetImage, float targetAlpha, float duration,
                               Ease::Type easing);
+    /// The slide prepared from that template for that place, shown, if there is one.
+    QQuickItem* TakePreparedSlide(const Template& prefab, const QQuickItem* container);
 
     // Set on the template.
     QQuickItem* _bottomWidgetContainer = nullptr;
@@ -321,6 +326,8 @@ private:
     QString _currentSlideName;
     Tween _slideInTween, _slideOutTween;
     QPointer<QQuickItem> _transitionOutSlide;
+    QPointer<QQuickItem> _preparedSlide;
+    Template _preparedPrefab;
     std::vector<QPointer<MinigameWidget>> _activeWidgets;
     std::map<const MinigameWidget*, Tween> _addWidgetSequences, _hideWidgetSequences;
     bool _openAnimationStarted = false;
