@@ -18,21 +18,16 @@ AnimationPane {
     Component {
         id: button
 
-        Button {
+        // Lean, since a screenful of them is made as the pane opens.
+        LeanButton {
             required property string modelData
             required property int index
 
             objectName: "animation_" + modelData
             width: 420
             height: DebugLook.row
+            text: modelData
             onClicked: pane.PlayShown(index)
-            contentItem: Label {
-                objectName: "Text"
-                text: modelData
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
         }
     }
 

@@ -27,6 +27,8 @@ Rectangle {
     Text {
         id: label
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, button.width - 8) // a name too long for the button ends in an ellipsis
+        elide: Text.ElideRight
         font.pixelSize: DebugLook.font
     }
 
