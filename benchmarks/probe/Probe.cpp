@@ -15,6 +15,7 @@
 #include "games/framework/IChallengeHost.h"
 #include "games/screen/SharedMinigameScreen.h"
 #include "hub/settings/TabPanel.h"
+#include "hub/whatsnew/BaseWhatsNewModal.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/shared/NeedsEnums.h"
@@ -506,9 +507,21 @@ void Probe::Type(const QString& text) {
     }
 }
 
+/// A returning child may find the news of a version over the start screen, before or just as Connect is tapped: it is
+/// closed, as a child would close it, and Connect tapped again while it is there to tap.
 void Probe::ConnectToHub() {
     Tap(AwaitButton("connect_button"));
-    AwaitButton("energy_need_meter_button");
+    Await("energy_need_meter_button", [&] {
+        Wait(0.25);
+        const QPointer<BaseModal> news = qobject_cast<BaseWhatsNewModal*>(UIManager::Instance()->CurrentModal());
+        if (news && FindButton("connect_button")) {
+            UIManager::CloseModal(news);
+            Await("the news to close", [&] { return !news || UIManager::Instance()->CurrentModal() != news; });
+            if (QQuickItem* connect = FindButton("connect_button"))
+                Tap(connect);
+        }
+        return FindButton("energy_need_meter_button") != nullptr;
+    });
 }
 
 void Probe::GoTo(Place place) {
