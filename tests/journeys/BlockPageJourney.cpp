@@ -590,11 +590,13 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
 
     OpenFromProjects("vertical", "sample-project-0"); // face finder: it waits for a face
     Screenshot("block-sample-facefinder");
+    ClearSent();
     TapInPage("#run");
     Pass(1500);
     TapOnTable("tabletop_face");
+    // A program ends with its words, so that a page slow to start running is not taken for one that has ended.
     WaitForPage(
-        "the end of the program", [&] { return !IsRunning(); }, 40);
+        "the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); }, 40);
     TapOnTable("tabletop_face");
     BackToProjects();
 
@@ -603,7 +605,7 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     ClearSent();
     TapInPage("#run");
     WaitForPage(
-        "the end of the patrol", [&] { return !IsRunning(); }, 60);
+        "the end of the patrol", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); }, 60);
     EXPECT_EQ(Queued<DisplayFaceImage>().size(), 4u); // one drawing each time round
     EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
     BackToProjects();
