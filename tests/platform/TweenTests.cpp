@@ -82,5 +82,35 @@ TEST_F(Tweens, StartsAfterTheDelayOnceEachPlayAndMovesAlongTheCanvas) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Tweens, APausedTweenWaitsAnyNumberOfFramesAndGoesOnWhenPlayedUnlessKilledOrItsTargetHasGone) {
+    const Tween fade = Tween::Fade(item, 0, 2).SetEase(Ease::Linear).OnComplete(Counter());
+    Wait(1);
+    fade.Pause();
+    Wait(3);
+    EXPECT_NEAR(item->opacity(), 0.5, 0.02);
+    EXPECT_TRUE(fade.IsActive());
+    fade.Play().Play();
+    Wait(1.5);
+    EXPECT_EQ(item->opacity(), 0);
+    EXPECT_EQ(calls, 1);
+
+    const Tween killed = Tween::Scale(item, 3, 1).Pause();
+    Wait(0.5);
+    Tween::KillAll(item);
+    killed.Play();
+    Wait(2);
+    EXPECT_EQ(item->scale(), 1);
+
+    auto* gone = new QObject;
+    const Tween orphan = Tween::Value(0, 1, 1, {gone, [this](float) { ++calls; }}).Pause();
+    Wait(0.5);
+    delete gone;
+    Wait(3);
+    orphan.Play();
+    Step();
+    EXPECT_FALSE(orphan.IsActive());
+    EXPECT_EQ(calls, 1);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

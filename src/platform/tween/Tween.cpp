@@ -7,13 +7,41 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+#include <utility>
+
 namespace Quor::Tumbo {
 namespace {
 
 using Timelines = std::vector<std::shared_ptr<Timeline>>;
 
+/// The frame loop advances the running timelines. Paused ones wait apart, so that the many that screens keep ready to
+/// play cost a frame nothing; they go back when played, and those whose target has gone are dropped now and then.
+struct Timetable {
+    Timelines running;
+    Timelines paused;
+    int framesSinceSweep = 0;
+};
+
+constexpr int kFramesBetweenSweeps = 60;
+
+Timetable& Table() {
+    return Runtime::Service<Timetable>();
+}
+
 Timelines& Running() {
-    return Runtime::Service<Timelines>();
+    return Table().running;
+}
+
+/// Back among the running ones, if it waited apart.
+void Resume(const Timeline& timeline) {
+    Timelines& paused = Table().paused;
+    const auto waiting = std::ranges::find_if(paused, [&](const auto& each) { return each.get() == &timeline; });
+    if (waiting == paused.end())
+        return;
+    Running().push_back(std::move(*waiting));
+    *waiting = std::move(paused.back());
+    paused.pop_back();
 }
 
 template <class Get, class Set>
@@ -187,7 +215,10 @@ Tween Tween::OnComplete(Callback<void()> call) const {
 }
 
 Tween Tween::Play() const {
-    return With([](Timeline& timeline) { timeline.isPaused = false; });
+    return With([](Timeline& timeline) {
+        if (std::exchange(timeline.isPaused, false))
+            Resume(timeline);
+    });
 }
 
 Tween Tween::Pause() const {
@@ -215,9 +246,11 @@ void Tween::Kill() const {
 }
 
 void Tween::KillAll(const QObject* target) {
-    for (const auto& timeline : Running()) {
-        if (timeline->target == target)
-            timeline->isKilled = true;
+    for (const Timelines* list : {&Table().running, &Table().paused}) {
+        for (const auto& timeline : *list) {
+            if (timeline->target == target)
+                timeline->isKilled = true;
+        }
     }
 }
 
@@ -243,7 +276,16 @@ void Tween::AdvanceAll(float seconds) {
         if (!timeline->isNested && !timeline->isPaused)
             Guard([&] { timeline->AdvanceTo(timeline->elapsed += seconds, Timeline::Callbacks::Run); });
     }
-    std::erase_if(running, [](const auto& timeline) { return timeline->isNested || !timeline->IsAlive(); });
+    Timetable& table = Table();
+    std::erase_if(running, [&](auto& timeline) {
+        if (timeline->isPaused && !timeline->isNested && timeline->IsAlive())
+            table.paused.push_back(std::move(timeline));
+        return !timeline || timeline->isNested || !timeline->IsAlive();
+    });
+    if (++table.framesSinceSweep >= kFramesBetweenSweeps) {
+        table.framesSinceSweep = 0;
+        std::erase_if(table.paused, [](const auto& timeline) { return !timeline->IsAlive(); });
+    }
 }
 
 } // namespace Quor::Tumbo
