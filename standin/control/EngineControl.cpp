@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 /// An entry point of the loaded library, with the type that its declaration gives it.
-#define ENTRY(name) reinterpret_cast<decltype(&name)>(dlsym(_library, #name))
+#define ENTRY(name) reinterpret_cast<decltype(&name)>(Entry(#name))
 
 namespace Quor::Tumbo::Standin {
 
@@ -13,6 +13,13 @@ std::unique_ptr<EngineControl> EngineControl::Load(const std::string& libraryPat
         return nullptr;
     std::unique_ptr<EngineControl> control(new EngineControl(library));
     return dlsym(library, "tumbo_control_reset") ? std::move(control) : nullptr;
+}
+
+void* EngineControl::Entry(const char* name) const {
+    const auto [entry, isNew] = _entries.try_emplace(name, nullptr);
+    if (isNew)
+        entry->second = dlsym(_library, name);
+    return entry->second;
 }
 
 std::string EngineControl::BuiltLibraryPath() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -142,8 +144,11 @@ private:
 
     void Act(const Deed& deed);
     void SetFault(const std::string& name, const Fault& fault);
+    /// Looked up once: the tabletop reads the world at every frame.
+    void* Entry(const char* name) const;
 
     void* _library;
+    mutable std::unordered_map<std::string_view, void*> _entries;
     std::function<ClockReading()> _clock;
     std::vector<std::string> _faultNames;
 };
