@@ -27,6 +27,8 @@
 #include <QSGImageNode>
 #include <private/qquickitem_p.h>
 
+#include <tuple>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -315,23 +317,27 @@ TEST_F(Controls, APictureAndAFramesCornersCoverExactlyAsManyOfTheWindowsPixelsAs
 }
 
 // Qt fills a part drawn from one pixel, and resamples any other stretched part at every drawing, several times slower.
-TEST_F(Controls, APartOfAPanelOrFrameThatIsOfOneColorIsFilledRatherThanStretched) {
+TEST_F(Controls, APartOfAPanelOrFrameThatIsOfOneColorIsFilledRatherThanStretchedAndARowOfThemIsOneFill) {
     auto* root = Make<QQuickItem>(R"(Item {
         Panel { objectName: "panel"; width: 1900; height: 300; radius: 18; color: "#40a0ff" }
         TumboImage { objectName: "card"; y: 400; width: 1900; height: 120; sprite: "art:controls/card" }
     })");
     ASSERT_TRUE(root);
     PhoneScreen::Get().Capture();
-    for (const auto& [name, plain] : {std::pair{"panel", 5}, {"card", 3}}) { // the middle, and edges of one colour
+    // The top and bottom edges, and the middle row as one: the middle and the left and right edges.
+    for (const auto& [name, plain, parts] : {std::tuple{"panel", 3, 7}, {"card", 2, 8}}) {
         int filled = 0;
+        int drawn = 0;
         const QSGNode* node = QQuickItemPrivate::get(Named<TumboImage>(name))->paintNode;
         ASSERT_TRUE(node) << name;
         for (const QSGNode* child = node->firstChild(); child; child = child->nextSibling()) {
             const auto* part = dynamic_cast<const QSGImageNode*>(child);
             ASSERT_TRUE(part) << name;
             filled += part->sourceRect().size() == QSizeF(1, 1);
+            ++drawn;
         }
         EXPECT_EQ(filled, plain) << name;
+        EXPECT_EQ(drawn, parts) << name;
     }
 }
 

@@ -77,6 +77,16 @@ QRect DrawnFrom(const QImage& picture, const QRect& from, const QRect& to) {
     return isStretched && ImagePainting::IsOfOneColor(picture, from) ? QRect(from.center(), QSize(1, 1)) : from;
 }
 
+/// Whether a part drawn from one pixel goes on to the right of the one before, in the same colour: the two are one
+/// filled rectangle, as a rounded panel's middle row is, and the renderer has one node fewer to look at in every frame.
+template <class Part>
+bool IsFilledLike(const QImage& picture, const Part& before, const QRect& from, const QRectF& to) {
+    const auto isOnePixel = [](const QRectF& rect) { return rect.width() == 1 && rect.height() == 1; };
+    return isOnePixel(before.from) && isOnePixel(from) && before.to.top() == to.top() &&
+           before.to.bottom() == to.bottom() && before.to.right() == to.left() &&
+           picture.pixel(before.from.topLeft().toPoint()) == picture.pixel(from.topLeft());
+}
+
 /// Window pixels per unit of the item once whatever moves it has come to rest: the scales that pictures are painted
 /// for, those of the canvas and of stages, multiplied as the software renderer multiplies them, each in single
 /// precision. A picture that fills exactly as many of the window's pixels as it has is copied; one a hair larger or
@@ -256,9 +266,13 @@ void SpriteImage::Paint() {
         const qreal unitsY = shown.height() / pixels.height();
         _picture = frame.picture;
         frame.ForEachPart([&](const QRect& from, const QRect& to) {
-            _parts.push_back({DrawnFrom(frame.picture, from, to),
-                              {shown.x() + to.x() * unitsX, shown.y() + to.y() * unitsY, to.width() * unitsX,
-                               to.height() * unitsY}});
+            const QRect drawnFrom = DrawnFrom(frame.picture, from, to);
+            const QRectF drawnTo(shown.x() + to.x() * unitsX, shown.y() + to.y() * unitsY, to.width() * unitsX,
+                                 to.height() * unitsY);
+            if (!_parts.empty() && IsFilledLike(frame.picture, _parts.back(), drawnFrom, drawnTo))
+                _parts.back().to |= drawnTo;
+            else
+                _parts.push_back({drawnFrom, drawnTo});
         });
         return;
     }
