@@ -184,6 +184,7 @@ struct ProcessorTimes {
 /// Apart, so that a profiler can collect the still screen's frames alone.
 [[gnu::noinline]] void StayStill(Probe& probe, double seconds) {
     probe.Wait(seconds);
+    asm volatile(""); // or the call would become a jump, and the profiler would see the wait alone
 }
 
 void KeepPictureOfFailure() {
