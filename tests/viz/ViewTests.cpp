@@ -167,7 +167,8 @@ TEST_F(OverlayTest, LeavesOutWhatReachesFarBeyondTheImage) {
     StreamImage(320, 240);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     PushAndShow(CameraLine(kWhite, nan, 0, 3, 0), CameraLine(kWhite, -1e9f, 5, 1e9f, 5),
-                CameraOval(kWhite, 5, 5, 1e9f, 3), CameraLine(kWhite, 318, 0, 330, 0));
+                CameraOval(kWhite, 5, 5, 1e9f, 3), CameraOval(kWhite, 5, 5, 3, nan), CameraOval(kWhite, 5, 5, -1e9f, 3),
+                CameraLine(kWhite, 318, 0, 330, 0));
     EXPECT_EQ(Painted().size(), 6u) << "only the columns of the last line that are inside";
 }
 

@@ -107,9 +107,13 @@ void CameraOverlay::DrawLine(float x0, float y0, float x1, float y1, Color color
 
 void CameraOverlay::DrawOverlayOval(float cx, float cy, float rx, float ry, Color color) {
     const std::optional<QPoint> center = ToPixel(cx, cy);
-    const float r = std::max(rx, ry);
-    if (!center || !std::isfinite(r) || r > kReach * std::max(Width(), Height()))
+    // Each radius on its own: one far off or not a number would make the other's points so.
+    const auto within = [&](float radius) {
+        return std::isfinite(radius) && std::abs(radius) <= float(kReach * std::max(Width(), Height()));
+    };
+    if (!center || !within(rx) || !within(ry))
         return;
+    const float r = std::max(rx, ry);
     if (r == 0) {
         SetOverlayPixel(center->x(), center->y(), color);
         return;
