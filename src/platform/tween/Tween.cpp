@@ -278,9 +278,11 @@ void Tween::AdvanceAll(float seconds) {
     }
     Timetable& table = Table();
     std::erase_if(running, [&](auto& timeline) {
-        if (timeline->isPaused && !timeline->isNested && timeline->IsAlive())
+        const bool isOver = timeline->isNested || !timeline->IsAlive();
+        const bool waits = !isOver && timeline->isPaused;
+        if (waits)
             table.paused.push_back(std::move(timeline));
-        return !timeline || timeline->isNested || !timeline->IsAlive();
+        return isOver || waits;
     });
     if (++table.framesSinceSweep >= kFramesBetweenSweeps) {
         table.framesSinceSweep = 0;
