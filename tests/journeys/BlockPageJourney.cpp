@@ -11,6 +11,7 @@
 #include "messages/commands/NeedsCommands.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
+#include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/app/Journey.h"
 #include "support/platform/Patience.h"
@@ -360,6 +361,13 @@ protected:
 
     bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
 
+    /// Runs the program, until its tap hat listens: the page has asked the app to tell it of the next tap of a cube.
+    void RunUntilTheTapHatListens() {
+        const int listeners = LightCube::TappedAction.Count();
+        TapInPage("#run");
+        WaitForPage("the tap hat to listen", [&] { return LightCube::TappedAction.Count() > listeners; });
+    }
+
     /// Something of the tabletop, where a person at the table touches it.
     void TapOnTable(const QString& name) {
         Tap(CenterOf(FindByName(name, PhoneScreen::Get().Window()->contentItem())));
@@ -454,7 +462,7 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
               "below Play, 0 blocks under it");
     Screenshot("block-workspace-chain");
 
-    TapInPage("#run");
+    RunUntilTheTapHatListens();
     WaitForPage("the robot to drive and speak",
                 [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
     ASSERT_FALSE(Queued<ExternalInterface::DriveStraight>().empty());
@@ -463,7 +471,6 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     Screenshot("block-workspace-running");
 
     // A tap on a cube of the table runs the tap hat's chain.
-    Pass(1500);
     Tap(CenterOf(FindByName("tabletop_cube1", PhoneScreen::Get().Window()->contentItem())));
     WaitForPage("the tap hat's speech", [&] { return Queued<ExternalInterface::SayTextWithIntent>().size() == 2; });
     EXPECT_TRUE(Evaluate("document.body.classList.contains('running')").toBool());
@@ -566,8 +573,7 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     BackToProjects();
 
     OpenFromProjects("horizontal", "sample-project-1"); // cube dance: a tap hat, which listens until stopped
-    TapInPage("#run");
-    Pass(1000);
+    RunUntilTheTapHatListens();
     ClearSent();
     TapOnTable("tabletop_cube1");
     WaitForPage("the dance", [&] { return !QueuedAnimations().empty(); });
@@ -607,8 +613,7 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     BackToProjects();
 
     OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
-    TapInPage("#run");
-    Pass(1000);
+    RunUntilTheTapHatListens();
     ClearSent();
     TapOnTable("tabletop_cube1");
     WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
