@@ -49,6 +49,9 @@ public:
     int DarkPlace() const { return _darkPlace; }
     int LastBlinkPlace() const { return _lastBlinkPlace; }
     void ShowEndGame(const QUrl& portrait);
+    /// While the slide is not yet shown: builds both sides' lives, full, and looks up both results' pictures, so that
+    /// the turns that show them later need not.
+    void Prepare(int maxHumanLives, int maxTumboLives);
     void SetPortraits(const QUrl& player, const QUrl& tumbo);
     void SetNames(const QString& player, const QString& tumbo);
 
