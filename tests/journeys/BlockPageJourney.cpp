@@ -9,6 +9,7 @@
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/NeedsCommands.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/tabletop/Tabletop.h"
@@ -1009,11 +1010,22 @@ TEST_F(BlockPageJourney, SharedProjectsThatWouldFreezeOrBreakTheEditorAreRefused
         EXPECT_EQ(Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt(), 0);
         if (count == 1)
             ShotOfPage("block-workspace-cannot-open");
+        const QStringList bodies = QDir(QFileInfo(storedPath).path()).entryList(QDir::Files);
         if (!hostile.isVertical)
             DragBlockTo("tumbo_drive_forward", {600, 300});
         BackToProjects();
         Pass(500);
         EXPECT_EQ(stored(), before) << "the stored project was saved over";
+        // What the child built there is a project of its own.
+        QStringList added = QDir(QFileInfo(storedPath).path()).entryList(QDir::Files);
+        for (const QString& body : bodies)
+            added.removeAll(body);
+        if (!hostile.isVertical) {
+            ASSERT_EQ(added.size(), 1) << "the blocks built there were lost";
+            EXPECT_TRUE(ReadFile(QFileInfo(storedPath).path() + '/' + added[0]).contains("tumbo_drive_forward"));
+        } else {
+            EXPECT_THAT(added, ::testing::IsEmpty()) << "a project was made of nothing";
+        }
     }
 }
 

@@ -315,18 +315,21 @@
     function put(project, opened) {
         runner.abandon();
         loaded = false;
-        let canSave = true;
+        let isOpened = true;
         try {
             const skipped = page.project.load(Blockly, workspace, project);
             if (skipped)
                 bridge.send('tumboLumWarn', {argString: 'BlockPage.Load', argString2: `${skipped} blocks left out`});
         } catch (error) {
             cannotOpen('BlockPage.OpenJSON', error);
-            canSave = false;
+            isOpened = false;
+            // The stored project stays as it is; what the child builds here is saved as a new one.
+            workspace.clear();
+            opened = {uuid: '', name: opened.name, source: 'user'};
         }
-        showOpened(Object.assign({canSave}, opened));
+        showOpened(opened);
         showFromTopLeft();
-        if (canSave && grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
+        if (isOpened && grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
             openTutorial();
     }
 
@@ -360,8 +363,9 @@
             source});
     };
     window.openTumboProjectXML = (uuid, name, version, xml, isSample) => {
-        // Projects of the oldest kind; one that does not read is shown empty and never saved over.
-        let canSave = true;
+        // Projects of the oldest kind; one that does not read is shown empty and never saved over, and what the child
+        // builds there is saved as a new project.
+        let opened = {uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user'};
         runner.abandon();
         loaded = false;
         Blockly.Events.disable();
@@ -374,12 +378,12 @@
             Blockly.Xml.domToWorkspace(dom, workspace);
         } catch (error) {
             workspace.clear();
-            canSave = false;
+            opened = {uuid: '', name: opened.name, source: 'user'};
             cannotOpen('BlockPage.OpenXML', error);
         } finally {
             Blockly.Events.enable();
         }
-        showOpened({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user', canSave});
+        showOpened(opened);
     };
     window.onProjectImported = (uuid, name) => {
         page.freshImport.keep(uuid);
