@@ -786,7 +786,20 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#rename");
     EXPECT_EQ(Evaluate(kDialogPlace.arg("ask")).toString(), "centred, dims");
     ShotOfPage("block-workspace-rename-dialog");
-    Evaluate("document.getElementById('ask-field').select()");
+    // What the app would leave out of a name stays out of the field as it is typed, and the child is told why.
+    const QString field = "document.getElementById('ask-field')";
+    Evaluate(field + ".select()");
+    Type("Zoé Müller ß 日本 x");
+    EXPECT_EQ(Evaluate(field + ".value").toString(), "Zoé Müller ß  x");
+    EXPECT_TRUE(PageHas("#ask-hint.open"));
+    EXPECT_EQ(Evaluate("document.getElementById('ask-hint').textContent").toString(),
+              "A name can have only letters, numbers and .\u00A0,\u00A0!\u00A0?");
+    ShotOfPage("block-workspace-name-refused");
+    // Pasted: the limit counts what is kept.
+    Evaluate(field + ".value = 'Z\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308\u0309'.repeat(300), " + field +
+             ".setSelectionRange(3000, 3000), " + field + ".dispatchEvent(new Event('input'))");
+    EXPECT_EQ(Evaluate(field + ".value").toString(), QString(40, 'Z'));
+    Evaluate(field + ".select()");
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
     WaitForPage("the new name", [&] {

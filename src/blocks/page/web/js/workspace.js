@@ -193,7 +193,7 @@
             return keeper.remix(name);
         bridge.send('tumboRequestToRenameProject', {argString: bridge.callback('renamed', (done) => keeper.renamed(done)),
             argString2: name, argUUID: keeper.uuid});
-    })));
+    }), () => {}, true));
     onMenu('remix', () => keeper.whenStored(() => keeper.remix(t('workspace.remixName', nameLabel.textContent))));
     // The app answers whether the file was written.
     onMenu('export', () => keeper.whenSaved(() => {
@@ -210,11 +210,18 @@
     })));
 
     // Small dialogs, all text. The editor asks through them too, so that no browser dialog ever opens.
-    function ask(title, value, done, cancelled = () => {}) {
+    /// `isName`: the answer is a project's name, which the field holds to what the app keeps of one as it is typed.
+    function ask(title, value, done, cancelled = () => {}, isName = false) {
         const dialog = $('ask');
         $('ask-title').textContent = title;
         const field = $('ask-field');
         field.value = value;
+        field.oninput = isName ? () => keepTypable(field) : null;
+        if (isName)
+            field.removeAttribute('maxlength'); // it would count what is then left out
+        else
+            field.maxLength = kLongestName;
+        $('ask-hint').classList.remove('open');
         dialog.classList.add('open');
         field.focus();
         $('ask-ok').onclick = () => {
@@ -228,6 +235,26 @@
             dialog.classList.remove('open');
             cancelled();
         };
+    }
+    const kLongestName = 40;
+    let hintTimer = 0;
+    function keepTypable(field) {
+        const cursor = field.selectionStart;
+        const tail = page.strings.typable(field.value.slice(cursor));
+        const head = page.strings.typable(field.value.slice(0, cursor));
+        const isRefused = head.length + tail.length < field.value.length;
+        const kept = head.slice(0, Math.max(0, kLongestName - tail.length));
+        if (kept.length + tail.length === field.value.length)
+            return;
+        field.value = kept + tail;
+        field.setSelectionRange(kept.length, kept.length);
+        if (!isRefused)
+            return;
+        const hint = $('ask-hint');
+        hint.textContent = t('workspace.nameRefused');
+        hint.classList.add('open');
+        clearTimeout(hintTimer);
+        hintTimer = setTimeout(() => hint.classList.remove('open'), 2500);
     }
     function confirmThen(question, done, cancelled = () => {}) {
         const dialog = $('confirm');
