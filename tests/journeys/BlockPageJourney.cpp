@@ -9,6 +9,7 @@
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/NeedsCommands.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/world/LightCube.h"
@@ -774,7 +775,20 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#rename");
     EXPECT_EQ(Evaluate(kDialogPlace.arg("ask")).toString(), "centred, dims");
     ShotOfPage("block-workspace-rename-dialog");
-    Evaluate("document.getElementById('ask-field').select()");
+    // What the app would leave out of a name stays out of the field as it is typed, and the child is told why.
+    const QString field = "document.getElementById('ask-field')";
+    Evaluate(field + ".select()");
+    Type("Zoé Müller ß 日本 x");
+    EXPECT_EQ(Evaluate(field + ".value").toString(), "Zoé Müller ß  x");
+    EXPECT_TRUE(PageHas("#ask-hint.open"));
+    EXPECT_EQ(Evaluate("document.getElementById('ask-hint').textContent").toString(),
+              "A name can have only letters, numbers and .\u00A0,\u00A0!\u00A0?");
+    ShotOfPage("block-workspace-name-refused");
+    // Pasted: the limit counts what is kept.
+    Evaluate(field + ".value = 'Z\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308\u0309'.repeat(300), " + field +
+             ".setSelectionRange(3000, 3000), " + field + ".dispatchEvent(new Event('input'))");
+    EXPECT_EQ(Evaluate(field + ".value").toString(), QString(40, 'Z'));
+    Evaluate(field + ".select()");
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
     WaitForPage("the new name", [&] {
@@ -995,11 +1009,22 @@ TEST_F(BlockPageJourney, SharedProjectsThatWouldFreezeOrBreakTheEditorAreRefused
         EXPECT_EQ(Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt(), 0);
         if (count == 1)
             ShotOfPage("block-workspace-cannot-open");
+        const QStringList bodies = QDir(QFileInfo(storedPath).path()).entryList(QDir::Files);
         if (!hostile.isVertical)
             DragBlockTo("tumbo_drive_forward", {600, 300});
         BackToProjects();
         Pass(500);
         EXPECT_EQ(stored(), before) << "the stored project was saved over";
+        // What the child built there is a project of its own.
+        QStringList added = QDir(QFileInfo(storedPath).path()).entryList(QDir::Files);
+        for (const QString& body : bodies)
+            added.removeAll(body);
+        if (!hostile.isVertical) {
+            ASSERT_EQ(added.size(), 1) << "the blocks built there were lost";
+            EXPECT_TRUE(ReadFile(QFileInfo(storedPath).path() + '/' + added[0]).contains("tumbo_drive_forward"));
+        } else {
+            EXPECT_THAT(added, ::testing::IsEmpty()) << "a project was made of nothing";
+        }
     }
 }
 
