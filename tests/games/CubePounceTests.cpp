@@ -7,10 +7,14 @@
 #include "messages/commands/AnimationCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "robot/audio/AudioNames.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
+#include "ui/context/ContextManager.h"
+#include "ui/images/TumboImage.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -151,6 +155,32 @@ TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForTh
     EXPECT_EQ(game->HumanScore(), 1);
     EXPECT_EQ(game->TumboScore(), 1);
     EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.playerWinPoint"));
+}
+
+// A child who answers the cue, not the words, has the time of a hand's reach: the cue comes with the pounce's first
+// frame, and the catch a good second later.
+TEST_F(CubePounce, ThePounceIsCuedAtItsFirstFrameBySoundAndFlashAndLeavesTheChildTimeToPull) {
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    ClearSent();
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateAttempt>(); }, 5));
+    const float cueAt = Time::Now();
+    EXPECT_THAT(QueuedAnimations(), ::testing::Contains(AnimationTrigger::CubePouncePounceNormal));
+    EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.pounce"));
+    const auto heard = [this](SfxSound sound) {
+        return std::ranges::count(Sent<AudioEngine::Multiplexer::PostAudioEvent>(), GenericEvent(sound),
+                                  &AudioEngine::Multiplexer::PostAudioEvent::audioEvent);
+    };
+    EXPECT_EQ(heard(SfxSound::Gp_St_Lightup), 1);
+    Step(3);
+    EXPECT_GT(FindInChildren<TumboImage>(ContextManager::Instance())->GetColor().a, 0) << "the phone flashes";
+
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(game->TumboScore(), 1);
+    const float cueToCatch = Time::Now() - cueAt;
+    EXPECT_GE(cueToCatch, 1.0f);
+    EXPECT_LE(cueToCatch, 1.6f) << "the robot still catches a cube that stays";
 }
 
 TEST_F(CubePounce, ExplainsTheGameAndKeepsTheSlimBoardsUpToDate) {
