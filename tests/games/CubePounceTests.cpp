@@ -227,6 +227,27 @@ TEST_F(CubePounce, IsPlayedToTheWinnerAndLeavesNoIdleAndTheCliffSensorOn) {
     EXPECT_TRUE(Sent<EnableCliffSensor>().back().enable());
 }
 
+// The robot takes the first round, the person the second, the robot the third: the end card counts rounds, as the
+// stars do, and not the last round's points.
+TEST_F(CubePounce, TheEndCardCountsTheRoundsThatEachSideWon) {
+    Begin(1);
+    const std::vector<bool> personWinsPoint{false, false, true, true, false, false};
+    for (const bool personWins : personWinsPoint) {
+        ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 20));
+        WaitForPounceOrFake();
+        ASSERT_TRUE(In<CubePounceStateAttempt>());
+        if (personWins)
+            PlaceCube(kFarAway);
+        ASSERT_TRUE(PointScored());
+    }
+    ASSERT_TRUE(WaitUntil([this] { return game && game->ResultsViewReached(); }, 20));
+    EXPECT_EQ(game->HumanRoundsWon(), 1);
+    EXPECT_EQ(game->TumboRoundsWon(), 2);
+    const QStringList winner = GameScreen().calls.filter("WinnerSlide: robot");
+    ASSERT_EQ(winner.size(), 1);
+    EXPECT_TRUE(winner.front().endsWith("Score: You 1 – Tumbo 2")) << winner.front().toStdString();
+}
+
 TEST_F(CubePounce, MovingTheCubeDuringAFakeLosesThePointOnlyWhenItKeepsMoving) {
     Begin(0);
     WaitForPounceOrFake();

@@ -82,7 +82,8 @@ void CubePounceGame::FinishGame() {
 
 void CubePounceGame::ShowWinnerState(int currentEndIndex, const QString& overrideWinnerText,
                                      const QString& /*footerText*/, bool showWinnerTextInShelf) {
-    const QString footer = Localization::GetWithArgs("speedTap.text.roundScore", {HumanScore(), TumboScore()});
+    // The rounds won, as the stars have counted them: the last round's points would read as the game's score.
+    const QString footer = Localization::GetWithArgs("speedTap.text.roundScore", {HumanRoundsWon(), TumboRoundsWon()});
     if (_pounceScreen) {
         _pounceScreen->HideTumboScoreboard();
         _pounceScreen->HidePlayerScoreboard();
