@@ -114,15 +114,17 @@ public:
         return game && dynamic_cast<S*>(game->Machine().GetCurrState());
     }
 
-    /// Puts the cube straight ahead of the robot, its middle that far from the robot's.
-    void PlaceCube(float distance_mm) {
-        const TablePose at = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+    /// Puts the cube ahead of the robot, its middle that far from the robot's, and that far to the robot's left.
+    void PlaceCube(float distance_mm, float leftward_mm = 0) {
+        TablePose at = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+        at = Standin::Ahead({at.x, at.y, at.angle + std::numbers::pi_v<float> / 2}, leftward_mm);
         engine.MoveCube(cube, at.x, at.y);
     }
 
-    /// The cube lies in the pounce zone until the robot is about to pounce.
+    /// The cube lies in the pounce zone until the robot is about to pounce. The player pushes it up each time, a
+    /// finger's width to one side or the other, as a hand does.
     void WaitForPounceOrFake() {
-        PlaceCube(kInPounceZone);
+        PlaceCube(kInPounceZone, float(_pushes++ % 2) * kNudge);
         if (!WaitUntil([this] { return In<CubePounceStatePause>(); }, 20))
             throw std::runtime_error("The robot did not wait to pounce.");
         if (!WaitUntil([this] { return !In<CubePounceStatePause>(); }, 5))
@@ -135,6 +137,10 @@ public:
 
     int cube = -1;
     QPointer<CubePounceGame> game;
+
+private:
+    static constexpr float kNudge = 12;
+    int _pushes = 0;
 };
 
 TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForThePerson) {
@@ -246,6 +252,20 @@ TEST_F(CubePounce, TheEndCardCountsTheRoundsThatEachSideWon) {
     const QStringList winner = GameScreen().calls.filter("WinnerSlide: robot");
     ASSERT_EQ(winner.size(), 1);
     EXPECT_TRUE(winner.front().endsWith("Score: You 1 – Tumbo 2")) << winner.front().toStdString();
+}
+
+// Nobody touches the cube again: the robot takes two points in a row from it, and the game ends saying why rather than
+// playing itself to its end while the child is away.
+TEST_F(CubePounce, ACubeThatNobodyTouchesEndsTheGameAsNobodyPlayingIt) {
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([] { return TopModalName() == "game_timeout_alert"; }, 60));
+    // The first round's two points, the second taken from a cube left alone, and the next one stops the game.
+    EXPECT_EQ(game->TumboRoundsWon(), 1);
+    EXPECT_EQ(game->TumboScore(), 0);
+    EXPECT_FALSE(game->ResultsViewReached());
+    Tap("okay_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
 }
 
 TEST_F(CubePounce, MovingTheCubeDuringAFakeLosesThePointOnlyWhenItKeepsMoving) {

@@ -91,6 +91,13 @@ void CubePounceGame::ShowWinnerState(int currentEndIndex, const QString& overrid
     GameBase::ShowWinnerState(currentEndIndex, overrideWinnerText, footer, showWinnerTextInShelf);
 }
 
+bool CubePounceGame::NotePointAndSeeIfLeftAlone(bool tumboWon) {
+    const bool untouched = tumboWon && _lastPointTime_s >= 0 && _CubeLastMovedTime_s < _lastPointTime_s;
+    _lastPointTime_s = Time::Now();
+    _untouchedPoints = untouched ? _untouchedPoints + 1 : 0;
+    return _untouchedPoints >= kUntouchedPointsToStop;
+}
+
 // The cube.
 
 LightCubePtr CubePounceGame::CurrentTarget() const {

@@ -369,6 +369,9 @@ void CubePounceStateFakeOut::Exit() {
 void CubePounceStatePostPoint::Enter() {
     CubePounceState::Enter();
     CubePounceGame& game = *_CubePounceGame;
+    // A game that ended by itself would leave an absent child with the hub and no word of why.
+    if ((_leftAlone = game.NotePointAndSeeIfLeftAlone(_TumboWon)))
+        return;
     GameAudioClient::SetMusicState(MusicState::Minigame__Keep_Away_Pounce);
     game.ResetPounceChance();
     if (IGameScreen* screen = Screen())
@@ -390,6 +393,13 @@ void CubePounceStatePostPoint::Enter() {
         GameAudioClient::PostSFXEvent(_TumboWon ? SfxSound::Gp_St_Lose : SfxSound::Gp_St_Win);
     }
     game.UpdateScoreboard();
+}
+
+void CubePounceStatePostPoint::Update() {
+    CubePounceState::Update();
+    if (_leftAlone)
+        _CubePounceGame->ShowInterruptionQuitGameView("game_timeout_alert", "minigame.timeout.title",
+                                                      "minigame.timeout.description");
 }
 
 void CubePounceStatePostPoint::EndRound() {
