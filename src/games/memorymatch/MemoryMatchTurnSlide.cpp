@@ -20,6 +20,19 @@ void MemoryMatchTurnSlide::ShowCubeBlink(int place, float seconds) {
     emit blinkChanged();
 }
 
+void MemoryMatchTurnSlide::RestCubes() {
+    if (_darkPlace < 0 && _lastBlinkPlace < 0)
+        return;
+    _darkPlace = _lastBlinkPlace = -1;
+    emit blinkChanged();
+}
+
+void MemoryMatchTurnSlide::ShowCubeRow(const std::vector<int>& placesLeftToRight) {
+    const QList<int> places(placesLeftToRight.begin(), placesLeftToRight.end());
+    if (std::exchange(_rowPlaces, places) != places)
+        emit rowChanged();
+}
+
 void MemoryMatchTurnSlide::Update() {
     if (_darkPlace >= 0 && Time::Now() >= _lightsAgainAt) {
         _darkPlace = -1;

@@ -68,6 +68,16 @@ void SharedMemoryMatchScreen::ShowCubeBlink(int place, float seconds) {
         _turnSlide->ShowCubeBlink(place, seconds);
 }
 
+void SharedMemoryMatchScreen::RestCubes() {
+    if (_turnSlide)
+        _turnSlide->RestCubes();
+}
+
+void SharedMemoryMatchScreen::ShowCubeRow(const std::vector<int>& placesLeftToRight) {
+    if (_turnSlide)
+        _turnSlide->ShowCubeRow(placesLeftToRight);
+}
+
 void SharedMemoryMatchScreen::ShowCenterImage(bool enabled, bool showCorrect) {
     if (_turnSlide)
         _turnSlide->ShowCenterImage(enabled, showCorrect);

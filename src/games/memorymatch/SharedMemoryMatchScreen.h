@@ -32,6 +32,8 @@ public:
     void ShowCenterText(const QString& text) override;
     void ShowCenterImage(bool enabled, bool showCorrect) override;
     void ShowCubeBlink(int place, float seconds) override;
+    void RestCubes() override;
+    void ShowCubeRow(const std::vector<int>& placesLeftToRight) override;
     void ShowPlayPatternButton(const Callback<void()>& clicked) override;
     void HidePlayPatternButton() override;
     void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) override;

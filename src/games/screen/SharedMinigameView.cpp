@@ -680,8 +680,11 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     }
     slide->setOpacity(0);
 
+    // Slides of two sizes overlap: the next one comes in once the last has faded, or its words would show through.
+    const bool followsALeavingSlide = _transitionOutSlide && !Scene::IsDestroyed(_transitionOutSlide);
     const QPointF from = AnchoredPosition(slide) + QPointF(_slideXOffset, 0);
     _slideInTween = Tween::Sequence(this)
+                        .AppendInterval(followsALeavingSlide ? kSlideSeconds : 0)
                         .Append(Tween::AnchoredMove(slide, from, kSlideSeconds).From().SetEase(Ease::OutQuad))
                         .Join(Tween::Fade(slide, 1, kSlideSeconds).SetEase(Ease::OutQuad))
                         .AppendCallback(endInTweenCallback);
