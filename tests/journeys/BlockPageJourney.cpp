@@ -376,7 +376,34 @@ protected:
         Pass(400);
     }
 
+    /// Taps a field of a block in the palette, and says what came of it.
+    QString TapFieldInDrawer(const QString& type, const QString& field) {
+        const QString count = "Blockly.getMainWorkspace().getAllBlocks(false).length";
+        const int before = Evaluate(count).toInt();
+        Tap(Point(QString("(() => { const block = Blockly.getMainWorkspace().getFlyout().getWorkspace()"
+                          ".getTopBlocks(true).find((b) => b.type === %1);"
+                          " const r = block.getField(%2).getSvgRoot().getBoundingClientRect();"
+                          " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                      .arg(Quoted(type), Quoted(field))));
+        Pass(500);
+        const bool opened = Evaluate("Blockly.DropDownDiv.isVisible() || Blockly.WidgetDiv.isVisible()").toBool();
+        return QString("%1 blocks added%2").arg(Evaluate(count).toInt() - before).arg(opened ? ", opened" : "");
+    }
+
     bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
+
+    /// Until the program has ended by itself and the page has said so.
+    void WaitForTheEnd(const QString& what, int seconds = 20) {
+        WaitForPage(
+            what + " to end by itself",
+            [&] {
+                return !IsRunning() && Evaluate("document.getElementById('toast').classList.contains('open') && "
+                                                "document.getElementById('toast').textContent")
+                                           .toString()
+                                           .startsWith("The end!");
+            },
+            seconds);
+    }
 
     /// Something of the tabletop, where a person at the table touches it.
     void TapOnTable(const QString& name) {
@@ -578,14 +605,13 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     WaitForPage("the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
     BackToProjects();
 
-    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: a tap hat, which listens until stopped
+    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: it waits for a tap, then dances
     TapInPage("#run");
     Pass(1000);
     ClearSent();
     TapOnTable("tabletop_cube1");
     WaitForPage("the dance", [&] { return !QueuedAnimations().empty(); });
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForTheEnd("the dance");
     BackToProjects();
 
     OpenFromProjects("vertical", "sample-project-0"); // face finder: it waits for a face
@@ -610,16 +636,14 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
     BackToProjects();
 
-    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a song, and a tap hat that shows a note
+    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a note on the face, then a song
     Screenshot("block-featured-orchestra");
     ClearSent();
     TapInPage("#run");
     WaitForPage(
         "the song", [&] { return !Sent<ExternalInterface::ReplaceNotesInSong>().empty(); }, 40);
-    TapOnTable("tabletop_cube2");
-    WaitForPage("the note on the face", [&] { return !Queued<DisplayFaceImage>().empty(); });
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    EXPECT_FALSE(Queued<DisplayFaceImage>().empty());
+    WaitForTheEnd("the song", 40);
     BackToProjects();
 
     OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
@@ -629,8 +653,7 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     TapOnTable("tabletop_cube1");
     WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
     Screenshot("block-featured-lightshow");
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForTheEnd("the light show");
 }
 
 TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
@@ -908,6 +931,8 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     // The text is edited on the block, in the page's look, and no browser dialog opens.
     EditField(LastOfChain("tumbo_when_green_flag"), "TEXT", "hello");
     EXPECT_EQ(Evaluate(LastOfChain("tumbo_when_green_flag") + ".getFieldValue('TEXT')").toString(), "hello");
+    // A tap on a block's field in the palette picks nothing up and opens nothing: only a drag adds a block.
+    EXPECT_EQ(TapFieldInDrawer("tumbo_drive_forward", "STEPS"), "0 blocks added");
     TapInPage("#run");
     WaitForPage("the robot to say it", [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
     EXPECT_EQ(Queued<ExternalInterface::SayTextWithIntent>().back().text(), "hello");
@@ -949,6 +974,8 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     EXPECT_EQ(Evaluate(kDialogPlace.arg("confirm")).toString(), "centred, dims");
     ShotOfPage("block-workspace-delete-dialog");
     TapInPage("#confirm-cancel");
+    TapCategory(3);
+    EXPECT_EQ(TapFieldInDrawer("tumbo_vert_add_note", "NOTE"), "0 blocks added");
     TapCategory(2);
     DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
              socketLit(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"));

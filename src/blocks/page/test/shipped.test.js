@@ -14,7 +14,7 @@ const featured = JSON.parse(fs.readFileSync(path.join(shipped, 'featured-project
     ProjectJSON: JSON.parse(fs.readFileSync(path.join(shipped, 'encodedFeaturedProjects',
         `${entry.ProjectJSONFile.toLowerCase()}_en-us.json`))).ProjectJSON}));
 
-test('every shipped project opens whole and runs, each block once the app answers', async () => {
+test('every shipped project opens whole and runs to its end by itself, each block once the app answers', async () => {
     for (const entry of [...samples, ...featured]) {
         const project = JSON.parse(entry.ProjectJSON);
         const blocks = project.targets[0].blocks;
@@ -28,8 +28,8 @@ test('every shipped project opens whole and runs, each block once the app answer
             await answerAll();
             await passTime();
         }
-        const hasHats = Object.values(blocks).some((b) => /tumbo_event_on_|tumbo_when_cube_tapped/.test(b.opcode));
-        assert.equal(app.commands().includes('tumboScriptStopped'), !hasHats, entry.ProjectName);
+        // A hat that listens would keep the program running until Stop, which a child who only watches never finds.
+        assert.ok(app.commands().includes('tumboScriptStopped'), entry.ProjectName);
         assert.ok(app.requests.length > 3, entry.ProjectName);
     }
 });

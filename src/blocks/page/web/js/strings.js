@@ -53,6 +53,8 @@
             'Ce projet ne peut pas s’ouvrir ici.', 'この プロジェクトは ここでは ひらけません。'],
         'workspace.tapHint': ['Press Play, then tap a cube!', 'Drück auf Los, dann tipp auf einen Würfel!',
             'Appuie sur Jouer, puis touche un cube !', 'スタートを おしてから、 キューブを タップしてね！'],
+        'workspace.finished': ['The end! Tumbo did every block.', 'Ende! Tumbo hat jeden Block gemacht.',
+            'Fini ! Tumbo a fait tous les blocs.', 'おしまい！ Tumboが ぜんぶの ブロックを やったよ。'],
         'workspace.ifHint': ['Drag “else”\nunder “if”', 'Zieh „sonst“\nunter „wenn“',
             'Glisse « sinon »\nsous « si »', '「そうでなければ」を\n「もし」の したへ'],
         'workspace.remixName': ['{0} copy', '{0} Kopie', '{0} copie', '{0} コピー'],
