@@ -56,3 +56,14 @@ test('in every language, the samples say their words and show them on their pict
     }
     page.strings.setLocale('en-US');
 });
+
+test('the shipped projects have the same names and words on the page as in the app, in every language', () => {
+    for (const locale of page.strings.locales) {
+        const app = JSON.parse(fs.readFileSync(path.join(__dirname, '../../../../content/strings', locale,
+            'Blockyard.json')));
+        page.strings.setLocale(locale);
+        for (const key of Object.keys(app).filter((key) => /^blockyard\.(Sample|Featured)Project\./.test(key)))
+            assert.equal(page.strings.get(key), app[key].translation, `${locale} ${key}`);
+    }
+    page.strings.setLocale('en-US');
+});

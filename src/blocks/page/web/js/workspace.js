@@ -214,7 +214,8 @@
             argString3: bridge.callback('shared', (done) => toast(t(done === 'True' ? 'workspace.shared' :
                 'workspace.shareFailed')))});
     }));
-    onMenu('delete', () => confirmThen(t('workspace.deleteAsk'), () => keeper.whenSaved(() => {
+    const deleteAsk = () => t('workspace.deleteAsk', page.strings.shortened(nameLabel.textContent));
+    onMenu('delete', () => confirmThen(deleteAsk(), () => keeper.whenSaved(() => {
         runner.abandon();
         if (keeper.uuid && !keeper.isShipped)
             bridge.send('tumboDeleteUserProject', {argString: keeper.uuid});
