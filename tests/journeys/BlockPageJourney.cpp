@@ -967,7 +967,26 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
                   .toString(),
               "66 items, 0 small, rgb(255, 246, 232) rgb(35, 32, 74), scrolls by a finger");
     ShotOfPage("block-workspace-list");
-    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation(), window.listBlock.dispose()");
+    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation()");
+    // The list opens wholly in sight wherever its block stands in the view, never under the bar above it.
+    QStringList places;
+    for (const double share : {0.1, 0.45, 0.6, 0.9}) {
+        Evaluate(QString("(() => { const workspace = Blockly.getMainWorkspace();"
+                         " const view = workspace.getMetricsManager().getViewMetrics(true);"
+                         " window.listBlock.moveTo(new Blockly.utils.Coordinate(view.left + 200,"
+                         "     view.top + %1 * view.height - 30));"
+                         " window.listBlock.getField('ANIMATION').showEditor(); return true; })()")
+                     .arg(share));
+        Pass(500);
+        places << Evaluate(
+                      "(() => { const list = document.querySelector('.blocklyDropDownDiv').getBoundingClientRect();"
+                      " const room = document.getElementById('workspace').getBoundingClientRect();"
+                      " return list.top >= room.top && list.bottom <= room.bottom ? 'in sight' : 'cut'; })()")
+                      .toString();
+        Evaluate("Blockly.DropDownDiv.hideWithoutAnimation()");
+    }
+    EXPECT_EQ(places.join(", "), "in sight, in sight, in sight, in sight");
+    Evaluate("window.listBlock.dispose()");
     // Its dialogs dim the category column too.
     TapInPage("#more");
     TapInPage("#delete");
