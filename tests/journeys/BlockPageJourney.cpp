@@ -360,6 +360,20 @@ protected:
         Pass(400);
     }
 
+    /// Taps a field of a block in the palette, and says what came of it.
+    QString TapFieldInDrawer(const QString& type, const QString& field) {
+        const QString count = "Blockly.getMainWorkspace().getAllBlocks(false).length";
+        const int before = Evaluate(count).toInt();
+        Tap(Point(QString("(() => { const block = Blockly.getMainWorkspace().getFlyout().getWorkspace()"
+                          ".getTopBlocks(true).find((b) => b.type === %1);"
+                          " const r = block.getField(%2).getSvgRoot().getBoundingClientRect();"
+                          " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                      .arg(Quoted(type), Quoted(field))));
+        Pass(500);
+        const bool opened = Evaluate("Blockly.DropDownDiv.isVisible() || Blockly.WidgetDiv.isVisible()").toBool();
+        return QString("%1 blocks added%2").arg(Evaluate(count).toInt() - before).arg(opened ? ", opened" : "");
+    }
+
     bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
 
     /// Runs the program, until its tap hat listens: the page has asked the app to tell it of the next tap of a cube.
@@ -367,6 +381,16 @@ protected:
         const int listeners = LightCube::TappedAction.Count();
         TapInPage("#run");
         WaitForPage("the tap hat to listen", [&] { return LightCube::TappedAction.Count() > listeners; });
+    }
+
+    /// Until the program has ended by itself and the page has said so.
+    void WaitForTheEnd(const QString& what) {
+        WaitForPage(what + " to end by itself", [&] {
+            return !IsRunning() && Evaluate("document.getElementById('toast').classList.contains('open') && "
+                                            "document.getElementById('toast').textContent")
+                                       .toString()
+                                       .startsWith("The end!");
+        });
     }
 
     /// Something of the tabletop, where a person at the table touches it.
@@ -573,13 +597,12 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     WaitForPage("the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
     BackToProjects();
 
-    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: a tap hat, which listens until stopped
+    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: it waits for a tap, then dances
     RunUntilTheTapHatListens();
     ClearSent();
     TapOnTable("tabletop_cube1");
     WaitForPage("the dance", [&] { return !QueuedAnimations().empty(); });
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForTheEnd("the dance");
     BackToProjects();
 
     OpenFromProjects("vertical", "sample-project-0"); // face finder: it waits for a face
@@ -602,15 +625,13 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
     BackToProjects();
 
-    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a song, and a tap hat that shows a note
+    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a note on the face, then a song
     Screenshot("block-featured-orchestra");
     ClearSent();
     TapInPage("#run");
     WaitForPage("the song", [&] { return !Sent<ExternalInterface::ReplaceNotesInSong>().empty(); });
-    TapOnTable("tabletop_cube2");
-    WaitForPage("the note on the face", [&] { return !Queued<DisplayFaceImage>().empty(); });
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    EXPECT_FALSE(Queued<DisplayFaceImage>().empty());
+    WaitForTheEnd("the song");
     BackToProjects();
 
     OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
@@ -619,8 +640,7 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     TapOnTable("tabletop_cube1");
     WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
     Screenshot("block-featured-lightshow");
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForTheEnd("the light show");
 }
 
 TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
@@ -908,6 +928,8 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     // The text is edited on the block, in the page's look, and no browser dialog opens.
     EditField(LastOfChain("tumbo_when_green_flag"), "TEXT", "hello");
     EXPECT_EQ(Evaluate(LastOfChain("tumbo_when_green_flag") + ".getFieldValue('TEXT')").toString(), "hello");
+    // A tap on a block's field in the palette picks nothing up and opens nothing: only a drag adds a block.
+    EXPECT_EQ(TapFieldInDrawer("tumbo_drive_forward", "STEPS"), "0 blocks added");
     TapInPage("#run");
     WaitForPage("the robot to say it", [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
     EXPECT_EQ(Queued<ExternalInterface::SayTextWithIntent>().back().text(), "hello");
@@ -942,13 +964,34 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
                   .toString(),
               "66 items, 0 small, rgb(255, 246, 232) rgb(35, 32, 74), scrolls by a finger");
     ShotOfPage("block-workspace-list");
-    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation(), window.listBlock.dispose()");
+    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation()");
+    // The list opens wholly in sight wherever its block stands in the view, never under the bar above it.
+    QStringList places;
+    for (const double share : {0.1, 0.45, 0.6, 0.9}) {
+        Evaluate(QString("(() => { const workspace = Blockly.getMainWorkspace();"
+                         " const view = workspace.getMetricsManager().getViewMetrics(true);"
+                         " window.listBlock.moveTo(new Blockly.utils.Coordinate(view.left + 200,"
+                         "     view.top + %1 * view.height - 30));"
+                         " window.listBlock.getField('ANIMATION').showEditor(); return true; })()")
+                     .arg(share));
+        Pass(500);
+        places << Evaluate(
+                      "(() => { const list = document.querySelector('.blocklyDropDownDiv').getBoundingClientRect();"
+                      " const room = document.getElementById('workspace').getBoundingClientRect();"
+                      " return list.top >= room.top && list.bottom <= room.bottom ? 'in sight' : 'cut'; })()")
+                      .toString();
+        Evaluate("Blockly.DropDownDiv.hideWithoutAnimation()");
+    }
+    EXPECT_EQ(places.join(", "), "in sight, in sight, in sight, in sight");
+    Evaluate("window.listBlock.dispose()");
     // Its dialogs dim the category column too.
     TapInPage("#more");
     TapInPage("#delete");
     EXPECT_EQ(Evaluate(kDialogPlace.arg("confirm")).toString(), "centred, dims");
     ShotOfPage("block-workspace-delete-dialog");
     TapInPage("#confirm-cancel");
+    TapCategory(3);
+    EXPECT_EQ(TapFieldInDrawer("tumbo_vert_add_note", "NOTE"), "0 blocks added");
     TapCategory(2);
     DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
              socketLit(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"));
