@@ -141,11 +141,13 @@ TEST_F(Words, JapaneseIsWrittenInPhrasesOfKana) {
 TEST_F(Words, EachLanguageKeepsToItsGlossaryWithoutCapitals) {
     // Tumbo's battery is charged, not Tumbo: his energy is a need that cubes fill, and has a meter of its own.
     const std::map<QString, QRegularExpression> kAvoided{
-        {"de-DE", QRegularExpression(
-                      R"(Ladegerät|\bLader\b|Kunststück|\bGabel|\bArme?\b|deines Tumbo\b|Tumbo ist (auf)?geladen)")},
+        // Tumbo is bored, not boring.
+        {"de-DE", QRegularExpression(R"(Ladegerät|\bLader\b|Kunststück|\bGabel|\bArme?\b|deines Tumbo\b|)"
+                                     R"(Tumbo ist (auf)?geladen|Spiel-Anzeige|\bnah zu\b|)"
+                                     R"(Tumbo (wird|ist) langweilig|wird Tumbo langweilig)")},
         {"fr-FR", QRegularExpression(R"(fourche|Tumbo est (re)?chargé(?!\p{L}))")},
         {"en-US", QRegularExpression(R"(\bforklift\b|Tumbo is (re)?charged)")},
-        {"ja-JP", QRegularExpression(R"(トリック|とくいわざ|Tumboは じゅうでん できた)")},
+        {"ja-JP", QRegularExpression(R"(トリック|とくいわざ|Tumboは じゅうでん できた|デバイスID)")},
     };
     static const QRegularExpression kCapitals(R"(\b(?!(?:SDK|WLAN|USB|GNU|ID)\b)\p{Lu}{4,}\b)");
     for (const QString& locale : kLocales) {
