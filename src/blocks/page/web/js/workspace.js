@@ -48,6 +48,16 @@
         zoom: {controls: false, wheel: false, startScale: Math.max(1, (120 * unit) / 44)},
     });
 
+    // Only a drag brings a block out of the drawer. A tap there, on a block or on one of its fields, adds no copy to
+    // the program and opens no list: a child taps a drop-down in the drawer to see its choices.
+    const blockClick = Blockly.Gesture.prototype.doBlockClick;
+    Blockly.Gesture.prototype.doBlockClick = function (...args) {
+        if (this.flyout && this.flyout.autoClose)
+            return;
+        blockClick.apply(this, args);
+    };
+    Blockly.Field.prototype.isClickableInFlyout = () => false;
+
     // A block dropped near a socket snaps into it: a child's drop is rough. The socket is lit meanwhile (the page's
     // style), and one dropped further off lies apart and faded, for it never runs.
     Blockly.config.snapRadius = Blockly.config.connectingSnapRadius = 60;
@@ -57,10 +67,11 @@
             block.getSvgRoot().classList.toggle('loose', !block.getParent() && !page.catalog.isHat(block.type));
     }
 
-    // The hats that listen for a cube's tap do so only while the program runs: the page says so meanwhile.
-    const kTapHats = new Set(['tumbo_when_cube_tapped', 'tumbo_event_on_cube_tap']);
+    // A program hears a cube's tap only while it runs: the page says so meanwhile.
+    const kTapBlocks = new Set(['tumbo_when_cube_tapped', 'tumbo_event_on_cube_tap', 'tumbo_wait_cube_tap',
+        'tumbo_vert_wait_cube_tap']);
     function showPlayHint() {
-        const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
+        const waitsForTap = workspace.getAllBlocks(false).some((block) => kTapBlocks.has(block.type));
         const hint = $('play-hint');
         hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
         // Just below Play, which it points at, against the screen's right edge, where a program that starts at the
@@ -113,6 +124,7 @@
             document.body.classList.toggle('running', isRunning);
             showPlayHint();
         },
+        onFinished: () => toast(t('workspace.finished')),
     });
     const projectJson = () => JSON.stringify(page.project.fromWorkspace(Blockly, workspace,
         grammar === 'h' ? 'horizontal' : 'vertical'));
@@ -202,7 +214,8 @@
             argString3: bridge.callback('shared', (done) => toast(t(done === 'True' ? 'workspace.shared' :
                 'workspace.shareFailed')))});
     }));
-    onMenu('delete', () => confirmThen(t('workspace.deleteAsk'), () => keeper.whenSaved(() => {
+    const deleteAsk = () => t('workspace.deleteAsk', page.strings.shortened(nameLabel.textContent));
+    onMenu('delete', () => confirmThen(deleteAsk(), () => keeper.whenSaved(() => {
         runner.abandon();
         if (keeper.uuid && !keeper.isShipped)
             bridge.send('tumboDeleteUserProject', {argString: keeper.uuid});
