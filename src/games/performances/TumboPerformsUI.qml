@@ -69,6 +69,7 @@ TumboPerformsUI {
             Layout.fillWidth: true
             characterLimit: 60
             placeholder: "#tumboPerforms.placeholder"
+            refusalHint: "#tumboPerforms.refusedKey"
         }
         IconButton {
             id: dice
