@@ -18,6 +18,10 @@ public:
 
     /// Makes the turn slide unless there is one already; true when it was made now.
     virtual bool ShowTurnSlide() = 0;
+    /// Each builds its part ahead, unshown, so that the first turn or the first banner only shows it; the turn slide
+    /// with both sides' lives full.
+    virtual void PrepareTurnSlide(int maxHumanLives, int maxTumboLives) = 0;
+    virtual void PrepareBanner() = 0;
     /// Each marks its side as the one whose turn it is.
     virtual void ShowHumanLives(int lives, int maxLives) = 0;
     virtual void ShowTumboLives(int lives, int maxLives) = 0;

@@ -100,6 +100,15 @@ void MemoryMatchTurnSlide::SetNames(const QString& player, const QString& tumbo)
     _tumboWidget->SetName(tumbo);
 }
 
+void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives) {
+    _playerWidget->UpdateStatus(maxHumanLives, maxHumanLives);
+    _tumboWidget->UpdateStatus(maxTumboLives, maxTumboLives);
+    for (const QString& result : {_wrongSpriteId, _correctSpriteId}) {
+        _centerImage->SetLinkedComponentId(result);
+        _centerImage->UpdateSkinnableElements();
+    }
+}
+
 void MemoryMatchTurnSlide::ShowEndGame(const QUrl& portrait) {
     Show(_playerShown, false);
     Show(_tumboShown, false);

@@ -54,6 +54,9 @@ public:
     void ShowCubeRow(const std::vector<int>& placesLeftToRight);
     QList<int> RowPlaces() const { return _rowPlaces; }
     void ShowEndGame(const QUrl& portrait);
+    /// While the slide is not yet shown: builds both sides' lives, full, and looks up both results' pictures, so that
+    /// the turns that show them later need not.
+    void Prepare(int maxHumanLives, int maxTumboLives);
     void SetPortraits(const QUrl& player, const QUrl& tumbo);
     void SetNames(const QString& player, const QString& tumbo);
 

@@ -24,6 +24,8 @@ public:
     SharedMemoryMatchScreen(SharedMinigameView* view, Prefabs prefabs);
 
     bool ShowTurnSlide() override;
+    void PrepareTurnSlide(int maxHumanLives, int maxTumboLives) override;
+    void PrepareBanner() override;
     void ShowHumanLives(int lives, int maxLives) override;
     void ShowTumboLives(int lives, int maxLives) override;
     void ShowStatusText(const QString& text) override;
@@ -47,6 +49,9 @@ public:
     void RotateCubeSlideRobot(float degrees, float seconds) override;
 
 private:
+    /// The player's and the robot's portraits and names.
+    void FillIn(MemoryMatchTurnSlide& slide) const;
+
     QPointer<SharedMinigameView> _view;
     Prefabs _prefabs;
     QPointer<MemoryMatchTurnSlide> _turnSlide;

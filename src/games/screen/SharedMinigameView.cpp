@@ -568,12 +568,13 @@ QQuickItem* SharedMinigameView::ShowFullScreenGameStateSlide(const Template& pre
     return ShowGameStateSlide(slideLumName, prefab, _fullScreenGameSlideContainer, endInTweenCallback, 0);
 }
 
-void SharedMinigameView::PrepareFullScreenGameStateSlide(const Template& prefab) {
+QQuickItem* SharedMinigameView::PrepareFullScreenGameStateSlide(const Template& prefab) {
     if (_preparedSlide && _preparedPrefab == prefab)
-        return;
+        return _preparedSlide;
     Destroy(_preparedSlide);
     _preparedSlide = Scene::Instantiate(prefab, _fullScreenGameSlideContainer, {{"visible", false}});
     _preparedPrefab = prefab;
+    return _preparedSlide;
 }
 
 QQuickItem* SharedMinigameView::TakePreparedSlide(const Template& prefab, const QQuickItem* container) {
@@ -748,12 +749,16 @@ void SharedMinigameView::PlayBannerAnimation(const QString& textToDisplay, const
 void SharedMinigameView::PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,
                                              const Callback<void()>& animationEndCallback,
                                              float customSlowDurationSeconds, bool playSound) {
-    if (!_bannerWidgetInstance) {
-        _bannerWidgetInstance = Scene::Instantiate<Banner>(_bannerWidgetPrefab, _bannerContainer);
-        _bannerWidgetInstance->Init();
-    }
+    PrepareBanner();
     _bannerWidgetInstance->PlayBannerAnimation(textToDisplay, bannerColor, animationEndCallback,
                                                customSlowDurationSeconds, playSound);
+}
+
+void SharedMinigameView::PrepareBanner() {
+    if (_bannerWidgetInstance)
+        return;
+    _bannerWidgetInstance = Scene::Instantiate<Banner>(_bannerWidgetPrefab, _bannerContainer);
+    _bannerWidgetInstance->Init();
 }
 
 void SharedMinigameView::PlayVideo(const QString& videoPath, const Callback<void()>& onVideoContinue,
