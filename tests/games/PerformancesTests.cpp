@@ -522,6 +522,9 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
 
         TapTalent(TalentType::dance);
         Add();
+        Tap(&Field());
+        Type("#");
+        Shot("refused-key");
         Write("Hello, everybody!");
         Wait(0.5);
         Shot("sentence");
