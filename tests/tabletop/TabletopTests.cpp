@@ -622,6 +622,12 @@ TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge)
     EXPECT_EQ(caption(), "Whoa! Tumbo is at the edge of the table.");
     EXPECT_EQ(robot()->CurrentReactionTrigger(), ReactionTrigger::CliffDetected);
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
+    // What it says while the warning stands shows beneath it.
+    robot()->SayTextWithEvent("hi", AnimationTrigger::TumboSaysSpeakLoop);
+    Wait(0.3);
+    EXPECT_EQ(caption(), "Whoa! Tumbo is at the edge of the table.\n“hi”");
+    EXPECT_TRUE(Panel().IsSpeaking());
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge-speaking");
 }
 
 TEST_F(OnTheTabletop, TheBubbleFollowsAFaceScanAndATrickFromStartToEnd) {
