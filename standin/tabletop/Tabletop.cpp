@@ -144,8 +144,8 @@ std::vector<Place> Places() {
     };
     return {{"downloads", "download", standard(QStandardPaths::DownloadLocation)},
             {"documents", "file-earmark-text-fill", standard(QStandardPaths::DocumentsLocation)},
-            {"home", "house-fill", QDir::homePath()},
-            {"shares", "share-fill", Phone::Instance().Device().persistentFolder + "/Exports"}};
+            {"shares", "share-fill", Phone::Instance().Device().persistentFolder + "/Exports"},
+            {"home", "house-fill", QDir::homePath()}};
 }
 
 bool IsFolder(const QString& path) {
@@ -154,7 +154,9 @@ bool IsFolder(const QString& path) {
 
 } // namespace
 
-QUrl Tabletop::ImportFolder() {
+QUrl Tabletop::ImportFolder() const {
+    if (IsFolder(_lastImportFolder.toLocalFile()))
+        return _lastImportFolder;
     for (const Place& place : Places()) {
         if (IsFolder(place.folder))
             return QUrl::fromLocalFile(place.folder);
