@@ -6,6 +6,7 @@
 #include "standin/engine/behaviors/Feeding.h"
 #include "standin/engine/behaviors/Freeplay.h"
 #include "standin/engine/behaviors/GameRequests.h"
+#include "standin/engine/behaviors/Greeting.h"
 #include "standin/engine/behaviors/Guarding.h"
 #include "standin/engine/behaviors/Reactions.h"
 #include "standin/engine/behaviors/ShowingCube.h"
@@ -63,6 +64,7 @@ struct Engine::Parts {
     Behaviors behaviors{bus, actions, body, demeanor};
     Reactions reactions{bus, behaviors, moves, body};
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
+    Greeting greeting{bus, behaviors, moves, body, demeanor, faces};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
     GameRequests gameRequests{bus};
     Tricks tricks{bus, behaviors, moves, needs, unlocks};

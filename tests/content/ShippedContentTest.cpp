@@ -168,5 +168,22 @@ TEST_F(ShippedContentTest, NoTwoTemplatesOrDocumentsOfABundleShareAName) {
     }
 }
 
+// The lightning is the energy that cubes feed Tumbo with, on its meter and in feeding; the charger and its battery have
+// signs of their own, so that a robot fresh off its charger does not seem to contradict a meter that is not full.
+TEST_F(ShippedContentTest, TheChargersPicturesDoNotBorrowTheEnergyMetersSign) {
+    static const QRegularExpression kEnergyIcon(R"re(Energy:\s*"([\w-]+)")re");
+    const QString meter = QString::fromUtf8(ReadFile(TUMBO_SOURCE_DIR "/src/ui/meters/NeedBar.qml"));
+    const QString energyIcon = kEnergyIcon.match(meter).captured(1);
+    ASSERT_FALSE(energyIcon.isEmpty()) << "The energy meter's icon is not read.";
+
+    QDirIterator pictures(TUMBO_SOURCE_DIR "/content/builtin/art", {"*charger*.svg"}, QDir::Files);
+    int seen = 0;
+    for (; pictures.hasNext(); ++seen) {
+        if (QString::fromUtf8(ReadFile(pictures.next())).contains("icon:" + energyIcon + '"'))
+            faults << pictures.fileName() + " shows the energy meter's " + energyIcon;
+    }
+    EXPECT_GE(seen, 2);
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

@@ -139,11 +139,15 @@ TEST_F(Words, JapaneseIsWrittenInPhrasesOfKana) {
 
 // Each language says one thing in one word, as its glossary has it, and no text stands in capitals.
 TEST_F(Words, EachLanguageKeepsToItsGlossaryWithoutCapitals) {
+    // Tumbo's battery is charged, not Tumbo: his energy is a need that cubes fill, and has a meter of its own.
     const std::map<QString, QRegularExpression> kAvoided{
-        {"de-DE", QRegularExpression(R"(Ladegerät|\bLader\b|Kunststück|\bGabel|\bArme?\b|deines Tumbo\b)")},
-        {"fr-FR", QRegularExpression(R"(fourche)")},
-        {"en-US", QRegularExpression(R"(\bforklift\b)")},
-        {"ja-JP", QRegularExpression(R"(トリック|とくいわざ)")},
+        // Tumbo is bored, not boring.
+        {"de-DE", QRegularExpression(R"(Ladegerät|\bLader\b|Kunststück|\bGabel|\bArme?\b|deines Tumbo\b|)"
+                                     R"(Tumbo ist (auf)?geladen|Spiel-Anzeige|\bnah zu\b|)"
+                                     R"(Tumbo (wird|ist) langweilig|wird Tumbo langweilig)")},
+        {"fr-FR", QRegularExpression(R"(fourche|Tumbo est (re)?chargé(?!\p{L}))")},
+        {"en-US", QRegularExpression(R"(\bforklift\b|Tumbo is (re)?charged)")},
+        {"ja-JP", QRegularExpression(R"(トリック|とくいわざ|Tumboは じゅうでん できた|デバイスID)")},
     };
     static const QRegularExpression kCapitals(R"(\b(?!(?:SDK|WLAN|USB|GNU|ID)\b)\p{Lu}{4,}\b)");
     for (const QString& locale : kLocales) {

@@ -101,13 +101,25 @@ TEST_F(RobotPanes, TheBehaviourPaneHoldsTheVisualizationOnlyWhileItIsOpen) {
     EXPECT_EQ(Viz::VizManager::Enabled(), before);
 }
 
-TEST_F(RobotPanes, ChoosingAnEmotionSendsItsValueOnlyWhenTheSliderCanShowIt) {
-    Deliver(MoodState({0.2f, -0.6f, 0.7f, 0, 0, 0, 0, 0, 0}));
-    ClearSent();
-    OpenPane("Emotions"); // Calm, at -0.6, below the slider
-    EXPECT_EQ(TextOf("emotion_value"), "-0.60");
-    EXPECT_TRUE(SentEmotions().empty());
+// The slider spans an emotion's whole scale, from -1 to 1 as the visualization's bars do, so a value below 0 stands
+// where it is rather than at the left end, and the robot is told it as it is.
+TEST_F(RobotPanes, ChoosingAnEmotionPutsTheSliderAtItsValueOnTheVisualizationsScaleAndSendsIt) {
+    for (const char* tab : {"Emotions", "Robot", "Emotions"}) {
+        SCOPED_TRACE(tab);
+        Deliver(MoodState({0.2f, -0.6f, 0.7f, 0, 0, 0, 0, 0, 0}));
+        ClearSent();
+        OpenPane(tab); // Calm, at -0.6
+        EXPECT_EQ(TextOf("emotion_value"), "-0.60");
+        EXPECT_FLOAT_EQ(Control("emotion_slider")->property("from").toFloat(), -1);
+        EXPECT_FLOAT_EQ(Control("emotion_slider")->property("to").toFloat(), 1);
+        EXPECT_FLOAT_EQ(Control("emotion_slider")->property("value").toFloat(), -0.6f);
+        ASSERT_EQ(SentEmotions().size(), 1u);
+        EXPECT_FLOAT_EQ(SentEmotions()[0].newVal(), -0.6f);
+        OpenPane("Viz");
+    }
 
+    OpenPane("Emotions");
+    ClearSent();
     Choose("emotion_select", "Brave");
     const auto sent = SentEmotions();
     ASSERT_EQ(sent.size(), 1u);

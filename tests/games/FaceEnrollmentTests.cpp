@@ -328,6 +328,8 @@ TEST_F(FaceEnrollment, TheSeveralFacesScreenHasTheWayOutThatTheScanHad) {
     Settle();
     Tap("back_button");
     ASSERT_TRUE(WaitUntil([this] { return In<FaceSlideState>(); }, 5));
+    Wait(1); // the several faces' screen goes
+    EXPECT_TRUE(Screen::Shows("#unlockable.MeetTumbo.Title")) << "the list has its title again";
     EXPECT_TRUE(Sent<CancelFaceEnrollment>().empty()) << "no request was outstanding";
     game->CloseChallengeImmediately();
     Settle();

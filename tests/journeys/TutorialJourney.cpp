@@ -1,4 +1,6 @@
+#include "data/inventory/Inventory.h"
 #include "data/onboarding/OnboardingProgress.h"
+#include "data/rewards/RewardedActionManager.h"
 #include "data/save/DataPersistenceManager.h"
 #include "hub/care/NeedsMetersWidget.h"
 #include "hub/home/NeedsHubView_2018.h"
@@ -7,6 +9,7 @@
 #include "messages/commands/NeedsCommands.h"
 #include "messages/commands/StorageCommands.h"
 #include "messages/reports/ActivityReports.h"
+#include "messages/reports/DebugConsoleReports.h"
 #include "messages/shared/ObjectEnums.h"
 #include "robot/HubWorldBase.h"
 #include "robot/RobotEngineManager.h"
@@ -199,7 +202,24 @@ TEST_F(TutorialJourney, AFirstTimeUserIsLedFromTheLaunchToAFreeHub) {
     PassSetUp();
     PassShowCube();
     PassMeetTumbo();
+    // From the trick to the crate, the robot's log of the sparks follows them as the child sees them change.
+    std::vector<int> seen;
+    std::vector<int> logged;
+    const QObject watcher;
+    for (Inventory::ValueChanged* changed : Inventory::ChangeEvents())
+        *changed += {&watcher, [&](const QString& item, int, int total) {
+                         if (item == RewardedActionManager::SparkID() && (seen.empty() || seen.back() != total))
+                             seen.push_back(total);
+                     }};
+    EngineLink::Instance().AddCallback<ExternalInterface::DebugAppendConsoleLogLine>(
+        {&watcher, [&](const ExternalInterface::DebugAppendConsoleLogLine& line) {
+             static const QRegularExpression kSparks(R"(Sparks: (\d+))");
+             if (const auto match = kSparks.match(QString::fromStdString(line.line())); match.hasMatch())
+                 logged.push_back(match.captured(1).toInt());
+         }});
     PassHubTour();
+    EXPECT_EQ(logged, seen);
+    EXPECT_GE(seen.size(), 2u) << "the trick's price and the crate's sparks";
     WaitFor("the status line to say what the robot does", [] {
         const QQuickItem* line = FindByName("behavior_label");
         return line && !line->property("displayText").toString().isEmpty();

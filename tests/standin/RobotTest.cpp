@@ -393,6 +393,41 @@ TEST_F(StandinRobot, RecognisesAnEnrolledFaceInTheNextRun) {
     EXPECT_EQ(face.timestamp(), Last<RobotProcessedImage>().timestamp());
 }
 
+TEST_F(StandinRobot, GreetsSomeoneItKnowsEachTimeTheyComeWhileItIsFreeToButNotAStranger) {
+    const auto greetings = [this] {
+        return std::ranges::count(FieldOf(&BehaviorTransition::newBehaviorID), BehaviorID::AcknowledgeFace);
+    };
+    engine->ShowFace(2);
+    Send(SetFaceToEnroll("Mika", 0, 0, true, true, true));
+    Run(4);
+    ASSERT_EQ(Last<FaceEnrollmentCompleted>().result(), FaceEnrollmentResult::Success);
+    engine->HideFace();
+    Send(ActivateHighLevelActivity(HighLevelActivity::Freeplay));
+    Run(1);
+    EXPECT_EQ(greetings(), 0) << "it greets nobody while it learns a face";
+
+    engine->ShowFace(2);
+    Run(0.5);
+    EXPECT_EQ(engine->ReadWorld().caption, Standin::Caption::Greeting);
+    Run(4); // Mika stays in view, past the greeting
+    EXPECT_EQ(greetings(), 1);
+    EXPECT_NE(engine->ReadWorld().caption, Standin::Caption::Greeting);
+
+    engine->ShowFace(3); // a stranger steps up
+    Run(1);
+    engine->ShowFace(2);
+    Run(4);
+    EXPECT_EQ(greetings(), 1) << "only the stranger came, and Mika again";
+
+    // The app has it wait, as in a game: it holds still.
+    Send(ActivateHighLevelActivity(HighLevelActivity::Selection));
+    Send(ExecuteBehaviorByID(BehaviorID::Wait, -1));
+    engine->HideFace();
+    engine->ShowFace(2);
+    Run(1);
+    EXPECT_EQ(greetings(), 0);
+}
+
 TEST_F(StandinRobot, LearnsAFaceOnlyFromOnePersonAloneAndSaysWhomElseItSaw) {
     using enum FaceEnrollmentResult;
     const auto enroll = [this](const char* name, int32_t saveId = 0) {

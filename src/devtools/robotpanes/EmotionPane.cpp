@@ -7,7 +7,9 @@
 namespace Quor::Tumbo {
 namespace {
 
-constexpr float kSliderMin = 0;
+// An emotion lives between -1 and 1, as the visualization's bars show it, and the slider has that scale too: one of
+// 0 to 1 put every sad or restless value at its left end.
+constexpr float kSliderMin = -1;
 constexpr float kSliderMax = 1;
 
 QString TwoDecimals(double value) {
@@ -41,8 +43,8 @@ void EmotionPane::HandleDropDownChanged(int index) {
     const float value = robot->EmotionValues()[std::size_t(index)];
     _heard = value;
     PlainLabel(_emotionValue).SetText(TwoDecimals(value));
-    // Moving the slider counts as a change, which tells the robot the value. Emotions reach below the slider's range,
-    // and a value that the slider had to clamp is only shown: the robot keeps its own.
+    // Moving the slider counts as a change, which tells the robot the value. A value beyond the slider's range, which
+    // the slider had to clamp, is only shown: the robot keeps its own.
     PlainSlider slider(_slider);
     const bool changes = float(slider.Value()) != value;
     slider.SetValue(value);

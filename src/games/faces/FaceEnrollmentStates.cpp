@@ -56,6 +56,8 @@ void FaceSlideState::Enter() {
     if (!view || !robot)
         return;
     view->ShowQuitButtonWithoutAsking(); // nothing runs on the list that leaving would cut short
+    // The several faces' screen takes the title away, and its back button leads here.
+    _FaceEnrollmentGame->PopulateTitleWidget();
     _FaceEnrollmentGame->ShowFaceListShelf();
     QQuickItem* slide = view->ShowWideGameStateSlide(_FaceEnrollmentGame->FaceListSlidePrefab(), kSlideName);
     if (auto* list = SlideOf<FaceEnrollmentListSlide>(slide))

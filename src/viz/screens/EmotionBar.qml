@@ -21,7 +21,8 @@ VizEmotionBar {
     }
     Rectangle {
         anchors.left: name.right
-        anchors.right: parent.right
+        anchors.right: figures.left
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         height: 22
         color: DebugLook.line
@@ -40,12 +41,15 @@ VizEmotionBar {
             height: parent.height
             color: DebugLook.frame
         }
-        Label {
-            id: figures
-            objectName: "emotion_bar_value"
-            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            font.pixelSize: DebugLook.smallFont
-            color: DebugLook.text
-        }
+    }
+    // Beside the bar, where its fill never reaches.
+    Label {
+        id: figures
+        objectName: "emotion_bar_value"
+        width: 64
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        horizontalAlignment: Text.AlignRight
+        font.pixelSize: DebugLook.smallFont
+        color: DebugLook.text
     }
 }

@@ -44,7 +44,7 @@ VizPane {
                     font.pixelSize: DebugLook.font
                     font.bold: true
                     color: DebugLook.text
-                    text: "Behaviors"
+                    text: "Behaviours"
                 }
                 Bundle.BehaviorMonitor { Layout.fillWidth: true }
                 Label {

@@ -24,6 +24,9 @@ public:
     int32_t FaceIdOf(int32_t person) const;
     /// Empty for a stranger.
     std::string NameOf(int32_t faceId) const;
+    bool Knows(int32_t person) const { return _robot.faces.contains(FaceIdOf(person)); }
+    /// While it learns a face, it greets nobody.
+    bool Enrolling() const { return _enrolling.has_value(); }
 
 private:
     void Show(int32_t person, int32_t others);
@@ -35,7 +38,6 @@ private:
     void Rename(const UpdateEnrolledFaceByID& request);
     void Erase(int32_t faceId);
     void SendKnownFaces();
-    bool Knows(int32_t person) const { return _robot.faces.contains(FaceIdOf(person)); }
 
     Bus& _bus;
     RobotMemory& _robot;

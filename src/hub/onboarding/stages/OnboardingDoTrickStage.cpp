@@ -93,15 +93,17 @@ Routine OnboardingDoTrickStage::AttemptSparkRestart() {
 void OnboardingDoTrickStage::HandleSparkEnded() {
     if (HasEnded())
         return;
+    // Paid before the tutorial moves on: the next stage's news brings the crate, whose sparks the robot then counts
+    // after the price, as the child sees them.
+    const std::uint32_t cost = EnumConcept::GetSparkCosts(SparkableThings::RollCube, 1);
+    DataPersistenceManager::Instance().Profile().Inventory.RemoveItemAmount(RewardedActionManager::SparkID(),
+                                                                            int(cost));
     if (const RobotPtr robot = CurrentRobot()) {
         robot->ActivateHighLevelActivity(HighLevelActivity::Selection);
         robot->ExecuteBehaviorByID(BehaviorID::Wait, -1);
         GoToNextStage();
     }
     GameAudioClient::SetMusicState(MusicState::Freeplay);
-    const std::uint32_t cost = EnumConcept::GetSparkCosts(SparkableThings::RollCube, 1);
-    DataPersistenceManager::Instance().Profile().Inventory.RemoveItemAmount(RewardedActionManager::SparkID(),
-                                                                            int(cost));
 }
 
 void OnboardingDoTrickStage::SkipPressed() {

@@ -3,6 +3,10 @@
     'use strict';
 
     const kLocales = ['en-US', 'de-DE', 'fr-FR', 'ja-JP'];
+    const kMarks = '!"\',.:;?\u3001\u3002\uFF01\uFF02\uFF07\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F';
+    const isIdeograph = (unit) => unit >= '\u4E00' && unit <= '\u9FC3';
+    const isTypable = (unit) => (/\p{L}/u.test(unit) && !isIdeograph(unit) && unit !== '\u03C0') || unit === ' ' ||
+        unit === '-' || kMarks.includes(unit) || /\p{Nd}/u.test(unit);
 
     // key: [en-US, de-DE, fr-FR, ja-JP]
     const kTexts = {
@@ -46,6 +50,10 @@
         'workspace.copied': ['Your copy is ready.', 'Deine Kopie ist fertig.', 'Ta copie est prête.', 'コピーが できたよ。'],
         'workspace.shared': ['Your project is ready to share.', 'Dein Projekt ist bereit zum Teilen.',
             'Ton projet est prêt à être partagé.', 'シェアの じゅんびが できたよ。'],
+        'workspace.nameRefused': ['A name can have only letters, numbers and .\u00A0,\u00A0!\u00A0?',
+            'Ein Name kann nur Buchstaben, Zahlen und .\u00A0,\u00A0!\u00A0? haben.',
+            'Un nom ne peut avoir que des lettres, des chiffres et .\u00A0,\u00A0!\u00A0?',
+            'なまえには もじと すうじと 。、！？ だけ つかえるよ。'],
         'workspace.shareFailed': ['Your project could not be shared. Try again!',
             'Dein Projekt konnte nicht geteilt werden. Versuch es noch einmal!',
             'Ton projet n’a pas pu être partagé. Réessaie !', 'シェア できなかったよ。 もういちど ためしてね！'],
@@ -438,6 +446,10 @@
             const letters = [...String(text ?? '')];
             return letters.length > most ? letters.slice(0, most - 1).join('') + '…' : letters.join('');
         },
+        /// What of a text a child can type in a name, by the app's own rules, which it holds every name to: letters,
+        /// kana among them but no ideographs, digits, spaces, dashes and eight marks. Each unit of UTF-16 is judged on
+        /// its own, as the app judges it, so that no emoji and no combining mark gets in.
+        typable: (text) => String(text ?? '').split('').filter(isTypable).join(''),
         table: kTexts,
     };
 
