@@ -566,6 +566,11 @@ TEST_F(BlockPageJourney, AProjectOpensFromTheListThroughTheGettingReadyScreenAlo
     int frame = 0;
     const auto nextFrame = [&] {
         Pass(1);
+        // One getting-ready screen, the activity's, and not the page's stand-in too.
+        if (FindByName("web_view_placeholder", View())->isVisible()) {
+            SaveScreenshot(window->grabWindow(), "block-open-second-getting-ready");
+            Fail("The page's stand-in showed as well as the getting-ready screen");
+        }
         if (++frame % 3 != 0)
             return;
         const QImage shot = window->grabWindow();
