@@ -383,13 +383,11 @@ protected:
         WaitForPage("the tap hat to listen", [&] { return LightCube::TappedAction.Count() > listeners; });
     }
 
-    /// Until the program has ended by itself and the page has said so.
+    /// Until the program has ended by itself and the page has said so: its note keeps its words once it has gone.
     void WaitForTheEnd(const QString& what) {
         WaitForPage(what + " to end by itself", [&] {
-            return !IsRunning() && Evaluate("document.getElementById('toast').classList.contains('open') && "
-                                            "document.getElementById('toast').textContent")
-                                       .toString()
-                                       .startsWith("The end!");
+            return !IsRunning() &&
+                   Evaluate("document.getElementById('toast').textContent").toString().startsWith("The end!");
         });
     }
 
