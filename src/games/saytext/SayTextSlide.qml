@@ -46,6 +46,7 @@ SayTextSlide {
                 Layout.fillWidth: true
                 characterLimit: 45
                 placeholder: "#tumboSays.placeholder"
+                refusalHint: "#tumboSays.refusedKey"
                 visible: !slide.playingSayAnimation
             }
             CaptionLabel {
