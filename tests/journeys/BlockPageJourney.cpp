@@ -384,8 +384,11 @@ protected:
     }
 
     /// Until the program has ended by itself and the page has said so: its note keeps its words once it has gone.
-    void WaitForTheEnd(const QString& what) {
+    /// Meanwhile a child who waits for a tap taps that cube again and again, as one does when nothing happens.
+    void WaitForTheEnd(const QString& what, const QString& tapping = {}) {
         WaitForPage(what + " to end by itself", [&] {
+            if (!tapping.isEmpty())
+                TapOnTable(tapping);
             return !IsRunning() &&
                    Evaluate("document.getElementById('toast').textContent").toString().startsWith("The end!");
         });
@@ -637,13 +640,12 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     WaitForTheEnd("the song");
     BackToProjects();
 
-    OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
-    RunUntilTheTapHatListens();
+    OpenFromProjects("featured", "featured-project-1"); // light show: a ring on the face, and a tap fills it
     ClearSent();
-    TapOnTable("tabletop_cube1");
-    WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
+    TapInPage("#run");
+    WaitForTheEnd("the light show", "tabletop_cube1");
+    EXPECT_EQ(Queued<DisplayFaceImage>().size(), 2u);
     Screenshot("block-featured-lightshow");
-    WaitForTheEnd("the light show");
 }
 
 TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
