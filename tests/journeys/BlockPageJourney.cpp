@@ -865,7 +865,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     // The list shows it at once, marked, under a name of its own, and the page says where it is.
     WaitForPage("the imported project", [&] { return PageHas("[id^=user-project].fresh") && PageHas("#toast.open"); });
     EXPECT_TRUE(PageHas("#user-project-1"));
-    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 2");
+    // A tile's number stays with the name before it, by a no-break space.
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!\u00A02");
     EXPECT_EQ(toast(), "“Zoe's zoom! 2” is in your projects now!");
     ShotOfPage("block-projects-imported");
 
@@ -888,7 +889,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_EQ(
         Evaluate("[...document.querySelectorAll('[id^=user-project] .label')].map((l) => l.textContent).join('|')")
             .toString(),
-        "Zoe's zoom! 2|Zoe's zoom!");
+        "Zoe's zoom!\u00A02|Zoe's zoom!");
     ShotOfPage("block-projects-after-restart");
     TapInPage("#user-project-0");
     WaitForPage("its blocks", [&] {
@@ -902,7 +903,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_EQ(toast(), "“Zoe's zoom! 3” is in your projects now!");
     BackToProjects();
     WaitForPage("the marked project", [&] { return PageHas("[id^=user-project].fresh"); });
-    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 3");
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!\u00A03");
     ShotOfPage("block-projects-imported-while-away");
 }
 
