@@ -403,6 +403,7 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     TumboPerformsUI& screen = Start(true);
     ASSERT_EQ(Step(), InitialText);
     ASSERT_EQ(Entries(), QList<TalentType>{TalentType::say}) << "the sample sentence, not the stored show";
+    EXPECT_TRUE(Screen::Shows("#tumboPerforms.onboarding.first_line")) << "the walkthrough says that it put it there";
     EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 1u);
     EXPECT_FALSE(Field().Interactable());
     Continue();
