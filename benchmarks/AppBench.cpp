@@ -128,6 +128,8 @@ void AppPlays(benchmark::State& state) {
 BENCHMARK(AppPlays)->Iterations(1);
 
 const Reading kFloorLaunch = CounterOf("EmptyWindow", "launchSeconds");
+/// A figure that is shown and held to no limit.
+constexpr double kReported = std::numeric_limits<double>::infinity();
 
 const Limit kLimits[] = {
     {"launch to first frame, in launches of an empty window", 1.5, CounterOf("AppLaunch", "launchSeconds"),
@@ -137,16 +139,29 @@ const Limit kLimits[] = {
     {"peak memory on the hub, in empty windows", 1.35, CounterOf("AppHub", "peakMegabytes"),
      CounterOf("EmptyWindow", "peakMegabytes")},
     {"peak memory with the block page open, its web engine's processes included, in empty windows (reported)",
-     std::numeric_limits<double>::infinity(), CounterOf("AppBlocks", "peakMegabytes"),
-     CounterOf("EmptyWindow", "peakMegabytes")},
+     kReported, CounterOf("AppBlocks", "peakMegabytes"), CounterOf("EmptyWindow", "peakMegabytes")},
+    // A frame's and an opening's figures are of the processor time of the threads that draw the app; the wall clock's,
+    // which a busy machine moves, are reported beside them.
     {"milliseconds of a frame on the hub, 99th percentile", 1000.0 / 60 / 16, CounterOf("AppHub", "frameMilliseconds")},
+    {"wall-clock milliseconds of a frame on the hub, 99th percentile (reported)", kReported,
+     CounterOf("AppHub", "frameWallMilliseconds")},
     {"the same with the visualization open", 1000.0 / 60 / 16, CounterOf("AppHub", "vizFrameMilliseconds")},
+    {"wall-clock milliseconds of such a frame with the visualization open (reported)", kReported,
+     CounterOf("AppHub", "vizFrameWallMilliseconds")},
     {"the same in drone mode, turning with the camera on", 1000.0 / 60 / 16,
      CounterOf("AppHub", "droneFrameMilliseconds")},
+    {"wall-clock milliseconds of such a frame in drone mode (reported)", kReported,
+     CounterOf("AppHub", "droneFrameWallMilliseconds")},
     {"milliseconds of the slowest frame of a drag of the volume slider", 1000.0 / 60 / 16,
      CounterOf("AppHub", "dragMilliseconds")},
+    {"wall-clock milliseconds of the slowest frame of that drag (reported)", kReported,
+     CounterOf("AppHub", "dragWallMilliseconds")},
     {"frames to open the slowest screen, the first time", 2, CounterOf("AppScreens", "firstOpeningFrames")},
+    {"wall-clock frames to open the slowest screen, the first time (reported)", kReported,
+     CounterOf("AppScreens", "firstOpeningWallFrames")},
     {"frames to open the slowest screen again", 1, CounterOf("AppScreens", "secondOpeningFrames")},
+    {"wall-clock frames to open the slowest screen again (reported)", kReported,
+     CounterOf("AppScreens", "secondOpeningWallFrames")},
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
     {"seconds from the tap on the games page's card to a usable block page", 2, CounterOf("AppBlocks", "pageSeconds")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},
@@ -163,11 +178,14 @@ const std::pair<const char*, const char*> kPlayedGames[] = {
 /// reserved whole before it is filled.
 std::vector<Limit> PlayLimits() {
     std::vector<Limit> limits;
-    limits.reserve(3 * std::size(kPlayedGames));
+    limits.reserve(4 * std::size(kPlayedGames));
     for (const auto& [id, name] : kPlayedGames) {
         const std::string game = id;
         limits.emplace_back("milliseconds of a frame of " + std::string(name) + " in play, 99th percentile",
                             1000.0 / 60 / 16, CounterOf("AppPlays", game + "FrameMilliseconds"));
+        limits.emplace_back("wall-clock milliseconds of a frame of " + std::string(name) +
+                                " in play, 99th percentile (reported)",
+                            kReported, CounterOf("AppPlays", game + "FrameWallMilliseconds"));
         limits.emplace_back("percent of memory gained from the 5th to the 55th play of " + std::string(name), 2,
                             CounterOf("AppPlays", game + "GrowthPercent"));
         limits.emplace_back("live objects gained or lost meanwhile", 0, CounterOf("AppPlays", game + "ObjectsGained"));

@@ -326,7 +326,7 @@ void Probe::MeasurePlays() {
 
 void Probe::MeasurePlays(const Game& game, int plays) {
     const std::string id = game.id;
-    Report((id + "FrameMilliseconds").c_str(), 1000 * Play(game, true).value());
+    ReportMilliseconds(id + "Frame", Play(game, true).value());
     for (int play = 2; play <= 5; ++play)
         Play(game, false);
     Wait(5); // until what the game drew has gone from the renderer too
@@ -347,7 +347,7 @@ void Probe::MeasurePlays(const Game& game, int plays) {
     Report((id + "ObjectsGained").c_str(), double(CompareCounts(objects, LiveObjectsByClass())));
 }
 
-std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
+std::optional<Cost> Probe::Play(const Game& game, bool measuresFrames) {
     ++playsBegun;
     GoTo(Place::Hub);
     // The robot roams the table between games; a person sets it in the middle, with room for the cubes before it. Its
@@ -361,10 +361,10 @@ std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
     }
     Await(game.id, [] { return RunningGame() != nullptr; });
     game.setUp(*this);
-    std::optional<double> frameSeconds;
+    std::optional<Cost> frameCost;
     if (measuresFrames) {
         EngineTime::Install();
-        frameSeconds = SlowFrameSeconds(true, [&] { game.act(*this); });
+        frameCost = SlowFrameCost(true, [&] { game.act(*this); });
         EngineTime::Uninstall();
     }
     if (game.isPlayedToTheEnd) {
@@ -386,7 +386,7 @@ std::optional<double> Probe::Play(const Game& game, bool measuresFrames) {
     }
     AwaitButton("energy_need_meter_button");
     Table().ClearRecords();
-    return frameSeconds;
+    return frameCost;
 }
 
 } // namespace Quor::Tumbo::Testing

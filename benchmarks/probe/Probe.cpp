@@ -45,10 +45,14 @@
 #include <private/qquickwindow_p.h>
 #include <private/qsgsoftwarerenderer_p.h>
 
+#include <QThread>
+
+#include <atomic>
 #include <ctime>
 #include <cxxabi.h>
 #include <malloc.h>
 #include <mutex>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unordered_set>
 
@@ -130,6 +134,47 @@ void WatchGameScreens() {
     Runtime::Install<IGameScreenOpener>(std::make_shared<CountingOpener>());
 }
 
+namespace {
+
+double SecondsOfClock(clockid_t clock) {
+    timespec time{};
+    if (clock_gettime(clock, &time) != 0)
+        return 0;
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+/// The render thread's processor clock, once it has drawn; a window that draws on the main thread has none.
+std::atomic<bool> hasRenderClock = false;
+clockid_t renderClock{};
+
+} // namespace
+
+double WorkSecondsNow() {
+    const double main = SecondsOfClock(CLOCK_THREAD_CPUTIME_ID);
+    return hasRenderClock ? main + SecondsOfClock(renderClock) : main;
+}
+
+void WatchRenderThread() {
+    QQuickWindow* window = PhoneScreen::Get().Window();
+    const QThread* main = QThread::currentThread();
+    // Direct, so that it runs on the thread that draws.
+    QObject::connect(
+        window, &QQuickWindow::beforeRendering, window,
+        [main] {
+            clockid_t clock{};
+            if (hasRenderClock || QThread::currentThread() == main || pthread_getcpuclockid(pthread_self(), &clock))
+                return;
+            renderClock = clock;
+            hasRenderClock = true;
+        },
+        Qt::DirectConnection);
+}
+
+void ReportMilliseconds(const std::string& name, const Cost& cost) {
+    Report((name + "Milliseconds").c_str(), 1000 * cost.work);
+    Report((name + "WallMilliseconds").c_str(), 1000 * cost.wall);
+}
+
 [[gnu::noinline]] void StepMeasuredFrame() {
     FrameLoop::Step();
 }
@@ -148,7 +193,8 @@ std::string MomentOfPlay() {
 void TellSlowest(const std::vector<MeasuredFrame>& frames) {
     std::fputs("slowest frames:", stderr);
     for (auto frame = frames.rbegin(); frame != frames.rend() && frame - frames.rbegin() < 8; ++frame)
-        std::fprintf(stderr, " %d (%.2f ms, %s)", frame->index, 1000 * frame->seconds, frame->moment.c_str());
+        std::fprintf(stderr, " %d (%.2f ms, %.2f ms on the wall clock, %s)", frame->index, 1000 * frame->cost.work,
+                     1000 * frame->cost.wall, frame->moment.c_str());
     std::fputs("\n", stderr);
 }
 
@@ -282,7 +328,18 @@ void TellPictures(std::map<std::string, long> before, const std::map<std::string
 // JavaScript garbage holds QML contexts, and the idle threads of the pool with which Qt's rasteriser fills large areas
 // hold memory. What was freed stays in the allocator's heaps until it trims them, at moments of its own: megabytes
 // either way, which are no memory of the app's.
+//
+// The renderer keeps the textures of pictures that the pixmap cache holds for a while after their images have gone, and
+// lets them go at moments of its own: the windows let go of what they hold, and a few frames delete it.
 void Settle() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            quick->releaseResources();
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        FrameLoop::Step();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     Template::Engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThreadPool::globalInstance()->waitForDone();
@@ -346,20 +403,20 @@ void Probe::MeasureHub() {
     // The app's own work: the stand-in paints and encodes the visualization's camera pictures inside the engine's
     // transfers, which the app makes at every frame, the visualization shown or not, and that is the engine's work.
     EngineTime::Install();
-    Report("frameMilliseconds", 1000 * SlowFrameSeconds(true));
-    Report("dragMilliseconds", 1000 * SlowestDragFrameSeconds());
+    ReportMilliseconds("frame", SlowFrameCost(true));
+    ReportMilliseconds("drag", SlowestDragFrameCost());
     // As when a developer looks at the visualization while the robot plays.
     Viz::VizManager::SetEnabled(true);
     Wait(2);
-    Report("vizFrameMilliseconds", 1000 * SlowFrameSeconds(true));
+    ReportMilliseconds("vizFrame", SlowFrameCost(true));
     EngineTime::Uninstall();
     Viz::VizManager::SetEnabled(false);
-    Report("droneFrameMilliseconds", 1000 * DroneFrameSeconds());
+    ReportMilliseconds("droneFrame", DroneFrameCost());
 }
 
 /// Drone mode with the camera on, while the phone is tilted and the robot turns: the app's own work in a frame.
 /// The stand-in paints and encodes the camera's pictures inside the pull, which is the engine's work.
-double Probe::DroneFrameSeconds() {
+Cost Probe::DroneFrameCost() {
     GoTo(Place::Hub);
     DataPersistenceManager::Instance().Profile().DroneModeInstructionsSeen = true;
     NeedsHub_2018::Instance()->ForceStartChallenge("DroneModeGame");
@@ -370,10 +427,10 @@ double Probe::DroneFrameSeconds() {
     dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(QPointF(0.5, 0));
     Wait(1);
     EngineTime::Install();
-    const double seconds = SlowFrameSeconds(true);
+    const Cost cost = SlowFrameCost(true);
     EngineTime::Uninstall();
     dynamic_cast<Standin::StandinPhone&>(Phone::Instance()).Tilt().SetPadTilt(std::nullopt);
-    return seconds;
+    return cost;
 }
 
 /// From the games page's card to a block page that a child can use, and what the page costs in memory.
@@ -394,7 +451,7 @@ void Probe::MeasureBlocks() {
     _pacer.reset();
     const double tappedAt = SecondsNow();
     Tap(card);
-    double slowest = 0;
+    Cost slowest;
     std::optional<double> viewAt;
     for (int frame = 0; !isPageUp(); ++frame) {
         if (!viewAt && FindByName("WebView", Scene::Root()))
@@ -405,11 +462,12 @@ void Probe::MeasureBlocks() {
         QEventLoop between;
         QTimer::singleShot(int(1000 * FrameLoop::kFixedStepSeconds), &between, &QEventLoop::quit);
         between.exec();
-        slowest = std::max(slowest, SecondsOf([] { FrameLoop::Step(); }));
+        const Cost step = CostOf([] { FrameLoop::Step(); });
+        slowest = {std::max(slowest.work, step.work), std::max(slowest.wall, step.wall)};
     }
     Report("pageSeconds", SecondsNow() - tappedAt);
     Report("activitySeconds", viewAt.value_or(0) - tappedAt);
-    Report("slowestFrameMilliseconds", 1000 * slowest);
+    ReportMilliseconds("slowestFrame", slowest);
     _pacer.emplace(_isFixedStep);
     Wait(3);
     Report("pageMegabytes", Megabytes("VmRSS:") + ChildMegabytes("VmRSS:") - before, "app+engine-processes");
@@ -606,17 +664,17 @@ void Probe::BackToTheHub() {
 
 /// The slowest frame of a drag across the volume slider in a hundred steps, one in each frame, of the app's own work.
 /// It stores the volume at every step.
-double Probe::SlowestDragFrameSeconds() {
+Cost Probe::SlowestDragFrameCost() {
     GoTo(Place::Hub);
     TapWhenShown("settings_button");
     auto* panel = FindInParents<TabPanel>(AwaitButton("settings_mute_robot"));
     const auto* slider = panel ? FindInChildren<Slider>(panel) : nullptr;
     if (!slider)
         throw std::runtime_error("The volume panel has no slider");
-    return SlowestDragFrameSeconds(slider->mapRectToItem(PhoneScreen::Get().Canvas(), slider->boundingRect()));
+    return SlowestDragFrameCost(slider->mapRectToItem(PhoneScreen::Get().Canvas(), slider->boundingRect()));
 }
 
-[[gnu::noinline]] double Probe::SlowestDragFrameSeconds(const QRectF& track) {
+[[gnu::noinline]] Cost Probe::SlowestDragFrameCost(const QRectF& track) {
     constexpr int kSteps = 100;
     _pacer.reset();
     std::vector<MeasuredFrame> frames;
@@ -625,19 +683,20 @@ double Probe::SlowestDragFrameSeconds() {
     for (int step = 1; step <= kSteps; ++step) {
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
         QCoreApplication::processEvents();
-        const double engineBefore = EngineTime::seconds;
-        const double seconds = SecondsOf([&] {
+        const Cost cost = EngineTime::AppCostOf([&] {
             Input::SendPointer(QEvent::MouseMove, at(step));
             FrameLoop::Step();
         });
-        frames.push_back({seconds - (EngineTime::seconds - engineBefore), step, "drag"});
+        frames.push_back({cost, step, "drag"});
     }
     Input::SendPointer(QEvent::MouseButtonRelease, at(kSteps));
     _pacer.emplace(_isFixedStep);
-    std::ranges::sort(frames, {}, &MeasuredFrame::seconds);
+    const double wall =
+        std::ranges::max(frames, {}, [](const MeasuredFrame& each) { return each.cost.wall; }).cost.wall;
+    std::ranges::sort(frames, {}, [](const MeasuredFrame& each) { return each.cost.work; });
     std::fputs("steps of the drag, ", stderr);
     TellSlowest(frames);
-    return frames.back().seconds;
+    return {frames.back().cost.work, wall};
 }
 
 void Probe::RunCycles(int count) {
@@ -675,6 +734,7 @@ void Run(const QString& mode, const QString& dataFolder) {
     AppRun::Begin(options, surroundings);
     WatchGameScreens();
     Desktop::ShowWindow(surroundings);
+    WatchRenderThread();
 
     Probe probe(options.isFixedStep);
     try {

@@ -44,6 +44,37 @@ double SecondsOf(Work work) {
     return SecondsNow() - start;
 }
 
+/// The processor time of the threads that draw the app: the main thread's, and the window's render thread's where it
+/// has one of its own. Unlike the wall clock, it leaves out whatever else the scheduler runs meanwhile.
+double WorkSecondsNow();
+/// Finds the window's render thread, if it has one, at its next drawing. After the window is shown.
+void WatchRenderThread();
+
+/// What some work cost: the processor time of the threads that do it, which the limits hold, and the seconds on the
+/// wall clock, which are reported beside it.
+struct Cost {
+    double work = 0;
+    double wall = 0;
+
+    static Cost Now() { return {WorkSecondsNow(), SecondsNow()}; }
+    Cost operator-(const Cost& other) const { return {work - other.work, wall - other.wall}; }
+    Cost& operator+=(const Cost& other) {
+        work += other.work;
+        wall += other.wall;
+        return *this;
+    }
+};
+
+template <class Work>
+Cost CostOf(Work work) {
+    const Cost start = Cost::Now();
+    work();
+    return Cost::Now() - start;
+}
+
+/// Reports the cost in milliseconds: the work as `nameMilliseconds`, the wall clock as `nameWallMilliseconds`.
+void ReportMilliseconds(const std::string& name, const Cost& cost);
+
 /// The shown button with that automation id, else the shown control of that object name.
 QQuickItem* FindButton(const QString& id);
 /// The hub's game or activity, while one runs.
@@ -58,13 +89,13 @@ void StepMeasuredFrame();
 
 /// A frame of those that a figure is of, and where the app stood after it.
 struct MeasuredFrame {
-    double seconds = 0;
+    Cost cost;
     int index = 0;
     std::string moment;
 };
 /// The state of the running game, if any.
 std::string MomentOfPlay();
-/// Tells the slowest of the frames, sorted from the quickest, for whoever looks for what makes them slow.
+/// Tells the slowest of the frames, sorted from the quickest by their work, for whoever looks for what makes them slow.
 void TellSlowest(const std::vector<MeasuredFrame>& frames);
 /// Saves what the screen shows, and tells where.
 void KeepPictureOfFailure();
@@ -86,14 +117,22 @@ void Settle();
 /// points take no state, so the real ones wait here.
 struct EngineTime {
     static inline EngineLibrary real;
-    static inline double seconds = 0;
+    static inline Cost spent;
 
     template <auto Member, class... Args>
     static auto Timed(Args... args) {
-        const double start = SecondsNow();
+        const Cost start = Cost::Now();
         const auto result = (real.*Member)(args...);
-        seconds += SecondsNow() - start;
+        spent += Cost::Now() - start;
         return result;
+    }
+
+    /// The cost of the work, without the engine's part in it.
+    template <class Work>
+    static Cost AppCostOf(Work work) {
+        const Cost engineBefore = spent;
+        const Cost cost = CostOf(work);
+        return cost - (spent - engineBefore);
     }
 
     static void Install() {
@@ -102,9 +141,9 @@ struct EngineTime {
         timed.tumbo_transmit_engine_to_game = Timed<&EngineLibrary::tumbo_transmit_engine_to_game, uint8_t*, size_t>;
         timed.tumbo_transmit_viz_to_game = Timed<&EngineLibrary::tumbo_transmit_viz_to_game, uint8_t*, size_t>;
         timed.tumbo_transmit_game_to_engine = [](const uint8_t* bytes, size_t count) {
-            const double start = SecondsNow();
+            const Cost start = Cost::Now();
             real.tumbo_transmit_game_to_engine(bytes, count);
-            seconds += SecondsNow() - start;
+            spent += Cost::Now() - start;
         };
         EngineLibrary::Install(timed);
     }
@@ -160,29 +199,29 @@ public:
     Standin::EngineControl& Table() { return *_engine; }
 
 private:
-    /// The 99th percentile of ten seconds of frames, of the app's own work, without the engine's when asked. `between`
-    /// runs between the frames, as a person at the table would act.
+    /// The 99th percentile of ten seconds of frames, of the app's own work, without the engine's when asked: of the
+    /// work and of the wall clock, each on its own. `between` runs between the frames, as a person at the table would.
     template <class Between>
-    double SlowFrameSeconds(bool withoutEngine, Between between);
-    double SlowFrameSeconds(bool withoutEngine = false) {
-        return SlowFrameSeconds(withoutEngine, [] {});
+    Cost SlowFrameCost(bool withoutEngine, Between between);
+    Cost SlowFrameCost(bool withoutEngine = false) {
+        return SlowFrameCost(withoutEngine, [] {});
     }
 
-    double SlowestDragFrameSeconds();
-    double SlowestDragFrameSeconds(const QRectF& track);
-    double DroneFrameSeconds();
+    Cost SlowestDragFrameCost();
+    Cost SlowestDragFrameCost(const QRectF& track);
+    Cost DroneFrameCost();
     static double ChildMegabytes(const QString& field);
     void RunCycles(int count);
 
     // Screens.cpp
-    double OpeningSeconds(const Screen& screen);
-    double TapToOpen(const Screen& screen, const char* opener);
+    Cost OpeningCost(const Screen& screen);
+    Cost TapToOpen(const Screen& screen, const char* opener);
 
     // Plays.cpp
     /// Its frames in its first play, and what its plays after the fifth leave behind.
     void MeasurePlays(const Game& game, int plays);
     /// One play, from the hub's card back to the hub; with the app's work in its frames of play when asked.
-    std::optional<double> Play(const Game& game, bool measuresFrames);
+    std::optional<Cost> Play(const Game& game, bool measuresFrames);
 
     const std::unique_ptr<Standin::EngineControl> _engine;
     bool _isFixedStep;
@@ -212,22 +251,23 @@ void Probe::TapUntil(const char* id, Condition isDone) {
 }
 
 template <class Between>
-double Probe::SlowFrameSeconds(bool withoutEngine, Between between) {
+Cost Probe::SlowFrameCost(bool withoutEngine, Between between) {
     _pacer.reset();
     std::vector<MeasuredFrame> frames(600);
     for (int index = 0; MeasuredFrame & frame : frames) {
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
         QCoreApplication::processEvents();
         between();
-        const double engineBefore = EngineTime::seconds;
-        frame = {SecondsOf(StepMeasuredFrame), index++, MomentOfPlay()};
-        if (withoutEngine)
-            frame.seconds -= EngineTime::seconds - engineBefore;
+        const Cost cost = withoutEngine ? EngineTime::AppCostOf(StepMeasuredFrame) : CostOf(StepMeasuredFrame);
+        frame = {cost, index++, MomentOfPlay()};
     }
     _pacer.emplace(_isFixedStep);
-    std::ranges::sort(frames, {}, &MeasuredFrame::seconds);
+    const std::size_t percentile = frames.size() * 99 / 100;
+    std::ranges::sort(frames, {}, [](const MeasuredFrame& each) { return each.cost.wall; });
+    const double wall = frames[percentile].cost.wall;
+    std::ranges::sort(frames, {}, [](const MeasuredFrame& each) { return each.cost.work; });
     TellSlowest(frames);
-    return frames[frames.size() * 99 / 100].seconds;
+    return {frames[percentile].cost.work, wall};
 }
 
 } // namespace Quor::Tumbo::Testing

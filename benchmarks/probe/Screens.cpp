@@ -141,21 +141,27 @@ std::string NameOf(const Screen& screen) {
     return screen.deed ? name + "/star-level" : name;
 }
 
-/// The seconds of work that opening a screen took, the first time and again.
+/// What opening a screen cost, the first time and again.
 struct Opening {
     std::string name;
-    double first = 0;
-    double again = 0;
+    Cost first;
+    Cost again;
 };
+
+/// The slowest opening by that measure, in frames, with its screen's name.
+void ReportSlowest(const char* name, const std::vector<Opening>& openings, Cost Opening::*time, double Cost::*measure) {
+    const Opening& slowest =
+        *std::ranges::max_element(openings, {}, [&](const Opening& each) { return each.*time.*measure; });
+    Report(name, slowest.*time.*measure / FrameLoop::kFixedStepSeconds, slowest.name);
+}
 
 void ReportOpenings(const std::vector<Opening>& openings) {
     if (openings.empty())
         return; // TUMBO_PROBE_SCREENS chose none
-    const auto slowest = [&](double Opening::*seconds) { return *std::ranges::max_element(openings, {}, seconds); };
-    const Opening first = slowest(&Opening::first);
-    const Opening again = slowest(&Opening::again);
-    Report("firstOpeningFrames", first.first / FrameLoop::kFixedStepSeconds, first.name);
-    Report("secondOpeningFrames", again.again / FrameLoop::kFixedStepSeconds, again.name);
+    ReportSlowest("firstOpeningFrames", openings, &Opening::first, &Cost::work);
+    ReportSlowest("secondOpeningFrames", openings, &Opening::again, &Cost::work);
+    ReportSlowest("firstOpeningWallFrames", openings, &Opening::first, &Cost::wall);
+    ReportSlowest("secondOpeningWallFrames", openings, &Opening::again, &Cost::wall);
     Report("screens", double(openings.size()));
 }
 
@@ -194,14 +200,10 @@ bool WaitsOnRobot() {
 /// polish only before its next drawing, so that is done here. A game's frames come at their pace, since its hub's
 /// dialogs close first; those that only wait on the robot are not counted. The engine's transfers, in which the
 /// stand-in paints and encodes its camera pictures, are the engine's work, as in the plays.
-[[gnu::noinline]] double Open(const Screen& screen, const Sight& before, const std::function<void()>& opener) {
+[[gnu::noinline]] Cost Open(const Screen& screen, const Sight& before, const std::function<void()>& opener) {
     opener();
     EngineTime::Install();
-    const auto appSeconds = [](const auto& work) {
-        const double engineBefore = EngineTime::seconds;
-        return SecondsOf(work) - (EngineTime::seconds - engineBefore);
-    };
-    double seconds = 0;
+    Cost cost;
     const bool isPaced = screen.until == Until::FirstSlide || screen.deed;
     const double end = SecondsNow() + kPatienceSeconds;
     for (int frames = 0; (isPaced || frames < 60) && !IsOpen(screen, before) && SecondsNow() < end; ++frames) {
@@ -210,16 +212,16 @@ bool WaitsOnRobot() {
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameLoop::kFixedStepSeconds));
             QCoreApplication::processEvents();
         }
-        const double frame = appSeconds([] { FrameLoop::Step(); });
+        const Cost frame = EngineTime::AppCostOf([] { FrameLoop::Step(); });
         if (!waited || !WaitsOnRobot())
-            seconds += frame;
+            cost += frame;
     }
-    seconds += appSeconds([] {
+    cost += EngineTime::AppCostOf([] {
         FrameLoop::Step();
         QQuickWindowPrivate::get(PhoneScreen::Get().Window())->polishItems();
     });
     EngineTime::Uninstall();
-    return seconds;
+    return cost;
 }
 
 } // namespace
@@ -235,14 +237,14 @@ void Probe::MeasureScreens() {
     }
     std::vector<Opening> openings;
     for (const Screen& screen : screens)
-        openings.push_back({NameOf(screen), OpeningSeconds(screen)});
+        openings.push_back({NameOf(screen), OpeningCost(screen)});
     for (Opening& opening : openings)
-        opening.again = OpeningSeconds(screens[std::size_t(&opening - openings.data())]);
+        opening.again = OpeningCost(screens[std::size_t(&opening - openings.data())]);
     GoTo(Place::Hub);
     ReportOpenings(openings);
 }
 
-double Probe::OpeningSeconds(const Screen& screen) {
+Cost Probe::OpeningCost(const Screen& screen) {
     GoTo(screen.from);
     if (screen.from == Place::DebugMenu) {
         const DebugMenuDialog* menu = DebugMenuManager::Instance()->Dialog();
@@ -259,26 +261,26 @@ double Probe::OpeningSeconds(const Screen& screen) {
     }
     if (screen.before)
         screen.before(*this);
-    const double seconds =
+    const Cost cost =
         screen.deed ? Open(screen, Seen(), [&] { screen.deed(*_engine); }) : TapToOpen(screen, screen.taps.back());
     const std::string name = NameOf(screen);
-    std::fprintf(stderr, "%s: %.1f ms\n", name.c_str(), 1000 * seconds);
+    std::fprintf(stderr, "%s: %.1f ms, %.1f ms on the wall clock\n", name.c_str(), 1000 * cost.work, 1000 * cost.wall);
     // Under callgrind, with collection only in `Open`, each opening is a dump of its own.
     CALLGRIND_DUMP_STATS_AT(name.c_str());
     Wait(1.5);
     if (screen.leadsToHub)
         AwaitButton("energy_need_meter_button");
-    return seconds;
+    return cost;
 }
 
 /// A tap that comes while the hub still settles may be taken for a drag, so a second one is allowed.
-double Probe::TapToOpen(const Screen& screen, const char* opener) {
+Cost Probe::TapToOpen(const Screen& screen, const char* opener) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const QQuickItem* button = AwaitButton(opener);
         const Sight before = Seen();
-        const double seconds = Open(screen, before, [&] { Tap(button); });
+        const Cost cost = Open(screen, before, [&] { Tap(button); });
         if (IsOpen(screen, before))
-            return seconds;
+            return cost;
         std::fprintf(stderr, "%s opened nothing at first\n", opener);
         Wait(1.5);
     }

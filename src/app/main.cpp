@@ -1,6 +1,7 @@
 #include "app/host/Desktop.h"
 #include "app/host/FramePacer.h"
 #include "app/host/QuitSignals.h"
+#include "app/host/ThreadStartWatch.h"
 #include "platform/core/Runtime.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ using namespace Quor::Tumbo;
 namespace {
 
 int Run(const Options& options, char** argv) {
+    ThreadStartWatch::Install();
     Desktop::ChooseDisplay();
     int argc = 1; // the options are ours, not Qt's
     const QGuiApplication application(argc, argv);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QtMath>
@@ -35,11 +36,19 @@ constexpr float kHighestLift = 92;
 
 /// A song's or a trick's title, and the words for an act, are a localization key after a "#". What the robot is asked
 /// to say is someone's own words, and shown as they are.
+/// What the robot says, where the app's Japanese would have a space: after each full-width mark that ends a phrase.
+/// Words that anybody typed seldom have those spaces, and without them the bubble could only shrink its one long line.
+QString WithPhraseBreaks(const QString& words) {
+    static const QRegularExpression kMarkBeforeMore(QStringLiteral("(?<=[、。！？])(?=[^\\s、。！？」』）])"));
+    QString broken = words;
+    return broken.replace(kMarkBeforeMore, QString(QChar(0x200B)));
+}
+
 QString CaptionText(const World& world) {
     const QString speech = QString::fromUtf8(world.speech.data());
     const bool hasTitle = world.caption != Caption::Speaking;
     const bool isKey = hasTitle && speech.startsWith('#');
-    const QString words = isKey ? Localization::Get(speech.mid(1)) : speech;
+    const QString words = isKey ? Localization::Get(speech.mid(1)) : WithPhraseBreaks(speech);
     return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
 }
 

@@ -217,7 +217,7 @@ TEST_F(BlockyardActivity, AFeaturedProjectsCubeTapHatDrawsOnTheFaceAndItsRunIsCr
     page->FinishLoading();
     Step();
     EXPECT_THAT(page->scripts.filter("window.openTumboProjectJSON(").join("").toStdString(),
-                HasSubstr(R"("projectName":"Light Show","projectJSON":{"targets")"));
+                HasSubstr(R"("projectName":"Light show","projectJSON":{"targets")"));
     StartProgram();
 
     page->scripts.clear();

@@ -14,6 +14,9 @@
 #include "support/platform/DamagedFiles.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -197,6 +200,28 @@ TEST_F(ProjectStore, AnExportedProjectComesBackAsASecondProjectWithANewId) {
     Restart();
     ASSERT_EQ(Projects().size(), 2u);
     EXPECT_EQ(Store::GetSerializedUserProjectJSON(Projects()[1].ProjectUUID), kProject);
+}
+
+TEST_F(ProjectStore, TheListIsNewestFirstAndEachImportLandsAtItsTop) {
+    const QUuid id = SaveNew();
+    ScratchRequest share = Request("tumboExportProject");
+    share.argString = "user";
+    share.argUUID = GuidText(id);
+    const QString exported = store.OnTumboExportProject(share, false).value().text;
+    // One from a sharer whose clock runs a day ahead, which would otherwise stay on top.
+    BlockyardProject ahead("Ahead", kProject, false);
+    ahead.DateTimeLastModifiedUTC = DateTime::UtcNow().AddDays(1);
+    for (const QString& text : {exported, Store::kBlockyardPrefix + UrlEscape(ahead.GetSerializedJson()), exported})
+        ASSERT_TRUE(Store::AddExternalProject(Store::CreateProjectFromJsonString(text)));
+    const auto names = [&] {
+        QStringList names;
+        for (const QJsonValue& entry :
+             QJsonDocument::fromJson(store.OnGetTumboUserAndSampleProjectLists(false).first.toUtf8()).array())
+            names << entry["ProjectName"].toString();
+        return names.join(", ");
+    };
+    EXPECT_EQ(names(), "My Project 1 3, Ahead, My Project 1 2, My Project 1");
+    EXPECT_EQ(names(), "My Project 1 3, Ahead, My Project 1 2, My Project 1") << "asked again";
 }
 
 TEST_F(ProjectStore, AnImportIsRefusedBeyondItsLimits) {

@@ -1,4 +1,5 @@
 #include "devtools/automation/Automation.h"
+#include "devtools/automation/AutomationVerify.h"
 #include "platform/files/Files.h"
 #include "platform/scene/FrameLoop.h"
 #include "support/devtools/DebugMenuTest.h"
@@ -168,6 +169,20 @@ TEST_F(UiAutomation, AScriptOutsideTheDataFolderIsNeitherPlayedNorWrittenBeside)
         EXPECT_FALSE(QFileInfo::exists(written)) << qPrintable(written);
     EXPECT_THAT(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), ElementsAre("script.txt"));
     QFile::remove(beside + ".txt");
+}
+
+TEST_F(UiAutomation, AHiddenButtonNameThatIsRefusedIsSaidOnceAndHidesNothing) {
+    DamagedFile{"huge", "go", 300LL * 1024 * 1024}.WriteTo(AutomationPath(AutomationVerify::HIDDEN_BUTTON_NAME_FILE));
+    log.ExpectError("HiddenButtonName.txt: The file is larger than 64 MiB; no button is hidden");
+    WriteFileSafely(AutomationPath("tour.txt"),
+                    "0:screen:" + QByteArray(32, '0') + "\n1:screen:" + QByteArray(32, '0'));
+    ShowControls();
+    Automation::Instance()->PlayFile(AutomationPath("tour.txt"), 1);
+    ASSERT_TRUE(WaitUntil([] { return Automation::Instance()->IsIdle(); }));
+
+    EXPECT_EQ(log.Count("Automation.HiddenButton"), 1);
+    EXPECT_TRUE(Named("go")->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(AutomationPath(AutomationVerify::HIDDEN_BUTTON_NAME_FILE)));
 }
 
 } // namespace

@@ -7,10 +7,14 @@
 #include "messages/commands/AnimationCommands.h"
 #include "messages/commands/MotorCommands.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "robot/audio/AudioNames.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/games/GameGallery.h"
 #include "support/games/GameTest.h"
+#include "ui/context/ContextManager.h"
+#include "ui/images/TumboImage.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -110,15 +114,17 @@ public:
         return game && dynamic_cast<S*>(game->Machine().GetCurrState());
     }
 
-    /// Puts the cube straight ahead of the robot, its middle that far from the robot's.
-    void PlaceCube(float distance_mm) {
-        const TablePose at = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+    /// Puts the cube ahead of the robot, its middle that far from the robot's, and that far to the robot's left.
+    void PlaceCube(float distance_mm, float leftward_mm = 0) {
+        TablePose at = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+        at = Standin::Ahead({at.x, at.y, at.angle + std::numbers::pi_v<float> / 2}, leftward_mm);
         engine.MoveCube(cube, at.x, at.y);
     }
 
-    /// The cube lies in the pounce zone until the robot is about to pounce.
+    /// The cube lies in the pounce zone until the robot is about to pounce. The player pushes it up each time, a
+    /// finger's width to one side or the other, as a hand does.
     void WaitForPounceOrFake() {
-        PlaceCube(kInPounceZone);
+        PlaceCube(kInPounceZone, float(_pushes++ % 2) * kNudge);
         if (!WaitUntil([this] { return In<CubePounceStatePause>(); }, 20))
             throw std::runtime_error("The robot did not wait to pounce.");
         if (!WaitUntil([this] { return !In<CubePounceStatePause>(); }, 5))
@@ -131,6 +137,10 @@ public:
 
     int cube = -1;
     QPointer<CubePounceGame> game;
+
+private:
+    static constexpr float kNudge = 12;
+    int _pushes = 0;
 };
 
 TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForThePerson) {
@@ -151,6 +161,32 @@ TEST_F(CubePounce, ACubeLeftUnderThePounceScoresForTheRobotAndOnePulledAwayForTh
     EXPECT_EQ(game->HumanScore(), 1);
     EXPECT_EQ(game->TumboScore(), 1);
     EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.playerWinPoint"));
+}
+
+// A child who answers the cue, not the words, has the time of a hand's reach: the cue comes with the pounce's first
+// frame, and the catch a good second later.
+TEST_F(CubePounce, ThePounceIsCuedAtItsFirstFrameBySoundAndFlashAndLeavesTheChildTimeToPull) {
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    ClearSent();
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateAttempt>(); }, 5));
+    const float cueAt = Time::Now();
+    EXPECT_THAT(QueuedAnimations(), ::testing::Contains(AnimationTrigger::CubePouncePounceNormal));
+    EXPECT_TRUE(GameScreen().Shows("InfoTitle: #cubePounce.header.pounce"));
+    const auto heard = [this](SfxSound sound) {
+        return std::ranges::count(Sent<AudioEngine::Multiplexer::PostAudioEvent>(), GenericEvent(sound),
+                                  &AudioEngine::Multiplexer::PostAudioEvent::audioEvent);
+    };
+    EXPECT_EQ(heard(SfxSound::Gp_St_Lightup), 1);
+    Step(3);
+    EXPECT_GT(FindInChildren<TumboImage>(ContextManager::Instance())->GetColor().a, 0) << "the phone flashes";
+
+    ASSERT_TRUE(PointScored());
+    EXPECT_EQ(game->TumboScore(), 1);
+    const float cueToCatch = Time::Now() - cueAt;
+    EXPECT_GE(cueToCatch, 1.0f);
+    EXPECT_LE(cueToCatch, 1.6f) << "the robot still catches a cube that stays";
 }
 
 TEST_F(CubePounce, ExplainsTheGameAndKeepsTheSlimBoardsUpToDate) {
@@ -195,6 +231,41 @@ TEST_F(CubePounce, IsPlayedToTheWinnerAndLeavesNoIdleAndTheCliffSensorOn) {
     EXPECT_TRUE(idles.contains("app_cube_pounce_idle"));
     ASSERT_FALSE(Sent<EnableCliffSensor>().empty());
     EXPECT_TRUE(Sent<EnableCliffSensor>().back().enable());
+}
+
+// The robot takes the first round, the person the second, the robot the third: the end card counts rounds, as the
+// stars do, and not the last round's points.
+TEST_F(CubePounce, TheEndCardCountsTheRoundsThatEachSideWon) {
+    Begin(1);
+    const std::vector<bool> personWinsPoint{false, false, true, true, false, false};
+    for (const bool personWins : personWinsPoint) {
+        ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 20));
+        WaitForPounceOrFake();
+        ASSERT_TRUE(In<CubePounceStateAttempt>());
+        if (personWins)
+            PlaceCube(kFarAway);
+        ASSERT_TRUE(PointScored());
+    }
+    ASSERT_TRUE(WaitUntil([this] { return game && game->ResultsViewReached(); }, 20));
+    EXPECT_EQ(game->HumanRoundsWon(), 1);
+    EXPECT_EQ(game->TumboRoundsWon(), 2);
+    const QStringList winner = GameScreen().calls.filter("WinnerSlide: robot");
+    ASSERT_EQ(winner.size(), 1);
+    EXPECT_TRUE(winner.front().endsWith("Score: You 1 – Tumbo 2")) << winner.front().toStdString();
+}
+
+// Nobody touches the cube again: the robot takes two points in a row from it, and the game ends saying why rather than
+// playing itself to its end while the child is away.
+TEST_F(CubePounce, ACubeThatNobodyTouchesEndsTheGameAsNobodyPlayingIt) {
+    Begin(1);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([] { return TopModalName() == "game_timeout_alert"; }, 60));
+    // The first round's two points, the second taken from a cube left alone, and the next one stops the game.
+    EXPECT_EQ(game->TumboRoundsWon(), 1);
+    EXPECT_EQ(game->TumboScore(), 0);
+    EXPECT_FALSE(game->ResultsViewReached());
+    Tap("okay_button");
+    ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
 }
 
 TEST_F(CubePounce, MovingTheCubeDuringAFakeLosesThePointOnlyWhenItKeepsMoving) {

@@ -161,6 +161,8 @@ TEST_F(FaceEnrollment, TeachesTheFirstFaceAfterTheSeveralFacesSlideAndListsIt) {
     EXPECT_FALSE(Submit().Interactable()) << "nothing typed yet";
     Type("Mia7!");
     EXPECT_EQ(FindInChildren<InputField>(Slide<EnterNameSlide>())->Text(), "Mia") << "a name has letters only";
+    EXPECT_THAT(Screen::Texts(), ::testing::Contains("A name can have only letters, spaces and dashes."));
+    CheckedScreenshot("faces-name-refused-key");
     EXPECT_TRUE(Submit().Interactable());
     Tap("enter_name_done");
     ASSERT_TRUE(WaitUntil([] { return Scanning() != nullptr; }, 5));

@@ -1,6 +1,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "engine/link/EngineLink.h"
 #include "engine/localization/Localization.h"
+#include "games/framework/GameBase.h"
 #include "games/framework/SelectDifficultyState.h"
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "games/memorymatch/MemoryMatchRoundStates.h"
@@ -49,6 +50,8 @@ public:
     explicit RecordingMemoryMatchScreen(QStringList& calls) : _calls(calls) {}
 
     bool ShowTurnSlide() override { return !std::exchange(_turnSlide, true); }
+    void PrepareTurnSlide(int, int) override {}
+    void PrepareBanner() override {}
     void ShowHumanLives(int lives, int maxLives) override {
         _calls << QString("Human: %1/%2").arg(lives).arg(maxLives);
     }
@@ -65,7 +68,9 @@ public:
         playPattern = clicked;
     }
     void HidePlayPatternButton() override { playPattern = {}; }
-    void ShowCubeBlink(int, float) override {}
+    void ShowCubeBlink(int place, float) override { raisedPlace = place; }
+    void RestCubes() override { raisedPlace = -1; }
+    void ShowCubeRow(const std::vector<int>& placesLeftToRight) override { row = placesLeftToRight; }
     void PlayBanner(const QString& text, std::optional<QColor>, float, bool) override { _calls << "Banner: " + text; }
     void ShowWaitForTumboSlide() override { _calls << "WaitSlide"; }
     void ShowSetupErrorSlide() override { _calls << "ErrorSlide"; }
@@ -84,6 +89,8 @@ public:
     void RotateCubeSlideRobot(float degrees, float) override { _calls << QString("Picture: %1").arg(degrees); }
 
     Callback<void()> playPattern;
+    int raisedPlace = -1;
+    std::vector<int> row;
 
 private:
     QStringList& _calls;
@@ -308,6 +315,23 @@ TEST_F(MemoryMatch, TwoPatternsRightThreeMissesAndTheRobotsLastTurnEndWithTheWin
     EXPECT_TRUE(winner.front().endsWith(Localization::GetWithArgs("memoryMatchGame.text.patternLength", {3})))
         << winner.front().toStdString();
     EXPECT_TRUE(PlayedAnimations().contains("MemoryMatchTumboWinGame"));
+}
+
+// The child sits at the table's near edge: with the robot facing the child, the robot's right is the child's left.
+TEST_F(MemoryMatch, TheRowStandsAsTheChildSeesTheTableAndRestsWhenTheChildsTurnBegins) {
+    engine.PutOnTable(0, 0);
+    Step(2);
+    GameBase::CurrentRobot()->TurnInPlace(-std::numbers::pi_v<float> / 2, 3, 10);
+    Wait(2);
+    Begin();
+    const Standin::World world = engine.ReadWorld();
+    std::vector<int> fromTheLeft{0, 1, 2};
+    std::ranges::sort(fromTheLeft, {}, [&](int place) { return world.Cube(game->CubeIdsForGame[place]).pose.x; });
+    EXPECT_EQ(fromTheLeft, (std::vector<int>{0, 1, 2})) << "the robot faces the child";
+    EXPECT_EQ(screen->row, fromTheLeft);
+
+    PlayPattern();
+    EXPECT_EQ(screen->raisedPlace, -1) << "no cube stands out as the child's turn begins";
 }
 
 TEST_F(MemoryMatch, TapsTooSoonAfterTheLastAreIgnoredAndReported) {

@@ -185,6 +185,39 @@ TEST_F(MinigameScreen, InfoWordsThatFollowOthersNeverShowThroughThem) {
     expectOneTextAtEveryFrame("cubePounce.hint.pulledAway");
 }
 
+// Slides of every size follow each other: at no frame can the words of the one that leaves be read through those of
+// the next, which stand whole once it has gone.
+TEST_F(MinigameScreen, ASlideIsReadableOnlyOnceTheOneBeforeItHasGone) {
+    OpenScreen();
+    Settle();
+    const auto legible = [this](const QQuickItem* item) {
+        qreal opacity = 1;
+        for (; item && item != view; item = item->parentItem()) {
+            if (!item->isVisible() || Scene::IsDestroyed(item))
+                return false;
+            opacity *= item->opacity();
+        }
+        return item == view && opacity >= 0.3;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> slides{
+        {"narrow words", [this] { view->ShowNarrowInfoTextSlideWithKey("speedTap.waitForTumbo"); }},
+        {"wide words", [this] { view->ShowWideSlideWithText("speedTap.driveToCubeFail.title"); }},
+        {"winner", [this] { view->ShowWinnerStateSlide(true, "minigame.text.youWin", "Score"); }},
+        {"end", [this] { view->ShowChallengeEndedSlide(challenge); }},
+    };
+    for (const auto& [name, show] : slides) {
+        const QPointer<QQuickItem> leaving = view->CurrentSlide();
+        show();
+        const QPointer<QQuickItem> next = view->CurrentSlide();
+        for (int frame = 0; frame < 45; ++frame) {
+            EXPECT_FALSE(leaving && legible(leaving) && legible(next)) << name << ", frame " << frame;
+            Step();
+        }
+        EXPECT_TRUE(next && legible(next)) << name;
+        EXPECT_EQ(next->opacity(), 1) << name;
+    }
+}
+
 TEST_F(MinigameScreen, KeepsAContinueButtonAndAShelfUntilTheirLayoutChanges) {
     OpenScreen();
     int first = 0;

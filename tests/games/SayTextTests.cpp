@@ -129,6 +129,12 @@ TEST_F(SayText, RefusesDigitsAndWaitsWhileTheRobotReacts) {
     Write("R2D2 is 4 me");
     EXPECT_EQ(Field().Text(), "RD is  me");
     EXPECT_TRUE(SayButton().Interactable());
+    // The child is told why, for a moment.
+    EXPECT_TRUE(Field().IsRefusalShown());
+    EXPECT_THAT(Screen::Texts(), ::testing::Contains("Tumbo can only say letters and . , ! ? here."));
+    CheckedScreenshot("saytext-refused-key");
+    Wait(InputField::kRefusalSeconds);
+    EXPECT_FALSE(Field().IsRefusalShown());
 
     Deliver(ReactionTriggerTransition(ReactionTrigger::NoneTrigger, ReactionTrigger::RobotPickedUp));
     EXPECT_FALSE(SayButton().Interactable());

@@ -574,6 +574,8 @@ TEST_P(SpeedTapGallery, ShowsEverySlideOfAGameOfTwo) {
     TapPersonsCube();
     ASSERT_TRUE(Until([this] { return In<SpeedTapReactToRoundEnd>(); }));
     Picture("round-won");
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("speedTap.text.youWonRound", {1})))
+        << "the round's result is one sentence";
     ASSERT_TRUE(Until([this] { return In<SpeedTapCubeSelectionState>() && Person()->HasGoal(); }, 60));
     Picture("tap-your-cube");
     TapPersonsCube();

@@ -9,6 +9,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/text/UrlEscape.h"
 #include "support/app/Journey.h"
+#include "support/platform/Patience.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -42,8 +43,6 @@ constexpr int kCasesInAPart = 25;
 constexpr int kParts = kIsSanitized ? 2 : 8;
 /// Of the app's clock, for the app to start, or an unattended run to end.
 constexpr double kSecondsToSettle = 60;
-/// Of the system's clock, for a whole case, of which a release build needs a second or two.
-constexpr auto kLongestCase = std::chrono::seconds(90);
 
 /// Values that a JSON member may take instead of its own.
 const QList<QByteArray> kJsonValues{"null",
@@ -254,7 +253,7 @@ void TellTheRepeatWhenItDies() {
 #endif
 }
 
-/// Ends the process when a case takes too long, with the case that hung.
+/// Ends the process when a case hangs, with the case that hung.
 class Watchdog {
 public:
     Watchdog() : _thread([this] { Watch(); }) {}
@@ -279,7 +278,7 @@ private:
         std::unique_lock lock(_mutex);
         while (!_isDone) {
             const int watched = _case;
-            if (!_changed.wait_for(lock, kLongestCase, [&] { return _isDone || _case != watched; })) {
+            if (!Patience::WaitOn(_changed, lock, [&] { return _isDone || _case != watched; })) {
                 std::cerr << "\nThe app hung on a damaged file. To try it again: " << gRepeat << std::endl;
                 std::_Exit(EXIT_FAILURE);
             }

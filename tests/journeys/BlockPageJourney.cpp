@@ -9,13 +9,15 @@
 #include "messages/actions/ExpressionActions.h"
 #include "messages/actions/MotionActions.h"
 #include "messages/commands/NeedsCommands.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/PhoneScreen.h"
+#include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
 #include "support/app/Journey.h"
+#include "support/platform/Patience.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,7 +26,6 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTimer>
 #include <QUuid>
 
 namespace Quor::Tumbo::Testing {
@@ -120,25 +121,13 @@ protected:
 
     /// Frames and the system's clock both pass, for this long on the system's clock.
     void Pass(int milliseconds) {
-        QTimer wakeUp;
-        wakeUp.start(5);
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            Step();
-        }
+        Patience::Pass(std::chrono::milliseconds(milliseconds), [this] { Step(); });
     }
 
     /// Until the page has this, stepping frames meanwhile.
-    void WaitForPage(const QString& what, const std::function<bool()>& condition, int seconds = 20) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition()) {
-            if (clock.elapsed() > seconds * 1000)
-                Fail("The page never showed " + what);
-            Pass(20);
-        }
+    void WaitForPage(const QString& what, const std::function<bool()>& condition) {
+        if (!Patience::Until(condition, [this] { Pass(20); }))
+            Fail("The page never showed " + what);
     }
 
     /// The value of a script in the page, which is up and loaded.
@@ -155,13 +144,8 @@ protected:
         // A script of the test's that fails answers null, and is no error of the page's.
         const QString guarded = "(() => { try { return (" + script + "); } catch (error) { return null; } })()";
         QMetaObject::invokeMethod(view, "runJavaScript", Q_ARG(QString, guarded), Q_ARG(QJSValue, callback));
-        QElapsedTimer clock;
-        clock.start();
-        while (!result.isSet) {
-            if (clock.elapsed() > 10'000)
-                Fail("The page did not answer " + script);
-            Pass(5);
-        }
+        if (!Patience::Until([&] { return result.isSet; }, [this] { Pass(5); }))
+            Fail("The page did not answer " + script);
         return result.result;
     }
 
@@ -376,7 +360,38 @@ protected:
         Pass(400);
     }
 
+    /// Taps a field of a block in the palette, and says what came of it.
+    QString TapFieldInDrawer(const QString& type, const QString& field) {
+        const QString count = "Blockly.getMainWorkspace().getAllBlocks(false).length";
+        const int before = Evaluate(count).toInt();
+        Tap(Point(QString("(() => { const block = Blockly.getMainWorkspace().getFlyout().getWorkspace()"
+                          ".getTopBlocks(true).find((b) => b.type === %1);"
+                          " const r = block.getField(%2).getSvgRoot().getBoundingClientRect();"
+                          " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+                      .arg(Quoted(type), Quoted(field))));
+        Pass(500);
+        const bool opened = Evaluate("Blockly.DropDownDiv.isVisible() || Blockly.WidgetDiv.isVisible()").toBool();
+        return QString("%1 blocks added%2").arg(Evaluate(count).toInt() - before).arg(opened ? ", opened" : "");
+    }
+
     bool IsRunning() { return Evaluate("document.body.classList.contains('running')").toBool(); }
+
+    /// Runs the program, until its tap hat listens: the page has asked the app to tell it of the next tap of a cube.
+    void RunUntilTheTapHatListens() {
+        const int listeners = LightCube::TappedAction.Count();
+        TapInPage("#run");
+        WaitForPage("the tap hat to listen", [&] { return LightCube::TappedAction.Count() > listeners; });
+    }
+
+    /// Until the program has ended by itself and the page has said so.
+    void WaitForTheEnd(const QString& what) {
+        WaitForPage(what + " to end by itself", [&] {
+            return !IsRunning() && Evaluate("document.getElementById('toast').classList.contains('open') && "
+                                            "document.getElementById('toast').textContent")
+                                       .toString()
+                                       .startsWith("The end!");
+        });
+    }
 
     /// Something of the tabletop, where a person at the table touches it.
     void TapOnTable(const QString& name) {
@@ -472,7 +487,7 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
               "below Play, 0 blocks under it");
     Screenshot("block-workspace-chain");
 
-    TapInPage("#run");
+    RunUntilTheTapHatListens();
     WaitForPage("the robot to drive and speak",
                 [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
     ASSERT_FALSE(Queued<ExternalInterface::DriveStraight>().empty());
@@ -481,7 +496,6 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     Screenshot("block-workspace-running");
 
     // A tap on a cube of the table runs the tap hat's chain.
-    Pass(1500);
     Tap(CenterOf(FindByName("tabletop_cube1", PhoneScreen::Get().Window()->contentItem())));
     WaitForPage("the tap hat's speech", [&] { return Queued<ExternalInterface::SayTextWithIntent>().size() == 2; });
     EXPECT_TRUE(Evaluate("document.body.classList.contains('running')").toBool());
@@ -542,27 +556,32 @@ TEST_F(BlockPageJourney, AProjectOpensFromTheListThroughTheGettingReadyScreenAlo
     QQuickWindow* window = PhoneScreen::Get().Window();
     const QImage list = window->grabWindow();
 
-    // Each frame from the tap until the workspace has been in sight for a while: the list, then the getting-ready
-    // screen, then the workspace, and never the list again once it has gone.
+    // From the tap until the workspace has been in sight for a while: the list, then the getting-ready screen, then
+    // the workspace, and never the list again once it has gone. A list that came back would stay until the page drew
+    // again, so a look at every third frame sees it, and the page is asked only until its workspace is there.
     Press(MiddleOf("#sample-project-0"));
     Pass(30);
     Release();
     bool listGone = false;
-    int framesOfWorkspace = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (framesOfWorkspace < 60) {
-        if (clock.elapsed() > 20'000)
-            Fail("The workspace never came");
+    int frame = 0;
+    const auto nextFrame = [&] {
         Pass(1);
-        const QImage frame = window->grabWindow();
-        const bool showsList = Likeness(list, frame) > 0.9;
+        if (++frame % 3 != 0)
+            return;
+        const QImage shot = window->grabWindow();
+        const bool showsList = Likeness(list, shot) > 0.9;
         if (showsList && listGone) {
-            SaveScreenshot(frame, "block-open-list-again");
+            SaveScreenshot(shot, "block-open-list-again");
             Fail("The projects list came back between the getting-ready screen and the workspace");
         }
         listGone = listGone || !showsList;
-        framesOfWorkspace += View()->IsShown() && PageHas(".blocklySvg");
+    };
+    if (!Patience::Until([&] { return View()->IsShown() && PageHas(".blocklySvg"); }, nextFrame))
+        Fail("The workspace never came");
+    for (int framesOfWorkspace = 0; framesOfWorkspace < 60; ++framesOfWorkspace) {
+        nextFrame();
+        if (!View()->IsShown())
+            Fail("The workspace went out of sight again");
     }
     EXPECT_TRUE(listGone);
 }
@@ -578,14 +597,12 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     WaitForPage("the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
     BackToProjects();
 
-    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: a tap hat, which listens until stopped
-    TapInPage("#run");
-    Pass(1000);
+    OpenFromProjects("horizontal", "sample-project-1"); // cube dance: it waits for a tap, then dances
+    RunUntilTheTapHatListens();
     ClearSent();
     TapOnTable("tabletop_cube1");
     WaitForPage("the dance", [&] { return !QueuedAnimations().empty(); });
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForTheEnd("the dance");
     BackToProjects();
 
     OpenFromProjects("vertical", "sample-project-0"); // face finder: it waits for a face
@@ -595,8 +612,7 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     Pass(1500);
     TapOnTable("tabletop_face");
     // A program ends with its words, so that a page slow to start running is not taken for one that has ended.
-    WaitForPage(
-        "the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); }, 40);
+    WaitForPage("the end of the program", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
     TapOnTable("tabletop_face");
     BackToProjects();
 
@@ -604,33 +620,27 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     Screenshot("block-sample-patrol");
     ClearSent();
     TapInPage("#run");
-    WaitForPage(
-        "the end of the patrol", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); }, 60);
+    WaitForPage("the end of the patrol", [&] { return !IsRunning() && !Queued<SayTextWithIntent>().empty(); });
     EXPECT_EQ(Queued<DisplayFaceImage>().size(), 4u); // one drawing each time round
     EXPECT_EQ(Queued<SayTextWithIntent>().back().text(), "done");
     BackToProjects();
 
-    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a song, and a tap hat that shows a note
+    OpenFromProjects("featured", "featured-project-0"); // tiny orchestra: a note on the face, then a song
     Screenshot("block-featured-orchestra");
     ClearSent();
     TapInPage("#run");
-    WaitForPage(
-        "the song", [&] { return !Sent<ExternalInterface::ReplaceNotesInSong>().empty(); }, 40);
-    TapOnTable("tabletop_cube2");
-    WaitForPage("the note on the face", [&] { return !Queued<DisplayFaceImage>().empty(); });
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForPage("the song", [&] { return !Sent<ExternalInterface::ReplaceNotesInSong>().empty(); });
+    EXPECT_FALSE(Queued<DisplayFaceImage>().empty());
+    WaitForTheEnd("the song");
     BackToProjects();
 
     OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
-    TapInPage("#run");
-    Pass(1000);
+    RunUntilTheTapHatListens();
     ClearSent();
     TapOnTable("tabletop_cube1");
     WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
     Screenshot("block-featured-lightshow");
-    TapInPage("#stop");
-    WaitForPage("the stop", [&] { return !IsRunning(); });
+    WaitForTheEnd("the light show");
 }
 
 TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
@@ -785,7 +795,20 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     TapInPage("#rename");
     EXPECT_EQ(Evaluate(kDialogPlace.arg("ask")).toString(), "centred, dims");
     ShotOfPage("block-workspace-rename-dialog");
-    Evaluate("document.getElementById('ask-field').select()");
+    // What the app would leave out of a name stays out of the field as it is typed, and the child is told why.
+    const QString field = "document.getElementById('ask-field')";
+    Evaluate(field + ".select()");
+    Type("Zoé Müller ß 日本 x");
+    EXPECT_EQ(Evaluate(field + ".value").toString(), "Zoé Müller ß  x");
+    EXPECT_TRUE(PageHas("#ask-hint.open"));
+    EXPECT_EQ(Evaluate("document.getElementById('ask-hint').textContent").toString(),
+              "A name can have only letters, numbers and .\u00A0,\u00A0!\u00A0?");
+    ShotOfPage("block-workspace-name-refused");
+    // Pasted: the limit counts what is kept.
+    Evaluate(field + ".value = 'Z\u0301\u0302\u0303\u0304\u0305\u0306\u0307\u0308\u0309'.repeat(300), " + field +
+             ".setSelectionRange(3000, 3000), " + field + ".dispatchEvent(new Event('input'))");
+    EXPECT_EQ(Evaluate(field + ".value").toString(), QString(40, 'Z'));
+    Evaluate(field + ".select()");
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
     WaitForPage("the new name", [&] {
@@ -888,10 +911,7 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
 
     // A rough drop beside the flag, further off than a tight aim: the socket is lit over it, and it snaps in.
     const auto socketLit = [&](const QString& selector) {
-        return [this, selector] {
-            WaitForPage(
-                "the socket lit", [&] { return PageHas(selector); }, 5);
-        };
+        return [this, selector] { WaitForPage("the socket lit", [&] { return PageHas(selector); }); };
     };
     DropNear("tumbo_says", LastOfChain("tumbo_when_green_flag"), {45, 0},
              socketLit(".blocklyHighlightedConnectionPathVisible"));
@@ -908,6 +928,8 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     // The text is edited on the block, in the page's look, and no browser dialog opens.
     EditField(LastOfChain("tumbo_when_green_flag"), "TEXT", "hello");
     EXPECT_EQ(Evaluate(LastOfChain("tumbo_when_green_flag") + ".getFieldValue('TEXT')").toString(), "hello");
+    // A tap on a block's field in the palette picks nothing up and opens nothing: only a drag adds a block.
+    EXPECT_EQ(TapFieldInDrawer("tumbo_drive_forward", "STEPS"), "0 blocks added");
     TapInPage("#run");
     WaitForPage("the robot to say it", [&] { return !Queued<ExternalInterface::SayTextWithIntent>().empty(); });
     EXPECT_EQ(Queued<ExternalInterface::SayTextWithIntent>().back().text(), "hello");
@@ -942,13 +964,34 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
                   .toString(),
               "66 items, 0 small, rgb(255, 246, 232) rgb(35, 32, 74), scrolls by a finger");
     ShotOfPage("block-workspace-list");
-    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation(), window.listBlock.dispose()");
+    Evaluate("Blockly.DropDownDiv.hideWithoutAnimation()");
+    // The list opens wholly in sight wherever its block stands in the view, never under the bar above it.
+    QStringList places;
+    for (const double share : {0.1, 0.45, 0.6, 0.9}) {
+        Evaluate(QString("(() => { const workspace = Blockly.getMainWorkspace();"
+                         " const view = workspace.getMetricsManager().getViewMetrics(true);"
+                         " window.listBlock.moveTo(new Blockly.utils.Coordinate(view.left + 200,"
+                         "     view.top + %1 * view.height - 30));"
+                         " window.listBlock.getField('ANIMATION').showEditor(); return true; })()")
+                     .arg(share));
+        Pass(500);
+        places << Evaluate(
+                      "(() => { const list = document.querySelector('.blocklyDropDownDiv').getBoundingClientRect();"
+                      " const room = document.getElementById('workspace').getBoundingClientRect();"
+                      " return list.top >= room.top && list.bottom <= room.bottom ? 'in sight' : 'cut'; })()")
+                      .toString();
+        Evaluate("Blockly.DropDownDiv.hideWithoutAnimation()");
+    }
+    EXPECT_EQ(places.join(", "), "in sight, in sight, in sight, in sight");
+    Evaluate("window.listBlock.dispose()");
     // Its dialogs dim the category column too.
     TapInPage("#more");
     TapInPage("#delete");
     EXPECT_EQ(Evaluate(kDialogPlace.arg("confirm")).toString(), "centred, dims");
     ShotOfPage("block-workspace-delete-dialog");
     TapInPage("#confirm-cancel");
+    TapCategory(3);
+    EXPECT_EQ(TapFieldInDrawer("tumbo_vert_add_note", "NOTE"), "0 blocks added");
     TapCategory(2);
     DropNear("tumbo_says_vertical", LastOfStack("tumbo_vert_when_green_flag"), {42, 8},
              socketLit(".blocklyInsertionMarker, .blocklyHighlightedConnectionPathVisible"));
@@ -1009,11 +1052,22 @@ TEST_F(BlockPageJourney, SharedProjectsThatWouldFreezeOrBreakTheEditorAreRefused
         EXPECT_EQ(Evaluate("Blockly.getMainWorkspace().getAllBlocks(false).length").toInt(), 0);
         if (count == 1)
             ShotOfPage("block-workspace-cannot-open");
+        const QStringList bodies = QDir(QFileInfo(storedPath).path()).entryList(QDir::Files);
         if (!hostile.isVertical)
             DragBlockTo("tumbo_drive_forward", {600, 300});
         BackToProjects();
         Pass(500);
         EXPECT_EQ(stored(), before) << "the stored project was saved over";
+        // What the child built there is a project of its own.
+        QStringList added = QDir(QFileInfo(storedPath).path()).entryList(QDir::Files);
+        for (const QString& body : bodies)
+            added.removeAll(body);
+        if (!hostile.isVertical) {
+            ASSERT_EQ(added.size(), 1) << "the blocks built there were lost";
+            EXPECT_TRUE(ReadFile(QFileInfo(storedPath).path() + '/' + added[0]).contains("tumbo_drive_forward"));
+        } else {
+            EXPECT_THAT(added, ::testing::IsEmpty()) << "a project was made of nothing";
+        }
     }
 }
 

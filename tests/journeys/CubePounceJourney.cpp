@@ -17,6 +17,17 @@ protected:
             return;
         PutCube(cube, OnPanel(to.x, to.y), seconds);
     }
+
+    /// Pushes the game's cube aside across the robot's way, as a hand that takes it up to push it again does; a shorter
+    /// drag on the table would be a tap.
+    void NudgeCube(float leftward_mm) {
+        const int cube = Game()->CubeIdsForGame.front();
+        const Standin::World world = engine.ReadWorld();
+        const Standin::TablePose at = world.Cube(cube).pose;
+        const Standin::TablePose to =
+            Standin::Ahead({at.x, at.y, world.pose.angle + std::numbers::pi_v<float> / 2}, leftward_mm);
+        PutCube(cube, OnPanel(to.x, to.y), 0.3);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, CubePounceJourney, kGameLanguages, GameLanguageName);
@@ -48,13 +59,22 @@ TEST_P(CubePounceJourney, APlayerPushesTheCubeLeavesItToThePounceThenPullsItAway
     WaitFor("a point", [] { return In<CubePounceStatePostPoint>(); });
     GameStep("cube-pounce-point");
 
-    // Then the player plays on, pulling the cube away whenever the robot starts to pounce.
+    // Then the player plays on, taking the cube up again after every point and pulling it away at the first pounce.
     bool pulledAway = false;
+    int points = 1;
+    int nudged = 0;
+    bool inPoint = true;
     for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
         if (frame > 30 * 600)
             Fail("The game did not end.");
-        if (In<CubePounceStateResetPoint>())
+        const bool nowInPoint = In<CubePounceStatePostPoint>();
+        points += nowInPoint && !inPoint;
+        inPoint = nowInPoint;
+        if (In<CubePounceStateResetPoint>()) {
+            if (nudged < points)
+                NudgeCube((nudged = points) % 2 == 1 ? 40 : -40);
             DragCubeAhead(68);
+        }
         if (In<CubePounceStateAttempt>() && !pulledAway) {
             DragCubeAhead(250, 0.2);
             pulledAway = true;

@@ -145,15 +145,23 @@ protected:
         Spark("KeepawayGame", 1);
         Tap("cubes_are_ready_continue_button", 30);
         Tap("how_to_play_continue_button", 30);
-        // The cube is left under every pounce, and the robot wins.
+        // After every point the cube is drawn back and pushed under the pounce again: the robot wins.
+        int points = 0;
+        int drawnBack = 0;
+        bool inPoint = false;
         for (int frame = 0; Game() && !Game()->ResultsViewReached(); ++frame) {
             if (frame > 60 * 600)
                 Fail("Keepaway did not end.");
             CubePounceGame* game = Running<CubePounceGame>();
+            const bool nowInPoint = StateOf<CubePounceStatePostPoint>(game) != nullptr;
+            points += nowInPoint && !inPoint;
+            inPoint = nowInPoint;
             if (StateOf<CubePounceStateResetPoint>(game) && frame % 30 == 0) {
                 const Standin::World world = engine.ReadWorld();
-                const Standin::TablePose to = Standin::Ahead(world.pose, 68);
                 const int cube = game->CubeIdsForGame.front();
+                const bool drawBack = drawnBack < points;
+                drawnBack = points;
+                const Standin::TablePose to = Standin::Ahead(world.pose, drawBack ? 110 : 68);
                 if (Standin::Distance(world.Cube(cube).pose, to) >= 5)
                     PutCube(cube, OnPanel(to.x, to.y));
             }

@@ -539,6 +539,23 @@ TEST_F(OnTheTabletop, WhatTheRobotSaysStandsInABubbleAsItWasTyped) {
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking");
 }
 
+TEST_F(OnTheTabletop, JapaneseWordsWithoutSpacesBreakAfterTheirMarksAndStayReadable) {
+    Restart("ja-JP");
+    OpenPanel();
+    const RobotPtr robot = RobotEngineManager::Instance()->CurrentRobot();
+    ASSERT_TRUE(robot);
+    robot->SayTextWithEvent("こんにちは、Yuki！きょうもいっしょに、たくさんあそぼうね。",
+                            AnimationTrigger::TumboSaysSpeakLoop);
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsSpeaking(); }, 3));
+    Wait(0.2);
+    const auto* caption = qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()));
+    ASSERT_TRUE(caption);
+    // On three lines, at the size of the panel's buttons, rather than on one line of unreadable letters.
+    EXPECT_GE(caption->DrawnFontSize(), 12);
+    EXPECT_FALSE(caption->IsOverflowing());
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking-ja");
+}
+
 TEST_F(OnTheTabletop, TheTiltPadTipsThePhoneAndTheHeadlightShows) {
     OpenPanel();
     const QPointF pad = At("tilt_pad");

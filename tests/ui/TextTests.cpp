@@ -173,6 +173,10 @@ TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
     EXPECT_EQ(Phrases::Joined("Hi Mia!"), "Hi Mia!");
     EXPECT_EQ(Phrases::Joined("« Salut Yuki ! »"), "«\u00a0Salut Yuki\u00a0!\u00a0»")
         << "as a child typed it in French";
+    EXPECT_EQ(Phrases::Joined("Sauras-tu le battre ? Viendra-t-il ?"),
+              QString("Sauras-\u2060tu le battre\u00a0? Viendra-\u2060t-\u2060il\u00a0?"))
+        << "an inverted verb stays whole";
+    EXPECT_EQ(Phrases::Joined("Drag-and-drop"), "Drag-and-drop");
 }
 
 TEST_F(Texts, TheHarnessFindsFaultyTexts) {

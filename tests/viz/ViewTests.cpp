@@ -2,6 +2,7 @@
 
 #include "messages/commands/FaceCommands.h"
 #include "messages/shared/SensorData.h"
+#include "support/platform/Patience.h"
 
 #include <semaphore>
 
@@ -277,8 +278,7 @@ TEST_F(OverlayTest, TheFrameThatCompletesAnImageGoesOnWhileItDecodes) {
     // the holder gave up.
     std::binary_semaphore frameReturned{0};
     std::atomic<bool> gaveUp = false;
-    view->CameraImages().Decoder().Worker().start(
-        [&] { gaveUp = !frameReturned.try_acquire_for(std::chrono::seconds(30)); });
+    view->CameraImages().Decoder().Worker().start([&] { gaveUp = !Patience::Acquire(frameReturned); });
     StreamImage(320, 240, Qt::red);
     Push(CameraLine(kWhite, 50, 50, 50, 50));
     frameReturned.release();

@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 
 namespace Quor::Tumbo {
 namespace {
@@ -44,8 +45,16 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
         Time::SetWallClock(Time::UtcNow());
         Random::FixSeed(kFixedSeed);
     }
+    const DataFolders folders = DataFolders::Prepare(options.dataFolder);
+    if (folders.IsOpenElsewhere()) {
+        InstallPhone(options, surroundings, folders);
+        Runtime::Install(std::make_shared<PhoneScreen>(surroundings.screen, options.size));
+        OpenScene(QUrl("qrc:/qml/Tumbo/App/AlreadyOpenScene.qml"), {});
+        return;
+    }
+    Runtime::Install(folders.lock);
     const auto standin = InstallEngine(options);
-    InstallPhone(options, surroundings);
+    InstallPhone(options, surroundings, folders);
     Network::Install(surroundings.network);
     Runtime::Install(std::make_shared<PhoneScreen>(surroundings.screen, options.size));
     if (standin && options.showsTabletop)
@@ -72,8 +81,7 @@ std::shared_ptr<Standin::EngineControl> AppRun::InstallEngine(const Options& opt
     return control;
 }
 
-void AppRun::InstallPhone(const Options& options, const Surroundings& surroundings) {
-    const DataFolders folders = DataFolders::Prepare(options.dataFolder);
+void AppRun::InstallPhone(const Options& options, const Surroundings& surroundings, const DataFolders& folders) {
     Standin::PhoneState state = surroundings.phone;
     state.device.persistentFolder = folders.persistent;
     state.device.cacheFolder = folders.cache;
@@ -86,8 +94,11 @@ void AppRun::InstallPhone(const Options& options, const Surroundings& surroundin
 }
 
 void AppRun::OpenBootScene(const Options& options) {
-    const QUrl bootScene("qrc:/qml/Tumbo/App/BootScene.qml");
-    if (!Scene::Instantiate(bootScene, nullptr, {{"connectionType", QVariant::fromValue(options.connection)}}))
+    OpenScene(QUrl("qrc:/qml/Tumbo/App/BootScene.qml"), {{"connectionType", QVariant::fromValue(options.connection)}});
+}
+
+void AppRun::OpenScene(const QUrl& scene, const QVariantMap& properties) {
+    if (!Scene::Instantiate(scene, nullptr, properties))
         throw StartError("The boot scene cannot be opened. Are all of the packages in packages.txt installed?");
 }
 

@@ -25,6 +25,12 @@ void LoadingScreen::SetLoadingBarText(const QString& newText) {
     _loadingLabel->SetText(newText);
 }
 
+void LoadingScreen::ShowNotice(const QString& text) {
+    _logo->setVisible(false);
+    _loadingBar->setVisible(false);
+    SetLoadingBarText(text);
+}
+
 void LoadingScreen::SetLoadingBarTextColor(Color color) {
     _loadingLabel->SetColor(color);
 }

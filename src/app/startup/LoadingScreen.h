@@ -26,6 +26,8 @@ public:
     void ShowProgress(float progress);
 
     void SetLoadingBarText(const QString& newText);
+    /// The text alone, where the logo and the bar would be of no use.
+    void ShowNotice(const QString& text);
     void SetLoadingBarTextColor(Color color);
     void HideLoadingBarLabel();
 

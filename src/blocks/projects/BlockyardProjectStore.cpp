@@ -152,6 +152,17 @@ bool IsNewerVersion(std::uint32_t version, const QString& kind, const QString& n
     return true;
 }
 
+/// Now, or a moment after the newest of the projects where one changed in this very millisecond, so that the list's
+/// order has no tie to break.
+DateTime LaterThanEveryProject(const std::vector<BlockyardProject>& projects) {
+    DateTime time = DateTime::UtcNow();
+    for (const BlockyardProject& project : projects) {
+        if (project.DateTimeLastModifiedUTC >= time)
+            time = project.DateTimeLastModifiedUTC.AddSeconds(0.001);
+    }
+    return time;
+}
+
 } // namespace
 
 // The shipped lists.
@@ -699,6 +710,8 @@ bool BlockyardProjectStore::AddExternalProject(const std::optional<BlockyardProj
     }
     BlockyardProject record = *project;
     record.ProjectJSON.reset();
+    // The sharer's times say nothing of when it came here: it is new, and the list, newest first, shows it at the top.
+    record.DateTimeCreatedUTC = record.DateTimeLastModifiedUTC = LaterThanEveryProject(UserProjects());
     UserProjects().push_back(record);
     ProjectStats stats;
     stats.Update(*project, project->ProjectJSON);

@@ -1,6 +1,7 @@
 #include "devtools/automation/AutomationVerify.h"
 
 #include "devtools/automation/AutomationFileIO.h"
+#include "platform/core/Lum.h"
 #include "platform/dates/DateTime.h"
 #include "platform/files/Files.h"
 #include "platform/scene/PhoneScreen.h"
@@ -9,6 +10,7 @@
 #include "ui/buttons/ButtonBase.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace Quor::Tumbo {
 
@@ -149,7 +151,16 @@ Routine AutomationVerify::VerifyScreen(std::shared_ptr<AutomationStep> step, Set
 
 SetVisibleDelegate AutomationVerify::TakeHiddenButton() {
     const QString path = AutomationPath(HIDDEN_BUTTON_NAME_FILE);
-    const QString name = TryReadDataFile(path).value_or("");
+    QString name;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        try {
+            name = QString::fromUtf8(ReadDataFile(path));
+        } catch (const FileError& error) {
+            // Said once: the file goes, or else it would be refused again at every screen step.
+            if (!std::exchange(_isHiddenButtonRefused, true))
+                Lum::Error("Automation.HiddenButton", QString(error.what()) + "; no button is hidden");
+        }
+    }
     QFile::remove(path);
     return {this, [name](bool isVisible) -> QQuickItem* {
                 QQuickItem* named = name.isEmpty() ? nullptr : FindByName(name);

@@ -42,6 +42,7 @@ private:
 
     std::vector<RoutineHandle> _work;
     std::vector<RoutineHandle> _comparisons;
+    bool _isHiddenButtonRefused = false;
 };
 
 } // namespace Quor::Tumbo

@@ -82,12 +82,20 @@ void CubePounceGame::FinishGame() {
 
 void CubePounceGame::ShowWinnerState(int currentEndIndex, const QString& overrideWinnerText,
                                      const QString& /*footerText*/, bool showWinnerTextInShelf) {
-    const QString footer = Localization::GetWithArgs("speedTap.text.roundScore", {HumanScore(), TumboScore()});
+    // The rounds won, as the stars have counted them: the last round's points would read as the game's score.
+    const QString footer = Localization::GetWithArgs("speedTap.text.roundScore", {HumanRoundsWon(), TumboRoundsWon()});
     if (_pounceScreen) {
         _pounceScreen->HideTumboScoreboard();
         _pounceScreen->HidePlayerScoreboard();
     }
     GameBase::ShowWinnerState(currentEndIndex, overrideWinnerText, footer, showWinnerTextInShelf);
+}
+
+bool CubePounceGame::NotePointAndSeeIfLeftAlone(bool tumboWon) {
+    const bool untouched = tumboWon && _lastPointTime_s >= 0 && _CubeLastMovedTime_s < _lastPointTime_s;
+    _lastPointTime_s = Time::Now();
+    _untouchedPoints = untouched ? _untouchedPoints + 1 : 0;
+    return _untouchedPoints >= kUntouchedPointsToStop;
 }
 
 // The cube.

@@ -66,6 +66,10 @@ public:
     void SelectCubeTarget();
     /// The last animation of the game: the end screens.
     void FinishGame();
+    /// Notes a point; true once the robot has taken this many in a row from a cube that nobody touched since the
+    /// point before. The child has gone, and the robot would otherwise play the game to its end alone.
+    bool NotePointAndSeeIfLeftAlone(bool tumboWon);
+    static constexpr int kUntouchedPointsToStop = 2;
 
     void ShowWinnerState(int currentEndIndex, const QString& overrideWinnerText = {}, const QString& footerText = {},
                          bool showWinnerTextInShelf = false) override;
@@ -93,6 +97,8 @@ private:
     bool _CubeReadyForCreep = false;
     QVector3D _CubeUnmovedPosition;
     float _CubeLastMovedTime_s = 0;
+    float _lastPointTime_s = -1;
+    int _untouchedPoints = 0;
     CubePounceConfig _gameConfig;
     float _CurrentPounceChance = 0;
     std::weak_ptr<LightCube> _CurrentTarget;

@@ -9,6 +9,7 @@
 #include "robot/TumboUtil.h"
 #include "robot/audio/GameAudioClient.h"
 #include "robot/world/LightCube.h"
+#include "ui/context/ContextManager.h"
 #include "ui/cubes/CubePalette.h"
 
 #include <limits>
@@ -317,9 +318,13 @@ void CubePounceStateAttempt::Enter() {
     if (!robot)
         return;
     robot->SetEnableCliffSensor(false);
-    // The moment to pull the cube away, said on the screen as plainly as the robot shows it on the table.
+    // The moment to pull the cube away, said on the screen as plainly as the robot shows it on the table. A child
+    // who reads first would answer too late, so a sound and a flash come with the pounce's first frame.
     if (IGameScreen* screen = Screen())
         screen->SetInfoTitleText("#cubePounce.header.pounce");
+    GameAudioClient::PostSFXEvent(SfxSound::Gp_St_Lightup);
+    if (ContextManager* context = ContextManager::Instance())
+        context->AppFlash(false);
     _InitialPitch_deg = robot->PitchAngle() * Math::kRadToDeg;
     _pounceDone = {Life(),
                    [this](bool) { Machine()->SetNextState(std::make_shared<CubePounceStatePostPoint>(false)); }};
@@ -364,6 +369,9 @@ void CubePounceStateFakeOut::Exit() {
 void CubePounceStatePostPoint::Enter() {
     CubePounceState::Enter();
     CubePounceGame& game = *_CubePounceGame;
+    // A game that ended by itself would leave an absent child with the hub and no word of why.
+    if ((_leftAlone = game.NotePointAndSeeIfLeftAlone(_TumboWon)))
+        return;
     GameAudioClient::SetMusicState(MusicState::Minigame__Keep_Away_Pounce);
     game.ResetPounceChance();
     if (IGameScreen* screen = Screen())
@@ -385,6 +393,13 @@ void CubePounceStatePostPoint::Enter() {
         GameAudioClient::PostSFXEvent(_TumboWon ? SfxSound::Gp_St_Lose : SfxSound::Gp_St_Win);
     }
     game.UpdateScoreboard();
+}
+
+void CubePounceStatePostPoint::Update() {
+    CubePounceState::Update();
+    if (_leftAlone)
+        _CubePounceGame->ShowInterruptionQuitGameView("game_timeout_alert", "minigame.timeout.title",
+                                                      "minigame.timeout.description");
 }
 
 void CubePounceStatePostPoint::EndRound() {

@@ -135,6 +135,7 @@ public:
     explicit CubePounceStatePostPoint(bool tumboWon) : _TumboWon(tumboWon) {}
 
     void Enter() override;
+    void Update() override;
     void Exit() override;
 
 private:
@@ -145,6 +146,7 @@ private:
     void GameDone();
 
     bool _TumboWon;
+    bool _leftAlone = false;
     std::optional<MusicState> _NextMusicState;
     CubeAnimationTrigger _CubeAnim = CubeAnimationTrigger::CubePouncePlayerWin;
     RobotCallback _handDone, _roundDone, _gameDone;

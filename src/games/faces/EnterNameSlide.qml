@@ -31,6 +31,7 @@ EnterNameSlide {
                         id: field
                         characterLimit: 30
                         placeholder: "#faceEnrollment.enterName.placeholder"
+                        refusalHint: "#faceEnrollment.enterName.refusedKey"
                         Layout.fillWidth: true
 
                         TumboNameFilter { nameInputField: field }

@@ -18,6 +18,10 @@ public:
 
     /// Makes the turn slide unless there is one already; true when it was made now.
     virtual bool ShowTurnSlide() = 0;
+    /// Each builds its part ahead, unshown, so that the first turn or the first banner only shows it; the turn slide
+    /// with both sides' lives full.
+    virtual void PrepareTurnSlide(int maxHumanLives, int maxTumboLives) = 0;
+    virtual void PrepareBanner() = 0;
     /// Each marks its side as the one whose turn it is.
     virtual void ShowHumanLives(int lives, int maxLives) = 0;
     virtual void ShowTumboLives(int lives, int maxLives) = 0;
@@ -30,6 +34,10 @@ public:
     virtual void HidePlayPatternButton() = 0;
     /// The cube of that place (in the game's sorted order) goes dark for as long as its light on the table.
     virtual void ShowCubeBlink(int place, float seconds) = 0;
+    /// Every cube at its own size and lit, with no mark of the last blink.
+    virtual void RestCubes() = 0;
+    /// The places of the row, from the left to the right as the child sees the table.
+    virtual void ShowCubeRow(const std::vector<int>& placesLeftToRight) = 0;
 
     /// No colour is the palette's banner colour.
     virtual void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) = 0;

@@ -17,6 +17,7 @@
 #include "robot/world/LightCube.h"
 
 #include <QVariantMap>
+#include <numeric>
 
 namespace Quor::Tumbo {
 namespace {
@@ -263,6 +264,22 @@ std::vector<LightCubePtr> MemoryMatchGame::KnownGameCubes() const {
     return cubes;
 }
 
+// The child sits at the table's near edge, where the world's x axis runs from left to right, wherever the robot
+// faces. While a cube is unknown the row stands as the robot sees it, its left on the left.
+std::vector<int> MemoryMatchGame::PlacesFromTheChildsSeat() const {
+    std::vector<int> places(CubeIdsForGame.size());
+    std::iota(places.rbegin(), places.rend(), 0);
+    std::map<int, float> across;
+    for (const int place : places) {
+        const LightCubePtr cube = GetCubeBySortedIndex(place);
+        if (!cube)
+            return places;
+        across[place] = cube->WorldPosition().x();
+    }
+    std::ranges::stable_sort(places, {}, [&](int place) { return across[place]; });
+    return places;
+}
+
 void MemoryMatchGame::InitColorsAndSounds() {
     if (!_BlockIdToSound.empty())
         return;
@@ -330,6 +347,7 @@ void MemoryMatchGame::GetMemoryMatchSlide() {
 void MemoryMatchGame::ShowCurrentPlayerTurnStage(PlayerType player, bool isListening) {
     GetMemoryMatchSlide();
     if (IMemoryMatchScreen* screen = MemoryMatchScreen()) {
+        screen->ShowCubeRow(PlacesFromTheChildsSeat());
         if (player == PlayerType::Tumbo) {
             screen->ShowTumboLives(_CurrLivesTumbo, _Config.MaxLivesTumbo);
             screen->ShowCenterText({});

@@ -123,6 +123,7 @@ private:
     void ChooseSkillCurve();
     int PickNewCube(int length) const;
     std::vector<LightCubePtr> KnownGameCubes() const;
+    std::vector<int> PlacesFromTheChildsSeat() const;
 
     std::vector<int> _CurrentIDSequence;
     std::map<int, MemoryMatchCube> _BlockIdToSound;

@@ -313,6 +313,9 @@ void WaitForPlayerGuessMemoryMatchState::Enter() {
     if (const RobotPtr robot = CurrentRobot())
         robot->SetHeadAngle(Random::Range(kHeadFactor, 0.0f), {}, QueueActionPosition::NOW);
     game.ShowCurrentPlayerTurnStage(PlayerType::Human, false);
+    // The last cube of the pattern would read as a hint of where to begin.
+    if (IMemoryMatchScreen* screen = game.MemoryMatchScreen())
+        screen->RestCubes();
     SetTimeoutDuration(game.Config().IdleTimeoutSec);
     if (game.IsSoloMode())
         if (PlayerInfo* robot = RobotPlayer(game))

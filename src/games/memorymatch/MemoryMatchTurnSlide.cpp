@@ -20,6 +20,19 @@ void MemoryMatchTurnSlide::ShowCubeBlink(int place, float seconds) {
     emit blinkChanged();
 }
 
+void MemoryMatchTurnSlide::RestCubes() {
+    if (_darkPlace < 0 && _lastBlinkPlace < 0)
+        return;
+    _darkPlace = _lastBlinkPlace = -1;
+    emit blinkChanged();
+}
+
+void MemoryMatchTurnSlide::ShowCubeRow(const std::vector<int>& placesLeftToRight) {
+    const QList<int> places(placesLeftToRight.begin(), placesLeftToRight.end());
+    if (std::exchange(_rowPlaces, places) != places)
+        emit rowChanged();
+}
+
 void MemoryMatchTurnSlide::Update() {
     if (_darkPlace >= 0 && Time::Now() >= _lightsAgainAt) {
         _darkPlace = -1;
@@ -85,6 +98,15 @@ void MemoryMatchTurnSlide::SetPortraits(const QUrl& player, const QUrl& tumbo) {
 void MemoryMatchTurnSlide::SetNames(const QString& player, const QString& tumbo) {
     _playerWidget->SetName(player);
     _tumboWidget->SetName(tumbo);
+}
+
+void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives) {
+    _playerWidget->UpdateStatus(maxHumanLives, maxHumanLives);
+    _tumboWidget->UpdateStatus(maxTumboLives, maxTumboLives);
+    for (const QString& result : {_wrongSpriteId, _correctSpriteId}) {
+        _centerImage->SetLinkedComponentId(result);
+        _centerImage->UpdateSkinnableElements();
+    }
 }
 
 void MemoryMatchTurnSlide::ShowEndGame(const QUrl& portrait) {

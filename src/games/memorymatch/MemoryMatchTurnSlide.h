@@ -36,6 +36,8 @@ class MemoryMatchTurnSlide : public SceneObject {
     /// The place of the cube that is dark now, -1 for none; the place of the last blink stays marked until the next.
     Q_PROPERTY(int darkPlace READ DarkPlace NOTIFY blinkChanged)
     Q_PROPERTY(int lastBlinkPlace READ LastBlinkPlace NOTIFY blinkChanged)
+    /// The places of the cubes from the left to the right of the row.
+    Q_PROPERTY(QList<int> rowPlaces READ RowPlaces NOTIFY rowChanged)
 
 public:
     void ShowHumanLives(int lives, int maxLives);
@@ -48,7 +50,13 @@ public:
     void ShowCubeBlink(int place, float seconds);
     int DarkPlace() const { return _darkPlace; }
     int LastBlinkPlace() const { return _lastBlinkPlace; }
+    void RestCubes();
+    void ShowCubeRow(const std::vector<int>& placesLeftToRight);
+    QList<int> RowPlaces() const { return _rowPlaces; }
     void ShowEndGame(const QUrl& portrait);
+    /// While the slide is not yet shown: builds both sides' lives, full, and looks up both results' pictures, so that
+    /// the turns that show them later need not.
+    void Prepare(int maxHumanLives, int maxTumboLives);
     void SetPortraits(const QUrl& player, const QUrl& tumbo);
     void SetNames(const QString& player, const QString& tumbo);
 
@@ -61,6 +69,7 @@ public:
 signals:
     void shownChanged();
     void blinkChanged();
+    void rowChanged();
 
 protected:
     void Awake() override;
@@ -86,6 +95,7 @@ private:
     int _darkPlace = -1;
     int _lastBlinkPlace = -1;
     float _lightsAgainAt = 0;
+    QList<int> _rowPlaces{2, 1, 0};
 };
 
 } // namespace Quor::Tumbo

@@ -36,17 +36,18 @@ MemoryMatchTurnSlide {
             spacing: Look.smallGap
             visible: !slide.centerImageShown
 
-            // As the table draws them before the child: the game's places run from the robot's right, blue, yellow
-            // and red, so the row reads red, yellow, blue. A cube goes dark with its light, and the last one stays
-            // raised until the next, so that a long pattern can be followed.
+            // The game's places run from the robot's right, blue, yellow and red; the row stands as the child sees
+            // them on the table. A cube goes dark with its light, and the last one stays raised until the next, so
+            // that a long pattern can be followed.
             Repeater {
-                model: [{ "place": 2, "color": Look.coral }, { "place": 1, "color": Look.sun }, { "place": 0, "color": Look.sky }]
+                model: slide.rowPlaces
                 Cube {
-                    required property var modelData
+                    required property int modelData
+                    readonly property var placeColors: [Look.sky, Look.sun, Look.coral]
                     width: 140
                     height: 147
-                    color: slide.darkPlace === modelData.place ? Look.night : modelData.color
-                    scale: slide.lastBlinkPlace === modelData.place ? 1.15 : 1
+                    color: slide.darkPlace === modelData ? Look.night : placeColors[modelData]
+                    scale: slide.lastBlinkPlace === modelData ? 1.15 : 1
 
                     Behavior on scale { NumberAnimation { duration: Look.quick } }
                 }

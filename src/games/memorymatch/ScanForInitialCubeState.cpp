@@ -4,6 +4,7 @@
 #include "games/framework/IGameScreen.h"
 #include "games/memorymatch/MemoryMatchGame.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
 #include "robot/audio/GameAudioClient.h"
 #include "robot/world/CubeComparers.h"
@@ -21,6 +22,10 @@ constexpr float kSweepRight_rad = -1.0471976f;
 constexpr float kSweepPicture_deg = 18;
 constexpr float kCubeSpacing = 100;
 constexpr float kHeadFactor = -0.65f;
+/// A few frames apart after the scan has succeeded, rather than in the frames of the first turn and the first banner,
+/// the turn slide and the banner are built while the robot reacts.
+constexpr double kPrepareTurnSlideSeconds = 0.05;
+constexpr double kPrepareBannerSeconds = 0.15;
 
 void ShowPaletteColor(const LightCubePtr& cube, const CubePalette::CubeColor& (CubePalette::*color)() const) {
     const CubePalette* palette = CubePalette::Instance();
@@ -135,6 +140,16 @@ void ScanForInitialCubeState::EnterPhase(ScanPhase next) {
         _successReaction = {Life(), [this] { InitialCubesState::HandleContinueButtonClicked(); }};
         robot->SendAnimationTrigger(AnimationTrigger::GameSetupReaction, _successReaction, QueueActionPosition::NOW);
         screen.EnableContinueButton(false);
+        Timers::After(kPrepareTurnSlideSeconds, {Life(), [this] {
+                                                     const MemoryMatchGameConfig& config = TheGame().Config();
+                                                     if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
+                                                         turns->PrepareTurnSlide(config.MaxLivesHuman,
+                                                                                 config.MaxLivesTumbo);
+                                                 }});
+        Timers::After(kPrepareBannerSeconds, {Life(), [this] {
+                                                  if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
+                                                      turns->PrepareBanner();
+                                              }});
         break;
     }
 }

@@ -17,13 +17,30 @@ bool SharedMemoryMatchScreen::ShowTurnSlide() {
         return false;
     _turnSlide = qobject_cast<MemoryMatchTurnSlide*>(
         _view->ShowFullScreenGameStateSlide(_prefabs.turnSlide, "MemoryMatch_turn_slide"));
-    if (_turnSlide) {
-        _turnSlide->SetPortraits(_view->PlayerPortrait(), _view->TumboPortrait());
-        const QString name = DataPersistenceManager::Instance().Profile().ProfileName.value_or("");
-        _turnSlide->SetNames(name.isEmpty() ? Localization::Get("memoryMatchGame.label.you") : name,
-                             Localization::Get("name.tumbo"));
-    }
+    if (_turnSlide)
+        FillIn(*_turnSlide);
     return _turnSlide;
+}
+
+void SharedMemoryMatchScreen::FillIn(MemoryMatchTurnSlide& slide) const {
+    slide.SetPortraits(_view->PlayerPortrait(), _view->TumboPortrait());
+    const QString name = DataPersistenceManager::Instance().Profile().ProfileName.value_or("");
+    slide.SetNames(name.isEmpty() ? Localization::Get("memoryMatchGame.label.you") : name,
+                   Localization::Get("name.tumbo"));
+}
+
+void SharedMemoryMatchScreen::PrepareTurnSlide(int maxHumanLives, int maxTumboLives) {
+    if (_turnSlide || !_view)
+        return;
+    if (auto* slide = qobject_cast<MemoryMatchTurnSlide*>(_view->PrepareFullScreenGameStateSlide(_prefabs.turnSlide))) {
+        FillIn(*slide);
+        slide->Prepare(maxHumanLives, maxTumboLives);
+    }
+}
+
+void SharedMemoryMatchScreen::PrepareBanner() {
+    if (_view)
+        _view->PrepareBanner();
 }
 
 void SharedMemoryMatchScreen::ShowHumanLives(int lives, int maxLives) {
@@ -49,6 +66,16 @@ void SharedMemoryMatchScreen::ShowCenterText(const QString& text) {
 void SharedMemoryMatchScreen::ShowCubeBlink(int place, float seconds) {
     if (_turnSlide)
         _turnSlide->ShowCubeBlink(place, seconds);
+}
+
+void SharedMemoryMatchScreen::RestCubes() {
+    if (_turnSlide)
+        _turnSlide->RestCubes();
+}
+
+void SharedMemoryMatchScreen::ShowCubeRow(const std::vector<int>& placesLeftToRight) {
+    if (_turnSlide)
+        _turnSlide->ShowCubeRow(placesLeftToRight);
 }
 
 void SharedMemoryMatchScreen::ShowCenterImage(bool enabled, bool showCorrect) {

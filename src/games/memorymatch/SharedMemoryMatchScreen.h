@@ -24,12 +24,16 @@ public:
     SharedMemoryMatchScreen(SharedMinigameView* view, Prefabs prefabs);
 
     bool ShowTurnSlide() override;
+    void PrepareTurnSlide(int maxHumanLives, int maxTumboLives) override;
+    void PrepareBanner() override;
     void ShowHumanLives(int lives, int maxLives) override;
     void ShowTumboLives(int lives, int maxLives) override;
     void ShowStatusText(const QString& text) override;
     void ShowCenterText(const QString& text) override;
     void ShowCenterImage(bool enabled, bool showCorrect) override;
     void ShowCubeBlink(int place, float seconds) override;
+    void RestCubes() override;
+    void ShowCubeRow(const std::vector<int>& placesLeftToRight) override;
     void ShowPlayPatternButton(const Callback<void()>& clicked) override;
     void HidePlayPatternButton() override;
     void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) override;
@@ -45,6 +49,9 @@ public:
     void RotateCubeSlideRobot(float degrees, float seconds) override;
 
 private:
+    /// The player's and the robot's portraits and names.
+    void FillIn(MemoryMatchTurnSlide& slide) const;
+
     QPointer<SharedMinigameView> _view;
     Prefabs _prefabs;
     QPointer<MemoryMatchTurnSlide> _turnSlide;

@@ -46,6 +46,7 @@ SayTextSlide {
                 Layout.fillWidth: true
                 characterLimit: 45
                 placeholder: "#tumboSays.placeholder"
+                refusalHint: "#tumboSays.refusedKey"
                 visible: !slide.playingSayAnimation
             }
             CaptionLabel {
@@ -68,30 +69,26 @@ SayTextSlide {
                     Layout.fillWidth: false
                     maxLines: 1
                 }
+                // The price stands beside the button, clear of its corner and its words.
+                Panel {
+                    Layout.preferredWidth: price.implicitWidth + Look.gap
+                    Layout.preferredHeight: 64
+                    radius: Look.round
+                    color: Look.sun
+
+                    Row {
+                        id: price
+                        anchors.centerIn: parent
+                        spacing: 4
+                        // Drawn in ink as the other prices are, since the spark's own gold is the badge's.
+                        Icon { name: "stars"; size: 44; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
+                        CaptionLabel { id: cost; anchors.verticalCenter: parent.verticalCenter; Layout.fillWidth: false; maxLines: 1; bold: true }
+                    }
+                }
                 PrimaryButton {
                     id: say
                     text: "#tumboSays.button"
                     icon: "chat-dots-fill"
-
-                    // The price sits on the button's top edge, clear of its words.
-                    Row {
-                        anchors { right: parent.right; rightMargin: -Look.smallGap; bottom: parent.top; bottomMargin: -Look.smallGap * 1.5 }
-                        Panel {
-                            width: price.implicitWidth + Look.gap
-                            height: 64
-                            radius: Look.round
-                            color: Look.sun
-
-                            Row {
-                                id: price
-                                anchors.centerIn: parent
-                                spacing: 4
-                                // Drawn in ink as the other prices are, since the spark's own gold is the badge's.
-                                Icon { name: "stars"; size: 44; color: Look.ink; anchors.verticalCenter: parent.verticalCenter }
-                                CaptionLabel { id: cost; anchors.verticalCenter: parent.verticalCenter; Layout.fillWidth: false; maxLines: 1; bold: true }
-                            }
-                        }
-                    }
                 }
             }
             Row {

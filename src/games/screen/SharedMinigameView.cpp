@@ -568,12 +568,13 @@ QQuickItem* SharedMinigameView::ShowFullScreenGameStateSlide(const Template& pre
     return ShowGameStateSlide(slideLumName, prefab, _fullScreenGameSlideContainer, endInTweenCallback, 0);
 }
 
-void SharedMinigameView::PrepareFullScreenGameStateSlide(const Template& prefab) {
+QQuickItem* SharedMinigameView::PrepareFullScreenGameStateSlide(const Template& prefab) {
     if (_preparedSlide && _preparedPrefab == prefab)
-        return;
+        return _preparedSlide;
     Destroy(_preparedSlide);
     _preparedSlide = Scene::Instantiate(prefab, _fullScreenGameSlideContainer, {{"visible", false}});
     _preparedPrefab = prefab;
+    return _preparedSlide;
 }
 
 QQuickItem* SharedMinigameView::TakePreparedSlide(const Template& prefab, const QQuickItem* container) {
@@ -679,8 +680,11 @@ QQuickItem* SharedMinigameView::ShowGameStateSlide(const QString& slideName, con
     }
     slide->setOpacity(0);
 
+    // Slides of two sizes overlap: the next one comes in once the last has faded, or its words would show through.
+    const bool followsALeavingSlide = _transitionOutSlide && !Scene::IsDestroyed(_transitionOutSlide);
     const QPointF from = AnchoredPosition(slide) + QPointF(_slideXOffset, 0);
     _slideInTween = Tween::Sequence(this)
+                        .AppendInterval(followsALeavingSlide ? kSlideSeconds : 0)
                         .Append(Tween::AnchoredMove(slide, from, kSlideSeconds).From().SetEase(Ease::OutQuad))
                         .Join(Tween::Fade(slide, 1, kSlideSeconds).SetEase(Ease::OutQuad))
                         .AppendCallback(endInTweenCallback);
@@ -745,12 +749,16 @@ void SharedMinigameView::PlayBannerAnimation(const QString& textToDisplay, const
 void SharedMinigameView::PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,
                                              const Callback<void()>& animationEndCallback,
                                              float customSlowDurationSeconds, bool playSound) {
-    if (!_bannerWidgetInstance) {
-        _bannerWidgetInstance = Scene::Instantiate<Banner>(_bannerWidgetPrefab, _bannerContainer);
-        _bannerWidgetInstance->Init();
-    }
+    PrepareBanner();
     _bannerWidgetInstance->PlayBannerAnimation(textToDisplay, bannerColor, animationEndCallback,
                                                customSlowDurationSeconds, playSound);
+}
+
+void SharedMinigameView::PrepareBanner() {
+    if (_bannerWidgetInstance)
+        return;
+    _bannerWidgetInstance = Scene::Instantiate<Banner>(_bannerWidgetPrefab, _bannerContainer);
+    _bannerWidgetInstance->Init();
 }
 
 void SharedMinigameView::PlayVideo(const QString& videoPath, const Callback<void()>& onVideoContinue,

@@ -206,8 +206,8 @@ public:
     QQuickItem* ShowFullScreenGameStateSlide(const Template& prefab, const QString& slideLumName,
                                              const Callback<void()>& endInTweenCallback = {});
     /// Builds the full-screen slide that a later state shows, hidden in its place, so that the frame that shows it
-    /// need not build it too. What it holds starts only when it is shown.
-    void PrepareFullScreenGameStateSlide(const Template& prefab);
+    /// need not build it too. What it holds starts only when it is shown. Returns it, for it to be filled in.
+    QQuickItem* PrepareFullScreenGameStateSlide(const Template& prefab);
     QQuickItem* ShowWideGameStateSlide(const Template& prefab, const QString& slideLumName,
                                        const Callback<void()>& endInTweenCallback = {});
     QQuickItem* ShowNarrowGameStateSlide(const Template& prefab, const QString& slideLumName,
@@ -236,6 +236,8 @@ public:
     void HideSpinnerWidget();
 
     /// With the palette's banner colour, or the given one. A slow time of 0 is the banner's own.
+    /// Builds the banner, hidden, so that the frame of the first banner need not build it too.
+    void PrepareBanner();
     void PlayBannerAnimation(const QString& textToDisplay, const Callback<void()>& animationEndCallback = {},
                              float customSlowDurationSeconds = 0, bool playSound = true);
     void PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,

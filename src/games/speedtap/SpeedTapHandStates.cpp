@@ -325,11 +325,10 @@ SpeedTapRoundEndSlide* SpeedTapReactToRoundEnd::ShowSlide() {
     const QUrl portrait = tapScreen->Portrait(robot ? ISpeedTapScreen::Board::Tumbo : ISpeedTapScreen::Board::Player);
     // Against the robot alone the person is spoken to: "You won round 2!", in each language's own form.
     const bool isYou = !robot && game.GetPlayerCount() == 2;
-    const QString name = isYou ? Localization::Get("speedTap.text.youAsWinner") : _Winner->name;
     const ScoreWidget* board = static_cast<const SpeedTapPlayerInfo*>(_Winner)->scoreWidget;
     const Color color = board ? board->UnDimmedPortaitTintColor() : Color::White();
-    slide->Initialize(portrait, name, _Winner->playerRoundsWon, game.RoundsNeededToWin(), game.RoundsPlayed(), color,
-                      isYou ? "speedTap.text.youWonRoundSubtitle" : "speedTap.text.displayWinnerSubtitle");
+    slide->Initialize(portrait, _Winner->name, _Winner->playerRoundsWon, game.RoundsNeededToWin(), game.RoundsPlayed(),
+                      color, isYou);
     return slide;
 }
 

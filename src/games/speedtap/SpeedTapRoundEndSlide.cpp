@@ -7,13 +7,14 @@
 namespace Quor::Tumbo {
 
 void SpeedTapRoundEndSlide::Initialize(const QUrl& portraitSprite, const QString& winnerName, int roundsWon,
-                                       int roundsNeeded, int currentRound, Color playerColor,
-                                       const QString& subtitleKey) {
+                                       int roundsNeeded, int currentRound, Color playerColor, bool spokenTo) {
     _PortraitImage->SetSprite(portraitSprite);
     _PortraitImage->SetColor(playerColor);
-    _WinnerNameTextLabel->SetPlainText(winnerName);
-    _CurrentRoundTextLabel->SetFormattingArgs({currentRound});
-    _CurrentRoundTextLabel->SetKey(subtitleKey);
+    if (spokenTo)
+        _WinnerNameTextLabel->SetFormattingArgs({currentRound});
+    else
+        _WinnerNameTextLabel->SetFormattingArgs({winnerName, currentRound});
+    _WinnerNameTextLabel->SetKey(spokenTo ? "speedTap.text.youWonRound" : "speedTap.text.wonRound");
     _RoundCountBar->SetMaximumSegments(roundsNeeded);
     _RoundCountBar->SetCurrentNumSegments(roundsWon);
 }

@@ -21,24 +21,21 @@ class SpeedTapRoundEndSlide : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboImage* portraitImage MEMBER _PortraitImage REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboText* winnerNameTextLabel MEMBER _WinnerNameTextLabel REQUIRED)
-    Q_PROPERTY(Quor::Tumbo::TumboText* currentRoundTextLabel MEMBER _CurrentRoundTextLabel REQUIRED)
     Q_PROPERTY(Quor::Tumbo::SegmentedBar* roundCountBar MEMBER _RoundCountBar REQUIRED)
     Q_PROPERTY(float bannerAnimationDurationSeconds MEMBER BannerAnimationDurationSeconds)
 
 public:
     static constexpr float kDefaultBannerSeconds = 3;
 
-    /// The winner's name is shown as it is, and the subtitle's key takes the round's number.
+    /// Who won the round is said in one sentence, of one size: to the person it speaks to, or of the winner by name.
     void Initialize(const QUrl& portraitSprite, const QString& winnerName, int roundsWon, int roundsNeeded,
-                    int currentRound, Color playerColor,
-                    const QString& subtitleKey = "speedTap.text.displayWinnerSubtitle");
+                    int currentRound, Color playerColor, bool spokenTo = false);
 
     float BannerAnimationDurationSeconds = kDefaultBannerSeconds;
 
 private:
     TumboImage* _PortraitImage = nullptr;
     TumboText* _WinnerNameTextLabel = nullptr;
-    TumboText* _CurrentRoundTextLabel = nullptr;
     SegmentedBar* _RoundCountBar = nullptr;
 };
 

@@ -5,7 +5,6 @@ import Tumbo.Games
 SpeedTapRoundEndSlide {
     portraitImage: portrait
     winnerNameTextLabel: winner
-    currentRoundTextLabel: round
     roundCountBar: pips
     anchors.fill: parent
 
@@ -26,12 +25,10 @@ SpeedTapRoundEndSlide {
                 anchors { right: parent.right; top: parent.top; margins: -Look.smallGap }
             }
         }
-        Column {
-            anchors { left: portrait.right; right: pips.left; margins: Look.gap; top: portrait.top }
-            spacing: 0
-
-            TitleLabel { id: winner; width: parent.width; maxLines: 1 }
-            BodyLabel { id: round; width: parent.width; maxLines: 1 }
+        TitleLabel {
+            id: winner
+            maxLines: 2
+            anchors { left: portrait.right; right: pips.left; margins: Look.gap; verticalCenter: portrait.verticalCenter }
         }
         CountPips {
             id: pips

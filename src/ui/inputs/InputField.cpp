@@ -39,6 +39,8 @@ private:
         for (const QChar typed : text.mid(kept, cursor - kept)) {
             if (const QChar allowed = _field.onValidateInput(head + tail, int(head.size()), typed); !allowed.isNull())
                 head += allowed;
+            else
+                _field.NoteRefusal();
         }
         cursor = int(head.size());
         text = head + tail;
@@ -100,6 +102,24 @@ void InputField::DeactivateInputField() {
 
 bool InputField::HasCharacter(QChar character) const {
     return Fonts::HasCharacter(Edit().font(), character);
+}
+
+void InputField::NoteRefusal() {
+    if (_refusalHint.isEmpty())
+        return;
+    SetRefusalShown(true);
+    _hidingRefusal.Stop();
+    _hidingRefusal = StartRoutine(HideRefusalLater());
+}
+
+void InputField::SetRefusalShown(bool isShown) {
+    if (std::exchange(_isRefusalShown, isShown) != isShown)
+        emit refusalShownChanged();
+}
+
+Routine InputField::HideRefusalLater() {
+    co_await Seconds(kRefusalSeconds);
+    SetRefusalShown(false);
 }
 
 void InputField::componentComplete() {

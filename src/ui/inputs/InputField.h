@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Color.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
 
 #include <QFont>
@@ -16,6 +17,9 @@ class InputField : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* textInput MEMBER _textInput REQUIRED)
     Q_PROPERTY(QFont font READ DefaultFont CONSTANT)
+    /// Why its hook refuses a key, in the child's words: shown for a moment after each refusal. None for no word.
+    Q_PROPERTY(QString refusalHint MEMBER _refusalHint NOTIFY refusalHintChanged)
+    Q_PROPERTY(bool isRefusalShown READ IsRefusalShown NOTIFY refusalShownChanged)
 
 public:
     /// Is given the text so far, the place in it and the character. Answers with the character to put there, or with
@@ -40,6 +44,11 @@ public:
     /// Whether its font can draw the character.
     bool HasCharacter(QChar character) const;
 
+    static constexpr double kRefusalSeconds = 2.5;
+    bool IsRefusalShown() const { return _isRefusalShown; }
+    /// Its hook has refused a character that was typed or pasted.
+    void NoteRefusal();
+
     Validator onValidateInput;
     /// For every real change, also one by code.
     Event<const QString&> onValueChanged;
@@ -49,6 +58,10 @@ public:
     Event<const QString&> onEndEdit;
     Event<> onSelect, onDeselect;
 
+signals:
+    void refusalHintChanged();
+    void refusalShownChanged();
+
 protected:
     void componentComplete() override;
     void OnDisable() override { DeactivateInputField(); }
@@ -57,7 +70,13 @@ private:
     static QFont DefaultFont();
     QQuickTextInput& Edit() const;
 
+    void SetRefusalShown(bool isShown);
+    Routine HideRefusalLater();
+
     QQuickItem* _textInput = nullptr;
+    QString _refusalHint;
+    bool _isRefusalShown = false;
+    RoutineHandle _hidingRefusal;
     bool _isSettingText = false;
     bool _hasEndedEdit = false;
 };

@@ -42,6 +42,10 @@ QString Phrases::Joined(const QString& input) {
     static const QRegularExpression kLoosePunctuation(R"( (?=[!?:;»])|(?<=«) )");
     QString text = input;
     text.replace(kLoosePunctuation, QString(QChar(0x00A0)));
+    // French breaks at the hyphen of an inverted verb ("Sauras-tu", "Viendra-t-il") only when nothing else fits.
+    static const QRegularExpression kInvertedVerb(
+        R"((?<=\p{L})-(?=(?:t-)?(?:je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|y|en)\b))");
+    text.replace(kInvertedVerb, QStringLiteral("-") + kWordJoiner);
     if (!HasJapanese(text))
         return text;
     // A full-width mark brings its own room, so the space that parts the phrase after it takes none.

@@ -144,6 +144,8 @@ const std::vector<Animation>& Animations() {
         // It spins, and ends up facing elsewhere.
         {{"Dizzy"}, {Dizzy, Caption::Dizzy}, 2, [](Moves& m) { return m.Turn(1); }},
         {{"Hiccup"}, {Surprised, Caption::Hiccuping}, 1},
+        // The speech's own way in and out belong to it, as the phone has it.
+        {{"TumboSaysSpeak"}, Acting(Happy, "Speak"), 0.7f},
         {{"GetIn", "GetOut", "Idle"}, {Neutral, Caption::Resting}, 0.7f},
         {{"Dancing", "Party", "Conducting", "TakaTaka"},
          Acting(Happy, "Dance"),

@@ -168,12 +168,17 @@ Task Moves::Pounce() {
         _body.MarkTipped(kTipped);
         return (left -= seconds) <= 0 ? std::optional(ActionResult::SUCCESS) : std::nullopt;
     };
-    // The wind-up gives a quick hand the time to pull the cube away.
-    constexpr float kWindUpSeconds = 0.4f;
-    return InTurn({Idle(kWindUpSeconds), LiftTo(kHighestLift), Planned([=, this] {
+    // The lift rises slowly from the first frame, where the table and the phone show it, which gives a child who
+    // answers that the time of a hand's reach to pull the cube away; then it slams down.
+    constexpr float kWindUpSeconds = 1.0f;
+    constexpr float kSlamSpeed = 600;
+    const Task windUp =
+        Together({Idle(kWindUpSeconds), Glide(_body, &Body::LiftHeight, &Body::SetLiftHeight, kHighestLift,
+                                              (kHighestLift - kLowestLift) / kWindUpSeconds)});
+    const Task slam = Glide(_body, &Body::LiftHeight, &Body::SetLiftHeight, kLowestLift, kSlamSpeed);
+    return InTurn({windUp, slam, Planned([=, this] {
                        return std::ranges::any_of(_cubes.All(), lands) ? press : Idle(kPressSeconds);
-                   }),
-                   LiftTo(kLowestLift)});
+                   })});
 }
 
 Task Moves::Travel(float amount, float speed, bool turning) {

@@ -6,6 +6,7 @@
 #include "messages/shared/Advertisement.h"
 #include "messages/shared/SensorData.h"
 #include "support/engine/PhoneTest.h"
+#include "support/platform/Patience.h"
 
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -223,7 +224,7 @@ protected:
 
     bool Connects(QTcpSocket& client, const char* address = "127.0.0.1") {
         client.connectToHost(QHostAddress(address), server.ListenPort());
-        return client.waitForConnected();
+        return client.waitForConnected(Patience::kMilliseconds);
     }
 
     int AcceptedCount() {

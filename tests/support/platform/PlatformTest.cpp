@@ -5,11 +5,10 @@
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
+#include "support/platform/Patience.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QTimer>
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -81,14 +80,10 @@ bool PlatformTest::WaitUntil(const std::function<bool()>& condition, double seco
 }
 
 bool PlatformTest::WaitForOutside(const std::function<bool()>& condition) {
-    QTimer wakeUp;
-    wakeUp.start(5);
-    for (const QDeadlineTimer deadline(10'000); !condition(); Step()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return Patience::Until(condition, [this] {
+        Patience::ServeEvents();
+        Step();
+    });
 }
 
 Template PlatformTest::TemplateFrom(const QString& qml) {

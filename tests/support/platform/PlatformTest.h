@@ -35,8 +35,8 @@ protected:
     void Wait(double seconds);
     /// Steps frames until the condition holds; false when the time runs out first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
-    /// For what really happens outside the frame loop (a socket, a worker thread): also serves Qt's events, for at
-    /// most ten seconds of the system's clock.
+    /// For what really happens outside the frame loop (a socket, a worker thread): also serves Qt's events, until it
+    /// has happened; false only when it hangs past the tests' one patience.
     [[nodiscard]] bool WaitForOutside(const std::function<bool()>& condition);
 
     /// A template from QML text; QtQuick and Tumbo.Platform are imported.

@@ -8,6 +8,9 @@
 #include "platform/phone/Phone.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
 
 #include <list>
 
@@ -46,11 +49,29 @@ Routine Completion(const FileRead* request) {
         co_await NextFrame();
 }
 
+ExtractionFailure CannotReplace(const QString& target) {
+    return ReadFailure(ReadError::TargetFolder,
+                       "there was an exception extracting the resource files: cannot replace " + target);
+}
+
+/// A link in the folder's place goes itself: what it leads to is not the app's.
+bool RemoveOwnFolder(const QString& path) {
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (folder.isSymLink() || (folder.exists() && !folder.isDir()))
+        return QFile::remove(folder.filePath());
+    return !folder.exists() || QDir(folder.filePath()).removeRecursively();
+}
+
+bool Rename(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
+}
+
 } // namespace
 
 ResourceExtractor::ResourceExtractor(Callback<void(float)> progressUpdater)
     : _progressUpdater(std::move(progressUpdater)), _sourceRoot(Phone::Instance().Device().shippedFolder + '/'),
-      _targetRoot(PlatformUtil::GetResourcesBaseFolder() + '/') {}
+      _targetRoot(PlatformUtil::GetResourcesBaseFolder() + '/'),
+      _stagingRoot(PlatformUtil::GetResourcesBaseFolder() + ".new/") {}
 
 Routine ResourceExtractor::ExtractResourceFiles() {
     BootTrace("about to extract resource files. fromPath = " + _sourceRoot + ". toPath = " + _targetRoot);
@@ -71,7 +92,7 @@ Routine ResourceExtractor::Extract() {
         co_return;
     }
 
-    ResetTargetFolder();
+    ResetStagingFolder();
     QString resourceList;
     co_await LoadResourceFileContents(&resourceList);
     QStringList files = CreateFolders(resourceList.split('\n'));
@@ -81,6 +102,7 @@ Routine ResourceExtractor::Extract() {
     co_await CopyFiles(files, _progressUpdater);
     if (isHashListed)
         co_await CopyFiles(QStringList(kHashFile), nullptr);
+    MoveIntoPlace();
     BootTrace("done with resource extraction");
     _progressUpdater(1);
     co_await NextFrame();
@@ -106,11 +128,20 @@ Routine ResourceExtractor::CompareHashes(bool* doMatch) const {
     *doMatch = shipped.Bytes() == stored;
 }
 
-void ResourceExtractor::ResetTargetFolder() const {
-    if (!QDir(_targetRoot).removeRecursively() || !QDir().mkpath(_targetRoot)) {
-        throw ReadFailure(ReadError::TargetFolder,
-                          "there was an exception extracting the resource files: cannot replace " + _targetRoot);
-    }
+void ResourceExtractor::ResetStagingFolder() const {
+    // Something other than a folder in the copy's place is no copy of ours, and is left alone.
+    const QFileInfo target(QDir::cleanPath(_targetRoot));
+    if ((target.exists() && !target.isDir()) || !RemoveOwnFolder(_stagingRoot) || !QDir().mkpath(_stagingRoot))
+        throw CannotReplace(_targetRoot);
+}
+
+void ResourceExtractor::MoveIntoPlace() const {
+    const QString target = QDir::cleanPath(_targetRoot);
+    const QString old = target + ".old";
+    if (!RemoveOwnFolder(old) || (QFileInfo::exists(target) && !Rename(target, old)) ||
+        !Rename(QDir::cleanPath(_stagingRoot), target))
+        throw CannotReplace(_targetRoot);
+    RemoveOwnFolder(old);
 }
 
 Routine ResourceExtractor::LoadResourceFileContents(QString* contents) {
@@ -127,7 +158,7 @@ QStringList ResourceExtractor::CreateFolders(const QStringList& lines) const {
     for (const QString& line : lines) {
         if (line.contains('.'))
             files << line;
-        else if (!QDir().mkpath(_targetRoot + line))
+        else if (!QDir().mkpath(_stagingRoot + line))
             throw DiskFullFailure("error creating directory - " + line);
     }
     return files;
@@ -139,7 +170,7 @@ Routine ResourceExtractor::CopyFiles(QStringList files, Callback<void(float)> pr
     while (!files.isEmpty() || !inFlight.empty()) {
         for (const LoadWrapper& load : inFlight) {
             if (load.request.IsDone())
-                ExtractOneFile(load.request, _targetRoot + load.filename);
+                ExtractOneFile(load.request, _stagingRoot + load.filename);
         }
         inFlight.remove_if([](const LoadWrapper& load) { return load.request.IsDone(); });
         while (inFlight.size() < kMostRequestsInFlight && !files.isEmpty())

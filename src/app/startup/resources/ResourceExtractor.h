@@ -10,7 +10,8 @@ namespace Quor::Tumbo {
 class FileRead;
 
 /// Copies the shipped resources to the data folder, where the engine and the string tables read them, unless the hash
-/// there shows that the copy is current. That hash is written last, so an unfinished copy is never taken for current.
+/// there shows that the copy is current. A new copy is made beside the old one and takes its place only when whole,
+/// its hash written last, so that an unfinished copy is never taken for current.
 class ResourceExtractor {
 public:
     /// The progress goes from 0 to 1.
@@ -27,7 +28,8 @@ private:
     // Each of these throws when it fails.
     Routine Extract();
     Routine CompareHashes(bool* doMatch) const;
-    void ResetTargetFolder() const;
+    void ResetStagingFolder() const;
+    void MoveIntoPlace() const;
     Routine LoadResourceFileContents(QString* contents);
     /// Gives the files among the lines.
     QStringList CreateFolders(const QStringList& lines) const;
@@ -37,6 +39,7 @@ private:
     Callback<void(float)> _progressUpdater;
     QString _sourceRoot;
     QString _targetRoot;
+    QString _stagingRoot;
     QString _errorMessage;
     bool _isResourceListMissing = false;
 };

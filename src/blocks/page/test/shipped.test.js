@@ -14,7 +14,7 @@ const featured = JSON.parse(fs.readFileSync(path.join(shipped, 'featured-project
     ProjectJSON: JSON.parse(fs.readFileSync(path.join(shipped, 'encodedFeaturedProjects',
         `${entry.ProjectJSONFile.toLowerCase()}_en-us.json`))).ProjectJSON}));
 
-test('every shipped project opens whole and runs, each block once the app answers', async () => {
+test('every shipped project opens whole and runs to its end by itself, each block once the app answers', async () => {
     for (const entry of [...samples, ...featured]) {
         const project = JSON.parse(entry.ProjectJSON);
         const blocks = project.targets[0].blocks;
@@ -28,8 +28,8 @@ test('every shipped project opens whole and runs, each block once the app answer
             await answerAll();
             await passTime();
         }
-        const hasHats = Object.values(blocks).some((b) => /tumbo_event_on_|tumbo_when_cube_tapped/.test(b.opcode));
-        assert.equal(app.commands().includes('tumboScriptStopped'), !hasHats, entry.ProjectName);
+        // A hat that listens would keep the program running until Stop, which a child who only watches never finds.
+        assert.ok(app.commands().includes('tumboScriptStopped'), entry.ProjectName);
         assert.ok(app.requests.length > 3, entry.ProjectName);
     }
 });
@@ -53,6 +53,17 @@ test('in every language, the samples say their words and show them on their pict
         assert.equal(words.length, english.length, locale);
         words.forEach((word, i) => assert.notEqual(word, english[i], `${locale}: ${word}`));
         assert.doesNotMatch(picture(`sample_hello-${locale}.svg`), />hi!</, locale);
+    }
+    page.strings.setLocale('en-US');
+});
+
+test('the shipped projects have the same names and words on the page as in the app, in every language', () => {
+    for (const locale of page.strings.locales) {
+        const app = JSON.parse(fs.readFileSync(path.join(__dirname, '../../../../content/strings', locale,
+            'Blockyard.json')));
+        page.strings.setLocale(locale);
+        for (const key of Object.keys(app).filter((key) => /^blockyard\.(Sample|Featured)Project\./.test(key)))
+            assert.equal(page.strings.get(key), app[key].translation, `${locale} ${key}`);
     }
     page.strings.setLocale('en-US');
 });

@@ -52,7 +52,10 @@ for (const locale of Object.keys(kEditorLanguages)) {
         for (const grammar of ['h', 'v']) {
             for (const category of paletteOf(grammar)) {
                 for (const {type} of category.contents) {
-                    const words = wordsOf(workspace.newBlock(type));
+                    const block = workspace.newBlock(type);
+                    // The editor's own tips speak to a programmer, in a desktop's look.
+                    assert.equal(Blockly.Tooltip.getTooltipOfObject(block), '', `${type}: a tip`);
+                    const words = wordsOf(block);
                     for (const word of words) {
                         assert.doesNotMatch(word, kInternalName, `${type}: "${word}"`);
                         assert.doesNotMatch(word, /%\{|^(block|animation|editor)\./, `${type}: "${word}"`);

@@ -41,4 +41,24 @@ InputField {
         selectedTextColor: Look.ink
         cursorDelegate: Rectangle { width: 4; color: Look.dusk; visible: input.activeFocus }
     }
+    // Over what lies below, for a moment: why the key that was just typed did nothing. From the left, where a
+    // field's buttons seldom are.
+    Panel {
+        anchors { top: parent.bottom; topMargin: Look.smallGap / 2; left: parent.left }
+        width: Math.min(refusal.implicitWidth + 2 * Look.gap, parent.width)
+        height: refusal.implicitHeight + Look.smallGap
+        z: 1
+        visible: field.isRefusalShown
+        radius: Look.smallRadius
+        color: Look.ink
+
+        CaptionLabel {
+            id: refusal
+            anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap }
+            text: field.refusalHint
+            color: Look.white
+            centered: true
+            maxLines: 2
+        }
+    }
 }

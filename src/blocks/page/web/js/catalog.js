@@ -424,12 +424,15 @@
     }
 
     // The editor's own blocks come in its own colours, which would tell another family than their category's.
+    // The editor's own blocks wear the page's colours and keep no tip: theirs speak to a programmer, in a desktop's
+    // small pale look.
     function wearColour(definition, colour) {
         const init = definition.initInItsOwnColour || definition.init;
         definition.initInItsOwnColour = init;
         definition.init = function () {
             init.call(this);
             this.setColour(colour);
+            this.setTooltip('');
         };
     }
 

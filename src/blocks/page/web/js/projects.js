@@ -31,8 +31,9 @@
             made.textContent = text;
         return made;
     }
-    const nameOf = (name) => page.strings.has(name) ? t(name) :
-        page.words.hyphenate(String(name || ''), page.strings.locale);
+    // A number at a name's end stays on the line of the word before it: "My project" and "1" are one name.
+    const nameOf = (name) => (page.strings.has(name) ? t(name) :
+        page.words.hyphenate(String(name || ''), page.strings.locale)).replace(/ (\d{1,4})$/u, '\u00A0$1');
     // Pictures are the page's own files; a name that is none of them gets the robot. A picture with words in it has
     // one file for each language beside the English one.
     const kPicturesWithWords = ['sample_hello'];
@@ -61,6 +62,21 @@
         button.addEventListener('click', onTap);
         return button;
     }
+
+    // A name with a word wider than its tile, as a long word of katakana that does not break, gets smaller letters
+    // rather than standing out of it.
+    const kLabelSizes = [40, 34, 30, 26];
+    function fitLabels() {
+        for (const label of list.querySelectorAll('.tile .label')) {
+            for (const size of kLabelSizes) {
+                label.style.fontSize = `calc(${size} * var(--u))`;
+                if (label.scrollWidth <= label.clientWidth)
+                    break;
+            }
+        }
+    }
+    window.addEventListener('resize', fitLabels);
+    document.fonts.ready.then(fitLabels);
 
     function showLists(usersText, samplesText) {
         const vertical = tab === 'vertical';
@@ -91,6 +107,7 @@
                     {argString: String(sample.ProjectUUID), argBool: vertical}))));
             list.append(shipped);
         }
+        fitLabels();
     }
 
     function showFeatured(featuredText) {
@@ -112,6 +129,7 @@
             tiles.append(made);
         });
         list.append(tiles);
+        fitLabels();
     }
 
     function show(chosen) {

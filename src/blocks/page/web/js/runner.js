@@ -12,8 +12,9 @@
     const kEventHat = /^tumbo_event_on_/;
 
     class Runner {
-        /// `options.sleep(ms)` and `options.frame()` give promises; `options.onBlock(id, isRunning)` and
-        /// `options.onRunningChanged(isRunning)` let the page show what runs.
+        /// `options.sleep(ms)` and `options.frame()` give promises; `options.onBlock(id, isRunning)`,
+        /// `options.onRunningChanged(isRunning)` and `options.onFinished()`, when a program has run to its end by
+        /// itself, let the page show what runs.
         constructor(workspace, bridge, grammar, options = {}) {
             this._workspace = workspace;
             this._bridge = bridge;
@@ -22,6 +23,7 @@
             this._frame = options.frame || (() => this._sleep(16));
             this._onBlock = options.onBlock || (() => {});
             this._onRunningChanged = options.onRunningChanged || (() => {});
+            this._onFinished = options.onFinished || (() => {});
             this._generation = 0;
             this._active = 0;
             this._threads = new Map();
@@ -111,6 +113,7 @@
                 return;
             this._bridge.send('tumboScriptStopped');
             this._setRunning(false);
+            this._onFinished();
         }
 
         _next(block) {

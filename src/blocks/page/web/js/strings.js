@@ -3,6 +3,10 @@
     'use strict';
 
     const kLocales = ['en-US', 'de-DE', 'fr-FR', 'ja-JP'];
+    const kMarks = '!"\',.:;?\u3001\u3002\uFF01\uFF02\uFF07\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F';
+    const isIdeograph = (unit) => unit >= '\u4E00' && unit <= '\u9FC3';
+    const isTypable = (unit) => (/\p{L}/u.test(unit) && !isIdeograph(unit) && unit !== '\u03C0') || unit === ' ' ||
+        unit === '-' || kMarks.includes(unit) || /\p{Nd}/u.test(unit);
 
     // key: [en-US, de-DE, fr-FR, ja-JP]
     const kTexts = {
@@ -41,11 +45,15 @@
             'Un nouveau nom pour ton projet', 'プロジェクトの あたらしい なまえ'],
         'workspace.ok': ['OK', 'OK', 'OK', 'OK'],
         'workspace.cancel': ['Cancel', 'Abbrechen', 'Annuler', 'キャンセル'],
-        'workspace.deleteAsk': ['Delete this project for good?', 'Dieses Projekt für immer löschen?',
-            'Supprimer ce projet pour de bon ?', 'この プロジェクトを けしますか？'],
+        'workspace.deleteAsk': ['Delete “{0}” for good?', '„{0}“ für immer löschen?', 'Supprimer « {0} » pour de bon ?',
+            '「{0}」を けしますか？'],
         'workspace.copied': ['Your copy is ready.', 'Deine Kopie ist fertig.', 'Ta copie est prête.', 'コピーが できたよ。'],
         'workspace.shared': ['Your project is ready to share.', 'Dein Projekt ist bereit zum Teilen.',
             'Ton projet est prêt à être partagé.', 'シェアの じゅんびが できたよ。'],
+        'workspace.nameRefused': ['A name can have only letters, numbers and .\u00A0,\u00A0!\u00A0?',
+            'Ein Name kann nur Buchstaben, Zahlen und .\u00A0,\u00A0!\u00A0? haben.',
+            'Un nom ne peut avoir que des lettres, des chiffres et .\u00A0,\u202F!\u202F?',
+            'なまえには もじと すうじと 。、！？ だけ つかえるよ。'],
         'workspace.shareFailed': ['Your project could not be shared. Try again!',
             'Dein Projekt konnte nicht geteilt werden. Versuch es noch einmal!',
             'Ton projet n’a pas pu être partagé. Réessaie !', 'シェア できなかったよ。 もういちど ためしてね！'],
@@ -53,6 +61,8 @@
             'Ce projet ne peut pas s’ouvrir ici.', 'この プロジェクトは ここでは ひらけません。'],
         'workspace.tapHint': ['Press Play, then tap a cube!', 'Drück auf Los, dann tipp auf einen Würfel!',
             'Appuie sur Jouer, puis touche un cube !', 'スタートを おしてから、 キューブを タップしてね！'],
+        'workspace.finished': ['The end! Tumbo did every block.', 'Ende! Tumbo hat jeden Block gemacht.',
+            'Fini ! Tumbo a fait tous les blocs.', 'おしまい！ Tumboが ぜんぶの ブロックを やったよ。'],
         'workspace.ifHint': ['Drag “else”\nunder “if”', 'Zieh „sonst“\nunter „wenn“',
             'Glisse « sinon »\nsous « si »', '「そうでなければ」を\n「もし」の したへ'],
         'workspace.remixName': ['{0} copy', '{0} Kopie', '{0} copie', '{0} コピー'],
@@ -158,7 +168,7 @@
         'block.face.rect': ['box', 'Kasten', 'rectangle', 'しかく'],
         'block.face.fillRect': ['filled box', 'voller Kasten', 'rectangle plein', 'ぬった しかく'],
         'block.face.circle': ['circle', 'Kreis', 'cercle', 'まる'],
-        'block.face.fillCircle': ['filled circle', 'voller Kreis', 'rond plein', 'ぬった まる'],
+        'block.face.fillCircle': ['filled circle', 'voller Kreis', 'cercle plein', 'ぬった まる'],
         'block.face.text': ['write', 'schreib', 'écris', 'かく'],
         'block.wait': ['wait', 'warte', 'attends', 'まつ'],
         'block.seconds': ['seconds', 'Sekunden', 'secondes', 'びょう'],
@@ -436,6 +446,10 @@
             const letters = [...String(text ?? '')];
             return letters.length > most ? letters.slice(0, most - 1).join('') + '…' : letters.join('');
         },
+        /// What of a text a child can type in a name, by the app's own rules, which it holds every name to: letters,
+        /// kana among them but no ideographs, digits, spaces, dashes and eight marks. Each unit of UTF-16 is judged on
+        /// its own, as the app judges it, so that no emoji and no combining mark gets in.
+        typable: (text) => String(text ?? '').split('').filter(isTypable).join(''),
         table: kTexts,
     };
 

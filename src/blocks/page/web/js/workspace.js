@@ -48,6 +48,16 @@
         zoom: {controls: false, wheel: false, startScale: Math.max(1, (120 * unit) / 44)},
     });
 
+    // Only a drag brings a block out of the drawer. A tap there, on a block or on one of its fields, adds no copy to
+    // the program and opens no list: a child taps a drop-down in the drawer to see its choices.
+    const blockClick = Blockly.Gesture.prototype.doBlockClick;
+    Blockly.Gesture.prototype.doBlockClick = function (...args) {
+        if (this.flyout && this.flyout.autoClose)
+            return;
+        blockClick.apply(this, args);
+    };
+    Blockly.Field.prototype.isClickableInFlyout = () => false;
+
     // A block dropped near a socket snaps into it: a child's drop is rough. The socket is lit meanwhile (the page's
     // style), and one dropped further off lies apart and faded, for it never runs.
     Blockly.config.snapRadius = Blockly.config.connectingSnapRadius = 60;
@@ -57,10 +67,11 @@
             block.getSvgRoot().classList.toggle('loose', !block.getParent() && !page.catalog.isHat(block.type));
     }
 
-    // The hats that listen for a cube's tap do so only while the program runs: the page says so meanwhile.
-    const kTapHats = new Set(['tumbo_when_cube_tapped', 'tumbo_event_on_cube_tap']);
+    // A program hears a cube's tap only while it runs: the page says so meanwhile.
+    const kTapBlocks = new Set(['tumbo_when_cube_tapped', 'tumbo_event_on_cube_tap', 'tumbo_wait_cube_tap',
+        'tumbo_vert_wait_cube_tap']);
     function showPlayHint() {
-        const waitsForTap = workspace.getTopBlocks(false).some((block) => kTapHats.has(block.type));
+        const waitsForTap = workspace.getAllBlocks(false).some((block) => kTapBlocks.has(block.type));
         const hint = $('play-hint');
         hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
         // Just below Play, which it points at, against the screen's right edge, where a program that starts at the
@@ -113,6 +124,7 @@
             document.body.classList.toggle('running', isRunning);
             showPlayHint();
         },
+        onFinished: () => toast(t('workspace.finished')),
     });
     const projectJson = () => JSON.stringify(page.project.fromWorkspace(Blockly, workspace,
         grammar === 'h' ? 'horizontal' : 'vertical'));
@@ -193,7 +205,7 @@
             return keeper.remix(name);
         bridge.send('tumboRequestToRenameProject', {argString: bridge.callback('renamed', (done) => keeper.renamed(done)),
             argString2: name, argUUID: keeper.uuid});
-    })));
+    }), () => {}, true));
     onMenu('remix', () => keeper.whenStored(() => keeper.remix(t('workspace.remixName', nameLabel.textContent))));
     // The app answers whether the file was written.
     onMenu('export', () => keeper.whenSaved(() => {
@@ -202,7 +214,8 @@
             argString3: bridge.callback('shared', (done) => toast(t(done === 'True' ? 'workspace.shared' :
                 'workspace.shareFailed')))});
     }));
-    onMenu('delete', () => confirmThen(t('workspace.deleteAsk'), () => keeper.whenSaved(() => {
+    const deleteAsk = () => t('workspace.deleteAsk', page.strings.shortened(nameLabel.textContent));
+    onMenu('delete', () => confirmThen(deleteAsk(), () => keeper.whenSaved(() => {
         runner.abandon();
         if (keeper.uuid && !keeper.isShipped)
             bridge.send('tumboDeleteUserProject', {argString: keeper.uuid});
@@ -210,11 +223,18 @@
     })));
 
     // Small dialogs, all text. The editor asks through them too, so that no browser dialog ever opens.
-    function ask(title, value, done, cancelled = () => {}) {
+    /// `isName`: the answer is a project's name, which the field holds to what the app keeps of one as it is typed.
+    function ask(title, value, done, cancelled = () => {}, isName = false) {
         const dialog = $('ask');
         $('ask-title').textContent = title;
         const field = $('ask-field');
         field.value = value;
+        field.oninput = isName ? () => keepTypable(field) : null;
+        if (isName)
+            field.removeAttribute('maxlength'); // it would count what is then left out
+        else
+            field.maxLength = kLongestName;
+        $('ask-hint').classList.remove('open');
         dialog.classList.add('open');
         field.focus();
         $('ask-ok').onclick = () => {
@@ -228,6 +248,26 @@
             dialog.classList.remove('open');
             cancelled();
         };
+    }
+    const kLongestName = 40;
+    let hintTimer = 0;
+    function keepTypable(field) {
+        const cursor = field.selectionStart;
+        const tail = page.strings.typable(field.value.slice(cursor));
+        const head = page.strings.typable(field.value.slice(0, cursor));
+        const isRefused = head.length + tail.length < field.value.length;
+        const kept = head.slice(0, Math.max(0, kLongestName - tail.length));
+        if (kept.length + tail.length === field.value.length)
+            return;
+        field.value = kept + tail;
+        field.setSelectionRange(kept.length, kept.length);
+        if (!isRefused)
+            return;
+        const hint = $('ask-hint');
+        hint.textContent = t('workspace.nameRefused');
+        hint.classList.add('open');
+        clearTimeout(hintTimer);
+        hintTimer = setTimeout(() => hint.classList.remove('open'), 2500);
     }
     function confirmThen(question, done, cancelled = () => {}) {
         const dialog = $('confirm');
@@ -315,18 +355,21 @@
     function put(project, opened) {
         runner.abandon();
         loaded = false;
-        let canSave = true;
+        let isOpened = true;
         try {
             const skipped = page.project.load(Blockly, workspace, project);
             if (skipped)
                 bridge.send('tumboLumWarn', {argString: 'BlockPage.Load', argString2: `${skipped} blocks left out`});
         } catch (error) {
             cannotOpen('BlockPage.OpenJSON', error);
-            canSave = false;
+            isOpened = false;
+            // The stored project stays as it is; what the child builds here is saved as a new one.
+            workspace.clear();
+            opened = {uuid: '', name: opened.name, source: 'user'};
         }
-        showOpened(Object.assign({canSave}, opened));
+        showOpened(opened);
         showFromTopLeft();
-        if (canSave && grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
+        if (isOpened && grammar === 'h' && query.get('showTutorial') === 'true' && !opened.uuid)
             openTutorial();
     }
 
@@ -360,8 +403,9 @@
             source});
     };
     window.openTumboProjectXML = (uuid, name, version, xml, isSample) => {
-        // Projects of the oldest kind; one that does not read is shown empty and never saved over.
-        let canSave = true;
+        // Projects of the oldest kind; one that does not read is shown empty and never saved over, and what the child
+        // builds there is saved as a new project.
+        let opened = {uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user'};
         runner.abandon();
         loaded = false;
         Blockly.Events.disable();
@@ -374,12 +418,12 @@
             Blockly.Xml.domToWorkspace(dom, workspace);
         } catch (error) {
             workspace.clear();
-            canSave = false;
+            opened = {uuid: '', name: opened.name, source: 'user'};
             cannotOpen('BlockPage.OpenXML', error);
         } finally {
             Blockly.Events.enable();
         }
-        showOpened({uuid: String(uuid), name: String(name), source: isSample === 'true' ? 'sample' : 'user', canSave});
+        showOpened(opened);
     };
     window.onProjectImported = (uuid, name) => {
         page.freshImport.keep(uuid);
