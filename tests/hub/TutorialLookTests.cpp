@@ -142,6 +142,17 @@ protected:
 
     static const QQuickItem* Bar() { return FindInChildren<StarBar>(Canvas()); }
 
+    /// The hub of a child who has met the robot, at this test's shape, as the tutorial's phase begins.
+    void StartOnTheHub(OnboardingPhases phase) {
+        PhoneScreen::Get().Resize(GetParam().size);
+        Profile().OnboardingStages[InitialSetup] = 99;
+        Profile().OnboardingStages[MeetTumbo] = 99;
+        Connect();
+        LoadHub();
+        WaitForHubScreen();
+        OnboardingManager::Instance()->StartPhase(phase);
+    }
+
     /// Once the balloon's continue button has come: the caret touches the target, which the balloon leaves in sight
     /// together with what else it speaks of, neither the balloon nor its button covers an arrow that shows, and the
     /// button lies on the balloon alone.
@@ -183,14 +194,7 @@ protected:
 };
 
 TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
-    PhoneScreen::Get().Resize(GetParam().size);
-    Profile().OnboardingStages[InitialSetup] = 99;
-    Profile().OnboardingStages[MeetTumbo] = 99;
-    Connect();
-    LoadHub();
-    WaitForHubScreen();
-
-    OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
+    StartOnTheHub(PlayMeter_2018);
     ReadPointingAt("Onboarding.PlayMeter_2018", "play-meter", Meter(NeedId::Play));
     ReadPointingAt("Onboarding.PlayMeter_2018", "games-and-tricks", Meter(NeedId::Play));
     SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
@@ -212,13 +216,7 @@ TEST_P(TutorialBalloons, TheTricksPagesPointsAtTheTrickAndLeavesItsNameAndPriceI
 }
 
 TEST_P(TutorialBalloons, TheBalloonThatAsksForATrickLeavesTheTricksCardsNameAndPictureInSight) {
-    PhoneScreen::Get().Resize(GetParam().size);
-    Profile().OnboardingStages[InitialSetup] = 99;
-    Profile().OnboardingStages[MeetTumbo] = 99;
-    Connect();
-    LoadHub();
-    WaitForHubScreen();
-    OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
+    StartOnTheHub(PlayMeter_2018);
     for (int balloon = 0; balloon < 2; ++balloon) {
         ASSERT_TRUE(WaitUntil([] { return Screen::WhyUntappable("Onboarding.PlayMeter_2018").isEmpty(); }, 10));
         Tap("Onboarding.PlayMeter_2018");
