@@ -268,6 +268,18 @@ TEST_F(Performances, ASentenceWithABadWordIsRefusedAndTheRobotSaysSo) {
     EXPECT_EQ(actions[2].GetIf<PlayAnimationTrigger>()->trigger(), AnimationTrigger::TumboSaysSpeakGetOutShort);
 }
 
+TEST_F(Performances, ARefusedKeyIsDroppedAsItIsTypedAndTheChildIsToldWhy) {
+    Start();
+    Tap(&Field());
+    Type(QString::fromUtf8("Room #3 <b>日本!"));
+    EXPECT_EQ(Field().Text(), "Room 3 b!");
+    EXPECT_TRUE(Field().IsRefusalShown());
+    EXPECT_THAT(Screen::Texts(), ::testing::Contains("Tumbo can only say letters, numbers and . , ! ? here."));
+    CheckedScreenshot("performances-refused-key");
+    Wait(InputField::kRefusalSeconds);
+    EXPECT_FALSE(Field().IsRefusalShown());
+}
+
 TEST_F(Performances, TheRandomButtonsNeverRepeatThemselves) {
     TumboPerformsUI& screen = Start();
     log.AllowError("TumboPerforms.InvalidToolboxTalentId");
@@ -403,6 +415,7 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     TumboPerformsUI& screen = Start(true);
     ASSERT_EQ(Step(), InitialText);
     ASSERT_EQ(Entries(), QList<TalentType>{TalentType::say}) << "the sample sentence, not the stored show";
+    EXPECT_TRUE(Screen::Shows("#tumboPerforms.onboarding.first_line")) << "the walkthrough says that it put it there";
     EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 1u);
     EXPECT_FALSE(Field().Interactable());
     Continue();
@@ -509,6 +522,9 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
 
         TapTalent(TalentType::dance);
         Add();
+        Tap(&Field());
+        Type("#");
+        Shot("refused-key");
         Write("Hello, everybody!");
         Wait(0.5);
         Shot("sentence");

@@ -75,6 +75,8 @@ void TumboPerformsWalkthrough::Enter() {
                                                            Localization::Get(Key("text1")), PayloadOrigin::Onboarding),
             true);
         SetOnboardingPlaylistDimmers(true);
+        // Every entry in the show is one the child placed or one that the walkthrough says it places.
+        _kit->ShowCenteredBalloon(Key("first_line"));
         Later(_kit->ShowContinueButtonAction(), 3);
         break;
     case State::AskToPickFirstTalent:

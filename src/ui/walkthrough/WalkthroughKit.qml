@@ -73,7 +73,7 @@ OnboardingScriptedStageAsset {
         anchors.fill: parent
 
         WalkthroughBalloon { id: balloon; anchors.centerIn: parent; footRoom: goOn.visible && !goOn.isBeside ? goOn.height : 0 }
-        WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None }
+        WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None; footRoom: goOnCentered.visible ? goOnCentered.height : 0 }
         WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }
 
         // In the foot of the balloon, at its right, which grows to hold it: it lies on nothing but the balloon. A balloon
@@ -89,11 +89,12 @@ OnboardingScriptedStageAsset {
             y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? Look.gap + Look.smallGap : -height - Look.gap)
             text: "#button.continue"
         }
+        // In the foot of the centred balloon, as the other balloon's button is, so that it never floats over the screen.
         PrimaryButton {
             id: goOnCentered
             visible: false
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: centered.tip.y + centered.bubbleRect.y + centered.bubbleRect.height + Look.gap
+            x: centered.tip.x + centered.bubbleRect.x + centered.bubbleRect.width - width - Look.gap
+            y: centered.tip.y + centered.bubbleRect.y + centered.bubbleRect.height - height - Look.gap
             text: "#button.continue"
         }
     }
