@@ -803,7 +803,11 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     // What the app would leave out of a name stays out of the field as it is typed, and the child is told why.
     const QString field = "document.getElementById('ask-field')";
     Evaluate(field + ".select()");
+    // The page takes keys in a process of its own: they are typed once the field has them, and read once they are in.
+    WaitForPage("the name field to take the keys",
+                [&] { return Evaluate("document.activeElement === " + field).toBool(); });
     Type("Zoé Müller ß 日本 x");
+    WaitForPage("the last key in the field", [&] { return Evaluate(field + ".value").toString().endsWith('x'); });
     EXPECT_EQ(Evaluate(field + ".value").toString(), "Zoé Müller ß  x");
     EXPECT_TRUE(PageHas("#ask-hint.open"));
     EXPECT_EQ(Evaluate("document.getElementById('ask-hint').textContent").toString(),
@@ -814,6 +818,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
              ".setSelectionRange(3000, 3000), " + field + ".dispatchEvent(new Event('input'))");
     EXPECT_EQ(Evaluate(field + ".value").toString(), QString(40, 'Z'));
     Evaluate(field + ".select()");
+    WaitForPage("the name field to take the keys",
+                [&] { return Evaluate("document.activeElement === " + field).toBool(); });
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
     WaitForPage("the new name", [&] {
