@@ -17,6 +17,9 @@
 #include "ui/buttons/TumboButton.h"
 #include "ui/inputs/InputField.h"
 
+#include <QQuickWindow>
+#include <functional>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -391,6 +394,19 @@ protected:
         Wait(3.5);
         Tap("Onboarding.tumbo_performs_onboarding");
     }
+    /// The pointer of the walkthrough's balloon that is in sight, in the scene's coordinates.
+    static QRectF CaretInSight() {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == "balloon_caret" && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        const QQuickItem* caret = find(PhoneScreen::Get().Window()->contentItem());
+        return caret ? caret->mapRectToScene(QRectF(0, 0, caret->width(), caret->height())) : QRectF();
+    }
     void WaitForStep(Ui::StateOnboarding step) {
         ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, 30)) << EnumName(step).toStdString();
         Wait(0.5);
@@ -420,7 +436,10 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     Add();
     EXPECT_EQ(Step(), AskToTapText);
 
-    Wait(0.5);
+    Wait(0.7);
+    const QRectF field = Field().mapRectToScene(QRectF(0, 0, Field().width(), Field().height()));
+    EXPECT_FALSE(CaretInSight().isEmpty());
+    EXPECT_GE(CaretInSight().top(), field.bottom() - 1) << "the pointer leaves the field's text readable";
     Tap(&Field());
     EXPECT_EQ(Step(), PromptText);
     PressKey(Qt::Key_Return);

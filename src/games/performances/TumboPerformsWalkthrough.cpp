@@ -107,7 +107,7 @@ void TumboPerformsWalkthrough::Enter() {
         Later({this, [this, fieldParent] {
                    SetOnboardingPlaylistDimmers(true);
                    if (_kit)
-                       _kit->ShowBalloonAtAnchorCentered(fieldParent, 0, 0, Key("tap_text_box"));
+                       _kit->ShowBalloonBelowAnchor(fieldParent, Key("tap_text_box"));
                }});
         break;
     case State::PromptText:
@@ -116,7 +116,7 @@ void TumboPerformsWalkthrough::Enter() {
         const QString key = Key(_state == State::PromptText ? "write_prompt" : "write_prompt_retry");
         Later({this, [this, fieldParent, key] {
                    if (_kit)
-                       _kit->ShowBalloonAtAnchorCentered(fieldParent, 0, 0, key);
+                       _kit->ShowBalloonBelowAnchor(fieldParent, key);
                }});
         break;
     }
