@@ -13,6 +13,8 @@ OnboardingBalloon {
     property real bubbleWidth: 820
     /// Room at the foot of the bubble for a button that stands in it.
     property real footRoom: 0
+    /// Room at the right of the text for a button that stands beside it.
+    property real sideRoom: 0
 
     function within(value, low, high) {
         return Math.max(low, Math.min(value, high))
@@ -35,7 +37,7 @@ OnboardingBalloon {
 
         x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
         y: balloon.within(wantedY, balloon.room.top + Look.margin, balloon.room.bottom - Look.margin - height)
-        width: balloon.bubbleWidth
+        width: balloon.bubbleWidth + balloon.sideRoom // the text keeps its width beside a button
         height: row.height + 2 * Look.gap + balloon.footRoom
 
         Rectangle {
@@ -62,6 +64,7 @@ OnboardingBalloon {
 
             Robot { Layout.preferredWidth: 130; Layout.preferredHeight: 156; mood: "happy" }
             BodyLabel { id: label; Layout.fillWidth: true; fontSize: Look.bodySize; color: Look.ink }
+            Item { visible: balloon.sideRoom > 0; Layout.preferredWidth: balloon.sideRoom }
         }
     }
 }
