@@ -132,6 +132,7 @@ struct World {
     Expression expression = Expression::Asleep;
     Caption caption = Caption::Sleeping;
     std::array<char, 256> speech{};          ///< UTF-8, zero-terminated
+    std::array<char, 256> alsoSaid{};        ///< what the robot says while another caption, such as a warning, stands
     bool showsFacePicture = false;           ///< a picture that the app drew, in place of the expression
     std::array<uint8_t, 1024> facePicture{}; ///< 128 x 64 pixels, a bit each, the picture's bottom row first
     int32_t queuedActions = 0;               ///< the running one included

@@ -49,7 +49,11 @@ QString CaptionText(const World& world) {
     const bool hasTitle = world.caption != Caption::Speaking;
     const bool isKey = hasTitle && speech.startsWith('#');
     const QString words = isKey ? Localization::Get(speech.mid(1)) : WithPhraseBreaks(speech);
-    return Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
+    const QString caption = Localization::GetWithArgs("tabletop.caption." + EnumName(world.caption), {words});
+    const QString alsoSaid = QString::fromUtf8(world.alsoSaid.data());
+    if (alsoSaid.isEmpty())
+        return caption;
+    return caption + "\n" + Localization::GetWithArgs("tabletop.caption.Speaking", {WithPhraseBreaks(alsoSaid)});
 }
 
 /// The robot's face as it shows the app's picture: its rows come bottom first, and lit pixels glow cyan.
@@ -140,8 +144,8 @@ std::vector<Place> Places() {
     };
     return {{"downloads", "download", standard(QStandardPaths::DownloadLocation)},
             {"documents", "file-earmark-text-fill", standard(QStandardPaths::DocumentsLocation)},
-            {"home", "house-fill", QDir::homePath()},
-            {"shares", "share-fill", Phone::Instance().Device().persistentFolder + "/Exports"}};
+            {"shares", "share-fill", Phone::Instance().Device().persistentFolder + "/Exports"},
+            {"home", "house-fill", QDir::homePath()}};
 }
 
 bool IsFolder(const QString& path) {
@@ -150,7 +154,9 @@ bool IsFolder(const QString& path) {
 
 } // namespace
 
-QUrl Tabletop::ImportFolder() {
+QUrl Tabletop::ImportFolder() const {
+    if (IsFolder(_lastImportFolder.toLocalFile()))
+        return _lastImportFolder;
     for (const Place& place : Places()) {
         if (IsFolder(place.folder))
             return QUrl::fromLocalFile(place.folder);
@@ -238,7 +244,8 @@ void Tabletop::Show() {
     _shown = _world;
     _expression = EnumName(_world.expression).toLower();
     _caption = CaptionText(_world);
-    const QString words = IsSpeaking() ? QString::fromUtf8(_world.speech.data()) : QString();
+    const QString words = _world.caption == Caption::Speaking ? QString::fromUtf8(_world.speech.data())
+                                                              : QString::fromUtf8(_world.alsoSaid.data());
     if (!words.isEmpty() && words != _wordsSaid)
         SayAloud(words);
     _wordsSaid = words;
@@ -261,13 +268,13 @@ bool Tabletop::LooksAlike(const World& one, const World& other) {
     return one.headAngle == other.headAngle && one.liftHeight == other.liftHeight && one.lifted == other.lifted &&
            one.onCharger == other.onCharger && one.awaitedGesture == other.awaitedGesture &&
            one.headlight == other.headlight && one.expression == other.expression && one.caption == other.caption &&
-           one.speech == other.speech && one.showsFacePicture == other.showsFacePicture &&
-           one.facePicture == other.facePicture && one.shownPerson == other.shownPerson &&
-           one.shownPeople == other.shownPeople;
+           one.speech == other.speech && one.alsoSaid == other.alsoSaid &&
+           one.showsFacePicture == other.showsFacePicture && one.facePicture == other.facePicture &&
+           one.shownPerson == other.shownPerson && one.shownPeople == other.shownPeople;
 }
 
 bool Tabletop::IsSpeaking() const {
-    return _world.caption == Caption::Speaking;
+    return _world.caption == Caption::Speaking || _world.alsoSaid[0] != 0;
 }
 
 void Tabletop::SayAloud(const QString& words) {

@@ -49,7 +49,8 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(qreal shownWidth READ ShownWidth CONSTANT)
     Q_PROPERTY(QRectF lift READ Lift CONSTANT)
     /// Where the project picker opens: the person's downloads or documents, whichever there is, else their home.
-    Q_PROPERTY(QUrl importFolder READ ImportFolder CONSTANT)
+    /// Where the project picker opens: where it was last, or the first of the usual places that there is.
+    Q_PROPERTY(QUrl importFolder READ ImportFolder WRITE SetImportFolder NOTIFY changed)
 
 public:
     static constexpr qreal kWidthInUnits = 480;
@@ -70,7 +71,8 @@ public:
     bool IsSpeaking() const;
     float HeadDegrees() const;
     bool IsHeadlightOn() const { return _world.headlight; }
-    static QUrl ImportFolder();
+    QUrl ImportFolder() const;
+    void SetImportFolder(const QUrl& folder) { _lastImportFolder = folder; }
     static qreal ShownWidth();
     static QRectF Lift() { return {kLiftFront - kLiftDepth, -kLiftHalfWidth, kLiftDepth, 2 * kLiftHalfWidth}; }
     /// The folders that the picker offers at a tap, those that exist now: each with its `name`, `icon` and `folder`.
@@ -129,6 +131,7 @@ private:
     TablePiece* _charger = new TablePiece(this);
     QList<TablePiece*> _cubes{new TablePiece(this), new TablePiece(this), new TablePiece(this)};
     QString _expression;
+    QUrl _lastImportFolder;
     QString _caption;
     QString _wordsSaid;
     QPointer<QTextToSpeech> _voice;

@@ -271,6 +271,18 @@ TEST_F(Performances, ASentenceWithABadWordIsRefusedAndTheRobotSaysSo) {
     EXPECT_EQ(actions[2].GetIf<PlayAnimationTrigger>()->trigger(), AnimationTrigger::TumboSaysSpeakGetOutShort);
 }
 
+TEST_F(Performances, ARefusedKeyIsDroppedAsItIsTypedAndTheChildIsToldWhy) {
+    Start();
+    Tap(&Field());
+    Type(QString::fromUtf8("Room #3 <b>日本!"));
+    EXPECT_EQ(Field().Text(), "Room 3 b!");
+    EXPECT_TRUE(Field().IsRefusalShown());
+    EXPECT_THAT(Screen::Texts(), ::testing::Contains("Tumbo can only say letters, numbers and . , ! ? here."));
+    CheckedScreenshot("performances-refused-key");
+    Wait(InputField::kRefusalSeconds);
+    EXPECT_FALSE(Field().IsRefusalShown());
+}
+
 TEST_F(Performances, TheRandomButtonsNeverRepeatThemselves) {
     TumboPerformsUI& screen = Start();
     log.AllowError("TumboPerforms.InvalidToolboxTalentId");
@@ -529,6 +541,9 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
 
         TapTalent(TalentType::dance);
         Add();
+        Tap(&Field());
+        Type("#");
+        Shot("refused-key");
         Write("Hello, everybody!");
         Wait(0.5);
         Shot("sentence");

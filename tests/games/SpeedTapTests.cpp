@@ -574,8 +574,9 @@ TEST_P(SpeedTapGallery, ShowsEverySlideOfAGameOfTwo) {
     TapPersonsCube();
     ASSERT_TRUE(Until([this] { return In<SpeedTapReactToRoundEnd>(); }));
     Picture("round-won");
-    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("speedTap.text.youWonRound", {1})))
-        << "the round's result is one sentence";
+    // The title and the line below it are each whole: no sentence runs on from the big words into the small ones.
+    EXPECT_TRUE(Screen::Shows(Localization::Get("speedTap.text.youAsWinner")));
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("speedTap.text.displayWinnerSubtitle", {1})));
     ASSERT_TRUE(Until([this] { return In<SpeedTapCubeSelectionState>() && Person()->HasGoal(); }, 60));
     Picture("tap-your-cube");
     TapPersonsCube();

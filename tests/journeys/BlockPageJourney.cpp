@@ -383,13 +383,14 @@ protected:
         WaitForPage("the tap hat to listen", [&] { return LightCube::TappedAction.Count() > listeners; });
     }
 
-    /// Until the program has ended by itself and the page has said so.
-    void WaitForTheEnd(const QString& what) {
+    /// Until the program has ended by itself and the page has said so: its note keeps its words once it has gone.
+    /// Meanwhile a child who waits for a tap taps that cube again and again, as one does when nothing happens.
+    void WaitForTheEnd(const QString& what, const QString& tapping = {}) {
         WaitForPage(what + " to end by itself", [&] {
-            return !IsRunning() && Evaluate("document.getElementById('toast').classList.contains('open') && "
-                                            "document.getElementById('toast').textContent")
-                                       .toString()
-                                       .startsWith("The end!");
+            if (!tapping.isEmpty())
+                TapOnTable(tapping);
+            return !IsRunning() &&
+                   Evaluate("document.getElementById('toast').textContent").toString().startsWith("The end!");
         });
     }
 
@@ -566,6 +567,11 @@ TEST_F(BlockPageJourney, AProjectOpensFromTheListThroughTheGettingReadyScreenAlo
     int frame = 0;
     const auto nextFrame = [&] {
         Pass(1);
+        // One getting-ready screen, the activity's, and not the page's stand-in too.
+        if (FindByName("web_view_placeholder", View())->isVisible()) {
+            SaveScreenshot(window->grabWindow(), "block-open-second-getting-ready");
+            Fail("The page's stand-in showed as well as the getting-ready screen");
+        }
         if (++frame % 3 != 0)
             return;
         const QImage shot = window->grabWindow();
@@ -634,13 +640,12 @@ TEST_F(BlockPageJourney, EachSampleAndFeaturedProjectOpensAndRunsToItsEnd) {
     WaitForTheEnd("the song");
     BackToProjects();
 
-    OpenFromProjects("featured", "featured-project-1"); // light show: a tap draws on the face
-    RunUntilTheTapHatListens();
+    OpenFromProjects("featured", "featured-project-1"); // light show: a ring on the face, and a tap fills it
     ClearSent();
-    TapOnTable("tabletop_cube1");
-    WaitForPage("the drawing", [&] { return !Queued<DisplayFaceImage>().empty(); });
+    TapInPage("#run");
+    WaitForTheEnd("the light show", "tabletop_cube1");
+    EXPECT_EQ(Queued<DisplayFaceImage>().size(), 2u);
     Screenshot("block-featured-lightshow");
-    WaitForTheEnd("the light show");
 }
 
 TEST_F(BlockPageJourney, EveryPageInEveryLanguageAtBothEndsOfTheScreenShapes) {
@@ -860,7 +865,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     // The list shows it at once, marked, under a name of its own, and the page says where it is.
     WaitForPage("the imported project", [&] { return PageHas("[id^=user-project].fresh") && PageHas("#toast.open"); });
     EXPECT_TRUE(PageHas("#user-project-1"));
-    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 2");
+    // A tile's number stays with the name before it, by a no-break space.
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!\u00A02");
     EXPECT_EQ(toast(), "“Zoe's zoom! 2” is in your projects now!");
     ShotOfPage("block-projects-imported");
 
@@ -883,7 +889,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_EQ(
         Evaluate("[...document.querySelectorAll('[id^=user-project] .label')].map((l) => l.textContent).join('|')")
             .toString(),
-        "Zoe's zoom! 2|Zoe's zoom!");
+        "Zoe's zoom!\u00A02|Zoe's zoom!");
     ShotOfPage("block-projects-after-restart");
     TapInPage("#user-project-0");
     WaitForPage("its blocks", [&] {
@@ -897,7 +903,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_EQ(toast(), "“Zoe's zoom! 3” is in your projects now!");
     BackToProjects();
     WaitForPage("the marked project", [&] { return PageHas("[id^=user-project].fresh"); });
-    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom! 3");
+    EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!\u00A03");
     ShotOfPage("block-projects-imported-while-away");
 }
 

@@ -155,6 +155,10 @@ TEST_P(FirstLaunchTour, AParentReadsTheTextsAndATeacherSetsUpAPupil) {
     EXPECT_FALSE(CanTap("continue_button"));
     Type("Wilhelmina");
     Picture("name");
+    EXPECT_FALSE(Screen::Shows("#firstLaunch.name.refusedKey"));
+    Type("7<");
+    EXPECT_TRUE(Screen::Shows("#firstLaunch.name.refusedKey")) << "a name has no digits or marks, and says so";
+    Picture("name-refused");
     Tap("continue_button");
     PassBirthday();
     PassCharger();

@@ -622,6 +622,12 @@ TEST_F(OnTheTabletop, ItSaysWhatTheRobotDoesInPlainWordsAndWarnsOfTheTablesEdge)
     EXPECT_EQ(caption(), "Whoa! Tumbo is at the edge of the table.");
     EXPECT_EQ(robot()->CurrentReactionTrigger(), ReactionTrigger::CliffDetected);
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge");
+    // What it says while the warning stands shows beneath it.
+    robot()->SayTextWithEvent("hi", AnimationTrigger::TumboSaysSpeakLoop);
+    Wait(0.3);
+    EXPECT_EQ(caption(), "Whoa! Tumbo is at the edge of the table.\n“hi”");
+    EXPECT_TRUE(Panel().IsSpeaking());
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-edge-speaking");
 }
 
 TEST_F(OnTheTabletop, TheBubbleFollowsAFaceScanAndATrickFromStartToEnd) {
@@ -664,7 +670,7 @@ TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubl
     const QString shared = home + "/Downloads/From Mia/Mia's race.blockyard";
     QDir().mkpath(home + "/Downloads/From Mia");
     QDir().mkpath(home + "/Documents");
-    for (const QString& file : {shared, home + "/Downloads/holiday.jpg"}) {
+    for (const QString& file : {shared, home + "/Downloads/holiday.jpg", home + "/Downloads/notes.txt"}) {
         QFile made(file);
         ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         made.write("BLOCKYARD:%7B%7D");
@@ -689,6 +695,7 @@ TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubl
     const auto row = [&](const QString& name) { return FindByName("tabletop_picker_row_" + name, picker); };
     ASSERT_TRUE(WaitForOutside([&] { return row("From Mia") != nullptr; }));
     EXPECT_EQ(row("holiday.jpg"), nullptr) << "only project files are offered";
+    EXPECT_EQ(row("notes.txt"), nullptr) << "only project files are offered";
     EXPECT_EQ(FindByName("tabletop_picker_folder", picker)->property("text").toString(), "Downloads");
     EXPECT_TRUE(FindByName("tabletop_picker_up", picker)->isVisible());
     const auto doubleClick = [&](const QQuickItem* item) {
@@ -724,9 +731,9 @@ TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubl
     EXPECT_EQ(receiver->texts, QStringList{"BLOCKYARD:%7B%7D"});
     EXPECT_FALSE(picker->isVisible());
 
-    // It opens again where it always starts, and Cancel brings nothing.
+    // It opens again where it was last, and Cancel brings nothing.
     Tap(At("import"));
-    EXPECT_EQ(picker->property("folder").toUrl(), QUrl::fromLocalFile(home + "/Downloads"));
+    EXPECT_EQ(picker->property("folder").toUrl(), QUrl::fromLocalFile(home + "/Downloads/From Mia"));
     Tap(FindByName("tabletop_picker_cancel", picker));
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(receiver->texts.size(), 1);

@@ -22,6 +22,7 @@
 #include "ui/inputs/TumboStickySlider.h"
 #include "ui/layout/AdaptiveCanvasScaler.h"
 #include "ui/manager/UIManager.h"
+#include "ui/text/TumboInputFilter.h"
 
 #include <QPainter>
 #include <QSGImageNode>
@@ -159,6 +160,47 @@ TEST_F(Controls, ATextFieldAsksItsHookAboutEachTypedCharacter) {
     EXPECT_THAT(heard, ElementsAre("a1", "a1B", "Ca1B", "CDa1B", "Ca1B", "Ca1B!"));
     EXPECT_TRUE(field->HasCharacter(u'é') && field->HasCharacter(u'あ'));
     EXPECT_FALSE(field->HasCharacter(u'ب'));
+}
+
+// Qt's own limit would cut a paste before the hook has dropped anything, so refused characters took room.
+TEST_F(Controls, ATextFieldsLimitCountsOnlyWhatItKeeps) {
+    using namespace Qt::StringLiterals;
+    QString marked; // 300 letters with nine combining marks each, which a name cannot have
+    for (int i = 0; i < 300; ++i)
+        marked += u"Z\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B"_s;
+    const struct {
+        bool hasHook;
+        int limit;
+        QString before;
+        bool atStart;
+        QString pasted, after;
+        bool isHintShown;
+    } cases[] = {
+        {true, 5, "", false, "1a2b3c4d5e6f", "abcde", true},
+        {true, 40, "", false, marked, QString(40, u'Z'), true},
+        {true, 5, "ab", true, "12cdefg", "cdeab", true},
+        {true, 5, "abcde", false, "f", "abcde", false},
+        {true, 5, "ab", false, "cd", "abcd", false},
+        {false, 5, "", false, "abcdefgh", "abcde", false},
+        {false, 5, "abc", false, u"d\U0001F600"_s, "abcd", false}, // never half of a pair
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.left(20).toStdString());
+        auto* field = Make<InputField>(u"TextBox { characterLimit: %1; refusalHint: \"no\" }"_s.arg(c.limit));
+        if (c.hasHook)
+            field->onValidateInput = {&owner, [](const QString&, int, QChar typed) {
+                                          return TumboInputFilter::IsValidInput(typed, false, false) ? typed : QChar();
+                                      }};
+        field->SetText(c.before);
+        field->ActivateInputField();
+        PressKey(c.atStart ? Qt::Key_Home : Qt::Key_End);
+        PressKey(Qt::Key_unknown, c.pasted); // one insertion of it all, as a paste is
+        EXPECT_EQ(field->Text(), c.after);
+        EXPECT_EQ(field->IsRefusalShown(), c.isHintShown);
+        field->SetText("abcdefgh");
+        EXPECT_EQ(field->Text(), u"abcdefgh"_s.left(c.limit)) << "set by code, it is cut too";
+        field->setVisible(false);
+    }
 }
 
 TEST_F(Controls, AHandlerMayRewriteATextFieldsText) {

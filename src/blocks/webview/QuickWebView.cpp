@@ -205,9 +205,12 @@ void QuickWebView::RunScript(const QString& script, const QString& token) {
 }
 
 void QuickWebView::SetShown(bool shown) {
+    const bool changed = shown != _isShown;
     _isShown = shown;
     if (_view)
         Reveal(shown);
+    if (changed)
+        emit ShownChanged();
 }
 
 void QuickWebView::Reveal(bool shown) {

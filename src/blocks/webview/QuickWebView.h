@@ -47,6 +47,8 @@ class QuickWebView : public BlockyardWebView {
     Q_PROPERTY(QString userAgent MEMBER _userAgent)
     Q_PROPERTY(bool isPageLoaded READ IsPageLoaded NOTIFY PageLoadedChanged)
     Q_PROPERTY(bool canShowPages READ CanShowPages CONSTANT)
+    /// Whether the activity shows the page, rather than its getting-ready screen.
+    Q_PROPERTY(bool isShown READ IsShown NOTIFY ShownChanged)
 
 public:
     using BlockyardWebView::BlockyardWebView;
@@ -72,6 +74,7 @@ public:
 
 signals:
     void PageLoadedChanged();
+    void ShownChanged();
 
 protected:
     void OpenUrl(const QString& url) override;

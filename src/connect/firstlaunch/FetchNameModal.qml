@@ -13,7 +13,14 @@ FetchNameModal {
         text: "#firstLaunch.name.text"
         pictureImage.sprite: "art/robot-name-tag.svg"
 
-        TextBox { id: name; placeholder: "#firstLaunch.name.placeholder"; characterLimit: 30 }
+        TextBox {
+            id: name
+            placeholder: "#firstLaunch.name.placeholder"
+            refusalHint: "#firstLaunch.name.refusedKey"
+            characterLimit: 30
+
+            TumboNameFilter { nameInputField: name }
+        }
         PrimaryButton { id: goOn; text: "#button.continue" }
     }
 }

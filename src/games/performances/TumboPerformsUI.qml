@@ -63,12 +63,14 @@ TumboPerformsUI {
         id: sentenceRow
         anchors { left: toolbox.right; right: frame.right; top: frame.top; margins: Look.gap }
         spacing: Look.smallGap
+        z: 1 // the field's hint lies over the preview for a moment
 
         TextBox {
             id: field
             Layout.fillWidth: true
             characterLimit: 60
             placeholder: "#tumboPerforms.placeholder"
+            refusalHint: "#tumboPerforms.refusedKey"
         }
         IconButton {
             id: dice

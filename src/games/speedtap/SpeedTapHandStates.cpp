@@ -323,12 +323,12 @@ SpeedTapRoundEndSlide* SpeedTapReactToRoundEnd::ShowSlide() {
         return slide;
     const bool robot = IsRobot(_Winner);
     const QUrl portrait = tapScreen->Portrait(robot ? ISpeedTapScreen::Board::Tumbo : ISpeedTapScreen::Board::Player);
-    // Against the robot alone the person is spoken to: "You won round 2!", in each language's own form.
+    // Against the robot alone the person is spoken to, and the card's title names them "You!".
     const bool isYou = !robot && game.GetPlayerCount() == 2;
+    const QString name = isYou ? Localization::Get("speedTap.text.youAsWinner") : _Winner->name;
     const ScoreWidget* board = static_cast<const SpeedTapPlayerInfo*>(_Winner)->scoreWidget;
     const Color color = board ? board->UnDimmedPortaitTintColor() : Color::White();
-    slide->Initialize(portrait, _Winner->name, _Winner->playerRoundsWon, game.RoundsNeededToWin(), game.RoundsPlayed(),
-                      color, isYou);
+    slide->Initialize(portrait, name, _Winner->playerRoundsWon, game.RoundsNeededToWin(), game.RoundsPlayed(), color);
     return slide;
 }
 

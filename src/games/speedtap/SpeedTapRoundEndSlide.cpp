@@ -7,14 +7,12 @@
 namespace Quor::Tumbo {
 
 void SpeedTapRoundEndSlide::Initialize(const QUrl& portraitSprite, const QString& winnerName, int roundsWon,
-                                       int roundsNeeded, int currentRound, Color playerColor, bool spokenTo) {
+                                       int roundsNeeded, int currentRound, Color playerColor) {
     _PortraitImage->SetSprite(portraitSprite);
     _PortraitImage->SetColor(playerColor);
-    if (spokenTo)
-        _WinnerNameTextLabel->SetFormattingArgs({currentRound});
-    else
-        _WinnerNameTextLabel->SetFormattingArgs({winnerName, currentRound});
-    _WinnerNameTextLabel->SetKey(spokenTo ? "speedTap.text.youWonRound" : "speedTap.text.wonRound");
+    _WinnerNameTextLabel->SetPlainText(winnerName);
+    _CurrentRoundTextLabel->SetFormattingArgs({currentRound});
+    _CurrentRoundTextLabel->SetKey("speedTap.text.displayWinnerSubtitle");
     _RoundCountBar->SetMaximumSegments(roundsNeeded);
     _RoundCountBar->SetCurrentNumSegments(roundsWon);
 }

@@ -21,21 +21,24 @@ class SpeedTapRoundEndSlide : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::TumboImage* portraitImage MEMBER _PortraitImage REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboText* winnerNameTextLabel MEMBER _WinnerNameTextLabel REQUIRED)
+    Q_PROPERTY(Quor::Tumbo::TumboText* currentRoundTextLabel MEMBER _CurrentRoundTextLabel REQUIRED)
     Q_PROPERTY(Quor::Tumbo::SegmentedBar* roundCountBar MEMBER _RoundCountBar REQUIRED)
     Q_PROPERTY(float bannerAnimationDurationSeconds MEMBER BannerAnimationDurationSeconds)
 
 public:
     static constexpr float kDefaultBannerSeconds = 3;
 
-    /// Who won the round is said in one sentence, of one size: to the person it speaks to, or of the winner by name.
+    /// The winner's name is the card's title, as it is; below it, a phrase of its own says which round was won, so
+    /// that no sentence is split between the two sizes.
     void Initialize(const QUrl& portraitSprite, const QString& winnerName, int roundsWon, int roundsNeeded,
-                    int currentRound, Color playerColor, bool spokenTo = false);
+                    int currentRound, Color playerColor);
 
     float BannerAnimationDurationSeconds = kDefaultBannerSeconds;
 
 private:
     TumboImage* _PortraitImage = nullptr;
     TumboText* _WinnerNameTextLabel = nullptr;
+    TumboText* _CurrentRoundTextLabel = nullptr;
     SegmentedBar* _RoundCountBar = nullptr;
 };
 

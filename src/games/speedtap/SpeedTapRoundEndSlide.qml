@@ -5,6 +5,7 @@ import Tumbo.Games
 SpeedTapRoundEndSlide {
     portraitImage: portrait
     winnerNameTextLabel: winner
+    currentRoundTextLabel: round
     roundCountBar: pips
     anchors.fill: parent
 
@@ -25,10 +26,12 @@ SpeedTapRoundEndSlide {
                 anchors { right: parent.right; top: parent.top; margins: -Look.smallGap }
             }
         }
-        TitleLabel {
-            id: winner
-            maxLines: 2
-            anchors { left: portrait.right; right: pips.left; margins: Look.gap; verticalCenter: portrait.verticalCenter }
+        Column {
+            anchors { left: portrait.right; right: pips.left; margins: Look.gap; top: portrait.top }
+            spacing: 0
+
+            TitleLabel { id: winner; width: parent.width; maxLines: 1 }
+            BodyLabel { id: round; width: parent.width; maxLines: 1 }
         }
         CountPips {
             id: pips

@@ -11,16 +11,22 @@
 namespace Quor::Tumbo {
 namespace {
 
-constexpr int kNoLimit = 32767; // Qt's own
+/// Cuts a text to a number of UTF-16 units, without leaving half of a pair behind.
+QString CutTo(const QString& text, qsizetype limit) {
+    if (limit <= 0 || text.size() <= limit)
+        return text;
+    return text.left(text[limit - 1].isHighSurrogate() ? limit - 1 : limit);
+}
 
-/// Finds what an edit has put in, typed or pasted, and lets the hook decide on each character of it.
+/// Finds what an edit has put in, typed or pasted, lets the hook decide on each character of it, and then keeps only
+/// as much of what is left as the limit has room for. Qt's own limit would cut a paste before the hook sees it.
 class HookValidator final : public QValidator {
 public:
     HookValidator(InputField& field, const bool& isBypassed)
         : QValidator(&field), _field(field), _isBypassed(isBypassed) {}
 
     State validate(QString& text, int& cursor) const override {
-        if (_field.onValidateInput && !_isBypassed && text != _accepted)
+        if (!_isBypassed && text != _accepted)
             Guard([&] { Filter(text, cursor); });
         _accepted = text;
         return Acceptable;
@@ -37,11 +43,16 @@ private:
 
         QString head = text.left(kept);
         for (const QChar typed : text.mid(kept, cursor - kept)) {
-            if (const QChar allowed = _field.onValidateInput(head + tail, int(head.size()), typed); !allowed.isNull())
+            if (!_field.onValidateInput)
+                head += typed;
+            else if (const QChar allowed = _field.onValidateInput(head + tail, int(head.size()), typed);
+                     !allowed.isNull())
                 head += allowed;
             else
                 _field.NoteRefusal();
         }
+        if (const int limit = _field.CharacterLimit(); limit > 0 && head.size() + tail.size() > limit)
+            head = CutTo(head, std::max(kept, limit - tail.size()));
         cursor = int(head.size());
         text = head + tail;
     }
@@ -69,15 +80,16 @@ QString InputField::Text() const {
 
 void InputField::SetText(const QString& text) {
     const QScopedValueRollback setting(_isSettingText, true);
-    Edit().setText(text);
-}
-
-int InputField::CharacterLimit() const {
-    return Edit().maxLength() == kNoLimit ? 0 : Edit().maxLength();
+    Edit().setText(CutTo(text, _characterLimit));
 }
 
 void InputField::SetCharacterLimit(int limit) {
-    Edit().setMaxLength(limit > 0 ? limit : kNoLimit);
+    limit = std::max(limit, 0);
+    if (std::exchange(_characterLimit, limit) == limit)
+        return;
+    if (_textInput && Text().size() > limit && limit > 0)
+        SetText(Text());
+    emit characterLimitChanged();
 }
 
 Color InputField::TextColor() const {

@@ -17,6 +17,8 @@ class InputField : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* textInput MEMBER _textInput REQUIRED)
     Q_PROPERTY(QFont font READ DefaultFont CONSTANT)
+    /// The most characters that it keeps; 0 for no limit.
+    Q_PROPERTY(int characterLimit READ CharacterLimit WRITE SetCharacterLimit NOTIFY characterLimitChanged)
     /// Why its hook refuses a key, in the child's words: shown for a moment after each refusal. None for no word.
     Q_PROPERTY(QString refusalHint MEMBER _refusalHint NOTIFY refusalHintChanged)
     Q_PROPERTY(bool isRefusalShown READ IsRefusalShown NOTIFY refusalShownChanged)
@@ -27,10 +29,10 @@ public:
     using Validator = Callback<QChar(const QString&, int, QChar)>;
 
     QString Text() const;
-    /// Does not go through the hook.
+    /// Does not go through the hook, but is cut to the limit.
     void SetText(const QString& text);
-    /// 0 for none.
-    int CharacterLimit() const;
+    /// 0 for none. It counts what the hook keeps, so a refused character takes no room, even in a paste.
+    int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
     Color TextColor() const;
     void SetTextColor(Color color);
@@ -59,6 +61,7 @@ public:
     Event<> onSelect, onDeselect;
 
 signals:
+    void characterLimitChanged();
     void refusalHintChanged();
     void refusalShownChanged();
 
@@ -74,6 +77,7 @@ private:
     Routine HideRefusalLater();
 
     QQuickItem* _textInput = nullptr;
+    int _characterLimit = 0;
     QString _refusalHint;
     bool _isRefusalShown = false;
     RoutineHandle _hidingRefusal;

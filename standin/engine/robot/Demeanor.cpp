@@ -9,11 +9,13 @@ namespace Quor::Tumbo::Standin {
 Demeanor::Demeanor(Bus& bus) : _bus(bus) {
     bus.OnStep([this](float seconds) {
         _shown.reset();
+        _said.reset();
         _pictureSecondsLeft = std::max(0.0f, _pictureSecondsLeft - seconds);
     });
     bus.OnDisconnected([this] {
         _asleep = true;
         _shown.reset();
+        _said.reset();
         _pictureSecondsLeft = 0;
     });
 }
@@ -23,6 +25,10 @@ void Demeanor::Describe(World& world, bool driving) const {
     world.expression = look.expression;
     world.caption = look.caption;
     look.speech.copy(world.speech.data(), world.speech.size() - 1);
+    // Words said under a warning are shown beside it rather than lost.
+    world.alsoSaid.fill(0);
+    if (_said && look.caption != Caption::Speaking)
+        _said->copy(world.alsoSaid.data(), world.alsoSaid.size() - 1);
     world.showsFacePicture = _pictureSecondsLeft > 0 && world.connected;
     if (world.showsFacePicture)
         world.facePicture = _picture;

@@ -17,11 +17,15 @@ public:
     explicit Demeanor(Bus& bus);
 
     /// Holds for the present step only, so whatever is cut short leaves no look behind.
-    void Show(const Look& look) { _shown = look; }
+    void Show(const Look& look) {
+        if (look.caption == Caption::Speaking)
+            _said = look.speech;
+        _shown = look;
+    }
     /// Shows `look` for the present step if nothing else has been shown in it.
     void ShowUnlessShown(const Look& look) {
         if (!_shown)
-            _shown = look;
+            Show(look);
     }
     bool Asleep() const { return _asleep; }
     void SetAsleep(bool asleep) { _asleep = asleep; }
@@ -45,6 +49,7 @@ private:
 
     Bus& _bus;
     std::optional<Look> _shown;
+    std::optional<std::string> _said; ///< in the present step, whatever look won it
     bool _asleep = true;
     bool _updating = false;
 };

@@ -40,6 +40,7 @@ MouseArea {
     function go(file, isFolder) {
         if (isFolder) {
             folder = file
+            table.importFolder = file
             choose("", false)
         } else {
             close()
@@ -50,7 +51,8 @@ MouseArea {
     PickerFolder {
         id: files
         folder: picker.folder
-        nameFilters: ["*.blockyard", "*.txt"]
+        // What the app's sharing writes; nothing else holds a project.
+        nameFilters: ["*.blockyard"]
     }
 
     Panel { anchors.fill: parent; radius: Look.smallRadius; color: Look.night }

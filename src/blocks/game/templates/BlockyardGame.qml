@@ -4,7 +4,8 @@ import Tumbo.Ui
 import Tumbo.Blocks
 
 // Block programming: the block page fills the phone's screen, above the touch catcher. Until its first page has
-// loaded, the robot's getting-ready screen stands in for it.
+// loaded, the robot's getting-ready screen stands in for it; while the activity hides the page behind its own
+// getting-ready screen, that one alone shows.
 BlockyardGame {
     blackScreenTemplate: "BlackScreen.qml"
     webViewTemplate: Component {
@@ -19,7 +20,7 @@ BlockyardGame {
             Item {
                 objectName: "web_view_placeholder"
                 anchors.fill: parent
-                visible: !view.isPageLoaded && view.canShowPages
+                visible: !view.isPageLoaded && view.canShowPages && view.isShown
                 NightBackdrop {}
                 Column {
                     anchors.centerIn: parent

@@ -34,6 +34,23 @@ test('every shipped project opens whole and runs to its end by itself, each bloc
     }
 });
 
+test('a shipped project opens without a change, which would make it a copy of the child\'s', async () => {
+    for (const entry of [...samples, ...featured]) {
+        const workspace = new Blockly.Workspace();
+        const changes = [];
+        page.project.load(Blockly, workspace, JSON.parse(entry.ProjectJSON));
+        await new Promise((resolve) => setTimeout(resolve, 10)); // the editor fires its events a moment later
+        workspace.addChangeListener((event) => {
+            if (!event.isUiEvent)
+                changes.push(event.type);
+        });
+        workspace.fireChangeListener(new Blockly.Events.FinishedLoading(workspace));
+        await new Promise((resolve) => setTimeout(resolve, 10));
+        assert.deepEqual(changes.filter((type) => type !== Blockly.Events.FINISHED_LOADING), [], entry.ProjectName);
+        workspace.dispose();
+    }
+});
+
 test('in every language, the samples say their words and show them on their pictures in that language', () => {
     const said = (entry) => page.project.toEditorState(Blockly, JSON.parse(entry.ProjectJSON)).state.blocks.blocks
         .flatMap(function words(block) {

@@ -54,6 +54,7 @@ PointerArea {
             ColumnLayout {
                 id: column
                 spacing: Look.gap - 8
+                z: 1 // a field's hint may lie over the buttons for a moment
 
                 TitleLabel {
                     id: heading

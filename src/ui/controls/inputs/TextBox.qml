@@ -6,7 +6,6 @@ InputField {
 
     property alias text: input.text
     property alias placeholder: hint.text
-    property alias characterLimit: input.maximumLength
     readonly property alias input: input
     readonly property alias placeholderLabel: hint
 
@@ -14,6 +13,8 @@ InputField {
     implicitWidth: 720
     implicitHeight: Look.touch
     opacity: enabled ? 1 : 0.55
+    // So that its hint lies over the buttons that follow it too.
+    z: isRefusalShown ? 1 : 0
     Layout.fillWidth: true
 
     Panel {

@@ -382,7 +382,10 @@
     }
 
     /// Makes the editor know every block, with texts in the page's language and each in its family's colour.
+    let editor = null; // the editor whose blocks these are
+
     function defineBlocks(Blockly) {
+        editor = Blockly;
         for (const key of Object.keys(page.strings.table).filter((k) => k.startsWith('editor.')))
             Blockly.Msg[key.slice('editor.'.length)] = t(key);
         const ours = Object.entries(kBlocks).filter(([, entry]) => !entry.builtIn);
@@ -415,17 +418,26 @@
     // Each unit of a block says "1 second" and "2 seconds" as its number changes.
     function followUnits() {
         const units = kBlocks[this.type].parts.filter((part) => part.unit).map((part) => part.unit);
+        // The unit is the number's own word, no change of the child's: it raises no event, which would make a
+        // shipped project that just opened a copy of the child's.
         const follow = () => {
-            for (const {of, singular, plural} of units)
-                this.setFieldValue(t(Number(this.getFieldValue(of)) === 1 ? singular : plural), of + '_UNIT');
+            const events = editor.Events;
+            const wasEnabled = events.isEnabled();
+            events.disable();
+            try {
+                for (const {of, singular, plural} of units)
+                    this.setFieldValue(t(Number(this.getFieldValue(of)) === 1 ? singular : plural), of + '_UNIT');
+            } finally {
+                if (wasEnabled)
+                    events.enable();
+            }
         };
         follow();
         this.setOnChange(follow);
     }
 
-    // The editor's own blocks come in its own colours, which would tell another family than their category's.
-    // The editor's own blocks wear the page's colours and keep no tip: theirs speak to a programmer, in a desktop's
-    // small pale look.
+    // The editor's own blocks come in its own colours, which would tell another family than their category's, and
+    // with tips that speak to a programmer in a desktop's small pale look: they wear the page's colours and no tip.
     function wearColour(definition, colour) {
         const init = definition.initInItsOwnColour || definition.init;
         definition.initInItsOwnColour = init;
