@@ -406,18 +406,18 @@ protected:
         Wait(3.5);
         Tap("Onboarding.tumbo_performs_onboarding");
     }
-    /// The pointer of the walkthrough's balloon that is in sight, in the scene's coordinates.
-    static QRectF CaretInSight() {
+    /// The walkthrough's part of that name that is in sight, in the scene's coordinates.
+    static QRectF InSight(const QString& name) {
         std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == "balloon_caret" && item->isVisible())
+            if (item->objectName() == name && item->isVisible())
                 return item;
             for (QQuickItem* child : item->childItems())
                 if (QQuickItem* found = find(child))
                     return found;
             return nullptr;
         };
-        const QQuickItem* caret = find(PhoneScreen::Get().Window()->contentItem());
-        return caret ? caret->mapRectToScene(QRectF(0, 0, caret->width(), caret->height())) : QRectF();
+        const QQuickItem* part = find(PhoneScreen::Get().Window()->contentItem());
+        return part ? part->mapRectToScene(QRectF(0, 0, part->width(), part->height())) : QRectF();
     }
     void WaitForStep(Ui::StateOnboarding step) {
         ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, 30)) << EnumName(step).toStdString();
@@ -430,6 +430,8 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     Profile().TumboPerformsPlaylist = {{TalentType::dance, {}, PayloadOrigin::Toolbox}};
     TumboPerformsUI& screen = Start(true);
     ASSERT_EQ(Step(), InitialText);
+    Wait(3.5);
+    EXPECT_TRUE(InSight("balloon_bubble").contains(InSight("walkthrough_continue"))) << "the button is in its balloon";
     ASSERT_EQ(Entries(), QList<TalentType>{TalentType::say}) << "the sample sentence, not the stored show";
     EXPECT_TRUE(Screen::Shows("#tumboPerforms.onboarding.first_line")) << "the walkthrough says that it put it there";
     EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 1u);
@@ -450,8 +452,8 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
 
     Wait(0.7);
     const QRectF field = Field().mapRectToScene(QRectF(0, 0, Field().width(), Field().height()));
-    EXPECT_FALSE(CaretInSight().isEmpty());
-    EXPECT_GE(CaretInSight().top(), field.bottom() - 1) << "the pointer leaves the field's text readable";
+    EXPECT_FALSE(InSight("balloon_caret").isEmpty());
+    EXPECT_GE(InSight("balloon_caret").top(), field.bottom() - 1) << "the pointer leaves the field's text readable";
     Tap(&Field());
     EXPECT_EQ(Step(), PromptText);
     PressKey(Qt::Key_Return);

@@ -77,7 +77,12 @@ void TumboPerformsWalkthrough::Enter() {
         SetOnboardingPlaylistDimmers(true);
         // Every entry in the show is one the child placed or one that the walkthrough says it places.
         _kit->ShowCenteredBalloon(Key("first_line"));
-        Later(_kit->ShowContinueButtonAction(), 3);
+        // The button of the centred balloon that says so, in its foot.
+        Later({this, [this] {
+                   if (_kit)
+                       _kit->ShowCenteredContinueButton();
+               }},
+              3);
         break;
     case State::AskToPickFirstTalent:
         HideKit();

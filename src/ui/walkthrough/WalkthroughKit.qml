@@ -96,6 +96,7 @@ OnboardingScriptedStageAsset {
         // In the foot of the centred balloon, as the other balloon's button is, so that it never floats over the screen.
         PrimaryButton {
             id: goOnCentered
+            objectName: "walkthrough_continue"
             visible: false
             x: centered.tip.x + centered.bubbleRect.x + centered.bubbleRect.width - width - Look.gap
             y: centered.tip.y + centered.bubbleRect.y + centered.bubbleRect.height - height - Look.gap
