@@ -78,7 +78,8 @@ void TumboPerformsWalkthrough::Enter() {
         // Every entry in the show is one the child placed or one that the walkthrough says it places.
         _kit->ShowCenteredBalloon(Key("first_line"));
         // The button of the centred balloon that says so, in its foot.
-        Later({this, [this] {
+        Later({this,
+               [this] {
                    if (_kit)
                        _kit->ShowCenteredContinueButton();
                }},
