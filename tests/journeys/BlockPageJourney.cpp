@@ -507,6 +507,38 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     Screenshot("block-workspace-stopped");
 }
 
+TEST_F(BlockPageJourney, WhereBlocksStandBelowPlayTheTapHintStaysBesidePlayOnAWideScreen) {
+    takesScreenshots = true;
+    Quit();
+    options.locale = "ja-JP";
+    options.size = QSize(1600, 720);
+    OpenProjectsPage(false);
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    // A wide screen has little height: a second script goes beside the first, right below Play.
+    DragBlockTo("tumbo_when_cube_tapped", {1150, 200});
+    EXPECT_EQ(Evaluate(R"((() => {
+        const hint = document.getElementById('play-hint').getBoundingClientRect();
+        const play = document.getElementById('run').getBoundingClientRect();
+        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
+            .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
+        const below = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
+            hint.left < play.right && play.left < hint.right;
+        const before = hint.bottom > play.top && hint.top < play.bottom && hint.right <= play.left &&
+            play.left - hint.right < 3 * play.width;
+        const buttons = [...document.querySelectorAll('.bar .button')]
+            .filter((button) => meets(hint, button.getBoundingClientRect()));
+        return (hint.width > 0 && (below || before) ? 'beside Play' : 'elsewhere') + ', ' + blocks.length +
+            ' blocks and ' + buttons.length + ' buttons under it';
+    })())")
+                  .toString(),
+              "beside Play, 0 blocks and 0 buttons under it");
+    ShotOfPage("block-ja-JP-20x9-tap-hint");
+}
+
 TEST_F(BlockPageJourney, AChildWhoTapsOnBeforeThePageHasItsAnswerGetsTheNextPageWhole) {
     OpenProjectsPage();
     const auto toWordProjects = [&] {
