@@ -106,7 +106,7 @@
         'block.event.seeCube': ['when Tumbo sees', 'wenn Tumbo sieht:', 'quand Tumbo voit', 'みつけたら:'],
         'block.event.cubeTap': ['when you tap', 'wenn du tippst auf', 'quand tu touches', 'タップしたら:'],
         'block.event.cubeMoved': ['when you move', 'wenn du bewegst:', 'quand tu bouges', 'うごかしたら:'],
-        'block.event.received': ['when the signal comes', 'wenn das Zeichen kommt:', 'quand le signal arrive :',
+        'block.event.received': ['when the signal comes', 'wenn das Zeichen kommt:', 'quand le signal arrive :',
             'あいずが きたら:'],
         'block.broadcast': ['send the signal', 'gib das Zeichen', 'envoie le signal', 'あいずを おくる:'],
         'block.broadcastAndWait': ['send the signal and wait', 'gib das Zeichen und warte', 'envoie le signal et attends',
