@@ -14,6 +14,10 @@ Reading TimeOf(std::string benchmark) {
     return {std::move(benchmark), ""};
 }
 
+Reading ProcessorTimeOf(std::string benchmark) {
+    return {std::move(benchmark), Reading::kProcessorTime};
+}
+
 Reading CounterOf(std::string benchmark, std::string counter) {
     return {std::move(benchmark), std::move(counter)};
 }

@@ -13,14 +13,18 @@ namespace Quor::Tumbo::Testing {
 /// One number out of a benchmark's results. Of several repetitions, the least counts.
 struct Reading {
     std::string benchmark;
-    /// Empty for the time.
+    /// Empty for the time, `kProcessorTime` for the processor time.
     std::string counter;
+
+    static constexpr const char* kProcessorTime = "(processor time)";
 
     auto operator<=>(const Reading&) const = default;
 };
 
 /// The seconds that one iteration of the benchmark function of that name takes.
 Reading TimeOf(std::string benchmark);
+/// The same in processor time of the thread that runs it, which other work on a busy machine hardly moves.
+Reading ProcessorTimeOf(std::string benchmark);
 Reading CounterOf(std::string benchmark, std::string counter);
 
 struct Limit {

@@ -39,6 +39,7 @@ private:
     void Keep(const Run& run) {
         const std::string& name = run.run_name.function_name;
         KeepLeast(TimeOf(name), run.real_accumulated_time / static_cast<double>(run.iterations));
+        KeepLeast(ProcessorTimeOf(name), run.cpu_accumulated_time / static_cast<double>(run.iterations));
         for (const auto& [counter, value] : run.counters)
             KeepLeast(CounterOf(name, counter), value);
     }

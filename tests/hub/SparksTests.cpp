@@ -130,6 +130,7 @@ TEST_F(Sparks, APressThatCannotPayOrHasNoRunnerStartsNothing) {
 
 TEST_F(Sparks, TheTricksComeInTheOrderOfTheirLevelsWithTheSeparatorAndTheBadge) {
     OpenHub();
+    Unlock(UnlockId::PickupCube);
     Unlock(UnlockId::FistBump);
     TricksView* view = OpenPage<TricksView>("open_tricks_button");
     QStringList names;
@@ -192,7 +193,7 @@ TEST_F(Sparks, TheTutorialsPageHoldsBackTheTricksThatTheRobotKnowsUnderTheirOwnN
         EXPECT_EQ(cell->Asset()->TrickTitleText->Key(), isKnown ? info.TitleKey : "unlockable.ComingSoon.Title")
             << info.LumName().toStdString();
     }
-    EXPECT_GE(known, 2) << "lifting and rolling a cube are known from the start";
+    EXPECT_GE(known, 1) << "rolling a cube, the tutorial's trick, is known from the start";
 }
 
 TEST_F(Sparks, ALockedTrickOnlySaysThatItIsComing) {

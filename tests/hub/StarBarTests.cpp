@@ -132,7 +132,7 @@ TEST_F(StarBarTest, ACompletedLevelOpensTheCrateOfItsRewardsInEveryLanguage) {
         EXPECT_THAT(Save().Profile().NewStarLevels, IsEmpty());
         EXPECT_EQ(Screen::WhyUntappable("settings_button"), "");
         EXPECT_FALSE(PauseManager::Instance()->SleepDialogDisabled());
-        EXPECT_TRUE(UnlockablesManager::Instance()->IsUnlocked(UnlockId::FistBump));
+        EXPECT_TRUE(UnlockablesManager::Instance()->IsUnlocked(UnlockId::PickupCube));
     }
 }
 

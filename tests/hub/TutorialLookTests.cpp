@@ -10,7 +10,9 @@
 #include "support/hub/HubTest.h"
 #include "support/ui/Looks.h"
 #include "ui/buttons/ButtonBase.h"
+#include "ui/buttons/TumboButton.h"
 #include "ui/meters/NeedsMeter.h"
+#include "ui/text/TextLabel.h"
 #include "ui/walkthrough/OnboardingBalloon.h"
 
 namespace Quor::Tumbo::Testing {
@@ -140,6 +142,17 @@ protected:
 
     static const QQuickItem* Bar() { return FindInChildren<StarBar>(Canvas()); }
 
+    /// The hub of a child who has met the robot, at this test's shape, as the tutorial's phase begins.
+    void StartOnTheHub(OnboardingPhases phase) {
+        PhoneScreen::Get().Resize(GetParam().size);
+        Profile().OnboardingStages[InitialSetup] = 99;
+        Profile().OnboardingStages[MeetTumbo] = 99;
+        Connect();
+        LoadHub();
+        WaitForHubScreen();
+        OnboardingManager::Instance()->StartPhase(phase);
+    }
+
     /// Once the balloon's continue button has come: the caret touches the target, which the balloon leaves in sight
     /// together with what else it speaks of, neither the balloon nor its button covers an arrow that shows, and the
     /// button lies on the balloon alone.
@@ -181,14 +194,7 @@ protected:
 };
 
 TEST_P(TutorialBalloons, EachPointsAtWhatItNamesAndCoversNoArrow) {
-    PhoneScreen::Get().Resize(GetParam().size);
-    Profile().OnboardingStages[InitialSetup] = 99;
-    Profile().OnboardingStages[MeetTumbo] = 99;
-    Connect();
-    LoadHub();
-    WaitForHubScreen();
-
-    OnboardingManager::Instance()->StartPhase(PlayMeter_2018);
+    StartOnTheHub(PlayMeter_2018);
     ReadPointingAt("Onboarding.PlayMeter_2018", "play-meter", Meter(NeedId::Play));
     ReadPointingAt("Onboarding.PlayMeter_2018", "games-and-tricks", Meter(NeedId::Play));
     SetNeed(NeedId::Play, 1); // as the tutorial's trick leaves it, and its balloon waits for that
@@ -207,6 +213,33 @@ TEST_P(TutorialBalloons, TheTricksPagesPointsAtTheTrickAndLeavesItsNameAndPriceI
     ASSERT_TRUE(WaitUntil([] { return qobject_cast<TricksView*>(Ui().CurrentView()); }, 10));
     const auto* view = qobject_cast<TricksView*>(Ui().CurrentView());
     ReadPointingAt("Onboarding.Trick_2018", "trick", view->OnboardingTrickCardTransform());
+}
+
+TEST_P(TutorialBalloons, TheBalloonThatAsksForATrickLeavesTheTricksCardsNameAndPictureInSight) {
+    StartOnTheHub(PlayMeter_2018);
+    for (int balloon = 0; balloon < 2; ++balloon) {
+        ASSERT_TRUE(WaitUntil([] { return Screen::WhyUntappable("Onboarding.PlayMeter_2018").isEmpty(); }, 10));
+        Tap("Onboarding.PlayMeter_2018");
+        Wait(0.5);
+    }
+    const std::vector<OnboardingBalloon*> balloons = FindAllInChildren<OnboardingBalloon>(Canvas());
+    const auto shown = [&] {
+        return std::ranges::find_if(balloons, [](const auto* balloon) { return balloon->isVisible(); });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shown() != balloons.end(); }, 5));
+    Wait(1); // the card has grown to its size in the middle
+    const QRectF bubble = InCanvas(FindByName("balloon_bubble", *shown()));
+    const QQuickItem* tricks = HubScreen()->TricksButton();
+    const auto* title = qobject_cast<const TextLabel*>(tricks->property("titleLabel").value<QQuickItem*>());
+    const auto* picture = tricks->property("pictureImage").value<QQuickItem*>();
+    ASSERT_TRUE(title && picture);
+    EXPECT_TRUE(InCanvas(tricks).adjusted(-16, -16, 16, 16).intersects(InCanvas(FindByName("balloon_caret", *shown()))))
+        << "the caret is at the card";
+    EXPECT_FALSE(bubble.intersects(title->mapRectToItem(Canvas(), title->DrawnRect()))) << "it covers the card's name";
+    const QRectF drawing = InCanvas(picture);
+    EXPECT_FALSE(bubble.intersects(drawing.adjusted(drawing.width() / 4, 0, -drawing.width() / 4, 0)))
+        << "it covers the middle of the card's picture";
+    CheckedScreenshot(QString("tutorial-balloon-ask-for-a-trick-") + GetParam().shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBalloons,

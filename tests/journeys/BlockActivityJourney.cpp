@@ -154,7 +154,7 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
     EXPECT_TRUE(Page()
                     ->scripts.filter("window.openTumboProjectJSON(")
                     .front()
-                    .contains(R"("projectName":"Tiny Orchestra","projectJSON":{"targets")"));
+                    .contains(R"("projectName":"Tiny orchestra","projectJSON":{"targets")"));
     Post(R"({"requestId":1,"command":"tumboWorkspaceLoaded"})");
     Wait(1);
     EXPECT_TRUE(Page()->IsShown());

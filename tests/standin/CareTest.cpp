@@ -117,8 +117,9 @@ TEST_F(StandinCare, AStarADayMakesALevelInThree) {
     for (const NeedsReward& reward : levels.front().rewards())
         types.push_back(reward.rewardType());
     EXPECT_THAT(types, ElementsAre(NeedsRewardType::Sparks, NeedsRewardType::Unlock, NeedsRewardType::Song));
-    EXPECT_EQ(levels.front().rewards()[1].data(), "FistBump");
-    EXPECT_THAT(FieldOf(&RequestSetUnlockResult::unlockID), Contains(UnlockId::FistBump));
+    // A new robot knows the tutorial's trick alone, so the first crate brings and names lifting a cube.
+    EXPECT_EQ(levels.front().rewards()[1].data(), "PickupCube");
+    EXPECT_THAT(FieldOf(&RequestSetUnlockResult::unlockID), Contains(UnlockId::PickupCube));
 }
 
 TEST_F(StandinCare, LeftToItselfItLeavesTheChargerPlaysAndDoesATrickOnRequest) {

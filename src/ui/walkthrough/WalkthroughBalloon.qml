@@ -11,6 +11,7 @@ OnboardingBalloon {
     readonly property real border: 6
     readonly property alias bubbleRect: bubble.rect
     property real bubbleWidth: 820
+    property real narrowestWidth: 560
     /// Room at the foot of the bubble for a button that stands in it.
     property real footRoom: 0
 
@@ -35,7 +36,10 @@ OnboardingBalloon {
 
         x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
         y: balloon.within(wantedY, balloon.room.top + Look.margin, balloon.room.bottom - Look.margin - height)
-        width: balloon.bubbleWidth
+        // One that stands beside its point narrows to the room on that side, down to a width that still reads well,
+        // rather than sliding back over what it points at.
+        readonly property real roomBeside: edge === OnboardingBalloon.Left ? balloon.room.right - Look.margin - balloon.reach : edge === OnboardingBalloon.Right ? -balloon.room.left - Look.margin - balloon.reach : balloon.bubbleWidth
+        width: Math.min(balloon.bubbleWidth, Math.max(balloon.narrowestWidth, roomBeside))
         height: row.height + 2 * Look.gap + balloon.footRoom
 
         Rectangle {

@@ -25,7 +25,8 @@ constexpr std::array kTricks{UnlockId::PickupCube,
                              UnlockId::TrackLaser,
                              UnlockId::BuildPyramid,
                              UnlockId::FireTruckAlarm};
-constexpr size_t kDefaultTrickCount = 2;
+/// A new robot knows the tutorial's trick alone: the tricks after it come in crates, which name them.
+constexpr UnlockId kFirstTrick = UnlockId::RollCube;
 
 std::set<UnlockId> Everything() {
     std::set<UnlockId> ids(kGames.begin(), kGames.end());
@@ -52,7 +53,7 @@ Unlocks::Unlocks(Bus& bus, RobotMemory& robot) : _bus(bus), _robot(robot) {
 
 std::set<UnlockId> Unlocks::Defaults() {
     std::set<UnlockId> ids(kGames.begin(), kGames.end());
-    ids.insert(kTricks.begin(), kTricks.begin() + kDefaultTrickCount);
+    ids.insert(kFirstTrick);
     ids.insert(UnlockId::Singing_Camptown); // a robot can sing from the start, and learns more songs from crates
     return ids;
 }

@@ -85,8 +85,10 @@ void OnboardingScriptedStagePlayMeter::EnterAskToPerformTrick() {
                                     tricks->SetComponentEnabled(true);
                                 if (TumboCarouselButtonManager* carousel = ScriptedHubParts::Carousel(view))
                                     carousel->SetIsScaleAllowed(true);
-                                Kit()->ShowBalloonAtAnchor(-350, -50,
-                                                           "onboarding.playNeed2018.lets_ask_tumbo_to_do_a_trick");
+                                // Beside the card that it points at, so that the card's picture and name stay in
+                                // sight; on a narrow screen it slides over the card's edge rather than off the screen.
+                                PointFromRightAt(view ? view->TricksButton() : nullptr,
+                                                 "onboarding.playNeed2018.lets_ask_tumbo_to_do_a_trick");
                                 After(5, {this, [this] { Kit()->HideBalloon(); }});
                             }});
 }
