@@ -231,6 +231,21 @@ protected:
         WaitForNewBlock(blocks);
     }
 
+    /// Whether the hint to press Play stands just below it, and how many blocks it covers.
+    QString WhereThePlayHintStands() {
+        return Evaluate(R"((() => {
+            const hint = document.getElementById('play-hint').getBoundingClientRect();
+            const play = document.getElementById('run').getBoundingClientRect();
+            const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
+                .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
+            const nearPlay = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
+                hint.left < play.right && play.left < hint.right;
+            return (hint.width > 0 && nearPlay ? 'below Play' : 'elsewhere') + ', ' + blocks.length + ' blocks under it';
+        })())")
+            .toString();
+    }
+
     /// The workspace's blocks, once none of them moves any more: a block that is dropped settles and bumps its
     /// neighbours for a while, and a drag that is aimed meanwhile misses on a busy machine.
     int SettledBlockCount() {
@@ -474,18 +489,7 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
         Evaluate("Blockly.getMainWorkspace().getTopBlocks().map((b) => b.getDescendants().length).join()").toString(),
         "3,2");
     // The hint to press Play stands just below it, and over no block.
-    EXPECT_EQ(Evaluate(R"((() => {
-        const hint = document.getElementById('play-hint').getBoundingClientRect();
-        const play = document.getElementById('run').getBoundingClientRect();
-        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
-            .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
-        const nearPlay = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
-            hint.left < play.right && play.left < hint.right;
-        return (hint.width > 0 && nearPlay ? 'below Play' : 'elsewhere') + ', ' + blocks.length + ' blocks under it';
-    })())")
-                  .toString(),
-              "below Play, 0 blocks under it");
+    EXPECT_EQ(WhereThePlayHintStands(), "below Play, 0 blocks under it");
     Screenshot("block-workspace-chain");
 
     RunUntilTheTapHatListens();
@@ -505,6 +509,22 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     WaitForPage("the program to stop",
                 [&] { return !Evaluate("document.body.classList.contains('running')").toBool(); });
     Screenshot("block-workspace-stopped");
+}
+
+TEST_F(BlockPageJourney, WhereBlocksStandBelowPlayTheTapHintStaysBesidePlayOnAWideScreen) {
+    takesScreenshots = true;
+    Quit();
+    options.locale = "ja-JP";
+    options.size = QSize(1600, 720);
+    OpenProjectsPage(false);
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    // A wide screen has little height: a second script goes beside the first, right below Play.
+    DragBlockTo("tumbo_when_cube_tapped", {1150, 200});
+    EXPECT_EQ(WhereThePlayHintStands(), "below Play, 0 blocks under it");
+    ShotOfPage("block-ja-JP-20x9-tap-hint");
 }
 
 TEST_F(BlockPageJourney, AChildWhoTapsOnBeforeThePageHasItsAnswerGetsTheNextPageWhole) {
