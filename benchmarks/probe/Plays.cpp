@@ -21,9 +21,11 @@
 #include "standin/engine/robot/Geometry.h"
 #include "standin/phone/StandinPhone.h"
 #include "ui/inputs/InputField.h"
+#include "ui/manager/UIManager.h"
 
 #include <QRegularExpression>
 
+#include <array>
 #include <malloc.h>
 #include <typeinfo>
 
@@ -75,7 +77,9 @@ void TapIfShown(const char* id) {
         Probe::TapLaidOut(button);
 }
 
-// Cube pounce: the cube left under the pounce is the robot's, so the robot wins every point.
+// Cube pounce: the cube left under the pounce is the robot's, so the robot wins every point. The player sets it back
+// there before each point, a finger's width to one side every other time: a cube that nobody touches between points
+// ends the game as one that nobody plays.
 
 /// As a person sets the cubes out before a game: those that it uses in a row across the robot's way, where it sees
 /// them, and the others where the last play left them.
@@ -111,13 +115,24 @@ void SetUpCubePounce(Probe& probe) {
                    [] { return StateOf<CubePounceStateResetPoint>(Running<CubePounceGame>()) != nullptr; });
 }
 
+/// More than the game takes for a cube that moved.
+constexpr float kNudge_mm = 12;
+
 void PushCubeUnderThePounce(Probe& probe) {
+    static std::array<int, 4> setForScore{-1};
+    static bool isNudged = false;
     CubePounceGame* game = Running<CubePounceGame>();
     if (!StateOf<CubePounceStateResetPoint>(game) || game->CubeIdsForGame.empty() || !IsTimeToAct())
         return;
+    const std::array score{game->HumanRoundsWon(), game->TumboRoundsWon(), game->HumanScore(), game->TumboScore()};
+    if (std::exchange(setForScore, score) != score)
+        isNudged = !isNudged;
     const int cube = game->CubeIdsForGame.front();
     const Standin::World world = probe.Table().ReadWorld();
-    const Standin::TablePose to = Standin::Ahead(world.pose, 68);
+    const Standin::TablePose ahead = Standin::Ahead(world.pose, 68);
+    const float side_mm = isNudged ? kNudge_mm : 0;
+    const Standin::TablePose to{ahead.x - side_mm * std::sin(world.pose.angle),
+                                ahead.y + side_mm * std::cos(world.pose.angle), ahead.angle};
     if (Standin::Distance(world.Cube(cube).pose, to) >= 5)
         probe.Table().MoveCube(cube, to.x, to.y);
 }
@@ -316,8 +331,10 @@ void Probe::MeasurePlays() {
             // The other games are still measured; this one's figures are missing from the bench.
             GameBase* running = RunningGame();
             const State* state = running ? running->Machine().GetCurrState() : nullptr;
-            std::fprintf(stderr, "%s could not be played: %s, in play %d, in %s\n", game.id, error.what(), playsBegun,
-                         state ? typeid(*state).name() : "no state");
+            const QString modal = UIManager::GetTopModalName();
+            std::fprintf(stderr, "%s could not be played: %s, in play %d, in %s, under %s\n", game.id, error.what(),
+                         playsBegun, state ? typeid(*state).name() : "no state",
+                         modal.isEmpty() ? "no modal" : qPrintable(modal));
             KeepPictureOfFailure();
             GoTo(Place::Hub);
         }

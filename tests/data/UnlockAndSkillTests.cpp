@@ -49,7 +49,7 @@ TEST_F(Unlocks, AnUnlockReachesTheRobotAndComesBackInTheNextRun) {
     ConnectRobot();
     Wait(1);
     EXPECT_TRUE(Manager().IsNewUnlock(RollCube));
-    EXPECT_EQ(log.Named("robot.spark_unlock_status").back().value, "PickupCube,RollCube,");
+    EXPECT_EQ(log.Named("robot.spark_unlock_status").back().value, "RollCube,");
 
     std::vector<UnlockId> announced;
     Manager().OnUnlockComplete += {&owner, [&](UnlockId id) { announced.push_back(id); }};

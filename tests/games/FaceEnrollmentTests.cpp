@@ -448,7 +448,11 @@ TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
             shoot("name");
             Tap("enter_name_done");
             shoot("scanning");
-            EXPECT_TRUE(Screen::Shows("Mia:")) << "the name, followed by its colon";
+            // French sets a narrow no-break space before its colon, Japanese a wide colon.
+            const QString colon = locale == "fr-FR"   ? QString(QChar(0x202F)) + ':'
+                                  : locale == "ja-JP" ? QString(QChar(0xFF1A))
+                                                      : QString(":");
+            EXPECT_TRUE(Screen::Shows("Mia" + colon)) << "the name, followed by its colon, in " << locale.toStdString();
             engine.ShowFace(1, 1);
             ASSERT_TRUE(WaitUntil([this] { return Shelf<FaceMultipleFacesErrorShelfContent>() != nullptr; }, 10));
             shoot("several-faces");

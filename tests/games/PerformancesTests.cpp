@@ -17,6 +17,9 @@
 #include "ui/buttons/TumboButton.h"
 #include "ui/inputs/InputField.h"
 
+#include <QQuickWindow>
+#include <functional>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -403,6 +406,19 @@ protected:
         Wait(3.5);
         Tap("Onboarding.tumbo_performs_onboarding");
     }
+    /// The walkthrough's part of that name that is in sight, in the scene's coordinates.
+    static QRectF InSight(const QString& name) {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == name && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child))
+                    return found;
+            return nullptr;
+        };
+        const QQuickItem* part = find(PhoneScreen::Get().Window()->contentItem());
+        return part ? part->mapRectToScene(QRectF(0, 0, part->width(), part->height())) : QRectF();
+    }
     void WaitForStep(Ui::StateOnboarding step) {
         ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, 30)) << EnumName(step).toStdString();
         Wait(0.5);
@@ -414,6 +430,8 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     Profile().TumboPerformsPlaylist = {{TalentType::dance, {}, PayloadOrigin::Toolbox}};
     TumboPerformsUI& screen = Start(true);
     ASSERT_EQ(Step(), InitialText);
+    Wait(3.5);
+    EXPECT_TRUE(InSight("balloon_bubble").contains(InSight("walkthrough_continue"))) << "the button is in its balloon";
     ASSERT_EQ(Entries(), QList<TalentType>{TalentType::say}) << "the sample sentence, not the stored show";
     EXPECT_TRUE(Screen::Shows("#tumboPerforms.onboarding.first_line")) << "the walkthrough says that it put it there";
     EXPECT_EQ(Profile().TumboPerformsPlaylist.size(), 1u);
@@ -432,7 +450,10 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     Add();
     EXPECT_EQ(Step(), AskToTapText);
 
-    Wait(0.5);
+    Wait(0.7);
+    const QRectF field = Field().mapRectToScene(QRectF(0, 0, Field().width(), Field().height()));
+    EXPECT_FALSE(InSight("balloon_caret").isEmpty());
+    EXPECT_GE(InSight("balloon_caret").top(), field.bottom() - 1) << "the pointer leaves the field's text readable";
     Tap(&Field());
     EXPECT_EQ(Step(), PromptText);
     PressKey(Qt::Key_Return);

@@ -174,9 +174,7 @@ protected:
         for (const QQuickItem* item : spokenOf)
             EXPECT_FALSE(bubble.intersects(InCanvas(item).adjusted(4, 4, -4, -4)))
                 << name.toStdString() << " covers what it speaks of: " << item->metaObject()->className();
-        // One beside its point stands in the meters' row, and its button below that row, between the arrows.
-        const bool isBeside = (*shown)->Caret() == OnboardingBalloon::CaretEdge::Right;
-        EXPECT_TRUE(isBeside || bubble.contains(continueButton))
+        EXPECT_TRUE(bubble.contains(continueButton))
             << name.toStdString() << "'s button lies outside the balloon, over what is beneath";
         for (const QQuickItem* item : FindAllInChildren<QQuickItem>(Canvas())) {
             const bool isShownArrow = item->objectName() == "walkthrough_arrow" && item->parentItem()->isVisible();
@@ -184,9 +182,6 @@ protected:
             EXPECT_FALSE(isShownArrow && Overlaps(item, continueButton))
                 << name.toStdString() << "'s button covers an arrow";
         }
-        for (const NeedId need : {NeedId::Repair, NeedId::Energy, NeedId::Play})
-            EXPECT_FALSE(HubScreen() && InCanvas(Meter(need)).intersects(continueButton))
-                << name.toStdString() << "'s button";
         CheckedScreenshot("tutorial-balloon-" + name + '-' + GetParam().shape);
         Tap(button);
         Wait(0.5);

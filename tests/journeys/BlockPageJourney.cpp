@@ -231,6 +231,21 @@ protected:
         WaitForNewBlock(blocks);
     }
 
+    /// Whether the hint to press Play stands just below it, and how many blocks it covers.
+    QString WhereThePlayHintStands() {
+        return Evaluate(R"((() => {
+            const hint = document.getElementById('play-hint').getBoundingClientRect();
+            const play = document.getElementById('run').getBoundingClientRect();
+            const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
+                .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
+            const nearPlay = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
+                hint.left < play.right && play.left < hint.right;
+            return (hint.width > 0 && nearPlay ? 'below Play' : 'elsewhere') + ', ' + blocks.length + ' blocks under it';
+        })())")
+            .toString();
+    }
+
     /// The workspace's blocks, once none of them moves any more: a block that is dropped settles and bumps its
     /// neighbours for a while, and a drag that is aimed meanwhile misses on a busy machine.
     int SettledBlockCount() {
@@ -474,18 +489,7 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
         Evaluate("Blockly.getMainWorkspace().getTopBlocks().map((b) => b.getDescendants().length).join()").toString(),
         "3,2");
     // The hint to press Play stands just below it, and over no block.
-    EXPECT_EQ(Evaluate(R"((() => {
-        const hint = document.getElementById('play-hint').getBoundingClientRect();
-        const play = document.getElementById('run').getBoundingClientRect();
-        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        const blocks = Blockly.getMainWorkspace().getAllBlocks(false)
-            .filter((block) => meets(hint, block.getSvgRoot().getBoundingClientRect()));
-        const nearPlay = hint.top >= play.bottom && hint.top - play.bottom < play.height &&
-            hint.left < play.right && play.left < hint.right;
-        return (hint.width > 0 && nearPlay ? 'below Play' : 'elsewhere') + ', ' + blocks.length + ' blocks under it';
-    })())")
-                  .toString(),
-              "below Play, 0 blocks under it");
+    EXPECT_EQ(WhereThePlayHintStands(), "below Play, 0 blocks under it");
     Screenshot("block-workspace-chain");
 
     RunUntilTheTapHatListens();
@@ -505,6 +509,22 @@ TEST_F(BlockPageJourney, AChildSnapsDriveSayAndATapHatTogetherRunsThemAndStops) 
     WaitForPage("the program to stop",
                 [&] { return !Evaluate("document.body.classList.contains('running')").toBool(); });
     Screenshot("block-workspace-stopped");
+}
+
+TEST_F(BlockPageJourney, WhereBlocksStandBelowPlayTheTapHintStaysBesidePlayOnAWideScreen) {
+    takesScreenshots = true;
+    Quit();
+    options.locale = "ja-JP";
+    options.size = QSize(1600, 720);
+    OpenProjectsPage(false);
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    // A wide screen has little height: a second script goes beside the first, right below Play.
+    DragBlockTo("tumbo_when_cube_tapped", {1150, 200});
+    EXPECT_EQ(WhereThePlayHintStands(), "below Play, 0 blocks under it");
+    ShotOfPage("block-ja-JP-20x9-tap-hint");
 }
 
 TEST_F(BlockPageJourney, AChildWhoTapsOnBeforeThePageHasItsAnswerGetsTheNextPageWhole) {
@@ -803,7 +823,11 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     // What the app would leave out of a name stays out of the field as it is typed, and the child is told why.
     const QString field = "document.getElementById('ask-field')";
     Evaluate(field + ".select()");
+    // The page takes keys in a process of its own: they are typed once the field has them, and read once they are in.
+    WaitForPage("the name field to take the keys",
+                [&] { return Evaluate("document.activeElement === " + field).toBool(); });
     Type("Zoé Müller ß 日本 x");
+    WaitForPage("the last key in the field", [&] { return Evaluate(field + ".value").toString().endsWith('x'); });
     EXPECT_EQ(Evaluate(field + ".value").toString(), "Zoé Müller ß  x");
     EXPECT_TRUE(PageHas("#ask-hint.open"));
     EXPECT_EQ(Evaluate("document.getElementById('ask-hint').textContent").toString(),
@@ -814,6 +838,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
              ".setSelectionRange(3000, 3000), " + field + ".dispatchEvent(new Event('input'))");
     EXPECT_EQ(Evaluate(field + ".value").toString(), QString(40, 'Z'));
     Evaluate(field + ".select()");
+    WaitForPage("the name field to take the keys",
+                [&] { return Evaluate("document.activeElement === " + field).toBool(); });
     Type("Zoe's zoom!");
     TapInPage("#ask-ok");
     WaitForPage("the new name", [&] {

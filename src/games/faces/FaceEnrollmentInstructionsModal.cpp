@@ -1,6 +1,7 @@
 #include "games/faces/FaceEnrollmentInstructionsModal.h"
 
 #include "data/onboarding/OnboardingProgress.h"
+#include "engine/localization/Localization.h"
 #include "games/screen/widgets/QuitMinigameButton.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
@@ -11,7 +12,8 @@
 namespace Quor::Tumbo {
 
 void FaceEnrollmentInstructionsModal::SetNameForFace(const QString& name) {
-    _nameForFaceLabel->SetPlainText(name + ":");
+    // The colon is the language's own: French sets a narrow space before it, Japanese a wide one.
+    _nameForFaceLabel->SetPlainText(Localization::GetWithArgs("faceEnrollment.instructions.nameLabel", {name}));
 }
 
 void FaceEnrollmentInstructionsModal::SetQuitButtonVisibility(bool visible) {

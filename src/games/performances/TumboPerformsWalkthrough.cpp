@@ -77,7 +77,13 @@ void TumboPerformsWalkthrough::Enter() {
         SetOnboardingPlaylistDimmers(true);
         // Every entry in the show is one the child placed or one that the walkthrough says it places.
         _kit->ShowCenteredBalloon(Key("first_line"));
-        Later(_kit->ShowContinueButtonAction(), 3);
+        // The button of the centred balloon that says so, in its foot.
+        Later({this,
+               [this] {
+                   if (_kit)
+                       _kit->ShowCenteredContinueButton();
+               }},
+              3);
         break;
     case State::AskToPickFirstTalent:
         HideKit();
@@ -107,7 +113,7 @@ void TumboPerformsWalkthrough::Enter() {
         Later({this, [this, fieldParent] {
                    SetOnboardingPlaylistDimmers(true);
                    if (_kit)
-                       _kit->ShowBalloonAtAnchorCentered(fieldParent, 0, 0, Key("tap_text_box"));
+                       _kit->ShowBalloonBelowAnchor(fieldParent, Key("tap_text_box"));
                }});
         break;
     case State::PromptText:
@@ -116,7 +122,7 @@ void TumboPerformsWalkthrough::Enter() {
         const QString key = Key(_state == State::PromptText ? "write_prompt" : "write_prompt_retry");
         Later({this, [this, fieldParent, key] {
                    if (_kit)
-                       _kit->ShowBalloonAtAnchorCentered(fieldParent, 0, 0, key);
+                       _kit->ShowBalloonBelowAnchor(fieldParent, key);
                }});
         break;
     }

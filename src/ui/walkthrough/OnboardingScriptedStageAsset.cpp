@@ -85,6 +85,11 @@ Tween OnboardingScriptedStageAsset::ShowBalloonAtAnchorCentered(const QQuickItem
     return ShowAt(_onboardingBalloon, point, key);
 }
 
+Tween OnboardingScriptedStageAsset::ShowBalloonBelowAnchor(const QQuickItem* anchor, const QString& key) {
+    _onboardingBalloon->SetCaret(OnboardingBalloon::CaretEdge::Top);
+    return ShowAt(_onboardingBalloon, PointOf(anchor, Corner::BottomLeft), key);
+}
+
 Tween OnboardingScriptedStageAsset::ShowBottomBalloonAtAnchor(const QQuickItem* anchor, float offsetX, float offsetY,
                                                               const QString& key) {
     return ShowAt(_onboardingBalloonBottom, PointOf(anchor, Corner::TopMiddle) + QPointF(offsetX, offsetY), key);
@@ -102,6 +107,7 @@ QPointF OnboardingScriptedStageAsset::PointOf(const QQuickItem* anchor, Corner c
     const QRectF rect = LocalRect(anchor); // y up: bottom() is the upper edge
     const QPointF point = corner == Corner::TopLeft      ? QPointF(rect.left(), rect.bottom())
                           : corner == Corner::LeftMiddle ? QPointF(rect.left(), rect.center().y())
+                          : corner == Corner::BottomLeft ? QPointF(rect.left(), rect.top())
                                                          : QPointF(rect.center().x(), rect.bottom());
     return MapLocalPoint(point, anchor, _onboardingBalloonParentTransform);
 }

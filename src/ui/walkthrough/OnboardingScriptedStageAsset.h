@@ -50,6 +50,8 @@ public:
     Tween ShowBalloonRightOfAnchor(const QQuickItem* anchor, const QString& key);
     /// At the middle of the anchor's left edge, moved by the offset.
     Tween ShowBalloonAtAnchorCentered(const QQuickItem* anchor, float offsetX, float offsetY, const QString& key);
+    /// Below the anchor, pointing up at its lower edge from its left, so that the caret leaves what it holds readable.
+    Tween ShowBalloonBelowAnchor(const QQuickItem* anchor, const QString& key);
     /// At the middle of the anchor's upper edge, moved by the offset.
     Tween ShowBottomBalloonAtAnchor(const QQuickItem* anchor, float offsetX, float offsetY, const QString& key);
     Tween ShowBottomBalloonAtAnchor(float x, float y, const QString& key);
@@ -77,7 +79,7 @@ protected:
     void Awake() override;
 
 private:
-    enum class Corner { TopLeft, LeftMiddle, TopMiddle };
+    enum class Corner { TopLeft, LeftMiddle, TopMiddle, BottomLeft };
 
     Tween ShowTransform(QQuickItem* node);
     Tween ShowAt(OnboardingBalloon* balloon, QPointF position, const QString& key);

@@ -14,6 +14,8 @@ OnboardingBalloon {
     property real narrowestWidth: 560
     /// Room at the foot of the bubble for a button that stands in it.
     property real footRoom: 0
+    /// Room at the right of the text for a button that stands beside it.
+    property real sideRoom: 0
 
     function within(value, low, high) {
         return Math.max(low, Math.min(value, high))
@@ -38,8 +40,9 @@ OnboardingBalloon {
         y: balloon.within(wantedY, balloon.room.top + Look.margin, balloon.room.bottom - Look.margin - height)
         // One that stands beside its point narrows to the room on that side, down to a width that still reads well,
         // rather than sliding back over what it points at.
-        readonly property real roomBeside: edge === OnboardingBalloon.Left ? balloon.room.right - Look.margin - balloon.reach : edge === OnboardingBalloon.Right ? -balloon.room.left - Look.margin - balloon.reach : balloon.bubbleWidth
-        width: Math.min(balloon.bubbleWidth, Math.max(balloon.narrowestWidth, roomBeside))
+        readonly property real roomBeside: edge === OnboardingBalloon.Left ? balloon.room.right - Look.margin - balloon.reach : edge === OnboardingBalloon.Right ? -balloon.room.left - Look.margin - balloon.reach : balloon.bubbleWidth + balloon.sideRoom
+        // A button beside the text takes its room on top of the text's width.
+        width: Math.min(balloon.bubbleWidth, Math.max(balloon.narrowestWidth, roomBeside - balloon.sideRoom)) + balloon.sideRoom
         height: row.height + 2 * Look.gap + balloon.footRoom
 
         Rectangle {
@@ -66,6 +69,7 @@ OnboardingBalloon {
 
             Robot { Layout.preferredWidth: 130; Layout.preferredHeight: 156; mood: "happy" }
             BodyLabel { id: label; Layout.fillWidth: true; fontSize: Look.bodySize; color: Look.ink }
+            Item { visible: balloon.sideRoom > 0; Layout.preferredWidth: balloon.sideRoom }
         }
     }
 }

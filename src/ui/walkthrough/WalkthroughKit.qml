@@ -72,26 +72,31 @@ OnboardingScriptedStageAsset {
         id: room
         anchors.fill: parent
 
-        WalkthroughBalloon { id: balloon; anchors.centerIn: parent; footRoom: goOn.visible && !goOn.isBeside ? goOn.height : 0 }
+        WalkthroughBalloon {
+            id: balloon
+            anchors.centerIn: parent
+            footRoom: goOn.visible && !goOn.isBeside ? goOn.height : 0
+            sideRoom: goOn.visible && goOn.isBeside ? goOn.width : 0
+        }
         WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None; footRoom: goOnCentered.visible ? goOnCentered.height : 0 }
         WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }
 
-        // In the foot of the balloon, at its right, which grows to hold it: it lies on nothing but the balloon. A balloon
-        // that stands left of its point lies in the row of the meters, and its button goes below that row in the middle
-        // of the screen, between the arrows, rather than over a meter.
+        // At the balloon's lower right, which grows to hold it: it lies on nothing but the balloon. Below the text of a
+        // balloon that hangs or sits at its point; beside the text of one that stands left of its point, which lies in
+        // the row of the meters and would cover the arrows below it if it grew downwards.
         PrimaryButton {
             id: goOn
             objectName: "walkthrough_continue"
             readonly property bool isBeside: balloon.caretEdge === OnboardingBalloon.Right
             visible: false
-            x: isBeside ? (room.width - width) / 2 : balloon.tip.x + balloon.bubbleRect.x + balloon.bubbleRect.width - width - Look.gap
-            // beside, clear of the meters' row, which reaches a little below such a balloon
-            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height + (isBeside ? Look.gap + Look.smallGap : -height - Look.gap)
+            x: balloon.tip.x + balloon.bubbleRect.x + balloon.bubbleRect.width - width - Look.gap
+            y: balloon.tip.y + balloon.bubbleRect.y + balloon.bubbleRect.height - height - Look.gap
             text: "#button.continue"
         }
         // In the foot of the centred balloon, as the other balloon's button is, so that it never floats over the screen.
         PrimaryButton {
             id: goOnCentered
+            objectName: "walkthrough_continue"
             visible: false
             x: centered.tip.x + centered.bubbleRect.x + centered.bubbleRect.width - width - Look.gap
             y: centered.tip.y + centered.bubbleRect.y + centered.bubbleRect.height - height - Look.gap

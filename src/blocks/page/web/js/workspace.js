@@ -75,22 +75,30 @@
         const hint = $('play-hint');
         hint.classList.toggle('open', waitsForTap && !(runner && runner.isRunning));
         // Just below Play, which it points at, against the screen's right edge, where a program that starts at the
-        // top left seldom reaches; where blocks stand there, in the workspace's lower right corner instead.
+        // top left seldom reaches. Where blocks stand there, in two lines no wider than Stop, Play and the close
+        // button, still below Play; where blocks stand there too, in the workspace's lower right corner.
+        hint.classList.remove('narrow');
+        hint.style.removeProperty('--narrow');
         const play = $('run').getBoundingClientRect();
         const margin = 24 * unit;
-        const width = hint.offsetWidth;
-        const height = hint.offsetHeight;
         const metrics = workspace.getMetricsManager();
         const bottom = $('workspace').offsetTop + metrics.getAbsoluteMetrics().top + metrics.getViewMetrics(false).height;
         const right = innerWidth - margin - (workspace.scrollbar ? 16 * unit : 0);
-        const places = [
-            {left: right - width, top: $('workspace').offsetTop + margin, tip: right - play.left - play.width / 2},
-            {left: right - width, top: bottom - margin - height, tip: 0},
-        ];
         const blocks = workspace.getTopBlocks(false).map((block) => block.getSvgRoot().getBoundingClientRect());
-        const isClear = ({left, top}) => !blocks.some((box) => box.left < left + width && left < box.right &&
-            box.top < top + height && top < box.bottom);
-        const place = places.find(isClear) || places[0];
+        const isClear = ({left, top, width, height}) => !blocks.some((box) => box.left < left + width &&
+            left < box.right && box.top < top + height && top < box.bottom);
+        const belowPlay = () => ({left: right - hint.offsetWidth, top: $('workspace').offsetTop + margin,
+            width: hint.offsetWidth, height: hint.offsetHeight, tip: right - play.left - play.width / 2});
+        let place = belowPlay();
+        if (!isClear(place)) {
+            hint.classList.add('narrow');
+            hint.style.setProperty('--narrow', `${right - $('stop').getBoundingClientRect().left}px`);
+            place = belowPlay();
+        }
+        if (!isClear(place)) {
+            hint.classList.remove('narrow');
+            place = {left: right - hint.offsetWidth, top: bottom - margin - hint.offsetHeight, tip: 0};
+        }
         hint.style.left = `${Math.max(margin, place.left)}px`;
         hint.style.top = `${place.top}px`;
         hint.classList.toggle('pointing', place.tip > 0);
