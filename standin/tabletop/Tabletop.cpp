@@ -235,6 +235,7 @@ void Tabletop::Follow() {
 
 void Tabletop::Show() {
     ShowPieces();
+    ShowHead();
     const bool isAppInBackground = FrameLoop::IsPaused();
     if (_shown && LooksAlike(*_shown, _world) && isAppInBackground == _isAppInBackground)
         return;
@@ -264,13 +265,21 @@ void Tabletop::ShowPieces() {
     }
 }
 
+void Tabletop::ShowHead() {
+    if (_world.headAngle == _shownHeadAngle && _world.liftHeight == _shownLiftHeight)
+        return;
+    _shownHeadAngle = _world.headAngle;
+    _shownLiftHeight = _world.liftHeight;
+    emit headMoved();
+}
+
 bool Tabletop::LooksAlike(const World& one, const World& other) {
-    return one.headAngle == other.headAngle && one.liftHeight == other.liftHeight && one.lifted == other.lifted &&
-           one.onCharger == other.onCharger && one.awaitedGesture == other.awaitedGesture &&
-           one.headlight == other.headlight && one.expression == other.expression && one.caption == other.caption &&
-           one.speech == other.speech && one.alsoSaid == other.alsoSaid &&
-           one.showsFacePicture == other.showsFacePicture && one.facePicture == other.facePicture &&
-           one.shownPerson == other.shownPerson && one.shownPeople == other.shownPeople;
+    return one.lifted == other.lifted && one.onCharger == other.onCharger &&
+           one.awaitedGesture == other.awaitedGesture && one.headlight == other.headlight &&
+           one.expression == other.expression && one.caption == other.caption && one.speech == other.speech &&
+           one.alsoSaid == other.alsoSaid && one.showsFacePicture == other.showsFacePicture &&
+           one.facePicture == other.facePicture && one.shownPerson == other.shownPerson &&
+           one.shownPeople == other.shownPeople;
 }
 
 bool Tabletop::IsSpeaking() const {

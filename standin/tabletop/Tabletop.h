@@ -35,12 +35,12 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(bool robotOnCharger READ IsRobotOnCharger NOTIFY changed)
     /// What a trick waits for the child's hand to do: a `Gesture`, 0 for nothing.
     Q_PROPERTY(int awaitedGesture READ AwaitedGesture NOTIFY changed)
-    Q_PROPERTY(float liftShare READ LiftShare NOTIFY changed)
+    Q_PROPERTY(float liftShare READ LiftShare NOTIFY headMoved)
     Q_PROPERTY(bool faceShown READ IsFaceShown NOTIFY changed)
     Q_PROPERTY(bool severalFacesShown READ AreSeveralFacesShown NOTIFY changed)
     Q_PROPERTY(bool appInBackground MEMBER _isAppInBackground NOTIFY changed)
     /// Degrees, up positive.
-    Q_PROPERTY(float headDegrees READ HeadDegrees NOTIFY changed)
+    Q_PROPERTY(float headDegrees READ HeadDegrees NOTIFY headMoved)
     Q_PROPERTY(bool headlight READ IsHeadlightOn NOTIFY changed)
     /// How the person holds the phone: shares of the full tilt, right and away from them positive.
     Q_PROPERTY(QPointF tilt MEMBER _tilt NOTIFY tiltChanged)
@@ -106,6 +106,8 @@ public:
 
 signals:
     void changed();
+    /// The head or the lift, which move in many frames in a row while the rest of the panel stays as it is.
+    void headMoved();
     void tiltChanged();
 
 private:
@@ -113,7 +115,8 @@ private:
     void Follow();
     void Show();
     void ShowPieces();
-    /// Whether the panel beside the pieces would look the same for both worlds.
+    void ShowHead();
+    /// Whether the panel beside the pieces, the head and the lift would look the same for both worlds.
     static bool LooksAlike(const World& one, const World& other);
     void FollowTilt();
     /// Aloud, when there is a display to sit in front of; a run without one, such as a test's, stays silent.
@@ -123,6 +126,8 @@ private:
     World _world;
     /// What the rest of the panel showed last, which the pieces' moves leave alone.
     std::optional<World> _shown;
+    float _shownHeadAngle = 0;
+    float _shownLiftHeight = 0;
     bool _isReady = false;
     bool _isAppInBackground = false;
     int _chosenCube = 1;

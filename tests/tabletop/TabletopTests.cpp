@@ -573,6 +573,8 @@ TEST_F(OnTheTabletop, TheTiltPadTipsThePhoneAndTheHeadlightShows) {
     Wait(2);
     EXPECT_TRUE(FindByName("tabletop_headlight", &Panel())->isVisible());
     EXPECT_GT(Panel().property("headDegrees").toFloat(), 20);
+    EXPECT_LT(FindByName("tabletop_drawn_robot", &Panel())->property("headTilt").toReal(), -6)
+        << "the drawn head tilts";
     SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-headlight");
 }
 TEST_F(OnTheTabletop, ThePictureThatTheAppDrawsOnTheFaceShowsOnTheRobot) {

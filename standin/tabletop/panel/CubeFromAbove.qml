@@ -11,17 +11,17 @@ Item {
     required property int number
 
     readonly property real leaning: cube.piece.tip * Math.PI / 2
-    // Read once for each change of the lights: each read of the piece's list makes it anew, and dozens of bindings
-    // below look at it.
+    // Worked out once for each change of the lights: each read of the piece's list makes it anew, each look into a
+    // colour makes a wrapper for the script's heap to collect, and dozens of bindings below ask for them.
     readonly property var lights: Array.from(cube.piece.lights)
+    readonly property var lit: cube.lights.map(light => light.a > 0)
+    readonly property var shownColors: cube.lights.map((light, side) => cube.lit[side] ? light : Look.stone)
 
     function lightColor(side) {
-        const light = cube.lights[side]
-        return light && light.a > 0 ? light : Look.stone
+        return side < cube.shownColors.length ? cube.shownColors[side] : Look.stone
     }
     function isLit(side) {
-        const light = cube.lights[side]
-        return light !== undefined && light.a > 0
+        return cube.lit[side] === true
     }
 
     component FaceUp: Item {

@@ -68,9 +68,14 @@ Panel {
             Panel { x: 40; y: modelData; width: 8; height: 8; color: Look.sun }
         }
         Repeater {
-            // The backpack: left, front, middle, back, right.
+            id: backpack
+
+            // The backpack: left, front, middle, back, right. Its lights are read once for each change: each read of
+            // the piece's list makes it anew.
+            readonly property var lights: Array.from(view.table.robot.lights)
+
             model: [[14, 15], [25, 28], [15, 28], [5, 28], [14, 41]]
-            Panel { x: modelData[0]; y: modelData[1]; width: 8; height: 8; color: view.table.robot.lights[index] }
+            Panel { x: modelData[0]; y: modelData[1]; width: 8; height: 8; color: backpack.lights[index] }
         }
     }
     Repeater {

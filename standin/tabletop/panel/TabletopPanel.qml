@@ -25,6 +25,8 @@ Tabletop {
                 Robot {
                     readonly property var moods: ({ sleepy: "tired" })
 
+                    objectName: "tabletop_drawn_robot"
+
                     mood: moods[tabletop.expression] ?? tabletop.expression
                     lift: tabletop.liftShare
                     headTilt: -tabletop.headDegrees / 3
