@@ -11,6 +11,7 @@
 #include "robot/IRobot.h"
 #include "robot/faces/Face.h"
 #include "robot/world/LightCube.h"
+#include "standin/engine/robot/Geometry.h"
 #include "support/hub/HubTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -143,6 +144,40 @@ TEST_F(FreePlay, FramesTheFaceAndTheCubeInSightAndNamesTheFocusedOneBesideItsFra
     }
     const QRectF focused = feed.ReticleOf(*feed.CurrentlyFocusedObject())->FrameIn(canvas);
     EXPECT_TRUE(focused.adjusted(-40, -40, 40, 40).intersects(labelRect)) << "the name stands away from its frame";
+}
+
+// A cube so near that its frame runs off the picture's foot: its name cannot go under it, and over it the name would
+// stand right under the face and read as the face's.
+TEST_F(FreePlay, ANearCubesNameStandsBesideItsFrameWhereThePictureEndsBelowIt) {
+    FreePlayView& view = Open();
+    engine.ShowFace();
+    const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 100);
+    engine.MoveCube(1, ahead.x, ahead.y);
+    Wait(2);
+    const DroneModeCameraFeed& feed = *view.CameraFeed();
+    const DroneModeCameraFeed::VisiblePtr focused = feed.CurrentlyFocusedObject();
+    ASSERT_TRUE(focused && std::dynamic_pointer_cast<LightCube>(focused)) << "the near cube is in focus";
+    CheckedScreenshot("freeplay-near-cube");
+
+    const QQuickItem* canvas = PhoneScreen::Get().Canvas();
+    const QQuickItem* label = FindByName("focus_frame", &view);
+    ASSERT_TRUE(label && label->isVisible());
+    const QRectF labelRect = label->mapRectToItem(canvas, label->boundingRect());
+    const QRectF picture = feed.mapRectToItem(canvas, feed.boundingRect());
+    const QRectF frame = feed.ReticleOf(*focused)->FrameIn(canvas);
+    ASSERT_GT(frame.bottom() + labelRect.height(), picture.bottom()) << "the frame leaves room for the name under it";
+    EXPECT_TRUE(picture.contains(labelRect)) << "the name is cut by the picture's edge";
+    EXPECT_FALSE(labelRect.intersects(frame)) << "the name covers the cube";
+    EXPECT_GT(labelRect.center().y(), frame.top()) << "the name stands over its frame";
+    EXPECT_LT(std::abs(labelRect.center().x() - frame.center().x()), frame.width() / 2 + labelRect.width())
+        << "the name stands away from its frame";
+    for (const FacePtr& face : CurrentRobot()->Faces()) {
+        const DroneModeCameraReticle* reticle = feed.ReticleOf(*face);
+        if (reticle && reticle->isVisible()) {
+            EXPECT_GT(labelRect.top() - reticle->FrameIn(canvas).bottom(), labelRect.height())
+                << "the name stands right under the face";
+        }
+    }
 }
 
 TEST_F(FreePlay, ComingBackFromTheBackgroundReturnsToTheHub) {

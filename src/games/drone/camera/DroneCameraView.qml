@@ -53,12 +53,20 @@ DroneModeCameraFeed {
         id: focusFrame
 
         readonly property rect target: feed.focusedFrame
-        readonly property bool fitsBelow: target.y + target.height + Look.smallGap + height <= feed.height - Look.smallGap
+        readonly property real targetTop: Math.max(target.y, 0)
+        readonly property real targetBottom: Math.min(target.y + target.height, feed.height)
+        readonly property bool fitsBelow: targetBottom + Look.smallGap + height <= feed.height - Look.smallGap
+        readonly property bool fitsRight: target.x + target.width + Look.smallGap + width <= feed.width - Look.smallGap
+        readonly property bool fitsLeft: target.x - Look.smallGap - width >= Look.smallGap
 
         objectName: "focus_frame"
-        // Under the frame, or over it where the picture ends below, and always within the picture.
-        x: Math.max(Look.smallGap, Math.min(feed.width - width - Look.smallGap, target.x + (target.width - width) / 2))
-        y: Math.max(Look.smallGap, fitsBelow ? target.y + target.height + Look.smallGap : target.y - height - Look.smallGap)
+        // Under the frame; where the picture ends below, beside it, level with what of it is seen. Over the frame it
+        // would stand under whatever is seen higher up, a face most often, and read as that one's name.
+        x: Math.max(Look.smallGap, Math.min(feed.width - width - Look.smallGap,
+            fitsBelow || !(fitsRight || fitsLeft) ? target.x + (target.width - width) / 2
+            : fitsRight ? target.x + target.width + Look.smallGap : target.x - width - Look.smallGap))
+        y: Math.max(Look.smallGap, Math.min(feed.height - height - Look.smallGap,
+            fitsBelow ? targetBottom + Look.smallGap : (targetTop + targetBottom - height) / 2))
         width: focusLabel.implicitWidth + 2 * Look.gap
         height: Look.touch
         radius: Look.round
