@@ -72,7 +72,10 @@ public:
     void RestCubes() override { raisedPlace = -1; }
     void ShowCubeRow(const std::vector<int>& placesLeftToRight) override { row = placesLeftToRight; }
     void PlayBanner(const QString& text, std::optional<QColor>, float, bool) override { _calls << "Banner: " + text; }
-    void ShowWaitForTumboSlide() override { _calls << "WaitSlide"; }
+    void ShowWaitForTumboSlide(const std::vector<int>& placesLeftToRight) override {
+        _calls << "WaitSlide";
+        waitingRow = placesLeftToRight;
+    }
     void ShowSetupErrorSlide() override { _calls << "ErrorSlide"; }
     void HideInstructionsVideoButton() override {}
     void HoldCubeSlide(int, bool) override { _cubeSlide = true; }
@@ -90,7 +93,7 @@ public:
 
     Callback<void()> playPattern;
     int raisedPlace = -1;
-    std::vector<int> row;
+    std::vector<int> row, waitingRow;
 
 private:
     QStringList& _calls;
@@ -329,6 +332,7 @@ TEST_F(MemoryMatch, TheRowStandsAsTheChildSeesTheTableAndRestsWhenTheChildsTurnB
     std::ranges::sort(fromTheLeft, {}, [&](int place) { return world.Cube(game->CubeIdsForGame[place]).pose.x; });
     EXPECT_EQ(fromTheLeft, (std::vector<int>{0, 1, 2})) << "the robot faces the child";
     EXPECT_EQ(screen->row, fromTheLeft);
+    EXPECT_EQ(screen->waitingRow, fromTheLeft) << "the slide before the turns draws the same row";
 
     PlayPattern();
     EXPECT_EQ(screen->raisedPlace, -1) << "no cube stands out as the child's turn begins";

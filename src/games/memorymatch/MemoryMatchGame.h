@@ -102,6 +102,9 @@ public:
     void UpdateMusicRound();
     /// A side is out of lives: the winner by lives, or the length reached alone.
     void FinalLifeComplete();
+    /// The game's places from the left as the child sees the cubes from the table's near edge; the robot's own order
+    /// while a cube is unknown.
+    std::vector<int> PlacesFromTheChildsSeat() const;
 
     void AddPoint(bool humanScored) override;
     GameValues GetGameSpecificEventValues() const override;
@@ -123,7 +126,6 @@ private:
     void ChooseSkillCurve();
     int PickNewCube(int length) const;
     std::vector<LightCubePtr> KnownGameCubes() const;
-    std::vector<int> PlacesFromTheChildsSeat() const;
 
     std::vector<int> _CurrentIDSequence;
     std::map<int, MemoryMatchCube> _BlockIdToSound;

@@ -79,7 +79,7 @@ void TumboMoveCloserToCubesState::Enter() {
     if (IMemoryMatchScreen* screen = game.MemoryMatchScreen()) {
         screen->HideInstructionsVideoButton();
         if (_ShowLabel)
-            screen->ShowWaitForTumboSlide();
+            screen->ShowWaitForTumboSlide(game.PlacesFromTheChildsSeat());
     }
     if (_ShowLabel && Screen())
         Screen()->ShowSpinnerWidget();

@@ -103,9 +103,12 @@ void SharedMemoryMatchScreen::PlayBanner(const QString& text, std::optional<QCol
         _view->PlayBannerAnimation(text, {}, holdSeconds, playSound);
 }
 
-void SharedMemoryMatchScreen::ShowWaitForTumboSlide() {
-    if (_view)
-        _view->ShowWideGameStateSlide(_prefabs.waitForTumboSlide, "WaitForTumboSlide");
+void SharedMemoryMatchScreen::ShowWaitForTumboSlide(const std::vector<int>& placesLeftToRight) {
+    if (!_view)
+        return;
+    if (QQuickItem* slide = _view->ShowWideGameStateSlide(_prefabs.waitForTumboSlide, "WaitForTumboSlide"))
+        slide->setProperty("rowPlaces",
+                           QVariant::fromValue(QList<int>(placesLeftToRight.begin(), placesLeftToRight.end())));
 }
 
 void SharedMemoryMatchScreen::ShowSetupErrorSlide() {
