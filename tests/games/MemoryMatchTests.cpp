@@ -465,8 +465,11 @@ TEST_F(MemoryMatch, AloneThePlayerGoesOnUntilOutOfLivesAndTheEndTellsTheLengthRe
     EXPECT_EQ(game->GetCurrentSequenceLength(), 2);
     EXPECT_TRUE(game->GetFirstPlayerByType(PlayerType::Tumbo)->HasGoal());
     for (int miss = 1; miss <= 3; ++miss) {
-        if (miss > 1)
+        if (miss > 1) {
+            ASSERT_TRUE(WaitUntil([this] { return bool(screen->playPattern); }, 10));
+            EXPECT_EQ(screen->raisedPlace, -1) << "no cube stands out while the next pattern waits";
             PlayPattern();
+        }
         Repeat(false);
         ASSERT_TRUE(TurnJudged());
     }

@@ -188,6 +188,9 @@ void WaitForNextRoundMemoryMatchState::Enter() {
         return;
     }
     game.ShowCurrentPlayerTurnStage(_NextPlayer, true);
+    // The last cube tapped or blinked would stand out while the next pattern waits to be played.
+    if (IMemoryMatchScreen* screen = game.MemoryMatchScreen())
+        screen->RestCubes();
     game.SetCubeLightsDefaultOn();
     const RobotPtr robot = CurrentRobot();
     const LightCubePtr middle = game.GetCubeBySortedIndex(1);
