@@ -10,6 +10,9 @@ void MinigameUIPrefabHolder::LoadSharedMinigameViewPrefab(const QString& assetBu
                                                           Callback<void(Template)> dataLoadedCallback) {
     AssetBundleManager* bundles = AssetBundleManager::Instance();
     const auto loaded = [dataLoadedCallback](std::shared_ptr<MinigameUIPrefabHolder> holder) {
+        // Nobody waits for the view any more, and its bundle may have gone with them.
+        if (!dataLoadedCallback)
+            return;
         if (!holder) {
             Lum::Error("MinigameUIPrefabHolder.LoadSharedMinigameViewPrefab", "Failed to load MinigameUIPrefabHolder");
             dataLoadedCallback(Template());

@@ -224,9 +224,17 @@ void SharedMinigameScreen::HideDifficultySelectButtonPanel() {
 void SharedMinigameScreenOpener::Open(std::shared_ptr<const ChallengeData> /*challenge*/,
                                       Callback<void(IGameScreen*)> opened) {
     ++_loaded;
+    if (!_opening)
+        _opening = std::make_unique<QObject>();
+    // The bundle counts this load once it is in, even when it has been given up meanwhile.
     AssetBundleManager::Instance()->LoadAssetBundleAsync(
         kBundleName,
-        {&_owner, [=, this](bool loaded) {
+        {&_owner, [=, this, opening = QPointer<QObject>(_opening.get())](bool loaded) {
+             if (!opening) {
+                 if (loaded)
+                     AssetBundleManager::Instance()->UnloadAssetBundle(kBundleName);
+                 return;
+             }
              if (!loaded) {
                  Lum::Error("GameBase.LoadMinigameUIAssetBundle",
                             QString("Failed to load asset bundle ") + kBundleName);
@@ -235,7 +243,7 @@ void SharedMinigameScreenOpener::Open(std::shared_ptr<const ChallengeData> /*cha
              }
              MinigameUIPrefabHolder::LoadSharedMinigameViewPrefab(
                  kBundleName,
-                 {&_owner, [=, this](Template view) {
+                 {opening.data(), [=, this](Template view) {
                       if (!view) {
                           Lum::Error("GameBase.LoadSharedMinigameView", "Failed to load shared minigame view");
                           opened(nullptr);
@@ -248,8 +256,10 @@ void SharedMinigameScreenOpener::Open(std::shared_ptr<const ChallengeData> /*cha
 }
 
 void SharedMinigameScreenOpener::Release() {
-    if (_loaded > 0 && --_loaded == 0)
+    if (_loaded > 0 && --_loaded == 0) {
+        _opening.reset();
         AssetBundleManager::Instance()->UnloadAssetBundle(kBundleName);
+    }
 }
 
 } // namespace Quor::Tumbo

@@ -93,6 +93,8 @@ public:
 
 private:
     QObject _owner;
+    /// Owns what waits for the screen; it goes with the last release, so that a load given up meanwhile is dropped.
+    std::unique_ptr<QObject> _opening;
     int _loaded = 0;
 };
 
