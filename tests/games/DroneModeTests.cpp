@@ -100,6 +100,13 @@ protected:
         return {box.center().x(), box.bottom() - inset - share * (box.height() - 2 * inset)};
     }
     bool Holds(const std::string& lock) { return std::ranges::count(engine.HeldLocks(), lock) > 0; }
+    /// Only cube 3 lies before the robot; the others lie in the corners on either side of the charger, out of its way.
+    void PutOnlyCube3Ahead(float distance_mm) {
+        for (int cube : {1, 2})
+            engine.MoveCube(cube, -220, cube == 1 ? 220 : -220);
+        const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+        engine.MoveCube(3, ahead.x, ahead.y);
+    }
 
     void Quit() {
         Tap("open_quit_game_confirm_view_button");
@@ -395,11 +402,7 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
 TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     Start();
     WaitUntilDriving();
-    // Only cube 3 lies before the robot; the others lie in the corners on either side of the charger, out of its way.
-    for (int cube : {1, 2})
-        engine.MoveCube(cube, -220, cube == 1 ? 220 : -220);
-    const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
-    engine.MoveCube(3, ahead.x, ahead.y);
+    PutOnlyCube3Ahead(140);
     DroneModeCameraFeed& camera = *Panel().CameraFeed();
     ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() && Panel().ShownContainer(); }, 5));
     auto* frame = camera.property("focusedObjectFrameImage").value<QQuickItem*>();
@@ -424,10 +427,7 @@ TEST_F(DroneMode, OnAWidePhoneTheWholePictureIsShownWithTheCubeWhoseButtonsAreOf
     // The head a little up, as it comes from looking for faces, and a cube on the floor a hand ahead: it lies in the
     // lower part of the picture.
     Panel().property("headTiltSlider").value<Slider*>()->SetValue(12);
-    for (int cube : {1, 2})
-        engine.MoveCube(cube, -220, cube == 1 ? 220 : -220);
-    const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 200);
-    engine.MoveCube(3, ahead.x, ahead.y);
+    PutOnlyCube3Ahead(200);
     DroneModeCameraFeed& camera = *Panel().CameraFeed();
     ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() && Panel().ShownContainer(); }, 5));
     Wait(2);
