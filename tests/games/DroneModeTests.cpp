@@ -1,6 +1,7 @@
 // Drone mode: the child drives the robot with the phone's tilt and the panel's controls, watching its camera.
 
 #include "data/save/DataPersistenceManager.h"
+#include "engine/localization/Localization.h"
 #include "games/components/BatteryWidget.h"
 #include "games/drone/DroneModeActionButton.h"
 #include "games/drone/DroneModeCameraFeed.h"
@@ -418,6 +419,27 @@ TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     EXPECT_FALSE(frame->isVisible()) << "its label";
     EXPECT_FALSE(Panel().ShownContainer()) << "its buttons";
     Screenshot("drone-cube-gone");
+}
+
+TEST_F(DroneMode, TheChargerInViewGetsItsReticleAndLabel) {
+    Start();
+    WaitUntilDriving();
+    // The child turns the robot round to face its charger, a hand ahead, with the cubes behind it.
+    for (int cube : {1, 2, 3})
+        engine.MoveCube(cube, 230, cube * 120 - 240);
+    engine.PutOnTable(0, 0);
+    TiltPhone(40);
+    const Standin::TablePose charger = engine.ReadWorld().charger.pose;
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(Standin::Bearing(engine.ReadWorld().pose, charger)) < 0.1f; }, 10));
+    TiltPhone(0);
+    DroneModeCameraFeed& camera = *Panel().CameraFeed();
+    ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() != nullptr; }, 5)) << "no reticle on the charger";
+    EXPECT_EQ(camera.CurrentlyFocusedObject()->ReticleLabelLocKey(), "droneMode.chargerReticleLabel");
+    auto* label = camera.property("focusedObjectTextLabel").value<QuorTextLegacy*>();
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->Text(), Localization::Get("droneMode.chargerReticleLabel"));
+    Screenshot("drone-charger-in-view");
 }
 
 TEST_F(DroneMode, OnAWidePhoneTheWholePictureIsShownWithTheCubeWhoseButtonsAreOffered) {

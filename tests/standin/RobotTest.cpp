@@ -548,6 +548,24 @@ TEST_F(StandinRobot, ItsCameraAndTheDevelopersViewShowACubeInTheLightThatItTurns
     EXPECT_LT(redInView.blue(), 80);
 }
 
+// The spare cube has no place on the tabletop, so the camera shows nothing where it lies: a child would see an unnamed
+// cube in the picture with none on the table.
+TEST_F(StandinRobot, ItsCameraShowsNothingWhereTheSpareCubeLies) {
+    for (int cube : {1, 2, 3})
+        engine->MoveCube(cube, cube * 100 - 200, 230);
+    const Standin::TablePose spare = engine->ReadWorld().Cube(Standin::kSpareCube).pose;
+    engine->PutOnTable(spare.x - 100, spare.y);
+    ASSERT_LT(std::abs(Standin::Bearing(engine->ReadWorld().pose, spare)), 0.1f) << "the robot faces the spare cube";
+    Send(ImageRequest(ImageSendMode::Stream));
+    Take<RobotObservedObject>();
+    Run(1);
+    const QImage picture = LastPicture(Take<ImageChunk>());
+    ASSERT_FALSE(picture.isNull());
+    const QColor ahead = picture.pixelColor(160, 200);
+    EXPECT_GT(ahead.red(), ahead.blue() + 60) << "the table, not a cube";
+    EXPECT_TRUE(Take<RobotObservedObject>().empty());
+}
+
 TEST_F(StandinRobot, ItsQuickTapTapsACubeOnTheCubesClockAndItsFeintTellsNothing) {
     engine->TapCube(1);
     Run(1);

@@ -14,6 +14,7 @@ struct Item : Accessory {
 
     ObjectType Type() const { return static_cast<ObjectType>(objectType); }
     bool IsCube() const { return Type() != ObjectType::Charger_Basic; }
+    bool IsSpare() const { return factoryId == kCubeFactoryIds[kSpareCube - 1]; }
 };
 
 /// The cubes and the charger as they lie on the table, and what a connected cube tells of being handled.

@@ -25,9 +25,11 @@ Sight::Scene Sight::See() const {
     scene.lit = _body.HeadlightOn();
     scene.horizon = kFrameHeight / 2 + kFocalLength * std::tan(_body.HeadAngle());
     for (const Item& item : _cubes.All()) {
-        // The cubes on the lift are held above the lens, out of the picture.
+        // The cubes on the lift are held above the lens, out of the picture. The spare cube has no place on the
+        // tabletop, so the child never sees it there, and the camera does not either.
         const float bearing = Bearing(_body.Pose(), item.pose);
-        if (!item.present || !_body.OnTreads() || _cubes.OnTheLift(item) || std::abs(bearing) > kHalfFieldOfView)
+        if (!item.present || item.IsSpare() || !_body.OnTreads() || _cubes.OnTheLift(item) ||
+            std::abs(bearing) > kHalfFieldOfView)
             continue;
         const float scale = kFocalLength / std::max(Distance(_body.Pose(), item.pose), kCubeSize);
         const float size = kCubeSize * scale;
