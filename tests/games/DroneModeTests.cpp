@@ -433,7 +433,8 @@ TEST_F(DroneMode, TheChargerInViewGetsItsReticleAndLabel) {
     ASSERT_TRUE(WaitUntil([&] { return std::abs(Standin::Bearing(engine.ReadWorld().pose, charger)) < 0.1f; }, 10));
     TiltPhone(0);
     DroneModeCameraFeed& camera = *Panel().CameraFeed();
-    ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() != nullptr; }, 5)) << "no reticle on the charger";
+    ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() != nullptr; }, 5))
+        << "no reticle on the charger";
     EXPECT_EQ(camera.CurrentlyFocusedObject()->ReticleLabelLocKey(), "droneMode.chargerReticleLabel");
     auto* label = camera.property("focusedObjectTextLabel").value<QuorTextLegacy*>();
     ASSERT_TRUE(label);
