@@ -54,7 +54,9 @@ class RecordingPounceScreen : public ICubePounceScreen {
 public:
     explicit RecordingPounceScreen(QStringList& calls) : _calls(calls) {}
 
-    void ShowInfoSlide(const QString& locKey) override { _calls << "InfoSlide: " + locKey; }
+    void ShowInfoSlide(const QString& locKey, const FormatArgs& args) override {
+        _calls << "InfoSlide: " + locKey + (args.empty() ? "" : " " + FormatList("{0}", args));
+    }
     void HideInfoSlide() override { _calls << "HideInfoSlide"; }
     void HideInstructionsVideoButton() override { _calls << "HideInstructionsVideoButton"; }
     void UseSlimScoreboards() override { _calls << "Slim"; }
@@ -331,6 +333,25 @@ TEST_F(CubePounce, AWaitingRobotSaysWhereItNeedsTheCubeAndACubePulledAwayTooSoon
     PlaceCube(kFarAway);
     ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStateResetPoint>(); }, 5));
     EXPECT_EQ(hints().last(), "InfoSlide: cubePounce.hint.pulledAway");
+}
+
+// Every cube lies dark or white while the game's is out of range, so only words tell the child which one to push.
+TEST_F(CubePounce, AnotherCubePushedUpInPlaceOfTheGamesIsToldAtOnceWithTheGamesCube) {
+    Begin(1);
+    const auto hints = [this] { return shown.filter("InfoSlide: cubePounce.hint"); };
+    PlaceCube(kFarAway);
+    const int other = cube % 3 + 1;
+    const TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, kInPounceZone);
+    engine.MoveCube(other, ahead.x, ahead.y);
+    ASSERT_TRUE(WaitUntil([&] { return !hints().isEmpty(); }, 2));
+    EXPECT_EQ(hints().last(), "InfoSlide: cubePounce.hint.otherCube " + QString::number(cube));
+    EXPECT_FALSE(In<CubePounceStatePause>()) << "the robot waits to pounce on a cube that is not the game's";
+
+    // The game's cube pushed up in its place: the words go, and the round goes on.
+    engine.MoveCube(other, -200, 200);
+    PlaceCube(kInPounceZone);
+    ASSERT_TRUE(WaitUntil([this] { return In<CubePounceStatePause>(); }, 20));
+    EXPECT_EQ(shown.last(), "HideInfoSlide");
 }
 
 TEST_F(CubePounce, ACubeOutOfRangeMakesTheRobotStandDownAndAFailedGetReadyIsPlayedAgain) {

@@ -136,6 +136,18 @@ bool CubePounceGame::WithinPounceDistance(float distance_mm) const {
     return robot && target && TumboUtil::ObjectEdgeWithinXYDistance(robot->WorldPosition(), *target, distance_mm);
 }
 
+bool CubePounceGame::AnotherCubeInPlay() const {
+    const RobotPtr robot = CurrentRobot();
+    const LightCubePtr target = CurrentTarget();
+    if (!robot || !target || WithinDistance(Zone::InPlay, DistanceType::Exact))
+        return false;
+    const float reach = GetDistanceForZone(Zone::InPlay, _gameConfig);
+    return std::ranges::any_of(robot->VisibleLightCubes(), [&](const auto& entry) {
+        const LightCubePtr& cube = entry.second;
+        return cube && cube != target && TumboUtil::ObjectEdgeWithinXYDistance(robot->WorldPosition(), *cube, reach);
+    });
+}
+
 float CubePounceGame::GetDistanceForZone(Zone zone, const CubePounceConfig& config) {
     switch (zone) {
     case Zone::MousetrapClose:

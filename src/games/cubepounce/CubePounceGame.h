@@ -43,6 +43,8 @@ public:
     bool WithinPounceDistance(float distance_mm) const;
     bool WithinDistance(Zone zone, DistanceType distType) const;
     bool WithinAngleTolerance() const;
+    /// Whether the robot sees a cube other than the game's within the zone in play, while the game's is not there.
+    bool AnotherCubeInPlay() const;
     bool PitchIndicatesPounceSuccess(float pitchToCheck_deg) const;
     static float GetDistanceForZone(Zone zone, const CubePounceConfig& config);
     static float GetHysteresisForZone(Zone zone);

@@ -94,7 +94,7 @@ void CubePounceStateInitGame::Enter() {
         screen->HideContinueButton();
     }
     if (pounceScreen)
-        pounceScreen->ShowInfoSlide("cubePounce.info.setupText");
+        pounceScreen->ShowInfoSlide("cubePounce.info.setupText", {});
     game.UpdateScoreboard();
     game.SelectCubeTarget();
     if (screen)
@@ -249,21 +249,29 @@ void CubePounceStateResetPoint::TryCreep() {
         Machine()->SetNextState(std::make_shared<CubePounceStateCreep>(creep));
 }
 
-// A cube pulled away too soon is said at once; otherwise, after a while, where the robot needs the cube.
+// A cube pulled away too soon is said at once, and so is another cube pushed up in place of the game's, which the
+// lights alone do not tell apart; otherwise, after a while, where the robot needs the cube.
 void CubePounceStateResetPoint::UpdateHint() {
+    CubePounceGame& game = *_CubePounceGame;
     QString hint;
     if (_pulledAway)
         hint = "cubePounce.hint.pulledAway";
     if (Time::Now() - _enteredAt_s > kHintDelay_s)
-        hint = _CubePounceGame->CubeSeenRecently() ? "cubePounce.hint.closer" : "cubePounce.hint.showCube";
-    ICubePounceScreen* pounceScreen = _CubePounceGame->PounceScreen();
+        hint = game.CubeSeenRecently() ? "cubePounce.hint.closer" : "cubePounce.hint.showCube";
+    const LightCubePtr target = game.CurrentTarget();
+    FormatArgs args;
+    if (target && game.AnotherCubeInPlay()) {
+        hint = "cubePounce.hint.otherCube";
+        args = {target->ID()};
+    }
+    ICubePounceScreen* pounceScreen = game.PounceScreen();
     if (hint == _shownHint || !pounceScreen)
         return;
     _shownHint = hint;
     if (hint.isEmpty())
         pounceScreen->HideInfoSlide();
     else
-        pounceScreen->ShowInfoSlide(hint);
+        pounceScreen->ShowInfoSlide(hint, args);
 }
 
 void CubePounceStateResetPoint::Exit() {

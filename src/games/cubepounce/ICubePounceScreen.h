@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Format.h"
+
 #include <QString>
 
 namespace Quor::Tumbo {
@@ -16,7 +18,8 @@ public:
 
     virtual ~ICubePounceScreen() = default;
 
-    virtual void ShowInfoSlide(const QString& locKey) = 0;
+    /// The text of that key, its "{0}" placeholders filled from `args`.
+    virtual void ShowInfoSlide(const QString& locKey, const FormatArgs& args) = 0;
     virtual void HideInfoSlide() = 0;
     virtual void HideInstructionsVideoButton() = 0;
     /// For the boards made from now on.

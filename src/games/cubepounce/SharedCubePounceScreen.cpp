@@ -5,9 +5,9 @@
 
 namespace Quor::Tumbo {
 
-void SharedCubePounceScreen::ShowInfoSlide(const QString& locKey) {
+void SharedCubePounceScreen::ShowInfoSlide(const QString& locKey, const FormatArgs& args) {
     if (_view)
-        _view->ShowNarrowInfoTextSlideWithKey(locKey);
+        _view->ShowNarrowInfoTextSlideWithKey(locKey, {}, args);
 }
 
 void SharedCubePounceScreen::HideInfoSlide() {

@@ -15,7 +15,7 @@ class SharedCubePounceScreen : public ICubePounceScreen {
 public:
     explicit SharedCubePounceScreen(SharedMinigameView* view) : _view(view) {}
 
-    void ShowInfoSlide(const QString& locKey) override;
+    void ShowInfoSlide(const QString& locKey, const FormatArgs& args) override;
     void HideInfoSlide() override;
     void HideInstructionsVideoButton() override;
     void UseSlimScoreboards() override;

@@ -627,12 +627,14 @@ void SharedMinigameView::SetInfoRoundText(const QString& text) {
 }
 
 QQuickItem* SharedMinigameView::ShowNarrowInfoTextSlideWithKey(const QString& localizationKey,
-                                                               const Callback<void()>& endInTweenCallback) {
+                                                               const Callback<void()>& endInTweenCallback,
+                                                               const FormatArgs& args) {
     _infoTextSlideLayoutElement->setVisible(true);
     QQuickItem* slide = ShowGameStateSlide("info_slide_" + localizationKey, _infoTextSlidePrefab,
                                            _infoTextGameSlideContainer, endInTweenCallback, kSlideOffset);
     if (auto* text = ComponentOf<TumboText>(slide))
-        text->SetText(Localization::Get(localizationKey));
+        text->SetText(args.empty() ? Localization::Get(localizationKey)
+                                   : Localization::GetWithArgs(localizationKey, args));
     return slide;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/challenges/ChallengeData.h"
+#include "platform/text/Format.h"
 #include "platform/tween/Tween.h"
 #include "ui/dialogs/BaseView.h"
 
@@ -217,8 +218,10 @@ public:
     void SetInfoTitleText(const QString& text);
     QString InfoRoundText() const;
     void SetInfoRoundText(const QString& text);
+    /// `args` fill the text's "{0}" placeholders.
     QQuickItem* ShowNarrowInfoTextSlideWithKey(const QString& localizationKey,
-                                               const Callback<void()>& endInTweenCallback = {});
+                                               const Callback<void()>& endInTweenCallback = {},
+                                               const FormatArgs& args = {});
     void HideNarrowInfoTextSlide();
     void HideGameStateSlide();
     QQuickItem* ShowGameStateSlide(const QString& slideName, const Template& slidePrefab, QQuickItem* slideContainer,
