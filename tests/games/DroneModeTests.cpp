@@ -25,6 +25,7 @@
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/images/RawImage.h"
+#include "ui/inputs/Slider.h"
 #include "ui/inputs/TumboStickySlider.h"
 #include "ui/text/QuorTextLegacy.h"
 
@@ -99,6 +100,13 @@ protected:
         return {box.center().x(), box.bottom() - inset - share * (box.height() - 2 * inset)};
     }
     bool Holds(const std::string& lock) { return std::ranges::count(engine.HeldLocks(), lock) > 0; }
+    /// Only cube 3 lies before the robot; the others lie in the corners on either side of the charger, out of its way.
+    void PutOnlyCube3Ahead(float distance_mm) {
+        for (int cube : {1, 2})
+            engine.MoveCube(cube, -220, cube == 1 ? 220 : -220);
+        const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, distance_mm);
+        engine.MoveCube(3, ahead.x, ahead.y);
+    }
 
     void Quit() {
         Tap("open_quit_game_confirm_view_button");
@@ -394,11 +402,7 @@ TEST_F(DroneMode, TheCameraMarksWhatTheRobotSeesAndNightVisionHidesIt) {
 TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     Start();
     WaitUntilDriving();
-    // Only cube 3 lies before the robot; the others lie in the corners on either side of the charger, out of its way.
-    for (int cube : {1, 2})
-        engine.MoveCube(cube, -220, cube == 1 ? 220 : -220);
-    const Standin::TablePose ahead = Standin::Ahead(engine.ReadWorld().pose, 140);
-    engine.MoveCube(3, ahead.x, ahead.y);
+    PutOnlyCube3Ahead(140);
     DroneModeCameraFeed& camera = *Panel().CameraFeed();
     ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() && Panel().ShownContainer(); }, 5));
     auto* frame = camera.property("focusedObjectFrameImage").value<QQuickItem*>();
@@ -414,6 +418,30 @@ TEST_F(DroneMode, ACubeThatLeavesTheViewTakesItsLabelAndButtonsWithIt) {
     EXPECT_FALSE(frame->isVisible()) << "its label";
     EXPECT_FALSE(Panel().ShownContainer()) << "its buttons";
     Screenshot("drone-cube-gone");
+}
+
+TEST_F(DroneMode, OnAWidePhoneTheWholePictureIsShownWithTheCubeWhoseButtonsAreOffered) {
+    PhoneScreen::Get().Resize({1600, 720});
+    Start();
+    WaitUntilDriving();
+    // The head a little up, as it comes from looking for faces, and a cube on the floor a hand ahead: it lies in the
+    // lower part of the picture.
+    Panel().property("headTiltSlider").value<Slider*>()->SetValue(12);
+    PutOnlyCube3Ahead(200);
+    DroneModeCameraFeed& camera = *Panel().CameraFeed();
+    ASSERT_TRUE(WaitUntil([&] { return camera.CurrentlyFocusedObject() && Panel().ShownContainer(); }, 5));
+    Wait(2);
+
+    const QRectF screen = camera.boundingRect();
+    auto* picture = camera.property("cameraFeedImage").value<QQuickItem*>();
+    ASSERT_TRUE(picture);
+    const QRectF shown = picture->mapRectToItem(&camera, picture->boundingRect());
+    EXPECT_GE(shown.top(), screen.top() - 0.5);
+    EXPECT_LE(shown.bottom(), screen.bottom() + 0.5);
+    const QRectF frame = camera.FocusedFrame();
+    EXPECT_TRUE(screen.contains(frame)) << "the cube lies off the screen, from " << frame.top() << " to "
+                                        << frame.bottom() << " of " << screen.height();
+    CheckedScreenshot("drone-cube-in-view-20x9");
 }
 
 TEST_F(DroneMode, StackPutsTheCarriedCubeOnTheOneInView) {

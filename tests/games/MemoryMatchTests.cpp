@@ -339,6 +339,25 @@ TEST_F(MemoryMatch, TheRowStandsAsTheChildSeesTheTableAndRestsWhenTheChildsTurnB
     EXPECT_EQ(screen->raisedPlace, -1) << "no cube stands out as the child's turn begins";
 }
 
+TEST_F(MemoryMatch, ARowThatRunsAwayFromTheChildKeepsTheRobotsOrderWhateverItsSmallSway) {
+    // The robot faces along the table's near edge, so the row runs from the child into the table. Put down by hand,
+    // its cubes stand a millimetre or two off the line, which says nothing of left and right.
+    engine.PutOnTable(0, 0);
+    Step(2);
+    Start(Record());
+    PlaceRow(90);
+    for (const auto& [cube, sway] : {std::pair{1, 1.5f}, std::pair{2, -2.0f}, std::pair{3, 0.5f}}) {
+        const Standin::TablePose at = engine.ReadWorld().Cube(cube).pose;
+        engine.MoveCube(cube, at.x + sway, at.y);
+    }
+    PassScan();
+    Step(2);
+    GameScreen().TapContinue();
+    ASSERT_TRUE(WaitUntil([this] { return In<WaitForNextRoundMemoryMatchState>(); }, 30));
+    EXPECT_EQ(screen->row, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(screen->waitingRow, screen->row);
+}
+
 TEST_F(MemoryMatch, TapsTooSoonAfterTheLastAreIgnoredAndReported) {
     Begin();
     // The rightmost cube twice, and one more that the pattern grows by.

@@ -552,6 +552,10 @@ TEST_P(SpeedTapGallery, ShowsEverySlideOfAGameOfTwo) {
     Tap("cubes_are_ready_continue_button", 30);
     Wait(2);
     Picture("difficulty");
+    QQuickItem* stage = FindByName("QuickTapGameDifficulty0Animation(Clone)");
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(QRectF(0, 0, stage->width(), stage->height()).contains(stage->childrenRect()))
+        << "the cubes of the how-to are cut at their edges";
     Tap("selected_difficulty_continue_button", 10);
     ASSERT_TRUE(Until([this] { return In<SpeedTapSelectNumPlayersState>(); }));
     Picture("players");

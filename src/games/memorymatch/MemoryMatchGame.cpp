@@ -270,12 +270,24 @@ std::vector<int> MemoryMatchGame::PlacesFromTheChildsSeat() const {
     std::vector<int> places(CubeIdsForGame.size());
     std::iota(places.rbegin(), places.rend(), 0);
     std::map<int, float> across;
+    std::vector<float> xs;
+    std::vector<float> ys;
     for (const int place : places) {
         const LightCubePtr cube = GetCubeBySortedIndex(place);
         if (!cube)
             return places;
         across[place] = cube->WorldPosition().x();
+        xs.push_back(cube->WorldPosition().x());
+        ys.push_back(cube->WorldPosition().y());
     }
+    // A row that runs from the child into the table has no left and right to them, only the sway of a hand that put
+    // it down, so it keeps the robot's order.
+    const auto spread = [](const std::vector<float>& values) {
+        const auto [low, high] = std::ranges::minmax(values);
+        return high - low;
+    };
+    if (spread(xs) < spread(ys))
+        return places;
     std::ranges::stable_sort(places, {}, [&](int place) { return across[place]; });
     return places;
 }

@@ -21,8 +21,8 @@ Item {
         PauseAnimation { duration: 1800 }
     }
 
-    // As tall as the place that the slide leaves it.
-    readonly property real cubeSize: Math.max(0, Math.min(height, 210))
+    // As tall as the place that the slide leaves it, and narrow enough that both cubes and the sign between them fit.
+    readonly property real cubeSize: Math.max(0, Math.min(height, 210, (width - 4 * Look.gap) / (2 / 1.05 + 0.6)))
 
     Row {
         anchors.centerIn: parent

@@ -23,10 +23,12 @@ DroneModeCameraFeed {
     // a picture of another shape leaves room, in the camera's tint.
     TumboImage { id: topBand; anchors { left: parent.left; right: parent.right; top: parent.top } height: parent.height / 2; solid: true }
     TumboImage { id: bottomBand; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height / 2; solid: true }
+    // As wide as the screen allows while the picture's whole height fits: on a wide phone a picture as wide as the
+    // screen would lose its lower part, where the cubes right before the robot are seen.
     Item {
         id: container
         anchors.centerIn: parent
-        width: parent.width
+        width: Math.min(parent.width, parent.height * picture.width / picture.height)
         height: parent.height
 
         RawImage {
