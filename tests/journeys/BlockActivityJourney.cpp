@@ -47,6 +47,7 @@ namespace {
 using namespace ExternalInterface;
 
 constexpr const char* kOrchestra = "6d0f3c7e-4b61-4f0e-9a55-0c9c1d2f8a41";
+const QString kOrchestraCard = "blockyard_play_button_1";
 
 /// Whether `over` is drawn above `under`: where their lines of parents part, it is the later sibling by z and order.
 bool IsDrawnOver(const QQuickItem* over, const QQuickItem* under) {
@@ -94,6 +95,15 @@ protected:
                                  "GameRequests": 99, "End": 1}}})");
         ConnectToHub();
         Wait(8); // until the robot has driven off its charger
+    }
+
+    /// On the games page, the news's featured project is the second card of the row, which the child scrolls to.
+    void ComeToTheOrchestrasCard() {
+        ComeToTheHub();
+        Tap("open_games_button");
+        WaitForText("#sparks.games.title");
+        SwipeUntilTappable(kOrchestraCard, {{1600, 560}, {300, 560}, 0.4, 1}, 3);
+        WaitForButton(kOrchestraCard);
     }
 
     /// The activity, once the hub has made it, shows the journey's page in place of the system's browser.
@@ -155,15 +165,9 @@ protected:
 };
 
 TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDrawsOnTheFace) {
-    ComeToTheHub();
-    Tap("open_games_button");
-    WaitForText("#sparks.games.title");
-    // The news's featured project is the second card of the row, which the child scrolls to.
-    const QString card = "blockyard_play_button_1";
-    SwipeUntilTappable(card, {{1600, 560}, {300, 560}, 0.4, 1}, 3);
-    WaitForButton(card);
+    ComeToTheOrchestrasCard();
     Screenshot("block-activity-games-page");
-    Tap(card, 20);
+    Tap(kOrchestraCard, 20);
     TakeOverThePage();
     EXPECT_TRUE(Page()->urls.back().contains("index_vertical.html")) << Page()->urls.back().toStdString();
     EXPECT_TRUE(Page()->urls.back().contains(QString("projectID=") + kOrchestra));
@@ -223,12 +227,8 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
 }
 
 TEST_F(BlockActivityJourney, AQuestionAskedWhileTheBlockPageIsUpStandsAboveThePageAndCanBeAnswered) {
-    ComeToTheHub();
-    Tap("open_games_button");
-    WaitForText("#sparks.games.title");
-    const QString card = "blockyard_play_button_1";
-    SwipeUntilTappable(card, {{1600, 560}, {300, 560}, 0.4, 1}, 3);
-    Tap(card, 20);
+    ComeToTheOrchestrasCard();
+    Tap(kOrchestraCard, 20);
     TakeOverThePage();
     Page()->FinishLoading();
     Step();
