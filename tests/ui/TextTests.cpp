@@ -135,6 +135,31 @@ TEST_F(Texts, AWordTooLongForItsLabelBreaksOnlyWhereAHyphenMayStand) {
     Culture::SetCurrent(Culture("en-US"));
 }
 
+TEST_F(Texts, AWrappedTextNeverEndsOnAShortWordAlone) {
+    Show(R"(TumboText { objectName: "label"; fontSize: 40; minimumFontSize: 40 })");
+    auto* label = Named<TumboText>("label");
+    const auto wordsOf = [](const QString& line) {
+        return line.split(QRegularExpression(QStringLiteral("[ \u00a0]")), Qt::SkipEmptyParts).size();
+    };
+    // Each just too wide for one line.
+    for (const QString& text :
+         {QStringLiteral("Jetzt kennt Tumbo dich!"), QStringLiteral("Spiele und Tricks füllen sie auf!")}) {
+        label->setWidth(-1);
+        label->SetPlainText(text);
+        Step();
+        label->setWidth(label->implicitWidth() * 0.9);
+        Step();
+        const QStringList lines = LinesOf(label);
+        ASSERT_EQ(lines.size(), 2) << text.toStdString();
+        EXPECT_EQ(wordsOf(lines.back()), 2) << text.toStdString();
+        EXPECT_EQ(label->DisplayText(), text);
+    }
+    label->SetPlainText("Person hinzufügen");
+    label->setWidth(label->implicitWidth() * 0.9);
+    Step();
+    EXPECT_EQ(LinesOf(label).size(), 2) << "two words still part where both do not fit";
+}
+
 // Children's Japanese breaks only at the spaces between its phrases, and a phrase wider than the line is drawn smaller
 // rather than split.
 TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {

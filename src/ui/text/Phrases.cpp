@@ -24,6 +24,19 @@ bool IsSpace(QChar character) {
     return character.isSpace() || character == kZeroWidthSpace;
 }
 
+/// A short last word stays on the line of the word before it, where the line has one, and a text that wraps never
+/// ends on a word alone. Two words may still part: they are often a button's, with no room for both.
+void KeepTheLastWordCompany(QString& text) {
+    constexpr qsizetype kShortWord = 10;
+    const qsizetype last = text.lastIndexOf(u' ');
+    if (last <= 0 || text.size() - last - 1 > kShortWord || text.indexOf(u'\n', last) >= 0)
+        return;
+    const qsizetype earlier = text.lastIndexOf(u' ', last - 1);
+    if (earlier < 0 || text.lastIndexOf(u'\n', last) > earlier || text.size() == last + 1 || earlier == last - 1)
+        return;
+    text[last] = QChar(0x00A0);
+}
+
 } // namespace
 
 bool Phrases::HasJapanese(const QString& text) {
@@ -46,8 +59,10 @@ QString Phrases::Joined(const QString& input) {
     static const QRegularExpression kInvertedVerb(
         R"((?<=\p{L})-(?=(?:t-)?(?:je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|y|en)\b))");
     text.replace(kInvertedVerb, QStringLiteral("-") + kWordJoiner);
-    if (!HasJapanese(text))
+    if (!HasJapanese(text)) {
+        KeepTheLastWordCompany(text);
         return text;
+    }
     // A full-width mark brings its own room, so the space that parts the phrase after it takes none.
     static const QRegularExpression kSpaceAfterMark(QStringLiteral("(?<=[、。！？：]) "));
     text.replace(kSpaceAfterMark, QString(kZeroWidthSpace));
