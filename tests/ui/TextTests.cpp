@@ -143,7 +143,8 @@ TEST_F(Texts, AWrappedTextNeverEndsOnAShortWordAlone) {
     };
     // Each just too wide for one line.
     for (const QString& text :
-         {QStringLiteral("Jetzt kennt Tumbo dich!"), QStringLiteral("Spiele und Tricks füllen sie auf!")}) {
+         {QStringLiteral("Jetzt kennt Tumbo dich!"), QStringLiteral("Spiele und Tricks füllen sie auf!"),
+          QStringLiteral("Dafür gibt es eine Bonuskiste.")}) {
         label->setWidth(-1);
         label->SetPlainText(text);
         Step();

@@ -27,7 +27,7 @@ bool IsSpace(QChar character) {
 /// A short last word stays on the line of the word before it, where the line has one, and a text that wraps never
 /// ends on a word alone. Two words may still part: they are often a button's, with no room for both.
 void KeepTheLastWordCompany(QString& text) {
-    constexpr qsizetype kShortWord = 10;
+    constexpr qsizetype kShortWord = 12;
     const qsizetype last = text.lastIndexOf(u' ');
     if (last <= 0 || text.size() - last - 1 > kShortWord || text.indexOf(u'\n', last) >= 0)
         return;
