@@ -24,8 +24,7 @@ bool IsSpace(QChar character) {
     return character.isSpace() || character == kZeroWidthSpace;
 }
 
-/// A short last word stays on the line of the word before it, where the line has one, and a text that wraps never
-/// ends on a word alone. Two words may still part: they are often a button's, with no room for both.
+/// Two words may still part: they are often a button's, with no room for both.
 void KeepTheLastWordCompany(QString& text) {
     constexpr qsizetype kShortWord = 12;
     const qsizetype last = text.lastIndexOf(u' ');
@@ -38,6 +37,13 @@ void KeepTheLastWordCompany(QString& text) {
 }
 
 } // namespace
+
+QString Phrases::WithLastWordKept(const QString& joined) {
+    QString text = joined;
+    if (!HasJapanese(text))
+        KeepTheLastWordCompany(text);
+    return text;
+}
 
 bool Phrases::HasJapanese(const QString& text) {
     return std::ranges::any_of(text, IsJapanese);
@@ -59,10 +65,8 @@ QString Phrases::Joined(const QString& input) {
     static const QRegularExpression kInvertedVerb(
         R"((?<=\p{L})-(?=(?:t-)?(?:je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|y|en)\b))");
     text.replace(kInvertedVerb, QStringLiteral("-") + kWordJoiner);
-    if (!HasJapanese(text)) {
-        KeepTheLastWordCompany(text);
+    if (!HasJapanese(text))
         return text;
-    }
     // A full-width mark brings its own room, so the space that parts the phrase after it takes none.
     static const QRegularExpression kSpaceAfterMark(QStringLiteral("(?<=[、。！？：]) "));
     text.replace(kSpaceAfterMark, QString(kZeroWidthSpace));

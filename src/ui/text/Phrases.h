@@ -14,9 +14,11 @@ public:
     /// Japanese with a few Latin words in it, such as a name, rather than a Latin text that quotes some Japanese.
     static bool IsMostlyJapanese(const QString& text);
     /// The text as it is when it has no Japanese, but for a plain space before ! ? : ; » or after «, which becomes a
-    /// no-break one, and so does the space before a short last word of three or more, which never ends a text alone
-    /// on its line.
+    /// no-break one.
     static QString Joined(const QString& text);
+    /// A joined Latin text of three words or more whose short last word keeps the word before it on its line, so that
+    /// the text never ends on one word alone.
+    static QString WithLastWordKept(const QString& joined);
 };
 
 } // namespace Quor::Tumbo
