@@ -11,6 +11,14 @@ function(tumbo_add_folders)
     endforeach()
 endfunction()
 
+# Under the sanitizers, each test program would carry its own copy of the app, half a gigabyte each, more than a
+# small disk holds. There the app's libraries are shared, so that the build keeps one copy.
+if(TUMBO_SANITIZE)
+    set(TUMBO_LIBRARY_KIND SHARED)
+else()
+    set(TUMBO_LIBRARY_KIND STATIC)
+endif()
+
 add_library(tumbo_qt INTERFACE)
 target_link_libraries(tumbo_qt INTERFACE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick)
 target_compile_definitions(tumbo_qt INTERFACE QT_NO_FOREACH)
@@ -50,7 +58,7 @@ function(tumbo_add_library name)
     set(target tumbo_${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${TUMBO_LIBRARY_KIND} ${sources})
     _tumbo_use_automoc(${target} "${sources}")
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC tumbo_qt ${arg_USES})

@@ -13,8 +13,58 @@ using ExternalInterface::SetDebugConsoleVarMessage;
 
 class DebugConsole : public DebugMenuTest {
 protected:
-    static bool IsShown(const QString& objectName) { return Control(objectName)->isVisible(); }
+    /// A line that the filter hides may not have been made.
+    static bool IsShown(const QString& objectName) {
+        const QQuickItem* item = FindByName(objectName);
+        return item && item->isVisible();
+    }
+
+    /// The lines below the view come in the frames after the opening.
+    void StepUntilEveryLineIsMade() {
+        for (int frame = 0; frame < 100 && DebugConsoleData::Instance().NeedsUIUpdate(); ++frame)
+            Step();
+        ASSERT_FALSE(DebugConsoleData::Instance().NeedsUIUpdate()) << "the console never made all of its lines";
+    }
+
+    /// Each made line, from the top down.
+    static std::vector<QQuickItem*> MadeLines() {
+        std::vector<QQuickItem*> lines;
+        for (const QString& category : DebugConsoleData::Instance().GetSortedCategories()) {
+            for (const DebugConsoleData::Entry& entry : DebugConsoleData::Instance().GetSortedEntries(category)) {
+                if (auto* line = qobject_cast<QQuickItem*>(entry->UIAdded.data()))
+                    lines.push_back(line);
+            }
+        }
+        return lines;
+    }
 };
+
+// A console of many lines opens in a frame: the first makes the lines that fill the view, and the lines below follow
+// in the next frames, each in its sorted place.
+TEST_F(DebugConsole, OpensWithTheLinesInViewAndMakesTheRestInTheFramesAfter) {
+    for (int i = 0; i < 80; ++i)
+        DebugConsoleData::Instance().AddConsoleFunction(QString("Line %1").arg(i, 2, 10, QChar('0')), "Many",
+                                                        {&owner, [](const QString&) {}});
+    const QQuickItem* pane = OpenPane("Console");
+    ASSERT_FALSE(MadeLines().empty()) << "the opening made the lines in view";
+    const qreal lineHeight = MadeLines().front()->height();
+    int frames = 0;
+    for (std::size_t made = MadeLines().size(); DebugConsoleData::Instance().NeedsUIUpdate() && frames < 100;
+         ++frames) {
+        Step();
+        EXPECT_LE((MadeLines().size() - made) * lineHeight, pane->height() + lineHeight) << "in frame " << frames;
+        made = MadeLines().size();
+    }
+    EXPECT_GT(frames, 1) << "the lines below the view came in later frames";
+    StepUntilEveryLineIsMade();
+    std::size_t entries = 0;
+    for (const QString& category : DebugConsoleData::Instance().GetSortedCategories())
+        entries += DebugConsoleData::Instance().GetSortedEntries(category).size();
+    const std::vector<QQuickItem*> lines = MadeLines();
+    EXPECT_EQ(lines.size(), entries);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LT(lines[i - 1]->mapToScene({}).y(), lines[i]->mapToScene({}).y()) << "line " << i;
+}
 
 TEST_F(DebugConsole, ATickedEngineVariableIsToggledByTheEngineAndFollowsItsVerification) {
     OpenPane("Console");
@@ -41,7 +91,7 @@ TEST_F(DebugConsole, ChoosesALineByKindAndBoundsAndKeepsTheFilterForTheNextPane)
     DebugConsoleData::Instance().AddConsoleVar("Count", "App", &owner, count);
     DebugConsoleData::Instance().AddConsoleFunction("Hello", "App", {&owner, [&](const QString& text) { ran = text; }});
     OpenPane("Console");
-    Step(2);
+    StepUntilEveryLineIsMade();
     Screenshot("debug-console");
     EXPECT_EQ(TextOf("console_text_TapIntensityMin"), "70");
     EXPECT_EQ(Control("console_slider_Speed")->property("value").toDouble(), 2.5);
@@ -63,7 +113,7 @@ TEST_F(DebugConsole, ChoosesALineByKindAndBoundsAndKeepsTheFilterForTheNextPane)
     TypeInto("console_filter", "cube");
     Tap("debug_menu_back_button");
     OpenPane("Console");
-    Step(2);
+    StepUntilEveryLineIsMade();
     EXPECT_EQ(TextOf("console_filter"), "cube");
     EXPECT_TRUE(IsShown("console_text_TapIntensityMin"));
     EXPECT_FALSE(IsShown("console_text_Count"));

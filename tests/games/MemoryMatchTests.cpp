@@ -50,8 +50,9 @@ public:
     explicit RecordingMemoryMatchScreen(QStringList& calls) : _calls(calls) {}
 
     bool ShowTurnSlide() override { return !std::exchange(_turnSlide, true); }
-    void PrepareTurnSlide(int, int) override {}
-    void PrepareBanner() override {}
+    void PrepareTurnSlide(int, int, const QString&) override {}
+    void PrepareBanner(const std::vector<QColor>&) override {}
+    void PaintTurnSlideAhead() override {}
     void ShowHumanLives(int lives, int maxLives) override {
         _calls << QString("Human: %1/%2").arg(lives).arg(maxLives);
     }

@@ -47,6 +47,27 @@ namespace {
 using namespace ExternalInterface;
 
 constexpr const char* kOrchestra = "6d0f3c7e-4b61-4f0e-9a55-0c9c1d2f8a41";
+const QString kOrchestraCard = "blockyard_play_button_1";
+
+/// Whether `over` is drawn above `under`: where their lines of parents part, it is the later sibling by z and order.
+bool IsDrawnOver(const QQuickItem* over, const QQuickItem* under) {
+    const auto line = [](const QQuickItem* item) {
+        std::vector<const QQuickItem*> parents;
+        for (; item; item = item->parentItem())
+            parents.insert(parents.begin(), item);
+        return parents;
+    };
+    const std::vector<const QQuickItem*> a = line(over), b = line(under);
+    std::size_t shared = 0;
+    while (shared < a.size() && shared < b.size() && a[shared] == b[shared])
+        ++shared;
+    if (shared == 0 || shared == a.size() || shared == b.size())
+        return shared == b.size() && shared < a.size(); // a child is drawn over its parent
+    if (a[shared]->z() != b[shared]->z())
+        return a[shared]->z() > b[shared]->z();
+    const QList<QQuickItem*> siblings = a[shared - 1]->childItems();
+    return siblings.indexOf(a[shared]) > siblings.indexOf(b[shared]);
+}
 
 class BlockActivityJourney : public Journey {
 protected:
@@ -76,6 +97,15 @@ protected:
         Wait(8); // until the robot has driven off its charger
     }
 
+    /// On the games page, the news's featured project is the second card of the row, which the child scrolls to.
+    void ComeToTheOrchestrasCard() {
+        ComeToTheHub();
+        Tap("open_games_button");
+        WaitForText("#sparks.games.title");
+        SwipeUntilTappable(kOrchestraCard, {{1600, 560}, {300, 560}, 0.4, 1}, 3);
+        WaitForButton(kOrchestraCard);
+    }
+
     /// The activity, once the hub has made it, shows the journey's page in place of the system's browser.
     void TakeOverThePage() {
         WaitFor("the block activity", [] { return Game() != nullptr; });
@@ -83,7 +113,6 @@ protected:
             JourneyBlockPage {
                 width: PhoneScreen.canvasSize.width
                 height: PhoneScreen.canvasSize.height
-                z: 1000
                 closeButton: close
                 NightBackdrop {}
                 CloseButton { id: close; anchors { left: parent.left; top: parent.top; margins: Look.margin } }
@@ -136,15 +165,9 @@ protected:
 };
 
 TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDrawsOnTheFace) {
-    ComeToTheHub();
-    Tap("open_games_button");
-    WaitForText("#sparks.games.title");
-    // The news's featured project is the second card of the row, which the child scrolls to.
-    const QString card = "blockyard_play_button_1";
-    SwipeUntilTappable(card, {{1600, 560}, {300, 560}, 0.4, 1}, 3);
-    WaitForButton(card);
+    ComeToTheOrchestrasCard();
     Screenshot("block-activity-games-page");
-    Tap(card, 20);
+    Tap(kOrchestraCard, 20);
     TakeOverThePage();
     EXPECT_TRUE(Page()->urls.back().contains("index_vertical.html")) << Page()->urls.back().toStdString();
     EXPECT_TRUE(Page()->urls.back().contains(QString("projectID=") + kOrchestra));
@@ -201,6 +224,27 @@ TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDraw
     Wait(1);
     EXPECT_EQ(LastSent<RegisterNeedsActionCompleted>().actionCompleted(), NeedsActionId::TinyOrchestra);
     EXPECT_EQ(Sent<ExitSdkMode>().size(), 1u);
+}
+
+TEST_F(BlockActivityJourney, AQuestionAskedWhileTheBlockPageIsUpStandsAboveThePageAndCanBeAnswered) {
+    ComeToTheOrchestrasCard();
+    Tap(kOrchestraCard, 20);
+    TakeOverThePage();
+    Page()->FinishLoading();
+    Step();
+    Post(R"({"requestId":1,"command":"tumboWorkspaceLoaded"})");
+    WaitFor("the workspace", [] { return Page()->IsShown(); });
+
+    // The robot is put on its charger: it asks whether it may nap, over the page, where the child sees it and answers.
+    // Beneath the page it would show only while a project opens, and then vanish again.
+    engine.PutOnCharger();
+    WaitForText("#settings.sleepTumboPanel.confirmationModal.title");
+    Settle();
+    Screenshot("block-activity-nap-question");
+    EXPECT_TRUE(IsDrawnOver(Screen::FindButton("cancel_sleep_button"), Page())) << "the page hides the question";
+    Tap("cancel_sleep_button");
+    WaitFor("the question to go", [] { return !Screen::Shows("#settings.sleepTumboPanel.confirmationModal.title"); });
+    EXPECT_TRUE(Page()->IsShown());
 }
 
 TEST_F(BlockActivityJourney, TheFireTruckFromTheTricksPageCountsDownOnTheFaceAndTheEngineCanStartItToo) {

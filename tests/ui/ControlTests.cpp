@@ -14,6 +14,7 @@
 #include "ui/images/ImagePainting.h"
 #include "ui/images/RawImage.h"
 #include "ui/images/Shaders.h"
+#include "ui/images/SpriteImage.h"
 #include "ui/images/Sprites.h"
 #include "ui/images/Stage.h"
 #include "ui/inputs/InputField.h"
@@ -337,6 +338,40 @@ TEST_F(Controls, ARoundedPanelThatIsResizedLooksWholeAndKeepsItsPicture) {
         EXPECT_LE(WorstDifference(shown, whole), 2) << width;
         EXPECT_EQ(texture(), first) << width;
     }
+}
+
+// A picture that is new to the run costs the frame that first shows it; painted ahead, while hidden, it costs that
+// frame nothing, and it is the same picture. A change after the painting is painted again as always.
+TEST_F(Controls, AnImagePaintedAheadWhileHiddenIsShownAsItWouldBeAndAChangeAfterItShowsToo) {
+    QQuickItem* root = Show(R"(Item {
+        Panel { objectName: "seen"; width: 300; height: 120; radius: 60; color: "#40a0ff" }
+        Item {
+            objectName: "hidden"; y: 200; visible: false
+            Panel { objectName: "ahead"; width: 300; height: 120; radius: 60; color: "#40a0ff" }
+        }
+    })");
+    auto* seen = root->findChild<SpriteImage*>("seen");
+    auto* hidden = root->findChild<QQuickItem*>("hidden");
+    auto* ahead = root->findChild<SpriteImage*>("ahead");
+    ASSERT_TRUE(seen && hidden && ahead);
+    const qreal scale = PhoneScreen::Get().PixelsPerUnit();
+    const auto shown = [&](const QQuickItem* image) {
+        const QImage window = PhoneScreen::Get().Capture();
+        return window.copy(QRectF(image->mapToItem(root, QPointF()) * scale, image->size() * scale).toRect());
+    };
+    Step();
+    SpriteImage::PaintAheadWithin(*root);
+    hidden->setVisible(true);
+    EXPECT_FALSE(QQuickItemPrivate::get(ahead)->polishScheduled) << "the frame that shows it paints nothing";
+    EXPECT_EQ(WorstDifference(shown(ahead), shown(seen)), 0);
+
+    hidden->setVisible(false);
+    SpriteImage::PaintAheadWithin(*root);
+    for (SpriteImage* image : {seen, ahead})
+        image->SetColor(QColor("#ff8000"));
+    hidden->setVisible(true);
+    EXPECT_EQ(WorstDifference(shown(ahead), shown(seen)), 0) << "the change shows";
+    EXPECT_EQ(shown(ahead).pixelColor(150 * scale, 60 * scale), QColor("#ff8000"));
 }
 
 // The software renderer copies a picture that covers exactly as many of the window's pixels as it has, and resamples

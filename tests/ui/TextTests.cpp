@@ -135,6 +135,52 @@ TEST_F(Texts, AWordTooLongForItsLabelBreaksOnlyWhereAHyphenMayStand) {
     Culture::SetCurrent(Culture("en-US"));
 }
 
+TEST_F(Texts, AWrappedTextNeverEndsOnAShortWordAlone) {
+    Show(R"(TumboText { objectName: "label"; fontSize: 40; minimumFontSize: 40 })");
+    auto* label = Named<TumboText>("label");
+    const auto wordsOf = [](const QString& line) {
+        return line.split(QRegularExpression(QStringLiteral("[ \u00a0]")), Qt::SkipEmptyParts).size();
+    };
+    // Each just too wide for one line.
+    for (const QString& text :
+         {QStringLiteral("Jetzt kennt Tumbo dich!"), QStringLiteral("Spiele und Tricks füllen sie auf!"),
+          QStringLiteral("Dafür gibt es eine Bonuskiste.")}) {
+        label->setWidth(-1);
+        label->SetPlainText(text);
+        Step();
+        label->setWidth(label->implicitWidth() * 0.9);
+        Step();
+        const QStringList lines = LinesOf(label);
+        ASSERT_EQ(lines.size(), 2) << text.toStdString();
+        EXPECT_EQ(wordsOf(lines.back()), 2) << text.toStdString();
+        EXPECT_EQ(label->DisplayText(), text);
+    }
+    label->SetPlainText("Person hinzufügen");
+    label->setWidth(label->implicitWidth() * 0.9);
+    Step();
+    EXPECT_EQ(LinesOf(label).size(), 2) << "two words still part where both do not fit";
+
+    // Where the last two words need smaller letters than the last one alone, the last word stands alone.
+    label->SetMinimumFontSize(20);
+    label->setWidth(-1);
+    label->SetPlainText("Ladestation.");
+    Step();
+    label->setWidth(label->implicitWidth() * 1.1);
+    label->SetPlainText("Tumbo ruht auf der Ladestation.");
+    Step();
+    EXPECT_EQ(label->DrawnFontSize(), 40);
+    EXPECT_EQ(LinesOf(label).back().trimmed(), "Ladestation.");
+    // And where they would need a word broken by a hyphen.
+    label->SetMinimumFontSize(40);
+    label->SetPlainText("Gesichter");
+    label->setWidth(-1);
+    Step();
+    label->setWidth(label->implicitWidth() * 1.1);
+    label->SetPlainText("Zwei Gesichter zeigen");
+    Step();
+    EXPECT_EQ(LinesOf(label).join('|').remove(QChar(0x00AD)).replace(QChar(0x00A0), u' '), "Zwei |Gesichter |zeigen");
+}
+
 // Children's Japanese breaks only at the spaces between its phrases, and a phrase wider than the line is drawn smaller
 // rather than split.
 TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {

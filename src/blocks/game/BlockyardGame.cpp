@@ -140,8 +140,11 @@ void BlockyardGame::ShowWayOut() {
     // The page lies over a touch catcher and has a button to leave; without a page, the screen's own quit button is
     // the way back, and nothing may lie over it.
     const bool hasPage = _WebView && _WebView->CanShowPages();
-    if (UIManager* ui = hasPage ? UIManager::Instance() : nullptr)
+    if (UIManager* ui = hasPage ? UIManager::Instance() : nullptr) {
         ui->ShowTouchCatcher();
+        // The page covers the catcher and the activity's screen; the questions that the app asks stand above it.
+        UIManager::PlaceUnderModals(_WebView);
+    }
     IGameScreen* screen = Screen();
     if (!screen)
         return;

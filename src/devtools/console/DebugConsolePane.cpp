@@ -45,6 +45,8 @@ void DebugConsolePane::Update() {
 
 void DebugConsolePane::Rebuild() {
     const QString filter = PlainTextField(_searchFilterField).Text().toLower();
+    _roomForNewLines = std::max(height(), 1.0);
+    _isEveryLineMade = true;
     for (const QString& category : Data().GetSortedCategories()) {
         QPointer<ConsoleCategoryPanel>& panel = _categoryPanels[category];
         if (!panel)
@@ -58,23 +60,31 @@ void DebugConsolePane::Rebuild() {
         const bool anyLine = RefreshCategory(panel->UIContainer, category, matches ? QString() : filter);
         panel->setVisible(matches || anyLine);
     }
-    Data().OnUIUpdated();
+    if (_isEveryLineMade) // else the next frame goes on
+        Data().OnUIUpdated();
 }
 
 bool DebugConsolePane::RefreshCategory(QQuickItem* parent, const QString& categoryName, const QString& filterText) {
     bool result = filterText.isEmpty();
     for (const DebugConsoleData::Entry& entry : Data().GetSortedEntries(categoryName)) {
+        const bool shown = filterText.isEmpty() || entry->VarName.toLower().contains(filterText);
+        result = result || (shown && !filterText.isEmpty());
         auto* line = qobject_cast<ConsoleVarLine*>(entry->UIAdded.data());
-        if (!line) {
+        if (!line && shown) {
+            if (_roomForNewLines <= 0) {
+                _isEveryLineMade = false;
+                continue;
+            }
             line = Scene::Instantiate<ConsoleVarLine>(GetTemplateForType(*entry), parent);
             if (!line)
                 continue;
             line->Init(entry, line);
+            _roomForNewLines -= std::max(line->height(), 1.0);
         }
+        if (!line)
+            continue;      // made once the filter shows it
         MoveToFront(line); // a line made later still takes its sorted place
-        const bool shown = filterText.isEmpty() || entry->VarName.toLower().contains(filterText);
         line->setVisible(shown);
-        result = result || (shown && !filterText.isEmpty());
     }
     return result;
 }

@@ -22,7 +22,9 @@ public:
 };
 
 /// The developer console: a panel per category of `DebugConsoleData`, sorted, with a search filter that outlives the
-/// pane. It rebuilds only when entries have come or the filter has changed; lines are made once per pane.
+/// pane. It rebuilds only when entries have come or the filter has changed; lines are made once per pane, and only
+/// those that the filter shows. A frame makes at most as many lines as fill the pane's height, so that the pane opens
+/// in one frame and the lines below the view follow in the next few.
 class DebugConsolePane : public DebugPane {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +39,8 @@ class DebugConsolePane : public DebugPane {
 
 public:
     Template GetTemplateForType(const DebugConsoleVarData& entry) const;
-    /// Makes the missing lines and shows those that pass the filter; true when one did, or the filter is empty.
+    /// Makes the missing lines that there is room for in this frame and shows those that pass the filter; true when
+    /// one did, or the filter is empty.
     bool RefreshCategory(QQuickItem* parent, const QString& categoryName, const QString& filterText);
     void SetStatusText(const QString& text);
     /// The filter, kept for the next pane.
@@ -60,6 +63,9 @@ private:
     QUrl _templateVarUISlider;
     QUrl _categoryPanelTemplate;
     std::map<QString, QPointer<ConsoleCategoryPanel>> _categoryPanels;
+    /// Of the pane's height, what the lines made in this frame have not yet taken.
+    qreal _roomForNewLines = 0;
+    bool _isEveryLineMade = true;
 };
 
 } // namespace Quor::Tumbo

@@ -18,10 +18,12 @@ public:
 
     /// Makes the turn slide unless there is one already; true when it was made now.
     virtual bool ShowTurnSlide() = 0;
-    /// Each builds its part ahead, unshown, so that the first turn or the first banner only shows it; the turn slide
-    /// with both sides' lives full.
-    virtual void PrepareTurnSlide(int maxHumanLives, int maxTumboLives) = 0;
-    virtual void PrepareBanner() = 0;
+    /// Each builds its part ahead, unshown, so that the first turn or the first banner only shows it: the turn slide
+    /// with both sides' lives full and the text of the middle laid out, the banner with its band painted in each of
+    /// the colours. Once the turn slide has been laid out, its pictures are painted ahead too.
+    virtual void PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText) = 0;
+    virtual void PrepareBanner(const std::vector<QColor>& colors) = 0;
+    virtual void PaintTurnSlideAhead() = 0;
     /// Each marks its side as the one whose turn it is.
     virtual void ShowHumanLives(int lives, int maxLives) = 0;
     virtual void ShowTumboLives(int lives, int maxLives) = 0;

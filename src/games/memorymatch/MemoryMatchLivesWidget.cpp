@@ -12,6 +12,10 @@ void MemoryMatchLivesWidget::UpdateStatus(int lives, int maxLives) {
         emit livesChanged();
 }
 
+void MemoryMatchLivesWidget::PaintLivesAhead() {
+    _livesCountBar->PaintStylesAhead();
+}
+
 void MemoryMatchLivesWidget::SetTurn(bool isMyTurn) {
     if (std::exchange(_myTurn, isMyTurn) != isMyTurn)
         emit turnChanged();

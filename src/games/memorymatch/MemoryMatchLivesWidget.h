@@ -26,6 +26,8 @@ public:
     void SetTurn(bool isMyTurn);
     void SetPortrait(const QUrl& portrait);
     void SetName(const QString& name);
+    /// Paints the picture of a life, lost and not, while it is hidden.
+    void PaintLivesAhead();
     const QString& Name() const { return _name; }
     bool MyTurn() const { return _myTurn; }
     int Lives() const { return _lives; }

@@ -100,13 +100,25 @@ void MemoryMatchTurnSlide::SetNames(const QString& player, const QString& tumbo)
     _tumboWidget->SetName(tumbo);
 }
 
-void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives) {
+void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText) {
     _playerWidget->UpdateStatus(maxHumanLives, maxHumanLives);
     _tumboWidget->UpdateStatus(maxTumboLives, maxTumboLives);
     for (const QString& result : {_wrongSpriteId, _correctSpriteId}) {
         _centerImage->SetLinkedComponentId(result);
         _centerImage->UpdateSkinnableElements();
     }
+    _centerTextLabel->SetText(centerText);
+}
+
+void MemoryMatchTurnSlide::PaintAhead() {
+    for (const QString& result : {_wrongSpriteId, _correctSpriteId}) {
+        _centerImage->SetLinkedComponentId(result);
+        _centerImage->UpdateSkinnableElements();
+        _centerImage->PaintAhead();
+    }
+    _playerWidget->PaintLivesAhead();
+    _tumboWidget->PaintLivesAhead();
+    SpriteImage::PaintAheadWithin(*this);
 }
 
 void MemoryMatchTurnSlide::ShowEndGame(const QUrl& portrait) {

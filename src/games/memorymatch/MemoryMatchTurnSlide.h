@@ -54,9 +54,12 @@ public:
     void ShowCubeRow(const std::vector<int>& placesLeftToRight);
     QList<int> RowPlaces() const { return _rowPlaces; }
     void ShowEndGame(const QUrl& portrait);
-    /// While the slide is not yet shown: builds both sides' lives, full, and looks up both results' pictures, so that
-    /// the turns that show them later need not.
-    void Prepare(int maxHumanLives, int maxTumboLives);
+    /// While the slide is not yet shown: builds both sides' lives, full, looks up both results' pictures and lays out
+    /// the text of the middle, so that the turns that show them later need not. The turn that shows the slide sets
+    /// its own text.
+    void Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText);
+    /// Once it has been laid out and while it is still hidden: paints its pictures, both results' among them.
+    void PaintAhead();
     void SetPortraits(const QUrl& player, const QUrl& tumbo);
     void SetNames(const QString& player, const QString& tumbo);
 

@@ -54,9 +54,12 @@ MemoryMatchTurnSlide {
             }
         }
         Panel {
+            // Sized while hidden too, so that its picture can be painted before the first result shows it.
+            width: 240
+            height: 240
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 240
-            Layout.preferredHeight: 240
+            Layout.preferredWidth: width
+            Layout.preferredHeight: height
             radius: Look.round
             color: Look.cream
             visible: slide.centerImageShown

@@ -23,9 +23,11 @@ constexpr float kSweepPicture_deg = 18;
 constexpr float kCubeSpacing = 100;
 constexpr float kHeadFactor = -0.65f;
 /// A few frames apart after the scan has succeeded, rather than in the frames of the first turn and the first banner,
-/// the turn slide and the banner are built while the robot reacts.
+/// the turn slide and the banner are built while the robot reacts, and the slide's pictures are painted once it has
+/// been laid out.
 constexpr double kPrepareTurnSlideSeconds = 0.05;
 constexpr double kPrepareBannerSeconds = 0.15;
+constexpr double kPaintTurnSlideSeconds = 0.25;
 
 void ShowPaletteColor(const LightCubePtr& cube, const CubePalette::CubeColor& (CubePalette::*color)() const) {
     const CubePalette* palette = CubePalette::Instance();
@@ -140,16 +142,23 @@ void ScanForInitialCubeState::EnterPhase(ScanPhase next) {
         _successReaction = {Life(), [this] { InitialCubesState::HandleContinueButtonClicked(); }};
         robot->SendAnimationTrigger(AnimationTrigger::GameSetupReaction, _successReaction, QueueActionPosition::NOW);
         screen.EnableContinueButton(false);
-        Timers::After(kPrepareTurnSlideSeconds, {Life(), [this] {
-                                                     const MemoryMatchGameConfig& config = TheGame().Config();
-                                                     if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
-                                                         turns->PrepareTurnSlide(config.MaxLivesHuman,
-                                                                                 config.MaxLivesTumbo);
-                                                 }});
-        Timers::After(kPrepareBannerSeconds, {Life(), [this] {
-                                                  if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
-                                                      turns->PrepareBanner();
-                                              }});
+        Timers::After(kPrepareTurnSlideSeconds,
+                      {Life(), [this] {
+                           const MemoryMatchGameConfig& config = TheGame().Config();
+                           if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
+                               turns->PrepareTurnSlide(config.MaxLivesHuman, config.MaxLivesTumbo,
+                                                       Localization::Get("memoryMatchGame.label.repeat"));
+                       }});
+        Timers::After(
+            kPrepareBannerSeconds,
+            {Life(), [this] {
+                 if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
+                     turns->PrepareBanner({UIColorPalette::CorrectBannerColor(), UIColorPalette::WrongBannerColor()});
+             }});
+        Timers::After(kPaintTurnSlideSeconds, {Life(), [this] {
+                                                   if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
+                                                       turns->PaintTurnSlideAhead();
+                                               }});
         break;
     }
 }

@@ -29,18 +29,28 @@ void SharedMemoryMatchScreen::FillIn(MemoryMatchTurnSlide& slide) const {
                    Localization::Get("name.tumbo"));
 }
 
-void SharedMemoryMatchScreen::PrepareTurnSlide(int maxHumanLives, int maxTumboLives) {
+void SharedMemoryMatchScreen::PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText) {
     if (_turnSlide || !_view)
         return;
     if (auto* slide = qobject_cast<MemoryMatchTurnSlide*>(_view->PrepareFullScreenGameStateSlide(_prefabs.turnSlide))) {
         FillIn(*slide);
-        slide->Prepare(maxHumanLives, maxTumboLives);
+        slide->Prepare(maxHumanLives, maxTumboLives, centerText);
     }
 }
 
-void SharedMemoryMatchScreen::PrepareBanner() {
-    if (_view)
-        _view->PrepareBanner();
+void SharedMemoryMatchScreen::PrepareBanner(const std::vector<QColor>& colors) {
+    if (!_view)
+        return;
+    _view->PrepareBanner();
+    _view->PaintBannerAhead(colors);
+}
+
+void SharedMemoryMatchScreen::PaintTurnSlideAhead() {
+    // Only the prepared slide, which the first turn has not yet taken.
+    if (_turnSlide || !_view)
+        return;
+    if (auto* slide = qobject_cast<MemoryMatchTurnSlide*>(_view->PrepareFullScreenGameStateSlide(_prefabs.turnSlide)))
+        slide->PaintAhead();
 }
 
 void SharedMemoryMatchScreen::ShowHumanLives(int lives, int maxLives) {

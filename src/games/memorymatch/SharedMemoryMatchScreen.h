@@ -24,8 +24,9 @@ public:
     SharedMemoryMatchScreen(SharedMinigameView* view, Prefabs prefabs);
 
     bool ShowTurnSlide() override;
-    void PrepareTurnSlide(int maxHumanLives, int maxTumboLives) override;
-    void PrepareBanner() override;
+    void PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText) override;
+    void PrepareBanner(const std::vector<QColor>& colors) override;
+    void PaintTurnSlideAhead() override;
     void ShowHumanLives(int lives, int maxLives) override;
     void ShowTumboLives(int lives, int maxLives) override;
     void ShowStatusText(const QString& text) override;

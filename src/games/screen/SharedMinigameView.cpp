@@ -763,6 +763,11 @@ void SharedMinigameView::PrepareBanner() {
     _bannerWidgetInstance->Init();
 }
 
+void SharedMinigameView::PaintBannerAhead(const std::vector<QColor>& colors) {
+    PrepareBanner();
+    _bannerWidgetInstance->PaintAhead(std::vector<Color>(colors.begin(), colors.end()));
+}
+
 void SharedMinigameView::PlayVideo(const QString& videoPath, const Callback<void()>& onVideoContinue,
                                    bool showSkipButton) {
     _showTumboVideoInstance = Scene::Instantiate<ShowTumboVideo>(_showTumboVideoPrefab, this);

@@ -241,6 +241,8 @@ public:
     /// With the palette's banner colour, or the given one. A slow time of 0 is the banner's own.
     /// Builds the banner, hidden, so that the frame of the first banner need not build it too.
     void PrepareBanner();
+    /// Paints the banner's band in each of these colours before a sweep shows it, while it is hidden.
+    void PaintBannerAhead(const std::vector<QColor>& colors);
     void PlayBannerAnimation(const QString& textToDisplay, const Callback<void()>& animationEndCallback = {},
                              float customSlowDurationSeconds = 0, bool playSound = true);
     void PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,

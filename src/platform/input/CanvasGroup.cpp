@@ -3,6 +3,24 @@
 #include "platform/scene/Scene.h"
 
 namespace Quor::Tumbo {
+namespace {
+
+/// Each item's group, by its item: a pointer area asks every ancestor of what is touched at each move of a finger,
+/// which a search of each ancestor's children would make slow. Never destroyed, since items may outlive statics.
+QHash<const QQuickItem*, CanvasGroup*>& Groups() {
+    static auto* groups = new QHash<const QQuickItem*, CanvasGroup*>;
+    return *groups;
+}
+
+} // namespace
+
+CanvasGroup::CanvasGroup(QQuickItem* item) : QObject(item) {
+    Groups().insert(item, this);
+}
+
+CanvasGroup::~CanvasGroup() {
+    Groups().remove(static_cast<const QQuickItem*>(parent()));
+}
 
 CanvasGroup& CanvasGroup::Of(QQuickItem* item) {
     CanvasGroup* group = Find(item);
@@ -10,7 +28,7 @@ CanvasGroup& CanvasGroup::Of(QQuickItem* item) {
 }
 
 CanvasGroup* CanvasGroup::Find(const QQuickItem* item) {
-    return item->findChild<CanvasGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    return Groups().value(item);
 }
 
 CanvasGroup* CanvasGroup::qmlAttachedProperties(QObject* object) {

@@ -39,7 +39,8 @@ signals:
     void changed();
 
 private:
-    explicit CanvasGroup(QQuickItem* item) : QObject(item) {}
+    explicit CanvasGroup(QQuickItem* item);
+    ~CanvasGroup() override;
 
     static bool AllGroupsAllow(const QQuickItem* item, bool CanvasGroup::*flag);
     void Set(bool& flag, bool value);

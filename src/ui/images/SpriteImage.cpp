@@ -189,8 +189,23 @@ void SpriteImage::Repaint() {
 
 // Painting happens here, on the main thread, and not in the render thread's `updatePaintNode`.
 void SpriteImage::updatePolish() {
-    if (!_isStale || !isVisible())
-        return;
+    if (_isStale && isVisible())
+        PaintNow();
+}
+
+void SpriteImage::PaintAhead() {
+    if (_isStale)
+        PaintNow();
+}
+
+void SpriteImage::PaintAheadWithin(QQuickItem& item) {
+    if (auto* image = qobject_cast<SpriteImage*>(&item))
+        image->PaintAhead();
+    for (QQuickItem* child : item.childItems())
+        PaintAheadWithin(*child);
+}
+
+void SpriteImage::PaintNow() {
     _isStale = false;
     _pictureRect = PictureRect();
     Paint();

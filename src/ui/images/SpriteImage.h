@@ -73,6 +73,11 @@ public:
 
     /// Paints the picture again before it is next drawn, as when the stage that it is on is scaled.
     void Repaint();
+    /// Paints now, at its present size, what it is to show, even while it is hidden: a picture that is new to the run
+    /// then costs nothing more in the frame that shows it. A change after this paints again, as always.
+    void PaintAhead();
+    /// The same for every image in the item and its children.
+    static void PaintAheadWithin(QQuickItem& item);
 
     /// Null is the default material. The image does not own it.
     Material* GetMaterial() const { return _material; }
@@ -109,6 +114,7 @@ private:
     /// A plain rounded shape, which is shown as a frame: painted narrow, with its middle stretched in nine parts.
     bool IsRoundedPanel() const;
     Sprites::FramePicture RoundedPanel(QSize pixels, qreal scale, Color color) const;
+    void PaintNow();
     QRectF PictureRect() const;
     /// Where a picture of so many pixels is shown: the picture's rectangle, or a hair smaller or larger about its
     /// middle, so that each of its pixels covers exactly one of the window's once nothing moves it.

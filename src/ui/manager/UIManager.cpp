@@ -77,6 +77,15 @@ QQuickItem* UIManager::GetUICanvas() {
     return manager ? manager->_horizontalCanvas : nullptr;
 }
 
+void UIManager::PlaceUnderModals(QQuickItem* item) {
+    UIManager* manager = Find();
+    if (!manager || !item || !manager->_horizontalCanvas)
+        return;
+    item->setParentItem(manager->_horizontalCanvas);
+    MoveToFront(item);
+    manager->_modals->EnsureModalsAreOnTop();
+}
+
 void UIManager::HandleDialogCloseAnimationFinished(BaseDialog* dialog) {
     LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForClose(dialog), *dialog);
 }

@@ -70,6 +70,9 @@ public:
         return parent ? Scene::Instantiate<T>(prefab, parent) : nullptr;
     }
     static QQuickItem* GetUICanvas();
+    /// Puts an item that covers the views, such as a web page, on the main canvas over everything but the open modals,
+    /// so that a question asked while it is up stands above it.
+    static void PlaceUnderModals(QQuickItem* item);
     /// The object name of the modal opened last; empty when none is open.
     static QString GetTopModalName();
     /// Left, bottom, width and height of a sprite within its texture. No sprite here shares its texture.

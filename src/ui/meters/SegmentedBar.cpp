@@ -43,12 +43,24 @@ void SegmentedBar::SetCurrentNumSegments(int currentNumSegments) {
         Lum::Warn("SegmentedBar.OnlyOneImageSet",
                   Format("{0} needs an id for the OFF and ON image to toggle between", objectName()));
 
+    _litSegments = currentNumSegments;
     for (int i = 0; i < _currentSegments.size(); ++i) {
         if (hasOnId && hasOffId)
             SkinSegment(*_currentSegments[i], i < currentNumSegments);
         else
             _currentSegments[i]->SetIsOn(i < currentNumSegments);
     }
+}
+
+void SegmentedBar::PaintStylesAhead() {
+    if (_currentSegments.empty() || _onImageSkinComponentId.isEmpty() || _offImageSkinComponentId.isEmpty())
+        return;
+    Toggle& first = *_currentSegments.front();
+    for (const bool isLit : {false, true}) {
+        SkinSegment(first, isLit);
+        SpriteImage::PaintAheadWithin(first);
+    }
+    SkinSegment(first, _litSegments > 0);
 }
 
 void SegmentedBar::AdoptAuthoredSegments() {

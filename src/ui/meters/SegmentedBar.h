@@ -22,6 +22,9 @@ class SegmentedBar : public SceneObject {
 public:
     void SetMaximumSegments(int maxNumSegments);
     void SetCurrentNumSegments(int currentNumSegments);
+    /// With both styles: looks up and paints a segment's image in each while the bar may still be hidden, so that the
+    /// first change of the count only shows it.
+    void PaintStylesAhead();
 
 private:
     void AdoptAuthoredSegments();
@@ -32,6 +35,7 @@ private:
     QString _onImageSkinComponentId;
     QString _offImageSkinComponentId;
     QList<Toggle*> _currentSegments;
+    int _litSegments = 0;
 };
 
 } // namespace Quor::Tumbo

@@ -24,7 +24,26 @@ bool IsSpace(QChar character) {
     return character.isSpace() || character == kZeroWidthSpace;
 }
 
+/// Two words may still part: they are often a button's, with no room for both.
+void KeepTheLastWordCompany(QString& text) {
+    constexpr qsizetype kShortWord = 12;
+    const qsizetype last = text.lastIndexOf(u' ');
+    if (last <= 0 || text.size() - last - 1 > kShortWord || text.indexOf(u'\n', last) >= 0)
+        return;
+    const qsizetype earlier = text.lastIndexOf(u' ', last - 1);
+    if (earlier < 0 || text.lastIndexOf(u'\n', last) > earlier || text.size() == last + 1 || earlier == last - 1)
+        return;
+    text[last] = QChar(0x00A0);
+}
+
 } // namespace
+
+QString Phrases::WithLastWordKept(const QString& joined) {
+    QString text = joined;
+    if (!HasJapanese(text))
+        KeepTheLastWordCompany(text);
+    return text;
+}
 
 bool Phrases::HasJapanese(const QString& text) {
     return std::ranges::any_of(text, IsJapanese);

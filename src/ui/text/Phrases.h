@@ -16,6 +16,9 @@ public:
     /// The text as it is when it has no Japanese, but for a plain space before ! ? : ; » or after «, which becomes a
     /// no-break one.
     static QString Joined(const QString& text);
+    /// A joined Latin text of three words or more whose short last word keeps the word before it on its line, so that
+    /// the text never ends on one word alone.
+    static QString WithLastWordKept(const QString& joined);
 };
 
 } // namespace Quor::Tumbo

@@ -13,6 +13,7 @@
 #include <private/qquicktext_p.h>
 
 #include <numbers>
+#include <tuple>
 
 namespace Quor::Tumbo {
 namespace {
@@ -62,6 +63,7 @@ struct TextLabel::Fitting {
     qreal implicitHeight = 0;
     bool isOverflowing = false;
     int hyphenation = 0;
+    bool isLoose = false;
 };
 
 /// Of the whole run.
@@ -158,7 +160,10 @@ void TextLabel::Rebuild() {
     _glyphs->setFont(Fonts::AtSize(StyledFont(_format.family, _format.style, Phrases::IsMostlyJapanese(_displayText)),
                                    LargestSize()));
     const QString joined = Phrases::Joined(_displayText);
-    _shownText = _format.isRichText ? ToStyledText(joined) : joined;
+    const QString kept = Phrases::WithLastWordKept(joined);
+    _looseText = _format.isRichText ? ToStyledText(joined) : joined;
+    _keptText = _format.isRichText ? ToStyledText(kept) : kept;
+    _shownText = _keptText;
     _hyphenatedText.clear();
     // Until the fit, the glyphs need the text only for its width on one line.
     auto& widths = Runtime::Service<Fittings>().widths;
@@ -228,8 +233,9 @@ void TextLabel::FitOnce() {
         Show(*known);
     else {
         FitAnew();
-        fits.insert(key, new Fitting{DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(),
-                                     _glyphs->elideMode(), implicitHeight(), _isOverflowing, _hyphenation});
+        fits.insert(key,
+                    new Fitting{DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(), _glyphs->elideMode(),
+                                implicitHeight(), _isOverflowing, _hyphenation, _shownText != _keptText});
     }
     if (_isOverflowing && _format.overflow == OverflowMode::Masking)
         setClip(true);
@@ -240,6 +246,7 @@ void TextLabel::FitOnce() {
 }
 
 void TextLabel::Show(const Fitting& fitting) {
+    UseText(fitting.isLoose ? _looseText : _keptText);
     SetHyphenation(fitting.hyphenation);
     const bool isShown = _glyphs->text() == GlyphText() && DrawnFontSize() == fitting.fontSize &&
                          (width() <= 0 || _glyphs->width() == width()) && _glyphs->wrapMode() == fitting.wrapMode &&
@@ -259,7 +266,31 @@ void TextLabel::Show(const Fitting& fitting) {
     _isOverflowing = fitting.isOverflowing;
 }
 
+// A short last word keeps the word before it company, unless the two together fit worse than the words apart: they
+// cannot fit, or need smaller letters, or a word broken by a hyphen.
 void TextLabel::FitAnew() {
+    const auto outcome = [this] { return std::tuple(_isOverflowing, -DrawnFontSize(), _hyphenation); };
+    UseText(_keptText);
+    FitText();
+    if (_keptText == _looseText || outcome() == std::tuple(false, -LargestSize(), kWholeWords))
+        return;
+    const auto kept = outcome();
+    UseText(_looseText);
+    FitText();
+    if (outcome() < kept)
+        return;
+    UseText(_keptText);
+    FitText();
+}
+
+void TextLabel::UseText(const QString& shownText) {
+    if (_shownText == shownText)
+        return;
+    _shownText = shownText;
+    _hyphenatedText.clear();
+}
+
+void TextLabel::FitText() {
     // At a scale, the letters are drawn that much smaller than they are laid out.
     const auto fitsAcross = [this](qreal scale = 1) {
         return _glyphs->contentWidth() * scale <= width() + kSlack &&

@@ -156,6 +156,8 @@ private:
     void Fit();
     void FitOnce();
     void FitAnew();
+    void FitText();
+    void UseText(const QString& shownText);
     /// As an earlier fit of the same text at the same size came out.
     void Show(const Fitting& fitting);
     QString WidthKey() const;
@@ -176,8 +178,11 @@ private:
 
     QString _rawText;
     QString _displayText;
-    /// What the glyphs are given.
+    /// What the glyphs are given: one of the two below.
     QString _shownText;
+    /// With its short last word kept beside the word before it, and as it is.
+    QString _keptText;
+    QString _looseText;
     QString _hyphenatedText;
     int _hyphenation = 0;
     /// Names the text and how it is set, for the fits of the run.

@@ -24,6 +24,9 @@ int FramesIn(double seconds) {
 } // namespace
 
 PlatformTest::PlatformTest() : _wallClock({2030, 6, 15}, {12, 0}, Qt::UTC) {
+    // Without its folder, the run's paths would start at the root of the disk.
+    if (!_folder.isValid())
+        throw std::runtime_error("The test's folder could not be made: " + _folder.errorString().toStdString());
     BeginRun();
 }
 

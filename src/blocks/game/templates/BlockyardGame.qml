@@ -3,9 +3,9 @@ import Tumbo.Platform
 import Tumbo.Ui
 import Tumbo.Blocks
 
-// Block programming: the block page fills the phone's screen, above the touch catcher. Until its first page has
-// loaded, the robot's getting-ready screen stands in for it; while the activity hides the page behind its own
-// getting-ready screen, that one alone shows.
+// Block programming: the block page fills the phone's screen, above the touch catcher and beneath the app's dialogs,
+// which the activity places it between. Until its first page has loaded, the robot's getting-ready screen stands in
+// for it; while the activity hides the page behind its own getting-ready screen, that one alone shows.
 BlockyardGame {
     blackScreenTemplate: "BlackScreen.qml"
     webViewTemplate: Component {
@@ -14,7 +14,6 @@ BlockyardGame {
             // The page fills the phone's screen, wherever the activity sits on it.
             width: PhoneScreen.canvasSize.width
             height: PhoneScreen.canvasSize.height
-            z: 1000
             userAgent: "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53"
 
             Item {

@@ -14,6 +14,15 @@ void Banner::Init() {
     _bannerContainer->setVisible(false);
 }
 
+void Banner::PaintAhead(const std::vector<Color>& colors) {
+    const Color shown = _bannerGraphic->GetColor();
+    for (const Color color : colors) {
+        _bannerGraphic->SetColor(color);
+        _bannerGraphic->PaintAhead();
+    }
+    _bannerGraphic->SetColor(shown);
+}
+
 void Banner::PlayBannerAnimation(const QString& textToDisplay, Callback<void()> animationEndCallback,
                                  float customSlowDurationSeconds, bool playSound) {
     PlayBannerAnimation(textToDisplay, UIColorPalette::DefaultBannerColor(), std::move(animationEndCallback),

@@ -30,6 +30,8 @@ class Banner : public SceneObject {
 
 public:
     void Init();
+    /// Paints the band in each of these colours while it is hidden, so that a sweep in one of them only shows it.
+    void PaintAhead(const std::vector<Color>& colors);
     /// A slow time of exactly 0 stands for the authored one. Playing again restarts from the left, and the earlier
     /// sweep's callback never comes.
     void PlayBannerAnimation(const QString& textToDisplay, Callback<void()> animationEndCallback = {},
