@@ -14,12 +14,13 @@ QHash<const QQuickItem*, CanvasGroup*>& Groups() {
 
 } // namespace
 
-CanvasGroup::CanvasGroup(QQuickItem* item) : QObject(item) {
+CanvasGroup::CanvasGroup(QQuickItem* item) : QObject(item), _item(item) {
     Groups().insert(item, this);
 }
 
+// The item is being destroyed, so it serves only as the table's key.
 CanvasGroup::~CanvasGroup() {
-    Groups().remove(static_cast<const QQuickItem*>(parent()));
+    Groups().remove(_item);
 }
 
 CanvasGroup& CanvasGroup::Of(QQuickItem* item) {
@@ -57,7 +58,7 @@ void CanvasGroup::Set(bool& flag, bool value) {
     if (std::exchange(flag, value) == value)
         return;
     // A pointer area asks at each press; Qt's scroll views and text fields have to be told.
-    ForEachItem(static_cast<QQuickItem*>(parent()), [](QQuickItem* item) {
+    ForEachItem(_item, [](QQuickItem* item) {
         if (item->inherits("QQuickFlickable"))
             item->setAcceptedMouseButtons(ReceivesTouches(item) ? Qt::LeftButton : Qt::NoButton);
         else if (item->inherits("QQuickTextInput") || item->inherits("QQuickControl"))

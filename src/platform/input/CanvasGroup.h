@@ -45,6 +45,7 @@ private:
     static bool AllGroupsAllow(const QQuickItem* item, bool CanvasGroup::*flag);
     void Set(bool& flag, bool value);
 
+    QQuickItem* const _item;
     bool _interactable = true;
     bool _blocksTouches = true;
     bool _ignoreParentGroups = false;
