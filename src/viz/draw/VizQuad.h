@@ -6,7 +6,8 @@
 namespace Quor::Tumbo::Viz {
 
 /// A mesh made of quads, each filled, outlined or both. It is rebuilt from a list that is started, appended to and
-/// ended; until the end it keeps showing the last list.
+/// ended; until the end it keeps showing the last list. The list keeps only the quads' corners, and the mesh is built
+/// from them when it is next shown, so that a list redrawn many times a frame costs one build.
 class VizQuad : public VizMeshNode {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +23,7 @@ public:
 
     void Initialize(const QString& name);
 
-    void StartUpdateQuadList() { _lists.Rewind(); }
+    void StartUpdateQuadList();
     /// Corners in order around the quad. A clear colour leaves its part out. False when the mesh is full.
     bool AddToQuadList(QVector3D a, QVector3D b, QVector3D c, QVector3D d, Color innerColor, Color outerColor);
     void EndUpdateQuadList();
@@ -34,13 +35,25 @@ public:
     Color DrawColor() const { return _drawColor; }
     void SetDrawColor(Color color) { _drawColor = color; }
 
-    /// Written since the list was started.
-    int Index() const { return _lists.Index(); }
+    /// Vertices written since the list was started.
+    int Index() const { return _listVertices; }
 
 private:
+    struct Quad {
+        QVector3D a, b, c, d;
+        Color innerColor, outerColor;
+    };
+
+    void RebuildMesh() override;
+    void Write(const Quad& quad, MeshLists& lists) const;
+
     float _borderWidth = -0.002f;
     QVector3D _drawScale;
     Color _drawColor = kClear;
+    /// The list being written, and the one that the mesh shows.
+    std::vector<Quad> _list;
+    int _listVertices = 0;
+    std::vector<Quad> _shown;
     MeshLists _lists;
 };
 
