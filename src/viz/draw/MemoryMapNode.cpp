@@ -4,24 +4,34 @@
 
 namespace Quor::Tumbo::Viz {
 
+MemoryMapNode::MemoryMapNode(int depth, float size_m, QVector3D center) {
+    _open[0] = {depth, size_m, center, 0};
+}
+
 bool MemoryMapNode::AddChild(VizQuad& vizQuad, ENodeContentTypeDebugVizEnum content, int depth) {
-    if (depth == Depth) {
-        const float s = Size_m / 2;
-        const float cx = Center.x(), cy = Center.y(), cz = Center.z();
-        vizQuad.AddToQuadList({cx - s, cy + s, cz}, {cx + s, cy + s, cz}, {cx + s, cy - s, cz}, {cx - s, cy - s, cz},
-                              ColorOf(content), kClear);
-        return true;
+    int level = 0;
+    while (_open[level].depth != depth) {
+        if (level == _deepest) {
+            const Square& parent = _open[level];
+            const float q = parent.size_m / 4;
+            static constexpr std::array<std::array<float, 2>, 4> kQuarters{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+            const auto [x, y] = kQuarters[size_t(parent.nextChild)];
+            _open[level + 1] = {parent.depth - 1, parent.size_m / 2, parent.center + QVector3D(x * q, y * q, 0), 0};
+            _deepest = level + 1;
+        }
+        ++level;
     }
-    if (Children.empty()) {
-        const float q = Size_m / 4;
-        Children.reserve(4); // or the four would grow the list three times
-        for (const QVector3D& offset :
-             {QVector3D(q, q, 0), QVector3D(q, -q, 0), QVector3D(-q, q, 0), QVector3D(-q, -q, 0)})
-            Children.emplace_back(Depth - 1, Size_m / 2, Center + offset);
-    }
-    if (Children[NextChild].AddChild(vizQuad, content, depth))
-        ++NextChild;
-    return NextChild > 3;
+    const Square& leaf = _open[level];
+    const float s = leaf.size_m / 2;
+    const float cx = leaf.center.x(), cy = leaf.center.y(), cz = leaf.center.z();
+    vizQuad.AddToQuadList({cx - s, cy + s, cz}, {cx + s, cy + s, cz}, {cx + s, cy - s, cz}, {cx - s, cy - s, cz},
+                          ColorOf(content), kClear);
+    // The leaf's square is full, and with it every square above whose last quarter it was.
+    for (_deepest = level - 1; _deepest >= 0; --_deepest)
+        if (++_open[_deepest].nextChild <= 3)
+            return false;
+    _deepest = 0;
+    return true;
 }
 
 Color MemoryMapNode::ColorOf(ENodeContentTypeDebugVizEnum content) {
