@@ -49,6 +49,8 @@ public:
     float Alpha(int x, int y) const { return static_cast<float>(Coverage(x, y)) / 255.0f; }
     /// The same from 0 to 255.
     int Coverage(int x, int y) const { return _alpha.valid(x, y) ? _alpha.constScanLine(y)[x] : 0; }
+    /// A row of the atlas, `AtlasWidth()` coverages from 0 to 255; null outside the atlas.
+    const uchar* CoverageRow(int y) const { return y >= 0 && y < _alpha.height() ? _alpha.constScanLine(y) : nullptr; }
 
 private:
     static std::shared_ptr<const GlyphAtlasFont> FromRawFont(const QRawFont& raw);

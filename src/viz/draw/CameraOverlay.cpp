@@ -168,13 +168,19 @@ void CameraOverlay::DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color,
     const int left = pen.x() + static_cast<int>(glyph.bearingX);
     // The row, from the bottom, of the glyph's first line in the atlas.
     const int top = pen.y() + static_cast<int>(glyph.bearingY - glyph.height) + source.height() - 1;
-    // Only the part of the glyph that falls on the picture.
-    const int firstX = std::max(0, -left), endX = std::min(source.width(), _width - left);
+    // Only the part of the glyph that falls on the picture and lies in the atlas.
+    const int firstX = std::max({0, -left, -source.x()});
+    const int endX = std::min({source.width(), _width - left, font.AtlasWidth() - source.x()});
     const int firstY = std::max(0, top - (_height - 1)), endY = std::min(source.height(), top + 1);
     for (int gy = firstY; gy < endY; ++gy) {
-        QRgb* line = Pixels() + (_height - 1 - (top - gy)) * _width;
+        const uchar* coverage = font.CoverageRow(source.y() + gy);
+        if (!coverage)
+            continue;
+        coverage += source.x();
+        QRgb* line = Pixels() + (_height - 1 - (top - gy)) * _width + left;
         for (int gx = firstX; gx < endX; ++gx)
-            Blend(line[left + gx], color, font.Coverage(source.x() + gx, source.y() + gy));
+            if (coverage[gx] > 0)
+                Blend(line[gx], color, coverage[gx]);
     }
 }
 
