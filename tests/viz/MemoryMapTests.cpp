@@ -85,6 +85,23 @@ TEST_F(MemoryMapTest, TakesCellsOverSeveralMessagesAndReplacesTheMapAtEachEnd) {
     EXPECT_EQ(World().OpenMemoryMaps(), 0u);
 }
 
+TEST_F(MemoryMapTest, AMapSentAgainShowsItselfWhateverItsVectorShowedInBetween) {
+    const auto sendMap = [this](std::vector<int> depths) {
+        Push(Begin(1), Cells(depths), MemoryMapMessageDebugVizEnd(1));
+    };
+    sendMap({0, 0, 0, 0});
+    sendMap({0, 0, 0, 0});
+    EXPECT_EQ(Drawn().size(), 4u);
+    const std::string key = "MemMap_1";
+    Push(SimpleQuadVectorMessageBegin(key), SimpleQuadVectorMessage(key, {SimpleQuad(0x00FF00FFu, 0.1f, {0, 0, 0})}),
+         SimpleQuadVectorMessageEnd(key));
+    ASSERT_EQ(Drawn().size(), 1u) << "a square vector of the same name";
+    sendMap({0, 0, 0, 0});
+    EXPECT_EQ(Drawn().size(), 4u);
+    sendMap({1});
+    EXPECT_EQ(Drawn(), std::vector<Square>({{{0, 0}, 1}}));
+}
+
 TEST_F(MemoryMapTest, GoesOnAfterAProtocolFault) {
     Push(MemoryMapMessageDebugVizEnd(1), Cells({0}, 2), Begin(1), Cells({0, 0}), Begin(1), Cells({0}),
          MemoryMapMessageDebugVizEnd(1), Begin(0, 3), Cells({0}, 3), MemoryMapMessageDebugVizEnd(3));

@@ -18,6 +18,7 @@ void VizQuad::Initialize(const QString& name) {
 void VizQuad::StartUpdateQuadList() {
     _list.clear();
     _listVertices = 0;
+    ++_listRevision;
 }
 
 bool VizQuad::AddToQuadList(QVector3D a, QVector3D b, QVector3D c, QVector3D d, Color innerColor, Color outerColor) {
@@ -27,12 +28,14 @@ bool VizQuad::AddToQuadList(QVector3D a, QVector3D b, QVector3D c, QVector3D d, 
     if (count > 0) {
         _list.push_back({a, b, c, d, innerColor, outerColor});
         _listVertices += count;
+        ++_listRevision;
     }
     return true;
 }
 
 void VizQuad::EndUpdateQuadList() {
     _shown = _list;
+    ++_listRevision;
     MarkMeshStale();
 }
 

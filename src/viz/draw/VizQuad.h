@@ -37,6 +37,8 @@ public:
 
     /// Vertices written since the list was started.
     int Index() const { return _listVertices; }
+    /// Changes with every start, append and end of a list.
+    quint64 ListRevision() const { return _listRevision; }
 
 private:
     struct Quad {
@@ -53,6 +55,7 @@ private:
     /// The list being written, and the one that the mesh shows.
     std::vector<Quad> _list;
     int _listVertices = 0;
+    quint64 _listRevision = 0;
     std::vector<Quad> _shown;
     MeshLists _lists;
 };

@@ -409,7 +409,7 @@ void VizWorld::EndMemoryMapMessageDebugViz(const MemoryMapMessageDebugVizEnd& en
         return;
     }
     const ExternalInterface::MemoryMapInfo map = info->second;
-    const std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz> cells = std::move(_QuadInfos[origin]);
+    std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz> cells = std::move(_QuadInfos[origin]);
     _MemoryMapInfos.erase(origin);
     _QuadInfos.erase(origin);
     if (!AllFinite(map.rootSize_mm(), map.rootCenterX(), map.rootCenterY(), map.rootCenterZ())) {
@@ -428,6 +428,10 @@ void VizWorld::EndMemoryMapMessageDebugViz(const MemoryMapMessageDebugVizEnd& en
             return;
         _SimpleQuadVectors[key] = vector;
     }
+    if (ShowsMap(origin, *vector, map, cells)) {
+        ++_revision;
+        return;
+    }
     MemoryMapNode root(map.rootDepth(), map.rootSize_mm() * 0.001f,
                        QVector3D(map.rootCenterX(), map.rootCenterY(), map.rootCenterZ()) * 0.001f);
     vector->StartUpdateQuadList();
@@ -443,7 +447,17 @@ void VizWorld::EndMemoryMapMessageDebugViz(const MemoryMapMessageDebugVizEnd& en
         Complain("VizManager.EndMemoryMapMessageDebugViz.CellsDoNotFit",
                  Decimal(uint32_t(misfits)) + " cells of origin " + Decimal(origin) + " have no place in the map");
     vector->EndUpdateQuadList();
+    _placedMaps[origin] = {vector, vector->ListRevision(), map, std::move(cells)};
     ++_revision;
+}
+
+bool VizWorld::ShowsMap(uint32_t origin, const VizQuad& vector, const ExternalInterface::MemoryMapInfo& map,
+                        const std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz>& cells) const {
+    const auto placed = _placedMaps.find(origin);
+    // Its misfits, if any, were told when it was placed.
+    return placed != _placedMaps.end() && placed->second.vector == &vector &&
+           placed->second.listRevision == vector.ListRevision() && placed->second.map == map &&
+           placed->second.cells == cells;
 }
 
 void VizWorld::ClearAllVizObjects() {
@@ -458,6 +472,7 @@ void VizWorld::ClearAllVizObjects() {
     for (const auto& [id, vector] : _SimpleQuadVectors)
         Destroy(vector);
     _SimpleQuadVectors.clear();
+    _placedMaps.clear();
 }
 
 } // namespace Quor::Tumbo::Viz

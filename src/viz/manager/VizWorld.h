@@ -90,6 +90,9 @@ private:
     void DrawCuboidObject(VizQuad& quad, QVector3D size, Color color);
     void DrawHumanHeadObject(VizQuad& quad, QVector3D size, Color color);
     VizPath* PathFor(uint32_t pathID);
+    /// Whether `vector` still shows this very map, as it was last placed for `origin`.
+    bool ShowsMap(uint32_t origin, const VizQuad& vector, const ExternalInterface::MemoryMapInfo& map,
+                  const std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz>& cells) const;
 
     template <class T>
     void EraseItem(std::map<uint32_t, QPointer<T>>& table, uint32_t id, uint32_t lower_bound_id,
@@ -108,6 +111,14 @@ private:
     std::map<std::string, QPointer<VizPath>> _SegmentPrimatives;
     std::map<uint32_t, ExternalInterface::MemoryMapInfo> _MemoryMapInfos;
     std::map<uint32_t, std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz>> _QuadInfos;
+    /// What each origin's map was last placed from, so that a map sent again unchanged is not placed again.
+    struct PlacedMap {
+        QPointer<VizQuad> vector;
+        quint64 listRevision = 0;
+        ExternalInterface::MemoryMapInfo map;
+        std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz> cells;
+    };
+    std::map<uint32_t, PlacedMap> _placedMaps;
     std::vector<uint32_t> _TmpList;
 };
 
