@@ -126,6 +126,21 @@ TEST_F(DrawingTest, PathsGrowByLinesAndArcsInTheirColour) {
     EXPECT_EQ(Vertices(World().FindPath(4)), 0u) << "an arc of endless pieces is refused";
 }
 
+TEST_F(DrawingTest, APathErasedAndDrawnAgainInOnePullStartsAfresh) {
+    Push(AppendPathSegmentLine(1, 0, 0, 0, 1, 0, 0), SetPathColor(1, kGreen),
+         AppendPathSegmentLine(2, 0, 0, 0, 1, 0, 0));
+    const QPointer<Viz::VizPath> second = World().FindPath(2);
+    Push(VizInterface::ErasePath(1), AppendPathSegmentLine(1, 0, 0, 0, 0, 1, 0), VizInterface::ErasePath(2));
+    const Viz::VizPath* path = World().FindPath(1);
+    ASSERT_NE(path, nullptr);
+    EXPECT_TRUE(path->isVisible());
+    EXPECT_EQ(Vertices(path), 6u) << "only the new line";
+    EXPECT_EQ(path->Mesh().colors.front(), Color(1, 0, 0, 1)) << "in the first colour";
+    EXPECT_EQ(path->parentItem()->childItems().constLast(), path) << "drawn last, as a new path would be";
+    EXPECT_EQ(World().FindPath(2), nullptr);
+    EXPECT_TRUE(second.isNull()) << "one that is not drawn again goes with the frame";
+}
+
 TEST_F(DrawingTest, ASegmentKeepsThePathsColourUntilOneClearsIt) {
     Push(SegmentPrimitive("s", kGreen, {0, 0, 0}, {1, 0, 0}, false));
     EXPECT_EQ(World().FindSegmentPrimitive("s")->Mesh().colors.front(), Color(1, 0, 0, 1))

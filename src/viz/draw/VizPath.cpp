@@ -5,10 +5,17 @@ namespace Quor::Tumbo::Viz {
 void VizPath::Initialize(const QString& name) {
     setObjectName(name);
     EditMesh().name = "VizPathMesh_" + name;
+    _color = _firstColor;
 }
 
 void VizPath::SetColor(Color color) {
     _color = color;
+    UpdateMesh();
+}
+
+void VizPath::Restart() {
+    _color = _firstColor;
+    _lists.Rewind();
     UpdateMesh();
 }
 

@@ -12,7 +12,7 @@ class VizPath : public VizMeshNode {
     QML_ELEMENT
     /// Half the width of a band.
     Q_PROPERTY(float pathWidth MEMBER _pathWidth)
-    Q_PROPERTY(QColor firstColor MEMBER _color)
+    Q_PROPERTY(QColor firstColor MEMBER _firstColor)
 
 public:
     /// An arc is drawn in pieces of this angle.
@@ -30,6 +30,8 @@ public:
     void SetColor(Color color);
 
     void BeginPath() { _lists.Rewind(); }
+    /// Empty and in its first colour again, as it was made.
+    void Restart();
     void AppendLine(QVector3D a, QVector3D b) { AppendSegment(a, b, _color); }
     /// Each gives false, changing nothing, when the mesh is full or the arc is too long.
     bool AppendSegment(QVector3D a, QVector3D b, Color color);
@@ -45,7 +47,8 @@ private:
     void RebuildMesh() override;
 
     float _pathWidth = 0.001f;
-    Color _color{1, 0, 0, 1};
+    Color _firstColor{1, 0, 0, 1};
+    Color _color = _firstColor;
     MeshLists _lists;
 };
 

@@ -94,6 +94,7 @@ void VizManager::Update() {
         return;
     }
     _Channel->Update();
+    _world->EndPull();
     if (_overlay)
         _overlay->UploadIfDirty();
 }

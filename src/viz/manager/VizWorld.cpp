@@ -166,6 +166,21 @@ void VizWorld::DrawHumanHeadObject(VizQuad& quad, QVector3D size, Color color) {
 }
 
 template <class T>
+const std::vector<uint32_t>& VizWorld::KeysToErase(const std::map<uint32_t, QPointer<T>>& table, uint32_t id,
+                                                   uint32_t lower_bound_id, uint32_t upper_bound_id) {
+    _TmpList.clear();
+    if (id != kEraseAll && id != kEraseRange) {
+        if (table.contains(id))
+            _TmpList.push_back(id);
+        return _TmpList;
+    }
+    for (const auto& [key, item] : table)
+        if (id == kEraseAll || (lower_bound_id <= key && key < upper_bound_id))
+            _TmpList.push_back(key);
+    return _TmpList;
+}
+
+template <class T>
 void VizWorld::EraseItem(std::map<uint32_t, QPointer<T>>& table, uint32_t id, uint32_t lower_bound_id,
                          uint32_t upper_bound_id) {
     ++_revision;
@@ -173,18 +188,11 @@ void VizWorld::EraseItem(std::map<uint32_t, QPointer<T>>& table, uint32_t id, ui
         for (const auto& [key, item] : table)
             Destroy(item);
         table.clear();
-    } else if (id == kEraseRange) {
-        _TmpList.clear();
-        for (const auto& [key, item] : table)
-            if (lower_bound_id <= key && key < upper_bound_id)
-                _TmpList.push_back(key);
-        for (const uint32_t key : _TmpList) {
-            Destroy(table[key]);
-            table.erase(key);
-        }
-    } else if (const auto found = table.find(id); found != table.end()) {
-        Destroy(found->second);
-        table.erase(found);
+        return;
+    }
+    for (const uint32_t key : KeysToErase(table, id, lower_bound_id, upper_bound_id)) {
+        Destroy(table[key]);
+        table.erase(key);
     }
 }
 
@@ -293,6 +301,17 @@ VizPath* VizWorld::PathFor(uint32_t pathID) {
         return path;
     if (!HasRoom(_Paths, "Paths"))
         return nullptr;
+    if (const auto erased = _erasedPaths.find(pathID); erased != _erasedPaths.end() && erased->second) {
+        // As a new path would be: empty, in its first colour, and last of the scene's items.
+        VizPath* path = erased->second;
+        _erasedPaths.erase(erased);
+        path->Restart();
+        if (QQuickItem* last = path->parentItem()->childItems().constLast(); last != path)
+            path->stackAfter(last);
+        path->setVisible(true);
+        _Paths[pathID] = path;
+        return path;
+    }
     VizPath* path = Create<VizPath>(_parts.vizPathTemplate, _parts.vizScene, "Path_" + Decimal(pathID));
     if (path) {
         _Paths[pathID] = path;
@@ -338,7 +357,26 @@ void VizWorld::SetPathColor(const VizInterface::SetPathColor& color) {
 }
 
 void VizWorld::ErasePath(const VizInterface::ErasePath& erase) {
-    EraseItem(_Paths, erase.pathID(), 0, 0);
+    ++_revision;
+    for (const uint32_t key : KeysToErase(_Paths, erase.pathID(), 0, 0)) {
+        const QPointer<VizPath> path = _Paths.extract(key).mapped();
+        if (!path)
+            continue;
+        path->setVisible(false);
+        QPointer<VizPath>& erased = _erasedPaths[key];
+        Destroy(erased);
+        erased = path;
+    }
+}
+
+void VizWorld::DropErasedPaths() {
+    for (const auto& [id, path] : _erasedPaths)
+        Destroy(path);
+    _erasedPaths.clear();
+}
+
+void VizWorld::EndPull() {
+    DropErasedPaths();
 }
 
 void VizWorld::DrawSegmentPrimative(const SegmentPrimitive& segment) {
@@ -466,6 +504,7 @@ void VizWorld::ClearAllVizObjects() {
     EraseItem(_Objects, kEraseAll, 0, 0);
     EraseItem(_ObjectLabels, kEraseAll, 0, 0);
     EraseItem(_Paths, kEraseAll, 0, 0);
+    DropErasedPaths();
     for (const auto& [id, path] : _SegmentPrimatives)
         Destroy(path);
     _SegmentPrimatives.clear();

@@ -67,6 +67,8 @@ public:
 
     /// Erases every drawn item; memory maps being received stay.
     void ClearAllVizObjects();
+    /// After each pull of the stream: what it erased and did not draw again goes.
+    void EndPull();
 
     // For the developer screens and the tests.
     VizQuad* FindObject(uint32_t objectID) const { return Find(_Objects, objectID); }
@@ -94,9 +96,14 @@ private:
     bool ShowsMap(uint32_t origin, const VizQuad& vector, const ExternalInterface::MemoryMapInfo& map,
                   const std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz>& cells) const;
 
+    /// The keys that an erase of `id`, or of the ids in [`lower_bound_id`, `upper_bound_id`), takes out.
+    template <class T>
+    const std::vector<uint32_t>& KeysToErase(const std::map<uint32_t, QPointer<T>>& table, uint32_t id,
+                                             uint32_t lower_bound_id, uint32_t upper_bound_id);
     template <class T>
     void EraseItem(std::map<uint32_t, QPointer<T>>& table, uint32_t id, uint32_t lower_bound_id,
                    uint32_t upper_bound_id);
+    void DropErasedPaths();
 
     VizParts _parts;
     quint64 _revision = 0;
@@ -108,6 +115,9 @@ private:
     std::map<uint32_t, std::map<uint32_t, QPointer<VizQuad>>> _Quads;
     std::map<std::string, QPointer<VizQuad>> _SimpleQuadVectors;
     std::map<uint32_t, QPointer<VizPath>> _Paths;
+    /// Paths erased in this pull, kept hidden: a stream that erases a path and draws it anew would otherwise make
+    /// a new item each time.
+    std::map<uint32_t, QPointer<VizPath>> _erasedPaths;
     std::map<std::string, QPointer<VizPath>> _SegmentPrimatives;
     std::map<uint32_t, ExternalInterface::MemoryMapInfo> _MemoryMapInfos;
     std::map<uint32_t, std::vector<ExternalInterface::MemoryMapQuadInfoDebugViz>> _QuadInfos;
