@@ -16,6 +16,19 @@ QRgb ToRgb(Color color) {
                  int(std::lround(c.a * 255)));
 }
 
+/// Two channels that lie 16 bits apart, mixed at once: each (over · alpha + under · (255 − alpha)) / 255, rounded.
+quint32 MixedLanes(quint32 over, quint32 under, quint32 alpha) {
+    const quint32 sum = over * alpha + under * (255 - alpha) + 0x00800080u;
+    return ((sum + ((sum >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+/// `alpha` from 1 to 255.
+void Blend(QRgb& old, QRgb color, quint32 alpha) {
+    constexpr quint32 kLanes = 0x00FF00FFu;
+    old = MixedLanes(color & kLanes, old & kLanes, alpha) |
+          MixedLanes((color >> 8) & kLanes, (old >> 8) & kLanes, alpha) << 8;
+}
+
 } // namespace
 
 CameraOverlay::CameraOverlay(int width, int height)
@@ -61,13 +74,6 @@ void CameraOverlay::Put(int x, int row, QRgb pixel) {
     if (x < 0 || x >= _width || row < 0 || row >= _height)
         return;
     Pixels()[(_height - 1 - row) * _width + x] = pixel;
-}
-
-QRgb* CameraOverlay::Pixels() {
-    // Rows of 32-bit pixels lie end to end. Asking once a frame keeps the picture from being copied for each pixel.
-    if (!_pixels)
-        _pixels = _image->EditRow(0);
-    return _pixels;
 }
 
 void CameraOverlay::DrawLine(float x0, float y0, float x1, float y1, Color color) {
@@ -182,14 +188,6 @@ void CameraOverlay::DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color,
             if (coverage[gx] > 0)
                 Blend(line[gx], color, coverage[gx]);
     }
-}
-
-void CameraOverlay::Blend(QRgb& old, QRgb color, int alpha) {
-    if (alpha <= 0)
-        return;
-    const auto mix = [alpha](int over, int under) { return (over * alpha + under * (255 - alpha) + 127) / 255; };
-    old = qRgba(mix(qRed(color), qRed(old)), mix(qGreen(color), qGreen(old)), mix(qBlue(color), qBlue(old)),
-                mix(qAlpha(color), qAlpha(old)));
 }
 
 void CameraOverlay::UploadIfDirty() {

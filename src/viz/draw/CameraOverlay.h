@@ -36,9 +36,8 @@ public:
 private:
     std::optional<QPoint> ToPixel(float x, float y) const;
     void Put(int x, int row, QRgb pixel);
-    /// `alpha` from 0 to 255.
-    static void Blend(QRgb& old, QRgb color, int alpha);
-    QRgb* Pixels();
+    /// Rows of 32-bit pixels lie end to end. Asking once a frame keeps the picture from being copied for each pixel.
+    QRgb* Pixels() { return _pixels ? _pixels : (_pixels = _image->EditRow(0)); }
     void Plot(int x, int row, QRgb pixel);
     void DrawGlyph(QPoint pen, const GlyphMetrics& glyph, QRgb color, const GlyphAtlasFont& font);
 
