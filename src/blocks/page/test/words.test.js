@@ -143,3 +143,20 @@ test('a long word breaks only at a soft hyphen: at its syllables, or every few l
     for (const [locale, text, broken] of kCases)
         assert.equal(words.hyphenate(text, locale).replaceAll('\u00AD', '-'), broken, `${locale}: ${text}`);
 });
+
+test('a short last word keeps the word before it on its line, whole, in a text of three words or more', () => {
+    const {words} = require('../web/js/words.js');
+    const kCases = [
+        ['fr-FR', 'Fais glisser un bloc d’en bas à côté du drapeau.', 'Fais glisser un bloc d’en bas à côté du_drapeau.'],
+        ['de-DE', 'Drück auf Los und schau Tumbo zu!', 'Drück auf Los und schau Tumbo_zu!'],
+        ['de-DE', 'Jetzt öffne die Bonuskiste.', 'Jetzt öffne die_Bonuskiste.'],
+        ['de-DE', 'Öffne die Geschichtensammlung', 'Öffne die Ge-schich-ten-samm-lung'],
+        ['en-US', 'Word blocks', 'Word blocks'],
+        ['en-US', 'Drag “else”\nunder “if”', 'Drag “else”\nunder “if”'],
+        ['ja-JP', 'スタートを おして、 Tumboを みてね！', 'スタートを おして、 Tumboを みてね！'],
+    ];
+    for (const [locale, text, kept] of kCases) {
+        assert.equal(words.wrapped(text, locale).replaceAll('\u00AD', '-').replaceAll('\u00A0', '_'), kept,
+            `${locale}: ${text}`);
+    }
+});

@@ -56,7 +56,7 @@ GamesCard_2018 {
                 TumboImageGradient { id: moreGamesTintedBackground; topColor: Look.mint; bottomColor: Look.sky }
                 Picture {
                     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: activityName.top; margins: Look.gap }
-                    name: "robot-with-folder"
+                    name: "robot-with-blocks"
                 }
                 // The card's own title stays hidden; its picture names the activity that it opens.
                 HeadingLabel {

@@ -6,8 +6,8 @@
     const query = new URLSearchParams(location.search);
     page.strings.setLocale(query.get('locale') || 'en-US');
     document.documentElement.lang = page.strings.locale;
-    // Every text of the page may wrap, and its long words break only with a hyphen.
-    const t = (key, ...args) => page.words.hyphenate(page.strings.get(key, ...args), page.strings.locale);
+    // Every text of the page may wrap, its long words break only with a hyphen, and its last word never stands alone.
+    const t = (key, ...args) => page.words.wrapped(page.strings.get(key, ...args), page.strings.locale);
     const bridge = new page.Bridge(window.tumbo || {postMessage: (text) => console.log('no app:', text)});
     window.resolveCommands = bridge.answerTable();
     window.TumboCallbacks = bridge.callbackTable();

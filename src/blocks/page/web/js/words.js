@@ -36,7 +36,25 @@
         return syllables.replace(kJoined, splitLong);
     }
 
-    exports.words = {hyphenate};
+    // A short last word keeps the word before it on its line, so that a text of three words or more never ends on one
+    // word alone; the word itself stays whole. Japanese breaks between its phrases and keeps them as they are.
+    const kShortWord = 12; // letters of the longest last word that keeps company
+    const kJapanese = /[\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Han}]/u;
+    function keepLastWord(text) {
+        const lastLine = text.slice(text.lastIndexOf('\n') + 1);
+        const words = lastLine.split(' ');
+        const last = words.at(-1).replaceAll(kSoftHyphen, '');
+        if (words.length < 3 || !last || !words.at(-2) || [...last].length > kShortWord || kJapanese.test(text))
+            return text;
+        return `${text.slice(0, text.length - lastLine.length)}${words.slice(0, -1).join(' ')}\u00A0${last}`;
+    }
+
+    /// The text as `hyphenate` makes it, whose last word does not stand alone on the last line.
+    function wrapped(text, locale) {
+        return keepLastWord(hyphenate(text, locale));
+    }
+
+    exports.words = {hyphenate, wrapped};
 })(typeof module !== 'undefined' ? module.exports : window.TumboPage,
    typeof module !== 'undefined' ?
        (locale) => ({'de-DE': require('hyphen/patterns/de-1996.js'), 'fr-FR': require('hyphen/patterns/fr.js')})[locale] :

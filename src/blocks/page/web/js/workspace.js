@@ -311,7 +311,7 @@
         const card = $('cards');
         let slide = 1;
         const show = () => {
-            $('cards-text').textContent = page.words.hyphenate(t(`${kind}.${slide}`), page.strings.locale);
+            $('cards-text').textContent = page.words.wrapped(t(`${kind}.${slide}`), page.strings.locale);
             $('cards-count').textContent = `${slide} / ${count}`;
             $('cards-back').disabled = slide === 1;
             $('cards-next').textContent = slide === count ? t('workspace.ok') : t('workspace.next');
