@@ -893,7 +893,8 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     EXPECT_TRUE(PageHas("#user-project-1"));
     // A tile's number stays with the name before it, by a no-break space.
     EXPECT_EQ(Evaluate("document.querySelector('.tile.fresh .label').textContent").toString(), "Zoe's zoom!\u00A02");
-    EXPECT_EQ(toast(), "“Zoe's zoom! 2” is in your projects now!");
+    // The page's texts keep a short last word with the word before it.
+    EXPECT_EQ(toast(), "“Zoe's zoom! 2” is in your projects\u00A0now!");
     ShotOfPage("block-projects-imported");
 
     // The far one is refused, and the page says so.
@@ -902,7 +903,7 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     Evaluate("document.getElementById('toast').classList.remove('open')");
     importFromShares("Far.blockyard");
     WaitForPage("the refusal", [&] { return PageHas("#toast.open"); });
-    EXPECT_EQ(toast(), "That project cannot be added here.");
+    EXPECT_EQ(toast(), "That project cannot be added\u00A0here.");
     EXPECT_FALSE(PageHas("#user-project-2"));
     ShotOfPage("block-projects-import-refused");
 
