@@ -65,5 +65,43 @@ TEST_F(VizPane, TheWordsOverTheCameraCoverNoFrameWhereverTheHeadLooks) {
     Screenshot("debug-viz-camera-head-down");
 }
 
+TEST_F(VizPane, TheFacesCircleStandsAboveTheTableAndItsCubesWhereverTheHeadLooks) {
+    OpenPane("Viz Camera");
+    engine.ShowFace();
+    for (const float head : {0.2f, 0.0f, -0.2f, -0.35f, -1.0f}) {
+        SCOPED_TRACE(head);
+        RobotEngineManager::Instance()->CurrentRobot()->SetHeadAngle(head);
+        Wait(2);
+        const Viz::CameraOverlay& overlay = *view->Overlay();
+        // Rows count from the picture's foot.
+        QRect circle, frames;
+        int horizon = -1;
+        for (int x = 0; x < overlay.Width(); ++x) {
+            for (int row = 0; row < overlay.Height(); ++row) {
+                const Color pixel = overlay.PixelAt(x, row);
+                if (pixel.a < 0.5f)
+                    continue;
+                if (pixel.r > 0.9f && pixel.g < 0.1f && pixel.b < 0.1f)
+                    frames |= QRect(x, row, 1, 1);
+                else if (pixel.r < 0.1f && pixel.g < 0.1f && pixel.b > 0.9f)
+                    circle |= QRect(x, row, 1, 1);
+                else if (pixel.b > 0.9f && pixel.g > 0.6f && pixel.r < 0.4f)
+                    horizon = std::max(horizon, row);
+            }
+        }
+        if (head >= 0) {
+            ASSERT_FALSE(circle.isEmpty()) << "a face before a level head is seen";
+        }
+        if (circle.isEmpty())
+            continue;
+        EXPECT_GT(circle.top(), horizon) << "the face stands on the wall, above the table's far edge";
+        if (!frames.isEmpty()) {
+            EXPECT_GT(circle.top(), frames.bottom()) << "the face stands above the cubes";
+        }
+        if (head == -0.2f)
+            Screenshot("debug-viz-camera-face-head-down");
+    }
+}
+
 } // namespace
 } // namespace Quor::Tumbo::Testing

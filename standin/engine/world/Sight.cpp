@@ -12,7 +12,26 @@ constexpr float kCameraHeight = 35;
 constexpr float kFaceDistance = 400;
 constexpr float kFaceHeight = 200;
 
+/// A person's face stands above the table. It keeps its place while the head looks level or up, and rises with the
+/// table's far edge when the head looks down, until it leaves the picture: a cube on the table never hides it.
+std::optional<PlixRect> FaceOver(float horizon) {
+    constexpr float kLeft = 120, kTop = 15, kSize = 80, kAboveTheTable = 25;
+    const float top = std::min(kTop, horizon - kAboveTheTable - kSize);
+    // The robot tells of a face while it sees most of it.
+    if (top + kSize / 2 < 0)
+        return std::nullopt;
+    return PlixRect(kLeft, top, kSize, kSize);
+}
+
 } // namespace
+
+PlixRect InPicture(const PlixRect& rect) {
+    const float left = std::clamp(rect.x_topLeft(), 0.f, float(kFrameWidth));
+    const float top = std::clamp(rect.y_topLeft(), 0.f, float(kFrameHeight));
+    const float right = std::clamp(rect.x_topLeft() + rect.width(), left, float(kFrameWidth));
+    const float bottom = std::clamp(rect.y_topLeft() + rect.height(), top, float(kFrameHeight));
+    return PlixRect(left, top, right - left, bottom - top);
+}
 
 Sight::Sight(Bus& bus, Body& body, Cubes& cubes, Faces& faces) : _bus(bus), _body(body), _cubes(cubes), _faces(faces) {
     bus.On(Deed::Kind::ShowPet, [this](const Deed& deed) { _petShown = deed.subject != 0; });
@@ -40,7 +59,7 @@ Sight::Scene Sight::See() const {
     std::ranges::stable_sort(scene.items, {}, [](const auto& seen) { return seen.second.width(); });
     // People and pets get into the robot's view by themselves.
     if (_faces.ShownPerson() != 0)
-        scene.face = PlixRect(120, 15, 80, 80);
+        scene.face = FaceOver(scene.horizon);
     if (_petShown)
         scene.pet = PlixRect(230, 50, 60, 60);
     return scene;
@@ -90,7 +109,7 @@ void Sight::SendFace(const PlixRect& rect) {
     face.SetName(_faces.NameOf(face.faceID()));
     face.SetTimestamp(_bus.Timestamp());
     face.SetPose(ToPose3d(Ahead(_body.Pose(), kFaceDistance), kFaceHeight));
-    face.SetImg_rect(rect);
+    face.SetImg_rect(InPicture(rect));
     face.SetExpression(kExpression);
     face.expressionValues()[Plix::ToUnderlying(kExpression)] = 100;
     _bus.Send(face);

@@ -9,6 +9,9 @@ inline constexpr int kFrameWidth = 320;
 inline constexpr int kFrameHeight = 240;
 inline constexpr double kFrameSeconds = 0.1;
 
+/// The part of a rectangle that lies in the picture, as a detector frames what it sees of a thing at its edge.
+PlixRect InPicture(const PlixRect& rect);
+
 /// What lies before the robot's camera, and the reports of it that come with every frame.
 class Sight {
 public:
@@ -16,7 +19,7 @@ public:
     struct Scene {
         float horizon = 0;
         std::vector<std::pair<const Item*, PlixRect>> items; ///< the farthest first
-        std::optional<PlixRect> face;
+        std::optional<PlixRect> face;                        ///< whole, though it may reach beyond the picture's edge
         std::optional<PlixRect> pet;
         bool lit = false; ///< by the robot's headlight
     };

@@ -246,10 +246,11 @@ void VizStream::DescribeSight(const World& world) {
         else
             Send(CameraQuad(kLilac, kLilac, left, top, left, bottom, right, top, right, bottom));
     }
-    if (scene.face)
-        Send(FaceDetection(uint16_t(std::max(0.f, scene.face->x_topLeft())),
-                           uint16_t(std::max(0.f, scene.face->y_topLeft())), uint16_t(scene.face->width()),
-                           uint16_t(scene.face->height()), true));
+    if (scene.face) {
+        const PlixRect seen = InPicture(*scene.face);
+        Send(FaceDetection(uint16_t(seen.x_topLeft()), uint16_t(seen.y_topLeft()), uint16_t(seen.width()),
+                           uint16_t(seen.height()), true));
+    }
     if (scene.pet)
         Send(CameraOval(kSun, scene.pet->x_topLeft() + scene.pet->width() / 2,
                         scene.pet->y_topLeft() + scene.pet->height() / 2, scene.pet->width() / 2,
