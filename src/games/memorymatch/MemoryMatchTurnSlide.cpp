@@ -70,11 +70,12 @@ void MemoryMatchTurnSlide::ShowCenterText(const QString& text) {
 
 void MemoryMatchTurnSlide::ShowCenterImage(bool enabled, bool showCorrect) {
     Show(_centerImageShown, enabled);
-    ShowResultPicture(showCorrect ? _correctSpriteId : _wrongSpriteId);
+    // Each turn's end hides the picture; the next result styles it as it shows it.
+    if (enabled)
+        ShowResultPicture(showCorrect ? _correctSpriteId : _wrongSpriteId);
 }
 
 void MemoryMatchTurnSlide::ShowResultPicture(const QString& spriteId) {
-    // Each turn's end hides the picture and asks for it again; styling it anew is work for nothing.
     if (std::exchange(_resultSpriteId, spriteId) == spriteId)
         return;
     _centerImage->SetLinkedComponentId(spriteId);
