@@ -6,8 +6,11 @@
 namespace Quor::Tumbo {
 
 void MemoryMatchLivesWidget::UpdateStatus(int lives, int maxLives) {
-    _livesCountBar->SetMaximumSegments(maxLives);
-    _livesCountBar->SetCurrentNumSegments(lives);
+    // Each turn shows the lives again; the bar re-skins every heart, so only a change reaches it.
+    if (std::exchange(_barShows, {lives, maxLives}) != std::pair{lives, maxLives}) {
+        _livesCountBar->SetMaximumSegments(maxLives);
+        _livesCountBar->SetCurrentNumSegments(lives);
+    }
     if (std::exchange(_lives, lives) != lives)
         emit livesChanged();
 }

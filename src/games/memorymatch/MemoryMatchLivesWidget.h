@@ -2,6 +2,8 @@
 
 #include "platform/scene/SceneObject.h"
 
+#include <utility>
+
 Q_MOC_INCLUDE("ui/images/TumboImage.h")
 Q_MOC_INCLUDE("ui/meters/SegmentedBar.h")
 
@@ -42,6 +44,8 @@ private:
     SegmentedBar* _livesCountBar = nullptr;
     bool _myTurn = false;
     int _lives = 0;
+    /// The lives and the most of them that the bar shows, none at first.
+    std::pair<int, int> _barShows{-1, -1};
     QString _name;
 };
 

@@ -70,7 +70,15 @@ void MemoryMatchTurnSlide::ShowCenterText(const QString& text) {
 
 void MemoryMatchTurnSlide::ShowCenterImage(bool enabled, bool showCorrect) {
     Show(_centerImageShown, enabled);
-    _centerImage->SetLinkedComponentId(showCorrect ? _correctSpriteId : _wrongSpriteId);
+    // Each turn's end hides the picture; the next result styles it as it shows it.
+    if (enabled)
+        ShowResultPicture(showCorrect ? _correctSpriteId : _wrongSpriteId);
+}
+
+void MemoryMatchTurnSlide::ShowResultPicture(const QString& spriteId) {
+    if (std::exchange(_resultSpriteId, spriteId) == spriteId)
+        return;
+    _centerImage->SetLinkedComponentId(spriteId);
     _centerImage->UpdateSkinnableElements();
 }
 
@@ -103,17 +111,14 @@ void MemoryMatchTurnSlide::SetNames(const QString& player, const QString& tumbo)
 void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText) {
     _playerWidget->UpdateStatus(maxHumanLives, maxHumanLives);
     _tumboWidget->UpdateStatus(maxTumboLives, maxTumboLives);
-    for (const QString& result : {_wrongSpriteId, _correctSpriteId}) {
-        _centerImage->SetLinkedComponentId(result);
-        _centerImage->UpdateSkinnableElements();
-    }
+    for (const QString& result : {_wrongSpriteId, _correctSpriteId})
+        ShowResultPicture(result);
     _centerTextLabel->SetText(centerText);
 }
 
 void MemoryMatchTurnSlide::PaintAhead() {
     for (const QString& result : {_wrongSpriteId, _correctSpriteId}) {
-        _centerImage->SetLinkedComponentId(result);
-        _centerImage->UpdateSkinnableElements();
+        ShowResultPicture(result);
         _centerImage->PaintAhead();
     }
     _playerWidget->PaintLivesAhead();
@@ -125,8 +130,10 @@ void MemoryMatchTurnSlide::ShowEndGame(const QUrl& portrait) {
     Show(_playerShown, false);
     Show(_tumboShown, false);
     Show(_centerImageShown, !portrait.isEmpty());
-    if (!portrait.isEmpty())
+    if (!portrait.isEmpty()) {
         _centerImage->SetSprite(portrait);
+        _resultSpriteId.clear();
+    }
     ShowStatusText({});
 }
 

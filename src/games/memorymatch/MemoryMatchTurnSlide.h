@@ -80,6 +80,7 @@ protected:
 
 private:
     void Show(bool& part, bool shown);
+    void ShowResultPicture(const QString& spriteId);
 
     TumboImage* _centerImage = nullptr;
     TumboText* _statusTextLabel = nullptr;
@@ -89,6 +90,8 @@ private:
     TumboButton* _buttonPlayPattern = nullptr;
     QString _correctSpriteId = "MemoryMatch_Result_Correct";
     QString _wrongSpriteId = "MemoryMatch_Result_Wrong";
+    /// The result's picture that the middle image is styled with now, none before the first.
+    QString _resultSpriteId;
     Callback<void()> _clickHandler;
     bool _playerShown = false;
     bool _tumboShown = false;
