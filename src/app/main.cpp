@@ -2,6 +2,7 @@
 #include "app/host/FramePacer.h"
 #include "app/host/QuitSignals.h"
 #include "app/host/ThreadStartWatch.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Runtime.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@ namespace {
 
 int Run(const Options& options, char** argv) {
     ThreadStartWatch::Install();
+    EndForWantOfMemoryWhereverItRunsOut();
     Desktop::ChooseDisplay();
     int argc = 1; // the options are ours, not Qt's
     const QGuiApplication application(argc, argv);
@@ -37,6 +39,8 @@ int main(int argc, char** argv) try {
     std::cout << (options.request == Options::Request::Help ? qPrintable(Options::HelpText())
                                                             : "Tumbo " TUMBO_VERSION "\n");
     return EXIT_SUCCESS;
+} catch (const std::bad_alloc&) {
+    EndForWantOfMemory();
 } catch (const std::exception& error) {
     std::cerr << "tumbo: " << error.what() << '\n';
     return EXIT_FAILURE;

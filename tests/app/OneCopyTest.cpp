@@ -38,6 +38,8 @@ protected:
 TEST_F(OneCopyTest, ASecondCopySaysInEveryLanguageThatTumboIsOpenAndLeavesTheFolderAlone) {
     Boot();
     Quit();
+    // As when both copies start at once on a new folder: none of the notice's pictures has been kept yet.
+    ASSERT_TRUE(QDir(Folder() + "/cache/pictures").removeRecursively());
     QLockFile other(LockPath());
     ASSERT_TRUE(other.tryLock(0));
     const QStringList before = Listing();

@@ -1,9 +1,13 @@
+#include "platform/core/Guard.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Timers.h"
 #include "platform/tween/Tween.h"
 #include "support/platform/PlatformTest.h"
+
+#include <functional>
+#include <new>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -185,6 +189,30 @@ TEST_F(Frames, NothingReachesAnOwnerThatHasGone) {
     event(1);
     EXPECT_EQ(Read(), "a.1 a.disable a.destroy");
     EXPECT_FALSE(ring || routine.IsRunning() || tween.IsActive() || !event.IsEmpty());
+}
+
+TEST_F(Frames, MemoryThatRunsOutInATimedCallEndsTheAppWithOneClearLine) {
+    // Swallowed, it would leave the stage of the start that it cut short waiting for ever.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Timers::After(0, {&owner, [] { throw std::bad_alloc(); }});
+            Step(2);
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "tumbo: The system gave the app no more memory");
+}
+
+TEST_F(Frames, MemoryThatRunsOutWhereTheAppCannotCatchItEndsTheAppTheSameWay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            EndForWantOfMemoryWhereverItRunsOut();
+            const std::function<void()> allocate = [] { throw std::bad_alloc(); };
+            // As inside Qt, which lets no exception through.
+            const auto qt = [&]() noexcept { allocate(); };
+            qt();
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "tumbo: The system gave the app no more memory");
 }
 
 TEST_F(Frames, AnEventIsRaisedOverASnapshot) {

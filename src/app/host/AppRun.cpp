@@ -47,7 +47,10 @@ void AppRun::Begin(const Options& options, const Surroundings& surroundings) {
     }
     const DataFolders folders = DataFolders::Prepare(options.dataFolder);
     if (folders.IsOpenElsewhere()) {
-        InstallPhone(options, surroundings, folders);
+        // No cache folder, so that the pictures of the notice are painted rather than kept beside the other copy's.
+        DataFolders shown = folders;
+        shown.cache.clear();
+        InstallPhone(options, surroundings, shown);
         Runtime::Install(std::make_shared<PhoneScreen>(surroundings.screen, options.size));
         OpenScene(QUrl("qrc:/qml/Tumbo/App/AlreadyOpenScene.qml"), {});
         return;

@@ -14,8 +14,13 @@ QString EngineLibrary::DefaultPath() {
 EngineLibrary EngineLibrary::Load(const QString& path) {
     QLibrary file(path);
     file.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
-    if (!file.load())
-        throw EngineLibraryError("the engine library cannot be loaded: " + file.errorString().toStdString());
+    if (!file.load()) {
+        std::string error = "the engine library cannot be loaded: " + file.errorString().toStdString();
+        // The system's words when it has no room to map the library, as under a tight memory limit.
+        if (file.errorString().contains(u"failed to map segment"))
+            error += ". Most likely the system has no memory left for it: give the app more memory and start it again.";
+        throw EngineLibraryError(error);
+    }
 
     EngineLibrary library{};
     const auto resolve = [&]<class Function>(Function*& entry, const char* name) {

@@ -124,7 +124,9 @@ public:
     };
 
     std::optional<Facts> FindFacts(const QByteArray& name) const {
-        QFile file(_folder.isEmpty() ? QString() : FactsPathOf(name));
+        if (_folder.isEmpty())
+            return std::nullopt;
+        QFile file(FactsPathOf(name));
         Facts facts;
         if (!file.open(QFile::ReadOnly) || file.size() != qint64(sizeof facts) ||
             file.read(reinterpret_cast<char*>(&facts), sizeof facts) != qint64(sizeof facts) ||

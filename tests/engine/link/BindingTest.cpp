@@ -8,9 +8,17 @@
 #include "engine/profiling/QuorStopWatch.h"
 #include "messages/shared/Experiments.h"
 #include "platform/json/JsonValue.h"
+#include "standin/control/EngineControl.h"
 #include "support/engine/EngineTest.h"
 
+#include <QFile>
+
+#include <cstdio>
+#include <fstream>
 #include <sstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -20,6 +28,14 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 using Util::QuorLab::AssignmentStatus;
+
+/// The address space that the process holds, in bytes.
+rlim_t VirtualMemorySize() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * rlim_t(sysconf(_SC_PAGESIZE));
+}
 
 class BindingTest : public EngineTest {
 protected:
@@ -50,6 +66,26 @@ TEST_F(BindingTest, AMissingLibraryOrEntryPointIsOneClearError) {
                 ThrowsMessage<EngineLibraryError>(HasSubstr("libnone.so")));
     EXPECT_THAT([] { EngineLibrary::Load("libm.so.6"); },
                 ThrowsMessage<EngineLibraryError>(HasSubstr("lacks the entry point tumbo_startup")));
+}
+
+TEST_F(BindingTest, ALibraryThatTheSystemHasNoMemoryToMapSaysSo) {
+    // A copy, which the system maps anew rather than finding it loaded already.
+    const QString copy = Folder() + "/libcopy.so";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Standin::EngineControl::BuiltLibraryPath()), copy));
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = VirtualMemorySize() + 1024 * 1024;
+            setrlimit(RLIMIT_AS, &limit);
+            try {
+                EngineLibrary::Load(copy);
+            } catch (const EngineLibraryError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "cannot be loaded.*no memory left for it");
 }
 
 TEST_F(BindingTest, StartsTheEngineWithTheAuthoredSettingsTheFoldersAndTheRunId) {
