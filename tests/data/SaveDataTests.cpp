@@ -389,6 +389,20 @@ TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater
     EXPECT_EQ(volumes()[VolumeType::Music], 1);
 }
 
+// The writer looks for what stands in the way on its own thread, but the log hears of it on the main thread.
+TEST_F(SavedProgress, WhatStandsInTheWayOfASaveInTheBackgroundIsMovedAsideAndToldByTheFlush) {
+    log.ExpectError("Files.KeepAside");
+    ASSERT_TRUE(QDir().mkpath(Path() + ".tmp"));
+    Saves().Data().DeviceSettings.VolumePreferences[VolumeType::Music] = 0.25f;
+    Saves().SaveInBackground();
+    RestartRun();
+    EXPECT_EQ(Saves().Data().DeviceSettings.VolumePreferences.value(VolumeType::Music), 0.25f);
+    EXPECT_TRUE(QFileInfo(Path() + ".tmp.damaged").isDir());
+    EXPECT_TRUE(std::ranges::any_of(log.Entries(), [](const LumEntry& entry) {
+        return entry.value.contains("SaveData.json.tmp could not be read (it is no plain file)");
+    }));
+}
+
 TEST_F(SavedProgress, ARunOfSavesThatFailIsToldOnceAndTheLastSoundSaveStays) {
     int raised = 0;
     const QObject listener;

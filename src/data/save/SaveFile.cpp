@@ -95,6 +95,8 @@ struct SaveFile::Writer {
     std::optional<std::pair<JsonValue, std::optional<WriteFault>>> pending;
     bool isWriting = false;
     QStringList failures;
+    /// What the writer moved out of the way of its files, for the main thread's log.
+    QStringList asides;
     std::optional<bool> hasLastFailed; ///< Of the last save written since the last flush.
 };
 
@@ -174,6 +176,13 @@ void SaveFile::ClearTheWay() const {
         ClearWayToWrite(path);
 }
 
+QStringList SaveFile::ClearTheWayUnlogged() const {
+    QStringList lines;
+    for (const QString& path : {_digestPath, _backupPath, _path})
+        lines << ClearWayToWriteUnlogged(path);
+    return lines;
+}
+
 void SaveFile::Save(const SaveData& data) {
     Flush(); // or an older save could come after this one
     ClearTheWay();
@@ -190,7 +199,7 @@ void SaveFile::Save(const SaveData& data) {
 void SaveFile::SaveInBackground(const SaveData& data) {
     const WriteFault* fault = Runtime::Find<WriteFault>();
     JsonValue json = ToJson(data);
-    ClearTheWay();
+    TellAsides();
     const std::scoped_lock lock(_writer->mutex);
     _writer->pending.emplace(std::move(json), fault ? std::optional(*fault) : std::nullopt);
     if (!std::exchange(_writer->isWriting, true))
@@ -206,6 +215,11 @@ void SaveFile::WriteInBackground() {
         }
         const auto [json, fault] = *std::exchange(_writer->pending, std::nullopt);
         lock.unlock();
+        // Looking for what stands in the way takes calls to the system that a slider's step has no time for.
+        const QStringList asides = ClearTheWayUnlogged();
+        lock.lock();
+        _writer->asides << asides;
+        lock.unlock();
         try {
             Write(json.ToText(), fault);
             lock.lock();
@@ -220,10 +234,21 @@ void SaveFile::WriteInBackground() {
 
 void SaveFile::Flush() {
     _writer->pool.waitForDone();
+    TellAsides();
     if (const std::optional<bool> hasFailed = std::exchange(_writer->hasLastFailed, std::nullopt))
         _isFailing = *hasFailed;
     for (const QString& failure : std::exchange(_writer->failures, {}))
         Lum::Error("DataPersistenceManager.Save", "Exception backing up save file: " + failure);
+}
+
+void SaveFile::TellAsides() {
+    QStringList lines;
+    {
+        const std::scoped_lock lock(_writer->mutex);
+        lines = std::exchange(_writer->asides, {});
+    }
+    for (const QString& line : lines)
+        Lum::Error("Files.KeepAside", line);
 }
 
 void SaveFile::Write(const QByteArray& bytes, const std::optional<WriteFault>& fault) {

@@ -28,8 +28,8 @@ public:
     std::unique_ptr<SaveData> Load();
     void Save(const SaveData& data);
     /// For saves that come one after another, as a slider's do: the disk is waited for on a thread of its own, and a
-    /// save that a later one overtakes before its turn is not written at all. A failure is logged by the next save or
-    /// flush.
+    /// save that a later one overtakes before its turn is not written at all. A failure, and whatever was moved out
+    /// of the way of the files, is logged by the next save or flush.
     void SaveInBackground(const SaveData& data);
     /// Waits until what is saved in the background is written.
     void Flush();
@@ -49,6 +49,10 @@ private:
     bool IsProfileNeeded(const QString& path) const;
     /// On the main thread, which the log asks for: what stands in the way of the next write is moved aside.
     void ClearTheWay() const;
+    /// The same on the writer's thread, which gives the lines for the main thread to log.
+    QStringList ClearTheWayUnlogged() const;
+    /// On the main thread: logs what the writer has moved aside since.
+    void TellAsides();
 
     QString _path;
     QString _backupPath;

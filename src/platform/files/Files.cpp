@@ -140,24 +140,38 @@ QString AsidePath(const QString& path) {
 
 } // namespace
 
-void KeepAside(const QString& path, const QString& reason) {
+namespace {
+
+/// What KeepAside logs.
+QString MoveAside(const QString& path, const QString& reason) {
     const QString name = QFileInfo(path).fileName();
     const QString aside = AsidePath(path);
     if (std::rename(QFile::encodeName(path), QFile::encodeName(aside)) == 0)
-        Lum::Error("Files.KeepAside", name + " could not be read (" + reason + "); it is kept as " +
-                                          QFileInfo(aside).fileName() + " and the app goes on without it");
-    else
-        Lum::Error("Files.KeepAside",
-                   name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno));
+        return name + " could not be read (" + reason + "); it is kept as " + QFileInfo(aside).fileName() +
+               " and the app goes on without it";
+    return name + " could not be read (" + reason + ") nor moved aside: " + qt_error_string(errno);
+}
+
+} // namespace
+
+void KeepAside(const QString& path, const QString& reason) {
+    Lum::Error("Files.KeepAside", MoveAside(path, reason));
 }
 
 void ClearWayToWrite(const QString& path) {
+    for (const QString& line : ClearWayToWriteUnlogged(path))
+        Lum::Error("Files.KeepAside", line);
+}
+
+QStringList ClearWayToWriteUnlogged(const QString& path) {
+    QStringList lines;
     struct stat status {};
     const QString temporary = path + kTemporaryEnding;
     if (::lstat(QFile::encodeName(temporary), &status) == 0 && !S_ISREG(status.st_mode))
-        KeepAside(temporary, "it is no plain file");
+        lines << MoveAside(temporary, "it is no plain file");
     if (::lstat(QFile::encodeName(path), &status) == 0 && S_ISDIR(status.st_mode))
-        KeepAside(path, "it is a folder");
+        lines << MoveAside(path, "it is a folder");
+    return lines;
 }
 
 void KeepCopyAside(const QString& path, const QString& reason) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -42,6 +43,8 @@ void KeepAside(const QString& path, const QString& reason);
 /// anything but a plain file in the place of its temporary file. A safe write does this itself; on the main thread, as
 /// the log wants.
 void ClearWayToWrite(const QString& path);
+/// The same for another thread: it logs nothing, but gives what it would have logged, for the main thread to log.
+QStringList ClearWayToWriteUnlogged(const QString& path);
 
 /// The same, but the file stays where it is and a copy of it is kept aside.
 void KeepCopyAside(const QString& path, const QString& reason);
