@@ -7,13 +7,6 @@
 #include "platform/scene/Scene.h"
 
 namespace Quor::Tumbo {
-namespace {
-
-QString Milliseconds(const QString& prefix, float ms) {
-    return prefix + QString::number(ms, 'f', 2) + "ms";
-}
-
-} // namespace
 
 void PerfWarningDisplay::Start() {
     PlainButton(_closeButton).OnClick({this, &PerfWarningDisplay::HandleCloseClicked});
@@ -87,8 +80,8 @@ void PerfWarningDisplay::UpdateUI(PerfWarningSection* section, float last_ms) {
     if (!section)
         return;
     section->AddTimeSlice(last_ms);
-    section->SetLargerLabel(Milliseconds("Avg: ", section->Average()));
-    section->SetSmallLabel(Milliseconds("Last: ", last_ms));
+    section->SetLargerLabel({"Avg: ", section->Average()});
+    section->SetSmallLabel({"Last: ", last_ms});
     section->UpdateWarning();
 }
 
@@ -110,8 +103,8 @@ void PerfWarningDisplay::HandleLatency(const ExternalInterface::LatencyMessage& 
     PerfWarningSection* section = Section(_kLatencySectionName);
     if (!section)
         return;
-    section->SetLargerLabel(Milliseconds("Avg: ", message.wifiLatency().avgTime_ms()));
-    section->SetSmallLabel(Milliseconds("Img: ", message.imageLatency().avgTime_ms()));
+    section->SetLargerLabel({"Avg: ", message.wifiLatency().avgTime_ms()});
+    section->SetSmallLabel({"Img: ", message.imageLatency().avgTime_ms()});
     section->SetAverage(message.wifiLatency().avgTime_ms());
     section->UpdateWarning();
 }

@@ -12,12 +12,16 @@ const QColor kWhite = QColor::fromRgbF(1, 1, 1, 1);
 
 } // namespace
 
+QString PerfReading::Text() const {
+    return milliseconds ? prefix + QString::number(*milliseconds, 'f', 2) + "ms" : QString();
+}
+
 void PerfWarningSection::Init(const QString& headerText, float warnAboveThreshold, bool sendLumOnlyWhenCrossing) {
     _timeSlices.assign(std::size_t(std::max(1, _maxTimeSlices)), 0.0f);
     _sectionName = headerText;
     PlainLabel(_headerItem).SetText(headerText);
-    SetLargerLabel("");
-    SetSmallLabel("");
+    SetLargerLabel({});
+    SetSmallLabel({});
     _warnAboveThreshold_ms = warnAboveThreshold;
     setVisible(false);
     _wasWarning = false;
@@ -28,23 +32,23 @@ void PerfWarningSection::Awake() {
     connect(this, &QQuickItem::visibleChanged, this, &PerfWarningSection::ShowTexts);
 }
 
-void PerfWarningSection::SetLargerLabel(const QString& text) {
-    _largerText = text;
+void PerfWarningSection::SetLargerLabel(PerfReading reading) {
+    _larger = reading;
     if (isVisible())
-        PlainLabel(_avgLabelItem).SetText(text);
+        PlainLabel(_avgLabelItem).SetText(reading.Text());
 }
 
-void PerfWarningSection::SetSmallLabel(const QString& text) {
-    _smallText = text;
+void PerfWarningSection::SetSmallLabel(PerfReading reading) {
+    _small = reading;
     if (isVisible())
-        PlainLabel(_lastLabelItem).SetText(text);
+        PlainLabel(_lastLabelItem).SetText(reading.Text());
 }
 
 void PerfWarningSection::ShowTexts() {
     if (!isVisible())
         return;
-    PlainLabel(_avgLabelItem).SetText(_largerText);
-    PlainLabel(_lastLabelItem).SetText(_smallText);
+    PlainLabel(_avgLabelItem).SetText(_larger.Text());
+    PlainLabel(_lastLabelItem).SetText(_small.Text());
 }
 
 void PerfWarningSection::AddTimeSlice(float currTime) {
@@ -68,10 +72,11 @@ void PerfWarningSection::Update() {
 
 void PerfWarningSection::UpdateWarning() {
     const float average = Average();
-    const QString value = QString::number(average);
+    // Written out only for a report: the app's section is checked at every frame.
+    const auto value = [average] { return QString::number(average); };
     if (average <= _warnAboveThreshold_ms) {
         if (_wasWarning) {
-            Lum::Info("PerfWarning.BelowThreshold." + _sectionName, value);
+            Lum::Info("PerfWarning.BelowThreshold." + _sectionName, value());
             PlainLabel(_avgLabelItem).SetColor(kWhite);
             _wasWarning = false;
         }
@@ -79,7 +84,7 @@ void PerfWarningSection::UpdateWarning() {
     }
     const bool reports = _sendLumOnlyWhenCrossing ? !_wasWarning : average != _prevAverage;
     if (reports)
-        Lum::Info("PerfWarning.AboveThreshold." + _sectionName, value);
+        Lum::Info("PerfWarning.AboveThreshold." + _sectionName, value());
     _prevAverage = average;
     if (!_wasWarning) {
         PlainLabel(_avgLabelItem).SetColor(kRed);

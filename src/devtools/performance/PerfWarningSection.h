@@ -8,6 +8,14 @@
 
 namespace Quor::Tumbo {
 
+/// A line of a timing: its words and its milliseconds, or nothing before the first.
+struct PerfReading {
+    const char* prefix = "";
+    std::optional<float> milliseconds;
+
+    QString Text() const;
+};
+
 /// One timing of the warning display: the mean of its last samples against a threshold. It turns red and reports to
 /// analytics when the mean rises above the threshold, and reports again when it falls back.
 class PerfWarningSection : public SceneObject {
@@ -25,10 +33,10 @@ public:
     float Average() const;
     void SetAverage(float average) { _overrideAverage = average; }
     bool IsWarning() const { return Average() > _warnAboveThreshold_ms; }
-    /// A hidden section keeps its texts and lays them out once it shows, since the app's own timing changes each
+    /// A hidden section keeps its readings and writes them out once it shows, since the app's own timing changes each
     /// frame.
-    void SetLargerLabel(const QString& text);
-    void SetSmallLabel(const QString& text);
+    void SetLargerLabel(PerfReading reading);
+    void SetSmallLabel(PerfReading reading);
     /// Reports a crossing and colours the lines.
     void UpdateWarning();
     const QString& SectionName() const { return _sectionName; }
@@ -52,8 +60,8 @@ private:
     std::optional<float> _overrideAverage;
     bool _wasWarning = false;
     QString _sectionName;
-    QString _largerText;
-    QString _smallText;
+    PerfReading _larger;
+    PerfReading _small;
     bool _sendLumOnlyWhenCrossing = true;
 };
 
