@@ -9,6 +9,9 @@
 #include "ui/images/TumboImage.h"
 #include "ui/manager/ObjectTagRegistryManager.h"
 
+#include <QCoreApplication>
+#include <QQmlEngine>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -577,6 +580,24 @@ TEST_F(DialogTest, ABackgroundCrossFadesOverWhatItShowedLast) {
     EXPECT_FALSE(from.isVisible());
     EXPECT_EQ(to.Sprite(), background->GetSpriteBasedOnColor(Yellow));
     EXPECT_EQ(to.GetColor(), Color::White());
+}
+
+// Collected while nothing happens, a dialog's leftovers leave the next opening no heap to clear on its way.
+TEST_F(DialogTest, WhatTheQmlEngineNoLongerReachesIsCollectedOnceTheScreenRestsAfterADialog) {
+    const QPointer<QObject> garbage = qmlEngine(&Ui())->newQObject(new QObject).toQObject();
+    const auto isCollected = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !garbage;
+    };
+    const QPointer modal = OpenModal(Modal("modal"));
+    modal->CloseDialog();
+    Settle();
+    Press(kOutside);
+    Wait(3);
+    EXPECT_FALSE(isCollected()) << "while a finger is down";
+    Release();
+    Wait(1.5);
+    EXPECT_TRUE(isCollected());
 }
 
 TEST_F(DialogTest, ATagStaysWithItsFirstObjectAndNeverOutlivesIt) {

@@ -7,15 +7,20 @@
 #include "platform/core/SceneInstance.h"
 #include "platform/input/Input.h"
 #include "platform/phone/Phone.h"
+#include "platform/scene/Timers.h"
 #include "ui/alerts/AlertModal.h"
 #include "ui/alerts/AlertModalLoader.h"
 #include "ui/dialogs/TouchCatcher.h"
 #include "ui/manager/DialogAnalytics.h"
 #include "ui/manager/ModalStack.h"
 
+#include <QQmlEngine>
+
 namespace Quor::Tumbo {
 namespace {
 constexpr float kBaselineDpi = 160;
+/// How long the screen stays as it is before a closed dialog's leftovers are collected.
+constexpr double kRestSeconds = 1;
 /// Over whatever is open, but after a question that is being asked.
 constexpr ModalPriorityData kSaveFailurePriority{ModalPriorityLayer::High, 0, LowPriorityModalAction::Queue,
                                                  HighPriorityModalAction::Stack};
@@ -88,6 +93,28 @@ void UIManager::PlaceUnderModals(QQuickItem* item) {
 
 void UIManager::HandleDialogCloseAnimationFinished(BaseDialog* dialog) {
     LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForClose(dialog), *dialog);
+    CollectGarbageAtRest();
+}
+
+void UIManager::CollectGarbageAtRest() {
+    const Callback<void()> collect{this, &UIManager::CollectGarbageIfResting};
+    Timers::Cancel(collect);
+    Timers::After(kRestSeconds, collect);
+}
+
+void UIManager::CollectGarbageIfResting() {
+    if (!IsResting())
+        return CollectGarbageAtRest();
+    if (QQmlEngine* engine = qmlEngine(this))
+        engine->collectGarbage();
+}
+
+// No finger is down and no dialog moves.
+bool UIManager::IsResting() const {
+    if (Input::IsPrimaryDown() || !Input::Touches().empty() || (_currentView && _currentView->IsAnimating()))
+        return false;
+    const BaseModal* modal = CurrentModal();
+    return !modal || !modal->IsAnimating();
 }
 
 // Views

@@ -109,6 +109,11 @@ private:
     void HandleDialogCloseAnimationFinished(BaseDialog* dialog);
     void HandleModalCloseAnimationFinished(BaseModal* modal);
     void HandleViewCloseAnimationFinished(BaseView* view);
+    /// What a closed dialog leaves behind is collected once the screen rests, rather than in the middle of the next
+    /// opening, whose bindings would otherwise fill the QML engine's heap and start its collector there.
+    void CollectGarbageAtRest();
+    void CollectGarbageIfResting();
+    bool IsResting() const;
     /// Once for each run of saves that cannot be written: a grown-up can then make room before anything more is lost.
     void TellOfSaveFailure();
 
