@@ -330,11 +330,14 @@ void TellPictures(std::map<std::string, long> before, const std::map<std::string
 // either way, which are no memory of the app's.
 //
 // The renderer keeps the textures of pictures that the pixmap cache holds for a while after their images have gone, and
-// lets them go at moments of its own: the windows let go of what they hold, and a few frames delete it.
+// lets them go at moments of its own: the windows let go of what they hold, and a few frames delete it. Each window then
+// draws itself whole once, so that what it shows has its textures again at every count, whether or not anything moved.
 void Settle() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window))
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
             quick->releaseResources();
+            quick->update();
+        }
     }
     for (int frame = 0; frame < 5; ++frame) {
         FrameLoop::Step();
