@@ -179,6 +179,17 @@ TEST_F(Texts, AWrappedTextNeverEndsOnAShortWordAlone) {
     label->SetPlainText("Zwei Gesichter zeigen");
     Step();
     EXPECT_EQ(LinesOf(label).join('|').remove(QChar(0x00AD)).replace(QChar(0x00A0), u' '), "Zwei |Gesichter |zeigen");
+    // Where the words apart need smaller letters too, the pair comes back as it was fitted.
+    label->SetMinimumFontSize(16);
+    label->setSize({-1, -1});
+    label->SetPlainText("Tumbo ruht auf der Ladestation und schläft ein");
+    Step();
+    label->setSize({label->implicitWidth() * 0.4, 100});
+    Step();
+    EXPECT_LT(label->DrawnFontSize(), 40);
+    EXPECT_FALSE(label->IsOverflowing());
+    EXPECT_TRUE(LinesOf(label).back().contains(QStringLiteral("schläft\u00a0ein")))
+        << LinesOf(label).join('|').toStdString();
 }
 
 // Children's Japanese breaks only at the spaces between its phrases, and a phrase wider than the line is drawn smaller

@@ -233,9 +233,7 @@ void TextLabel::FitOnce() {
         Show(*known);
     else {
         FitAnew();
-        fits.insert(key,
-                    new Fitting{DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(), _glyphs->elideMode(),
-                                implicitHeight(), _isOverflowing, _hyphenation, _shownText != _keptText});
+        fits.insert(key, new Fitting(Fitted()));
     }
     if (_isOverflowing && _format.overflow == OverflowMode::Masking)
         setClip(true);
@@ -266,8 +264,14 @@ void TextLabel::Show(const Fitting& fitting) {
     _isOverflowing = fitting.isOverflowing;
 }
 
+TextLabel::Fitting TextLabel::Fitted() const {
+    return {DrawnFontSize(), _glyphs->wrapMode(), _glyphs->maximumLineCount(), _glyphs->elideMode(), implicitHeight(),
+            _isOverflowing,  _hyphenation,        _shownText != _keptText};
+}
+
 // A short last word keeps the word before it company, unless the two together fit worse than the words apart: they
-// cannot fit, or need smaller letters, or a word broken by a hyphen.
+// cannot fit, or need smaller letters, or a word broken by a hyphen. Going back to the pair shows how it came out
+// rather than fitting it again.
 void TextLabel::FitAnew() {
     const auto outcome = [this] { return std::tuple(_isOverflowing, -DrawnFontSize(), _hyphenation); };
     UseText(_keptText);
@@ -275,12 +279,12 @@ void TextLabel::FitAnew() {
     if (_keptText == _looseText || outcome() == std::tuple(false, -LargestSize(), kWholeWords))
         return;
     const auto kept = outcome();
+    const Fitting keptFitting = Fitted();
     UseText(_looseText);
     FitText();
     if (outcome() < kept)
         return;
-    UseText(_keptText);
-    FitText();
+    Show(keptFitting);
 }
 
 void TextLabel::UseText(const QString& shownText) {

@@ -156,6 +156,8 @@ private:
     void Fit();
     void FitOnce();
     void FitAnew();
+    /// How the glyphs stand now, as an earlier fit would be shown again.
+    Fitting Fitted() const;
     void FitText();
     void UseText(const QString& shownText);
     /// As an earlier fit of the same text at the same size came out.

@@ -23,6 +23,14 @@ Item {
     function isLit(side) {
         return cube.lit[side] === true
     }
+    // A face that is out of sight does not follow the lights: only the one in view reads them, and the others take
+    // them up again as they come into view.
+    function shownLightColor(face, side) {
+        return face.visible ? cube.lightColor(side) : Look.stone
+    }
+    function isShownLit(face, side) {
+        return face.visible && cube.isLit(side)
+    }
 
     component FaceUp: Item {
         id: faceUp
@@ -34,19 +42,23 @@ Item {
         height: cube.height
 
         Cube {
+            id: upright
+
             anchors.fill: parent
             visible: faceUp.face === "upright"
             number: cube.number
 
             Component.onCompleted: {
                 for (let side = 0; side < lights.length; ++side)
-                    lights[side].color = Qt.binding(() => cube.lightColor(side))
+                    lights[side].color = Qt.binding(() => cube.shownLightColor(upright, side))
             }
         }
         // A lit side has a dark rim, so that a white light stands out from the white face as on a real cube. The rims
         // lie on the light bars of the cube's picture: a square of the body's width at its top, in which a bar spans
         // 49 to 151 of 200 across and 27 to 53 down, turned a quarter for each side.
         Item {
+            id: rims
+
             readonly property real side: Math.min(parent.width, parent.height / 1.05)
 
             visible: faceUp.face === "upright"
@@ -63,7 +75,7 @@ Item {
 
                     anchors.fill: parent
                     rotation: index * 90
-                    visible: cube.isLit(index)
+                    visible: cube.isShownLit(rims, index)
 
                     Rectangle {
                         x: parent.width * 49 / 200
@@ -80,6 +92,8 @@ Item {
         // On a side: the lit face stands upright along one edge, its four lights side by side; the battery's face, with
         // its tab, stands along the opposite one.
         Item {
+            id: onSide
+
             objectName: "cube" + cube.number + "_side"
             anchors.fill: parent
             visible: faceUp.face === "side"
@@ -99,8 +113,8 @@ Item {
                         width: cube.width * 0.16
                         height: (cube.height - 8) / 4
                         radius: width / 2
-                        color: cube.lightColor(index)
-                        border { color: cube.isLit(index) ? Look.ink : Look.lilac; width: 1 }
+                        color: cube.shownLightColor(onSide, index)
+                        border { color: cube.isShownLit(onSide, index) ? Look.ink : Look.lilac; width: 1 }
                     }
                 }
             }
@@ -121,6 +135,8 @@ Item {
         }
         // Upside down: the bottom, with the battery's tab, and the lights that shine out from under its edges.
         Item {
+            id: upsideDown
+
             objectName: "cube" + cube.number + "_bottom"
             anchors.fill: parent
             visible: faceUp.face === "upsideDown"
@@ -140,8 +156,8 @@ Item {
                         width: parent.width * 0.6
                         height: 5
                         radius: height / 2
-                        color: cube.lightColor(index)
-                        opacity: cube.isLit(index) ? 0.9 : 0
+                        color: cube.shownLightColor(upsideDown, index)
+                        opacity: cube.isShownLit(upsideDown, index) ? 0.9 : 0
                     }
                 }
             }
