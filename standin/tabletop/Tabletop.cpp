@@ -33,15 +33,37 @@ namespace {
 constexpr float kShownHalfSize = kTableHalfWidth + kCubeSize;
 constexpr float kLowestLift = 32;
 constexpr float kHighestLift = 92;
+/// Letters of the longest phrase that the bubble keeps on one line when Japanese has no mark to break after.
+constexpr int kLongestPhrase = 8;
 
 /// A song's or a trick's title, and the words for an act, are a localization key after a "#". What the robot is asked
 /// to say is someone's own words, and shown as they are.
 /// What the robot says, where the app's Japanese would have a space: after each full-width mark that ends a phrase.
 /// Words that anybody typed seldom have those spaces, and without them the bubble could only shrink its one long line.
+/// A run of kana and kanji longer than a phrase may also break between any two of its letters, as Japanese is set,
+/// though never before a small kana, a long-vowel mark or a closing mark, nor after an opening one.
 QString WithPhraseBreaks(const QString& words) {
     static const QRegularExpression kMarkBeforeMore(QStringLiteral("(?<=[、。！？])(?=[^\\s、。！？」』）])"));
+    static const QRegularExpression kLongRun(
+        QStringLiteral("[\\p{Hiragana}\\p{Katakana}\\p{Han}ー々]{%1,}").arg(kLongestPhrase + 1));
+    static const QRegularExpression kBreakable(QStringLiteral(
+        "(?<=[\\p{Hiragana}\\p{Katakana}\\p{Han}々])(?=[^ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー々])"));
+    const QChar kBreak(0x200B);
     QString broken = words;
-    return broken.replace(kMarkBeforeMore, QString(QChar(0x200B)));
+    broken.replace(kMarkBeforeMore, QString(kBreak));
+    QString result;
+    qsizetype done = 0;
+    for (auto runs = kLongRun.globalMatch(broken); runs.hasNext();) {
+        const QRegularExpressionMatch run = runs.next();
+        result += broken.mid(done, run.capturedStart() - done);
+        QString letters = run.captured();
+        // The run's last letter keeps what follows it, as before.
+        const QChar last = letters.back();
+        letters.chop(1);
+        result += letters.replace(kBreakable, QString(kBreak)) + last;
+        done = run.capturedEnd();
+    }
+    return result + broken.mid(done);
 }
 
 QString CaptionText(const World& world) {

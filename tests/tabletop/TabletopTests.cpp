@@ -544,16 +544,20 @@ TEST_F(OnTheTabletop, JapaneseWordsWithoutSpacesBreakAfterTheirMarksAndStayReada
     OpenPanel();
     const RobotPtr robot = RobotEngineManager::Instance()->CurrentRobot();
     ASSERT_TRUE(robot);
-    robot->SayTextWithEvent("こんにちは、Yuki！きょうもいっしょに、たくさんあそぼうね。",
-                            AnimationTrigger::TumboSaysSpeakLoop);
-    ASSERT_TRUE(WaitUntil([this] { return Panel().IsSpeaking(); }, 3));
-    Wait(0.2);
     const auto* caption = qobject_cast<TextLabel*>(FindByName("tabletop_caption", &Panel()));
     ASSERT_TRUE(caption);
-    // On three lines, at the size of the panel's buttons, rather than on one line of unreadable letters.
-    EXPECT_GE(caption->DrawnFontSize(), 12);
-    EXPECT_FALSE(caption->IsOverflowing());
-    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking-ja");
+    // With marks to break after, and with a long run of kana that has none.
+    for (const char* words : {"こんにちは、Yuki！きょうもいっしょに、たくさんあそぼうね。",
+                              "こんにちは、Yuki！きょうもいっしょあそぼうね"}) {
+        robot->SayTextWithEvent(words, AnimationTrigger::TumboSaysSpeakLoop);
+        ASSERT_TRUE(WaitUntil([this] { return Panel().IsSpeaking(); }, 3));
+        Wait(0.2);
+        // On a few lines, at the size of the panel's buttons, rather than on one line of unreadable letters.
+        EXPECT_GE(caption->DrawnFontSize(), 12) << words;
+        EXPECT_FALSE(caption->IsOverflowing()) << words;
+        SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking-ja");
+        ASSERT_TRUE(WaitUntil([this] { return !Panel().IsSpeaking(); }, 30));
+    }
 }
 
 TEST_F(OnTheTabletop, TheTiltPadTipsThePhoneAndTheHeadlightShows) {
