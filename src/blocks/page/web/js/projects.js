@@ -31,9 +31,10 @@
             made.textContent = text;
         return made;
     }
-    // A number at a name's end stays on the line of the word before it: "My project" and "1" are one name.
+    // The numbers at a name's end stay on the line of the word before them: "My project", "1" and "2" are one name.
     const nameOf = (name) => (page.strings.has(name) ? t(name) :
-        page.words.hyphenate(String(name || ''), page.strings.locale)).replace(/ (\d{1,4})$/u, '\u00A0$1');
+        page.words.hyphenate(String(name || ''), page.strings.locale))
+        .replace(/ (\d{1,4}(?: \d{1,4})*)$/u, (_, numbers) => `\u00A0${numbers.replaceAll(' ', '\u00A0')}`);
     // Pictures are the page's own files; a name that is none of them gets the robot. A picture with words in it has
     // one file for each language beside the English one.
     const kPicturesWithWords = ['sample_hello'];
