@@ -7,6 +7,8 @@
 
 #include <QProcess>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <ctime>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -17,30 +19,52 @@ std::vector<std::uint8_t> FramedRobotState() {
     return Plix::Packed(MessageEngineToGame{ExternalInterface::RobotState{}});
 }
 
-void CopyRobotState(benchmark::State& state) {
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+/// The thread's processor time that `count` runs of `work` take, read once around them all.
+template <class Work>
+double SecondsOf(int count, const Work& work) {
+    const double start = ThreadSeconds();
+    for (int i = 0; i < count; ++i)
+        work();
+    return ThreadSeconds() - start;
+}
+
+/// Unpacks the framed state and copies its bytes in turns, a batch of each at a time, so that the copies that the
+/// unpacking is held against meet the machine at the same speed: timed apart, one after the other, a machine that
+/// sped up or slowed down in between moved the figure by half or twice. A batch is long enough that reading the
+/// clock adds next to nothing to either.
+void UnpackRobotState(benchmark::State& state) {
+    constexpr int kBatch = 20'000;
     const std::vector<std::uint8_t> bytes = FramedRobotState();
     std::vector<std::uint8_t> copy(bytes.size());
-    for (auto _ : state) {
-        std::memcpy(copy.data(), bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(CopyRobotState)->MinTime(0.1)->Repetitions(5);
-
-void UnpackRobotState(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes = FramedRobotState();
     MessageEngineToGame message;
+    double copying = 0;
+    double unpacking = 0;
     for (auto _ : state) {
-        Plix::Reader reader(bytes);
-        message.Unpack(reader);
-        benchmark::DoNotOptimize(message.GetState());
+        copying += SecondsOf(kBatch, [&] {
+            std::memcpy(copy.data(), bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        });
+        unpacking += SecondsOf(kBatch, [&] {
+            Plix::Reader reader(bytes);
+            message.Unpack(reader);
+            benchmark::DoNotOptimize(message.GetState());
+        });
     }
+    const double runs = double(state.iterations()) * kBatch;
+    state.counters["copySeconds"] = copying / runs;
+    state.counters["unpackSeconds"] = unpacking / runs;
 }
-BENCHMARK(UnpackRobotState)->MinTime(0.1)->Repetitions(5);
+BENCHMARK(UnpackRobotState)->MinTime(0.2)->Repetitions(5);
 
-const Limit kUnpackTime{"unpacking a framed RobotState, in memcpys of its 111 bytes", 15, TimeOf("UnpackRobotState"),
-                        TimeOf("CopyRobotState")};
+const Limit kUnpackTime{"unpacking a framed RobotState, in memcpys of its 111 bytes", 15,
+                        CounterOf("UnpackRobotState", "unpackSeconds"), CounterOf("UnpackRobotState", "copySeconds")};
 
 void EchoRobotState(benchmark::State& state) {
     std::vector<std::uint8_t> bytes = FramedRobotState();
