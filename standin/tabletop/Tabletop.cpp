@@ -261,18 +261,27 @@ void Tabletop::Show() {
     const bool isAppInBackground = FrameLoop::IsPaused();
     if (_shown && LooksAlike(*_shown, _world) && isAppInBackground == _isAppInBackground)
         return;
+    const bool isRestChanged = !_shown || !RestLooksAlike(*_shown, _world) || isAppInBackground != _isAppInBackground;
     _isAppInBackground = isAppInBackground;
     if (!_shown || _shown->showsFacePicture != _world.showsFacePicture || _shown->facePicture != _world.facePicture)
         _facePicture = _world.showsFacePicture ? FacePictureUrl(_world.facePicture) : QString();
     _shown = _world;
-    _expression = EnumName(_world.expression).toLower();
-    _caption = CaptionText(_world);
+    if (QString expression = EnumName(_world.expression).toLower(); expression != _expression) {
+        _expression = std::move(expression);
+        emit expressionChanged();
+    }
+    if (QString caption = CaptionText(_world); caption != _caption || IsSpeaking() != _isSpeakingShown) {
+        _caption = std::move(caption);
+        _isSpeakingShown = IsSpeaking();
+        emit captionChanged();
+    }
     const QString words = _world.caption == Caption::Speaking ? QString::fromUtf8(_world.speech.data())
                                                               : QString::fromUtf8(_world.alsoSaid.data());
     if (!words.isEmpty() && words != _wordsSaid)
         SayAloud(words);
     _wordsSaid = words;
-    emit changed();
+    if (isRestChanged)
+        emit changed();
 }
 
 void Tabletop::ShowPieces() {
@@ -296,12 +305,15 @@ void Tabletop::ShowHead() {
 }
 
 bool Tabletop::LooksAlike(const World& one, const World& other) {
+    return RestLooksAlike(one, other) && one.expression == other.expression && one.caption == other.caption &&
+           one.speech == other.speech && one.alsoSaid == other.alsoSaid;
+}
+
+bool Tabletop::RestLooksAlike(const World& one, const World& other) {
     return one.lifted == other.lifted && one.onCharger == other.onCharger &&
            one.awaitedGesture == other.awaitedGesture && one.headlight == other.headlight &&
-           one.expression == other.expression && one.caption == other.caption && one.speech == other.speech &&
-           one.alsoSaid == other.alsoSaid && one.showsFacePicture == other.showsFacePicture &&
-           one.facePicture == other.facePicture && one.shownPerson == other.shownPerson &&
-           one.shownPeople == other.shownPeople;
+           one.showsFacePicture == other.showsFacePicture && one.facePicture == other.facePicture &&
+           one.shownPerson == other.shownPerson && one.shownPeople == other.shownPeople;
 }
 
 bool Tabletop::IsSpeaking() const {

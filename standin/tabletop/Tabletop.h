@@ -25,10 +25,10 @@ class Tabletop : public QQuickItem {
     Q_PROPERTY(Quor::Tumbo::Standin::TablePiece* charger READ Charger CONSTANT)
     /// The first, second and third cube.
     Q_PROPERTY(QList<Quor::Tumbo::Standin::TablePiece*> cubes READ Cubes CONSTANT)
-    Q_PROPERTY(QString expression MEMBER _expression NOTIFY changed)
-    Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed)
+    Q_PROPERTY(QString expression MEMBER _expression NOTIFY expressionChanged)
+    Q_PROPERTY(QString caption MEMBER _caption NOTIFY captionChanged)
     /// The robot says the words of its caption, which then stands in a speech bubble.
-    Q_PROPERTY(bool speaking READ IsSpeaking NOTIFY changed)
+    Q_PROPERTY(bool speaking READ IsSpeaking NOTIFY captionChanged)
     Q_PROPERTY(QString facePicture MEMBER _facePicture NOTIFY changed)
     Q_PROPERTY(int chosenCube MEMBER _chosenCube NOTIFY changed)
     Q_PROPERTY(bool robotLifted READ IsRobotLifted NOTIFY changed)
@@ -105,7 +105,10 @@ public:
     Q_INVOKABLE void releaseTilt();
 
 signals:
+    /// Of all the rest but the face and the caption, which change as the robot plays while the rest stays.
     void changed();
+    void expressionChanged();
+    void captionChanged();
     /// The head or the lift, which move in many frames in a row while the rest of the panel stays as it is.
     void headMoved();
     void tiltChanged();
@@ -118,6 +121,8 @@ private:
     void ShowHead();
     /// Whether the panel beside the pieces, the head and the lift would look the same for both worlds.
     static bool LooksAlike(const World& one, const World& other);
+    /// The same, leaving out the expression and the caption.
+    static bool RestLooksAlike(const World& one, const World& other);
     void FollowTilt();
     /// Aloud, when there is a display to sit in front of; a run without one, such as a test's, stays silent.
     void SayAloud(const QString& words);
@@ -138,6 +143,7 @@ private:
     QString _expression;
     QUrl _lastImportFolder;
     QString _caption;
+    bool _isSpeakingShown = false;
     QString _wordsSaid;
     QPointer<QTextToSpeech> _voice;
     QString _facePicture; ///< A data URL, or empty while the face shows its expression.
