@@ -53,6 +53,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <pthread.h>
+#include <set>
 #include <sys/resource.h>
 #include <unordered_set>
 
@@ -305,6 +306,26 @@ void CountPictures(const QQuickItem* item, std::map<std::string, long>& counts) 
         CountPictures(child, counts);
 }
 
+/// Until each window that is shown has drawn a frame asked of it now.
+void DrawWhole() {
+    std::set<const QQuickWindow*> drawing;
+    const QObject watcher;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick || !quick->isExposed())
+            continue;
+        drawing.insert(quick);
+        QObject::connect(quick, &QQuickWindow::frameSwapped, &watcher, [&drawing, quick] { drawing.erase(quick); });
+        quick->update();
+    }
+    for (const double end = Time::RealTime() + kPatienceSeconds; !drawing.empty();) {
+        if (Time::RealTime() > end)
+            throw std::runtime_error("Waited in vain for the windows to draw");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
 
 std::map<std::string, long> PicturesByItem() {
@@ -332,17 +353,18 @@ void TellPictures(std::map<std::string, long> before, const std::map<std::string
 // The renderer keeps the textures of pictures that the pixmap cache holds for a while after their images have gone, and
 // lets them go at moments of its own: the windows let go of what they hold, and a few frames delete it. Each window then
 // draws itself whole once, so that what it shows has its textures again at every count, whether or not anything moved.
+// The frames are stepped faster than a window draws, so what changed in the last of them, such as the pictures of a card
+// that the hub has just made, would otherwise reach the renderer in one count and not in another.
 void Settle() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window))
             quick->releaseResources();
-            quick->update();
-        }
     }
     for (int frame = 0; frame < 5; ++frame) {
         FrameLoop::Step();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    DrawWhole();
     Template::Engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThreadPool::globalInstance()->waitForDone();
