@@ -1,6 +1,7 @@
 // The whole app in a real window, against an empty Qt Quick window. Each runs as a program of its own: see probe/.
 
 #include "benchmarks/probe/Figures.h"
+#include "benchmarks/support/AwakeCores.h"
 #include "benchmarks/support/Limit.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ void Measure(benchmark::State& state, const QString& program, const QStringList&
     environment.insert("QT_QPA_PLATFORM", display == Display::Xvfb ? "xcb" : "offscreen");
     QProcess process;
     process.setProcessEnvironment(environment);
+    const AwakeCores awake; // so that the probe's processor time is the app's work, not the waking of idle cores
 
     const double startedAt = SecondsNow();
     process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
