@@ -82,7 +82,8 @@ void TapIfShown(const char* id) {
 // ends the game as one that nobody plays.
 
 /// As a person sets the cubes out before a game: those that it uses in a row across the robot's way, where it sees
-/// them, and the others where the last play left them.
+/// them, and the others behind the robot, out of its way. (Left where the last play left them, a cube could lie between
+/// the robot and its own, which it then cannot reach.)
 void PutCubesInARow(Probe& probe, int count) {
     // Where the row would not fit on the table, the person first sets the robot back in the middle.
     const auto fits = [](const Standin::TablePose& at) {
@@ -100,8 +101,8 @@ void PutCubesInARow(Probe& probe, int count) {
         probe.Table().MoveCube(cube, ahead.x - side_mm * std::sin(robot.angle),
                                ahead.y + side_mm * std::cos(robot.angle));
     };
-    // First behind the robot, so that none lands on another on its way into the row.
-    for (int cube = 1; cube <= count; ++cube)
+    // First all three behind the robot, so that none lands on another on its way into the row.
+    for (int cube = 1; cube < Standin::kSpareCube; ++cube)
         put(cube, -150);
     for (int cube = 1; cube <= count; ++cube)
         put(cube, 150);
