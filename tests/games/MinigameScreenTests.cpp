@@ -322,6 +322,13 @@ TEST_F(MinigameScreen, LightsACubeForEachOneSeen) {
     EXPECT_TRUE(seeThrough());
     Wait(0.5);
     EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("minigame.label.showCubes.plural", {3})));
+    // Once every cube is seen, the label says so rather than still asking for them beside a lit continue button.
+    slide->SayCubesFound(3);
+    Step(2);
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("minigame.label.cubesFound.plural", {3})));
+    slide->SayCubesFound(2);
+    Step(2);
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("minigame.label.showCubes.plural", {3})));
 
     // The see-through cube is the last slot looked for, not a slot of its own beside the row.
     const QQuickItem* last = slide->CubeImages().back();

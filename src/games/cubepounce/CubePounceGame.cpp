@@ -16,6 +16,14 @@
 #include "robot/world/LightCube.h"
 
 namespace Quor::Tumbo {
+namespace {
+
+/// Whether the robot knows where the cube lies: one moved out of its view has no place until it is seen again.
+bool Placed(const LightCubePtr& cube) {
+    return cube && cube->CurrentPoseState() != ObservableObject::PoseState::Invalid;
+}
+
+} // namespace
 
 void CubePounceGame::RegisterConfig() {
     ChallengeConfigBase::JsonTypes().Add<CubePounceConfig>("Quor.Tumbo.CubePounceConfig");
@@ -92,7 +100,7 @@ void CubePounceGame::ShowWinnerState(int currentEndIndex, const QString& overrid
 }
 
 bool CubePounceGame::NotePointAndSeeIfLeftAlone(bool tumboWon) {
-    const bool untouched = tumboWon && _lastPointTime_s >= 0 && _CubeLastMovedTime_s < _lastPointTime_s;
+    const bool untouched = tumboWon && _lastPointTime_s >= 0 && _cubeHandledTime_s < _lastPointTime_s;
     _lastPointTime_s = Time::Now();
     _untouchedPoints = untouched ? _untouchedPoints + 1 : 0;
     return _untouchedPoints >= kUntouchedPointsToStop;
@@ -115,13 +123,16 @@ void CubePounceGame::UpdateCubeVisibility() {
     const float now = Time::Now();
     if (target && target->IsInFieldOfView()) {
         _CubeTargetSeenTime_s = now;
-        _CubeSeenRecently = true;
+        // The robot sees no move of a cube out of its view: one that comes back has been handled.
+        if (!std::exchange(_CubeSeenRecently, true))
+            _cubeHandledTime_s = now;
         const QVector3D moved = target->WorldPosition() - _CubeUnmovedPosition;
         const float threshold = _gameConfig.CubeMovedThresholdDistance_mm;
         if (moved.toVector2D().lengthSquared() > threshold * threshold) {
             _CubeReadyForCreep = false;
             _CubeUnmovedPosition = target->WorldPosition();
             _CubeLastMovedTime_s = now;
+            _cubeHandledTime_s = now;
         } else if (now - _CubeLastMovedTime_s > _gameConfig.CreepMinUnmovedTime_s) {
             _CubeReadyForCreep = true;
         }
@@ -145,6 +156,59 @@ bool CubePounceGame::AnotherCubeInPlay() const {
     return std::ranges::any_of(robot->VisibleLightCubes(), [&](const auto& entry) {
         const LightCubePtr& cube = entry.second;
         return cube && cube != target && TumboUtil::ObjectEdgeWithinXYDistance(robot->WorldPosition(), *cube, reach);
+    });
+}
+
+LightCubePtr CubePounceGame::OtherCubeWithin(Zone zone) const {
+    const RobotPtr robot = CurrentRobot();
+    const LightCubePtr target = CurrentTarget();
+    if (!robot)
+        return nullptr;
+    const float reach = GetDistanceForZone(zone, _gameConfig) + GetHysteresisForZone(zone);
+    LightCubePtr nearest;
+    float nearestDistance = 0;
+    for (const auto& [id, cube] : robot->LightCubes()) {
+        if (!Placed(cube) || cube == target ||
+            !TumboUtil::ObjectEdgeWithinXYDistance(robot->WorldPosition(), *cube, reach))
+            continue;
+        const float distance = (cube->WorldPosition() - robot->WorldPosition()).toVector2D().length();
+        if (!nearest || distance < nearestDistance) {
+            nearest = cube;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void CubePounceGame::NoteCreep(bool driven) {
+    const RobotPtr robot = CurrentRobot();
+    // A creep also stops where the lift meets the game's own cube, which has then come into the pounce zone.
+    if (driven || !robot || WithinDistance(Zone::Pounceable, DistanceType::Loose)) {
+        _creepBlocked.reset();
+        return;
+    }
+    Blocked blocked{robot->WorldPosition(), {}};
+    for (const auto& [id, cube] : robot->LightCubes())
+        if (Placed(cube))
+            blocked.cubesAt[id] = cube->WorldPosition();
+    _creepBlocked = std::move(blocked);
+}
+
+bool CubePounceGame::CreepBlocked() const {
+    const RobotPtr robot = CurrentRobot();
+    if (!_creepBlocked || !robot)
+        return false;
+    const float threshold = _gameConfig.CubeMovedThresholdDistance_mm;
+    const auto moved = [threshold](QVector3D from, QVector3D to) {
+        return (to - from).toVector2D().lengthSquared() > threshold * threshold;
+    };
+    if (moved(_creepBlocked->robotAt, robot->WorldPosition()))
+        return false;
+    return std::ranges::none_of(robot->LightCubes(), [&](const auto& entry) {
+        const auto& [id, cube] = entry;
+        const auto at = _creepBlocked->cubesAt.find(id);
+        const bool wasPlaced = at != _creepBlocked->cubesAt.end();
+        return wasPlaced != Placed(cube) || (wasPlaced && moved(at->second, cube->WorldPosition()));
     });
 }
 
@@ -212,6 +276,8 @@ bool CubePounceGame::PitchIndicatesPounceSuccess(float pitchToCheck_deg) const {
 }
 
 void CubePounceGame::HandleCubeMoved(int id, float /*xAccel*/, float /*yAccel*/, float /*zAccel*/) {
+    // Any cube that a hand moves may have been what stood in the robot's way.
+    _creepBlocked.reset();
     const LightCubePtr target = CurrentTarget();
     if (!target || target->ID() != id)
         return;

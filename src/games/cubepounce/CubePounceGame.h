@@ -5,6 +5,9 @@
 #include "games/framework/GameBase.h"
 #include "platform/scene/Routine.h"
 
+#include <map>
+#include <optional>
+
 namespace Quor::Tumbo {
 
 /// A reflex game between the robot and one person with one cube. The person pushes the cube in front of the robot,
@@ -45,6 +48,13 @@ public:
     bool WithinAngleTolerance() const;
     /// Whether the robot sees a cube other than the game's within the zone in play, while the game's is not there.
     bool AnotherCubeInPlay() const;
+    /// The nearest cube other than the game's whose near edge lies within the zone, wherever the robot last saw it;
+    /// null when there is none.
+    LightCubePtr OtherCubeWithin(Zone zone) const;
+    /// Notes how the robot's last creep went. One that it could not drive was stopped by something in its way, which
+    /// holds until the robot or a cube moves; meanwhile the robot does not try again.
+    void NoteCreep(bool driven);
+    bool CreepBlocked() const;
     bool PitchIndicatesPounceSuccess(float pitchToCheck_deg) const;
     static float GetDistanceForZone(Zone zone, const CubePounceConfig& config);
     static float GetHysteresisForZone(Zone zone);
@@ -69,7 +79,8 @@ public:
     /// The last animation of the game: the end screens.
     void FinishGame();
     /// Notes a point; true once the robot has taken this many in a row from a cube that nobody touched since the
-    /// point before. The child has gone, and the robot would otherwise play the game to its end alone.
+    /// point before. The child has gone, and the robot would otherwise play the game to its end alone. A cube that
+    /// went out of view and came back was touched, wherever it was put back.
     bool NotePointAndSeeIfLeftAlone(bool tumboWon);
     static constexpr int kUntouchedPointsToStop = 2;
 
@@ -99,7 +110,15 @@ private:
     bool _CubeReadyForCreep = false;
     QVector3D _CubeUnmovedPosition;
     float _CubeLastMovedTime_s = 0;
+    /// When the child last moved the cube, or brought it back into view.
+    float _cubeHandledTime_s = -1;
     float _lastPointTime_s = -1;
+    /// Where the robot and the cubes stood when a creep was stopped.
+    struct Blocked {
+        QVector3D robotAt;
+        std::map<int, QVector3D> cubesAt;
+    };
+    std::optional<Blocked> _creepBlocked;
     int _untouchedPoints = 0;
     CubePounceConfig _gameConfig;
     float _CurrentPounceChance = 0;

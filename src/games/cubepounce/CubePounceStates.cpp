@@ -240,6 +240,8 @@ void CubePounceStateResetPoint::Update() {
 
 void CubePounceStateResetPoint::TryCreep() {
     const CubePounceConfig& config = _CubePounceGame->GameConfig();
+    if (_CubePounceGame->CreepBlocked())
+        return;
     const float now = Time::Now();
     if (_CubeCreepTimerStart_s < 0)
         _CubeCreepTimerStart_s = now + Random::Range(config.CreepDelayMinTime_s, config.CreepDelayMaxTime_s);
@@ -250,7 +252,8 @@ void CubePounceStateResetPoint::TryCreep() {
 }
 
 // A cube pulled away too soon is said at once, and so is another cube pushed up in place of the game's, which the
-// lights alone do not tell apart; otherwise, after a while, where the robot needs the cube.
+// lights alone do not tell apart, and what stops the robot's creep; otherwise, after a while, where
+// the robot needs the cube.
 void CubePounceStateResetPoint::UpdateHint() {
     CubePounceGame& game = *_CubePounceGame;
     QString hint;
@@ -263,6 +266,11 @@ void CubePounceStateResetPoint::UpdateHint() {
     if (target && game.AnotherCubeInPlay()) {
         hint = "cubePounce.hint.otherCube";
         args = {target->ID()};
+    }
+    if (game.CreepBlocked()) {
+        const LightCubePtr inTheWay = game.OtherCubeWithin(Zone::InPlay);
+        hint = inTheWay ? "cubePounce.hint.cubeInTheWay" : "cubePounce.hint.somethingInTheWay";
+        args = inTheWay ? FormatArgs{inTheWay->ID()} : FormatArgs{};
     }
     ICubePounceScreen* pounceScreen = game.PounceScreen();
     if (hint == _shownHint || !pounceScreen)
@@ -285,7 +293,10 @@ void CubePounceStateResetPoint::Exit() {
 
 void CubePounceStateCreep::Enter() {
     CubePounceState::Enter();
-    _driveDone = {Life(), [this](bool) { Machine()->SetNextState(std::make_shared<CubePounceStateResetPoint>(true)); }};
+    _driveDone = {Life(), [this](bool driven) {
+                      _CubePounceGame->NoteCreep(driven);
+                      Machine()->SetNextState(std::make_shared<CubePounceStateResetPoint>(true));
+                  }};
     if (const RobotPtr robot = CurrentRobot())
         robot->DriveStraightAction(500, _CreepDistance_mm, false, _driveDone, QueueActionPosition::NOW);
 }

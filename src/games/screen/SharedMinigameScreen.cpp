@@ -151,8 +151,10 @@ void SharedMinigameScreen::ShowTumboCubesSlide(int numCubesRequired, bool showTr
 }
 
 void SharedMinigameScreen::LightUpCubes(int numCubes) {
-    if (_cubeSlide)
-        _cubeSlide->LightUpCubes(numCubes);
+    if (!_cubeSlide)
+        return;
+    _cubeSlide->LightUpCubes(numCubes);
+    _cubeSlide->SayCubesFound(numCubes);
 }
 
 void SharedMinigameScreen::ShowWinnerStateSlide(bool playerWon, const QString& centerText, const QString& footerText) {

@@ -155,14 +155,20 @@ Task Moves::Point(float angle) {
 }
 
 Task Moves::Pounce() {
-    // The lift lands on a cube whose middle lies about one reach ahead, within a quarter turn of straight on.
+    // The lift lands on a cube whose middle lies about one reach ahead and that lies under the lift's width: one that
+    // only touches a corner of the lift, beside it, is missed.
     constexpr float kLandingSlack = 25;
+    constexpr float kLeastOverlap = 1;
     constexpr float kTipped = 0.15f;
     constexpr float kPressSeconds = 0.5f;
     const auto lands = [this](const Item& cube) {
+        const TablePose& robot = _body.Pose();
+        const float dx = cube.pose.x - robot.x, dy = cube.pose.y - robot.y;
+        const float along = dx * std::cos(robot.angle) + dy * std::sin(robot.angle);
+        const float across = -dx * std::sin(robot.angle) + dy * std::cos(robot.angle);
         return cube.IsCube() && cube.present && !_cubes.OnTheLift(cube) &&
-               std::abs(Distance(_body.Pose(), cube.pose) - Cubes::kLiftReach) < kLandingSlack &&
-               std::abs(Bearing(_body.Pose(), cube.pose)) < kPi / 4;
+               std::abs(along - Cubes::kLiftReach) < kLandingSlack &&
+               std::abs(across) < kLiftHalfWidth + kCubeSize / 2 - kLeastOverlap;
     };
     const Task press = [this, left = kPressSeconds](float seconds) mutable -> std::optional<ActionResult> {
         _body.MarkTipped(kTipped);

@@ -19,8 +19,7 @@ void ShowTumboCubeSlide::Initialize(int numCubesToShow, const CubePalette::CubeC
         _cubeImages.push_back(icon);
     }
     LightUpCubes(0);
-    const char* key = numCubesToShow > 1 ? "minigame.label.showCubes.plural" : "minigame.label.showCubes.singular";
-    _showTumboCubesLabel->SetText(Localization::GetWithArgs(key, {numCubesToShow}));
+    SayCubesFound(0);
     _transparentCubeContainer->setVisible(showTransparentCube);
     _tween = {};
 }
@@ -46,6 +45,14 @@ void ShowTumboCubeSlide::LightUpCubes(const std::vector<int>& cubeIndices) {
     }
     if (_showTransparentCube)
         _transparentCubeContainer->setVisible(cubeIndices.empty());
+}
+
+void ShowTumboCubeSlide::SayCubesFound(int numberCubes) {
+    const int wanted = int(_cubeImages.size());
+    const bool found = numberCubes >= wanted && wanted > 0;
+    const char* key = found ? (wanted > 1 ? "minigame.label.cubesFound.plural" : "minigame.label.cubesFound.singular")
+                            : (wanted > 1 ? "minigame.label.showCubes.plural" : "minigame.label.showCubes.singular");
+    _showTumboCubesLabel->SetText(Localization::GetWithArgs(key, {wanted}));
 }
 
 void ShowTumboCubeSlide::RotateTumboImageTo(float degrees, float duration) {

@@ -30,6 +30,9 @@ public:
     void LightUpCubes(int numberCubes);
     /// The icons of these indices are lit.
     void LightUpCubes(const std::vector<int>& cubeIndices);
+    /// The label asks for the cubes until the robot sees them all, and then says that it has found them, so that a
+    /// child who sees the continue button lit is not asked for a cube that is already there.
+    void SayCubesFound(int numberCubes);
     void RotateTumboImageTo(float degrees, float duration);
     void SetLabelText(const QString& text);
     /// Only a column of cubes has a spacing to set.
