@@ -9,6 +9,7 @@
 #include "messages/reports/AnimationReports.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
 #include "robot/audio/AudioNames.h"
 #include "robot/world/LightCube.h"
 #include "standin/engine/robot/Geometry.h"
@@ -72,7 +73,11 @@ public:
     void ShowCubeBlink(int place, float) override { raisedPlace = place; }
     void RestCubes() override { raisedPlace = -1; }
     void ShowCubeRow(const std::vector<int>& placesLeftToRight) override { row = placesLeftToRight; }
-    void PlayBanner(const QString& text, std::optional<QColor>, float, bool) override { _calls << "Banner: " + text; }
+    void PlayBanner(const QString& text, std::optional<QColor>, float, bool) override {
+        _calls << "Banner: " + text;
+        bannerGoneAt = Time::Now() + kBannerSeconds;
+    }
+    bool BannerShowing() const override { return Time::Now() < bannerGoneAt; }
     void ShowWaitForTumboSlide(const std::vector<int>& placesLeftToRight) override {
         _calls << "WaitSlide";
         waitingRow = placesLeftToRight;
@@ -92,6 +97,9 @@ public:
     }
     void RotateCubeSlideRobot(float degrees, float) override { _calls << QString("Picture: %1").arg(degrees); }
 
+    /// Longer than the countdown, so that a pattern that does not wait for the banner starts under it.
+    static constexpr float kBannerSeconds = 4;
+    float bannerGoneAt = -1;
     Callback<void()> playPattern;
     int raisedPlace = -1;
     std::vector<int> row, waitingRow;
@@ -499,6 +507,20 @@ TEST_F(MemoryMatch, AloneThePlayerGoesOnUntilOutOfLivesAndTheEndTellsTheLengthRe
     EXPECT_TRUE(winner.front().contains(Localization::Get("memoryMatchGame.solo.NewHighScore")));
     EXPECT_TRUE(winner.front().endsWith(Localization::GetWithArgs("memoryMatchGame.text.patternLength", {2})));
     EXPECT_TRUE(PlayedAnimations().contains("MemoryMatchSoloGameOver"));
+}
+
+// "One more cube!" sweeps over the cubes and the pattern's length: the pattern starts only once it has gone.
+TEST_F(MemoryMatch, TheNextPatternStartsOnlyOnceTheBannerHasGone) {
+    DataPersistenceManager::Instance().Profile().GameDifficulty.insert_or_assign("MemoryMatchGame", 1);
+    Begin(1);
+    PlayPattern();
+    Repeat(true);
+    ASSERT_TRUE(TurnJudged());
+    ASSERT_TRUE(WaitUntil([this] { return In<SetSequenceMemoryMatchState>(); }, 20));
+    ASSERT_TRUE(shown.contains("Banner: " + Localization::Get("memoryMatchGame.label.nextRound")));
+    screen->raisedPlace = -1;
+    ASSERT_TRUE(WaitUntil([this] { return screen->raisedPlace != -1; }, 20));
+    EXPECT_GE(Time::Now(), screen->bannerGoneAt);
 }
 
 TEST(MemoryMatchPointing, TheRobotPointsAsFarAsThePatternMoves) {

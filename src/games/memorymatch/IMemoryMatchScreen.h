@@ -43,6 +43,8 @@ public:
 
     /// No colour is the palette's banner colour.
     virtual void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) = 0;
+    /// Whether a banner still sweeps over the cubes and the pattern's length.
+    virtual bool BannerShowing() const = 0;
     /// The robot before its cubes, drawn in the row that the turns show (places from the left, as the child sees them).
     virtual void ShowWaitForTumboSlide(const std::vector<int>& placesLeftToRight) = 0;
     virtual void ShowSetupErrorSlide() = 0;

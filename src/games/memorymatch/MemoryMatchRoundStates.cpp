@@ -258,6 +258,9 @@ void SetSequenceMemoryMatchState::Enter() {
 
 Routine SetSequenceMemoryMatchState::CountDown() {
     MemoryMatchGame& game = *_GameInstance;
+    // A child watching a banner sweep over the cubes and the pattern's length would miss the pattern's start.
+    if (const IMemoryMatchScreen* screen = game.MemoryMatchScreen())
+        co_await Until([screen] { return !screen->BannerShowing(); });
     for (const int id : game.CubeIdsForGame)
         game.StartCycleCube(id, {game.GetColorForBlock(id), kBlinkOff, kBlinkOff, kBlinkOff}, _kBlinkTime_Sec);
     const MemoryMatchGameConfig& config = game.Config();

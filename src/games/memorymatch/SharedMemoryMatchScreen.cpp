@@ -113,6 +113,10 @@ void SharedMemoryMatchScreen::PlayBanner(const QString& text, std::optional<QCol
         _view->PlayBannerAnimation(text, {}, holdSeconds, playSound);
 }
 
+bool SharedMemoryMatchScreen::BannerShowing() const {
+    return _view && _view->BannerShowing();
+}
+
 void SharedMemoryMatchScreen::ShowWaitForTumboSlide(const std::vector<int>& placesLeftToRight) {
     if (!_view)
         return;

@@ -38,6 +38,7 @@ public:
     void ShowPlayPatternButton(const Callback<void()>& clicked) override;
     void HidePlayPatternButton() override;
     void PlayBanner(const QString& text, std::optional<QColor> color, float holdSeconds, bool playSound) override;
+    bool BannerShowing() const override;
     void ShowWaitForTumboSlide(const std::vector<int>& placesLeftToRight) override;
     void ShowSetupErrorSlide() override;
     void HideInstructionsVideoButton() override;

@@ -756,6 +756,10 @@ void SharedMinigameView::PlayBannerAnimation(const QString& textToDisplay, const
                                                customSlowDurationSeconds, playSound);
 }
 
+bool SharedMinigameView::BannerShowing() const {
+    return _bannerWidgetInstance && _bannerWidgetInstance->Showing();
+}
+
 void SharedMinigameView::PrepareBanner() {
     if (_bannerWidgetInstance)
         return;

@@ -243,6 +243,7 @@ public:
     void PrepareBanner();
     /// Paints the banner's band in each of these colours before a sweep shows it, while it is hidden.
     void PaintBannerAhead(const std::vector<QColor>& colors);
+    bool BannerShowing() const;
     void PlayBannerAnimation(const QString& textToDisplay, const Callback<void()>& animationEndCallback = {},
                              float customSlowDurationSeconds = 0, bool playSound = true);
     void PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,

@@ -40,6 +40,9 @@ public:
                              Callback<void()> animationEndCallback = {}, float customSlowDurationSeconds = 0,
                              bool playSound = true);
 
+    /// Whether the band is on the screen, over whatever lies under it.
+    bool Showing() const { return _bannerContainer && _bannerContainer->isVisible(); }
+
 protected:
     void OnDestroy() override { _bannerTween.Kill(); }
 
