@@ -1,4 +1,5 @@
 #include "data/save/DataPersistenceManager.h"
+#include "engine/localization/Localization.h"
 #include "games/framework/SelectDifficultyState.h"
 #include "games/speedtap/SpeedTapGame.h"
 #include "games/speedtap/SpeedTapHandStates.h"
@@ -248,6 +249,27 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     EXPECT_GT(GamesPage()->Cards().size(), 3u) << "the play cards follow the classic games";
     EXPECT_FALSE(Screen::ButtonIds().contains("locked_minigames"));
     Picture("speed-tap-games-open");
+}
+
+// The robot's Wi-Fi drops in a round: the game goes with the hub, and the start screen says what happened.
+TEST_P(SpeedTapJourney, AConnectionLostInARoundIsToldOnTheStartScreen) {
+    options.showsTabletop = true;
+    BeFreshInstall();
+    BeReturningUser();
+    ConnectToHub();
+    HaveSeenTheVideo();
+    Wait(8);
+    OpenGamesPage();
+    Tap("QuickTapGame");
+    WaitForText("#sparks.SparkTumbo");
+    Tap("spark_specific_game_button");
+    SetUpTheGame();
+    engine.DropLink();
+    WaitForButton("connect_button");
+    WaitForText("#start.gameLost.title");
+    EXPECT_TRUE(Screen::Shows(Localization::Get("start.gameLost.text")));
+    EXPECT_FALSE(Screen::Shows(Localization::Get("start.title")));
+    Picture("speed-tap-connection-lost");
 }
 
 TEST_P(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestStartsTheGame) {

@@ -8,6 +8,7 @@
 #include "data/save/DataPersistenceManager.h"
 #include "data/settings/DefaultSettingsValuesConfig.h"
 #include "engine/console/DevFlags.h"
+#include "games/framework/IChallengeHost.h"
 #include "hub/onboarding/OnboardingManager.h"
 #include "messages/reports/ConnectionReports.h"
 #include "messages/shared/ActivityEnums.h"
@@ -47,7 +48,7 @@ void NeedsConnectionManager::OnEnable() {
 
 void NeedsConnectionManager::Start() {
     StartSetUp::ConfigurePhone();
-    EngineLink::Instance().AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::OnRobotDisconnect});
+    EngineLink::Instance().AddCallback<ExternalInterface::RobotDisconnected>({this, &Self::HandleRobotDisconnected});
     PauseManager::ForceBootRequested += {this, &Self::ForceBoot};
     StartFlow();
 }
@@ -80,6 +81,13 @@ void NeedsConnectionManager::OnApplicationPause(bool isPaused) {
         _pauseTime = DateTime::UtcNow();
     else if (_pauseTime != DateTime() && (DateTime::UtcNow() - _pauseTime).TotalSeconds() > longestStay)
         OnRobotDisconnect();
+}
+
+void NeedsConnectionManager::HandleRobotDisconnected() {
+    // The game goes with the hub at once; without a word, the start screen would leave the child wondering where.
+    const IChallengeHost* host = IChallengeHost::Find();
+    _gameLost = host && host->GetChallengeInstance();
+    OnRobotDisconnect();
 }
 
 void NeedsConnectionManager::OnRobotDisconnect() {
@@ -148,6 +156,7 @@ void NeedsConnectionManager::OpenNeedsUnconnectedView(const Template& prefab) {
         return;
     const auto created = [this](NeedsUnconnectedView* view) {
         _needsUnconnectViewInstance = view;
+        view->ShowGameLost(std::exchange(_gameLost, false));
         view->OnConnectButtonPressed += {this, &Self::HandleConnectButton};
         view->OnMockConnectButtonPressed += {this, &Self::HandleMockButton};
     };
@@ -231,6 +240,7 @@ void NeedsConnectionManager::HandleConnectionFlowQuit() {
 
 void NeedsConnectionManager::IntroFlowComplete() {
     _startFlowInProgress = false;
+    _gameLost = false;
     if (Saved().IsSDKEnabled())
         return EnableSDK();
     _hubWorldInstance = Scene::Instantiate<HubWorldBase>(_hubWorldPrefab_2018, this);

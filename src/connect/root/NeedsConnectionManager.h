@@ -38,6 +38,8 @@ protected:
 
 private:
     void StartFlow();
+    /// The robot has gone by itself, and with it any game that it played.
+    void HandleRobotDisconnected();
     void OnRobotDisconnect();
 
     void ShowFirstTimeFlow();
@@ -77,6 +79,8 @@ private:
     QPointer<ConnectionFlowController> _connectionFlowInstance;
     QPointer<HubWorldBase> _hubWorldInstance;
     bool _startFlowInProgress = false;
+    /// For the next start screen: the robot's connection was lost while it played a game.
+    bool _gameLost = false;
     DateTime _pauseTime;
 };
 

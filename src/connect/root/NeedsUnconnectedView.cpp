@@ -50,6 +50,11 @@ void NeedsUnconnectedView::CancelConnect() {
     _connectedClicked = false;
 }
 
+void NeedsUnconnectedView::ShowGameLost(bool lost) {
+    if (std::exchange(_gameLost, lost) != lost)
+        emit gameLostChanged();
+}
+
 void NeedsUnconnectedView::OpenSettings() {
     UIManager::OpenModal<SettingsModal>(_settingsModalPrefab.LoadNow(), {},
                                         {this, [this](SettingsModal* settings) { settings->Initialize(this); }});

@@ -18,6 +18,8 @@ class NeedsUnconnectedView : public BaseView {
     Q_PROPERTY(Quor::Tumbo::TumboButton* helpButton MEMBER _helpButton REQUIRED)
     Q_PROPERTY(Quor::Tumbo::AssetBundleAssetLink settingsModalPrefab MEMBER _settingsModalPrefab)
     Q_PROPERTY(QUrl helpTipsModalPrefab MEMBER _helpTipsModalPrefab REQUIRED)
+    /// Whether the robot's connection was lost while it played a game, which then ended.
+    Q_PROPERTY(bool gameLost READ GameLost NOTIFY gameLostChanged)
 
 public:
     bool IsUnconnectedView() const override { return true; }
@@ -26,8 +28,13 @@ public:
     void HandleForceConnect();
     /// For a connection that could not be started: the view stays, and Connect works again.
     void CancelConnect();
+    bool GameLost() const { return _gameLost; }
+    void ShowGameLost(bool lost);
 
     Event<> OnConnectButtonPressed, OnMockConnectButtonPressed;
+
+signals:
+    void gameLostChanged();
 
 protected:
     void Start() override;
@@ -42,6 +49,7 @@ private:
     AssetBundleAssetLink _settingsModalPrefab;
     QUrl _helpTipsModalPrefab;
     bool _connectedClicked = false;
+    bool _gameLost = false;
 };
 
 } // namespace Quor::Tumbo

@@ -2,6 +2,7 @@ import Tumbo.Connect
 import Tumbo.Ui
 
 NeedsUnconnectedView {
+    id: view
     lumEventDialogName: "needs_unconnected_view"
     connectButton: connect
     settingsButton: settings
@@ -45,8 +46,12 @@ NeedsUnconnectedView {
             anchors { left: halo.right; leftMargin: 2 * Look.margin; right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: Look.gap
 
-            TitleLabel { text: "#start.title"; fontSize: Look.hugeSize; maxLines: 1 }
-            BodyLabel { text: "#start.text"; color: Look.softCream }
+            TitleLabel {
+                text: view.gameLost ? "#start.gameLost.title" : "#start.title"
+                fontSize: Look.hugeSize
+                maxLines: view.gameLost ? 2 : 1
+            }
+            BodyLabel { text: view.gameLost ? "#start.gameLost.text" : "#start.text"; color: Look.softCream }
             PrimaryButton {
                 id: connect
                 Layout.topMargin: Look.gap
