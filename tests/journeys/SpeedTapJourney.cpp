@@ -56,6 +56,17 @@ protected:
         data.Save();
     }
 
+    /// A returning player who has seen how to play, at the hub with the tabletop, opens the games page.
+    void ToTheGamesPage() {
+        options.showsTabletop = true;
+        BeFreshInstall();
+        BeReturningUser();
+        ConnectToHub();
+        HaveSeenTheVideo();
+        Wait(8);
+        OpenGamesPage();
+    }
+
     /// From the spark to the first hand: the set-up, the difficulty, the robot's cube and then the player's.
     void SetUpTheGame() {
         WaitFor(
@@ -185,13 +196,7 @@ private:
 INSTANTIATE_TEST_SUITE_P(Languages, SpeedTapJourney, kGameLanguages, GameLanguageName);
 
 TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensItsPlayCards) {
-    options.showsTabletop = true;
-    BeFreshInstall();
-    BeReturningUser();
-    ConnectToHub();
-    HaveSeenTheVideo();
-    Wait(8);
-    OpenGamesPage();
+    ToTheGamesPage();
     EXPECT_EQ(GamesPage()->Cards().size(), 3u) << "the three classic games";
     EXPECT_TRUE(Screen::ButtonIds().contains("locked_minigames"));
     Picture("speed-tap-games-locked");
@@ -253,13 +258,7 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
 
 // The robot's Wi-Fi drops in a round: the game goes with the hub, and the start screen says what happened.
 TEST_P(SpeedTapJourney, AConnectionLostInARoundIsToldOnTheStartScreen) {
-    options.showsTabletop = true;
-    BeFreshInstall();
-    BeReturningUser();
-    ConnectToHub();
-    HaveSeenTheVideo();
-    Wait(8);
-    OpenGamesPage();
+    ToTheGamesPage();
     Tap("QuickTapGame");
     WaitForText("#sparks.SparkTumbo");
     Tap("spark_specific_game_button");
