@@ -128,6 +128,16 @@ Tween OnboardingScriptedStageAsset::HideTransform(QQuickItem* node) {
                                                                                          }});
 }
 
+void OnboardingScriptedStageAsset::PopShownBalloons() {
+    for (QQuickItem* node : {_onboardingBalloonNode, _onboardingBalloonCenteredNode, _onboardingBalloonBottomNode}) {
+        if (!node->isVisible() || LocalScale(node) != QPointF(1, 1))
+            continue; // one that is still popping up, or shrinking away, moves anyway
+        Tween::Sequence(node)
+            .Append(Tween::Scale(node, 1.15f, 0.12f).SetEase(Ease::OutQuad))
+            .Append(Tween::Scale(node, 1, 0.25f).SetEase(Ease::OutBack));
+    }
+}
+
 void OnboardingScriptedStageAsset::ShowArrows() {
     _arrowFade.Kill();
     _arrowContainer->setOpacity(0);

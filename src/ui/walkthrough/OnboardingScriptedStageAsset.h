@@ -67,6 +67,9 @@ public:
     Tween HideContinueButton() { return HideTransform(_continueButtonNode); }
     Tween HideCenteredContinueButton() { return HideTransform(_continueButtonCenteredNode); }
 
+    /// The balloons in sight grow for a moment and settle back, to draw the eye to what they ask.
+    void PopShownBalloons();
+
     void ShowArrows();
     void HideArrows();
     void HideAll();

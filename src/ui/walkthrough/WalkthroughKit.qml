@@ -5,6 +5,9 @@ import Tumbo.Ui
 OnboardingScriptedStageAsset {
     id: kit
 
+    /// The balloon above an anchor stands to its left.
+    property alias bottomLeansLeft: bottom.leansLeft
+
     anchors.fill: parent
     onboardingBalloon: balloon
     onboardingBalloonCentered: centered
