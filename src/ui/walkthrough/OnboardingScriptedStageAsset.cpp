@@ -99,6 +99,17 @@ Tween OnboardingScriptedStageAsset::ShowBottomBalloonAtAnchor(float x, float y, 
     return ShowAt(_onboardingBalloonBottom, {x, y}, key);
 }
 
+void OnboardingScriptedStageAsset::ExpectContinueButton() {
+    if (!std::exchange(_continueButtonDue, true))
+        emit continueButtonDueChanged();
+}
+
+Tween OnboardingScriptedStageAsset::HideContinueButton() {
+    if (std::exchange(_continueButtonDue, false))
+        emit continueButtonDueChanged();
+    return HideTransform(_continueButtonNode);
+}
+
 Callback<void()> OnboardingScriptedStageAsset::ShowContinueButtonAction() {
     return {this, [this] { ShowContinueButton(); }};
 }

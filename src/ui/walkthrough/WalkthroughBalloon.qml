@@ -43,8 +43,9 @@ OnboardingBalloon {
         // One that stands beside its point narrows to the room on that side, down to a width that still reads well,
         // rather than sliding back over what it points at.
         readonly property real roomBeside: edge === OnboardingBalloon.Left ? balloon.room.right - Look.margin - balloon.reach : edge === OnboardingBalloon.Right ? -balloon.room.left - Look.margin - balloon.reach : balloon.bubbleWidth + balloon.sideRoom
-        // A button beside the text takes its room on top of the text's width.
-        width: Math.min(balloon.bubbleWidth, Math.max(balloon.narrowestWidth, roomBeside - balloon.sideRoom)) + balloon.sideRoom
+        // A button beside the text takes its room out of the balloon's usual width, down to the narrowest text, so that
+        // the balloon reaches no further across the screen than one without a button.
+        width: Math.max(balloon.narrowestWidth, Math.min(balloon.bubbleWidth - balloon.sideRoom * 2 / 3, roomBeside - balloon.sideRoom)) + balloon.sideRoom
         height: row.height + 2 * Look.gap + balloon.footRoom
 
         Rectangle {
