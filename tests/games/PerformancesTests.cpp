@@ -147,7 +147,16 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     Tap("playlist_play");
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::PlaylistAll);
     EXPECT_FALSE(Screen().Playlist().front()->PreviewButton()->IsComponentEnabled());
-    ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 30));
+    bool heard = false; // the tabletop shows the robot's words as it says them
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const Standin::World world = engine.ReadWorld();
+            heard = heard || (world.caption == Standin::Caption::Speaking &&
+                              std::string(world.speech.data()) == "Hello everybody");
+            return PlaylistEvents().contains("finish_playlist");
+        },
+        30));
+    EXPECT_TRUE(heard);
     EXPECT_EQ(log.Values("tumboperforms.preview").mid(log.Values("tumboperforms.preview").size() - 3),
               (QStringList{"dance", "say", "head_up"}));
     EXPECT_TRUE(PlayedAnimations().contains("BlockyardDancingMambo"));
@@ -406,18 +415,39 @@ protected:
         Wait(3.5);
         Tap("Onboarding.tumbo_performs_onboarding");
     }
-    /// The walkthrough's part of that name that is in sight, in the scene's coordinates.
-    static QRectF InSight(const QString& name) {
-        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == name && item->isVisible())
-                return item;
+    /// The walkthrough's parts of that name that are in sight, in the scene's coordinates.
+    static QList<QRectF> AllInSight(const QString& name) {
+        QList<QRectF> parts;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == name)
+                parts << item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             for (QQuickItem* child : item->childItems())
-                if (QQuickItem* found = find(child))
-                    return found;
-            return nullptr;
+                find(child);
         };
-        const QQuickItem* part = find(PhoneScreen::Get().Window()->contentItem());
-        return part ? part->mapRectToScene(QRectF(0, 0, part->width(), part->height())) : QRectF();
+        find(PhoneScreen::Get().Window()->contentItem());
+        return parts;
+    }
+    static QRectF InSight(const QString& name) {
+        const QList<QRectF> parts = AllInSight(name);
+        return parts.isEmpty() ? QRectF() : parts.front();
+    }
+    /// Whether a balloon lies over the preview of what the child chose.
+    bool CoversThePreview() const {
+        const QQuickItem* tray = Screen().TalentPreviewTray();
+        const QRectF preview = tray->mapRectToScene(QRectF(0, 0, tray->width(), tray->height()));
+        return std::ranges::any_of(AllInSight("balloon_bubble"),
+                                   [&](const QRectF& bubble) { return bubble.intersects(preview); });
+    }
+    /// Whether the balloon's pointer points up at that talent's tile: its tip touches the tile's lower half, or the
+    /// gap just below it.
+    bool PointsAt(TalentType talent) const {
+        const QQuickItem* tile = Screen().TalentButton(talent);
+        const QRectF caret = InSight("balloon_caret");
+        const QPointF tip(caret.center().x(), caret.top());
+        const QRectF lowerHalf(0, tile->height() / 2, tile->width(), tile->height() / 2 + 48);
+        return !caret.isEmpty() && tile->mapRectToScene(lowerHalf).contains(tip);
     }
     void WaitForStep(Ui::StateOnboarding step) {
         ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, 30)) << EnumName(step).toStdString();
@@ -441,6 +471,13 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     Wait(0.5);
     EXPECT_FALSE(screen.TalentButton(TalentType::dance)->Button()->IsComponentEnabled()) << "only the first talent";
     EXPECT_ANY_THROW(Tap("toolbox_button_dizzy")) << "it is dimmed and switched off";
+    const double balloonWidth = InSight("balloon_bubble").width();
+    Tap("playlist_play_later");
+    Wait(0.1);
+    EXPECT_GT(InSight("balloon_bubble").width(), balloonWidth * 1.05) << "a tap on play pops the step's balloon";
+    Wait(0.5);
+    EXPECT_EQ(InSight("balloon_bubble").width(), balloonWidth);
+    EXPECT_EQ(Step(), AskToPickFirstTalent);
 
     Tap("toolbox_button_excited");
     EXPECT_EQ(Step(), WaitForFirstTalentToPlay);
@@ -461,7 +498,9 @@ TEST_F(PerformancesWalkthrough, LeadsThroughTwoTalentsAndASentenceThenClearsAndN
     Write("what the fuck");
     EXPECT_EQ(Step(), RepeatText) << "a bad word";
     Wait(3);
-    Write("Hi friends");
+    Tap(&Field());
+    Type("Hi friends");
+    Tap("say_text_done"); // a phone's keyboard may have no key that a child knows
     EXPECT_EQ(Step(), WaitForTextToPlay);
     WaitForStep(AddText);
     Add();
@@ -515,6 +554,7 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
         Tap("toolbox_button_excited");
         WaitForStep(AddFirstTalent);
         Shot("add");
+        EXPECT_FALSE(CoversThePreview()) << "the balloon of the plus";
         Add();
         Wait(0.6);
         Shot("text");
@@ -526,11 +566,16 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
         Shot("retry");
         Write("Hi");
         WaitForStep(AddText);
+        Shot("add-text");
+        EXPECT_FALSE(CoversThePreview()) << "the balloon of the plus";
         Add();
         Wait(0.6);
         Shot("second-talent");
+        EXPECT_TRUE(PointsAt(TalentType::scared)) << "the one tile that can be tapped";
         Tap("toolbox_button_scared");
         WaitForStep(AddSecondTalent);
+        Shot("add-second-talent");
+        EXPECT_FALSE(CoversThePreview()) << "the balloon of the plus";
         Add();
         Wait(0.6);
         Shot("play");

@@ -5,6 +5,7 @@
 #include "hub/rewards/StarBar.h"
 #include "hub/sparks/tricks/TricksView.h"
 #include "messages/shared/ObjectEnums.h"
+#include "platform/scene/Coordinates.h"
 #include "platform/scene/PhoneScreen.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/hub/HubTest.h"
@@ -158,14 +159,25 @@ protected:
     /// button lies on the balloon alone.
     void ReadPointingAt(const QString& button, const QString& name, const QQuickItem* target,
                         std::initializer_list<const QQuickItem*> spokenOf = {}) {
+        const auto shown = []() -> OnboardingBalloon* {
+            for (OnboardingBalloon* balloon : FindAllInChildren<OnboardingBalloon>(Canvas()))
+                if (balloon->isVisible())
+                    return balloon;
+            return nullptr;
+        };
+        // As soon as it has popped up, before its button has come.
+        ASSERT_TRUE(WaitUntil([&] { return shown() && LocalScale(shown()) == QPointF(1, 1); }, 10))
+            << name.toStdString();
+        const QRectF bubbleBeforeButton = InCanvas(FindByName("balloon_bubble", shown()));
         ASSERT_TRUE(WaitUntil([&] { return Screen::WhyUntappable(button).isEmpty(); }, 10)) << name.toStdString();
         Wait(0.6);
-        const std::vector<OnboardingBalloon*> balloons = FindAllInChildren<OnboardingBalloon>(Canvas());
-        const auto shown = std::ranges::find_if(balloons, [](const auto* balloon) { return balloon->isVisible(); });
-        ASSERT_NE(shown, balloons.end()) << name.toStdString();
-        const QRectF bubble = InCanvas(FindByName("balloon_bubble", *shown));
+        ASSERT_TRUE(shown()) << name.toStdString();
+        const QRectF bubble = InCanvas(FindByName("balloon_bubble", shown()));
+        EXPECT_EQ(bubble, bubbleBeforeButton) << name.toStdString() << " grows when its button comes";
+        const auto* logo = HubScreen() ? HubScreen()->property("titleLogoImage").value<QQuickItem*>() : nullptr;
+        EXPECT_FALSE(logo && bubble.intersects(InCanvas(logo))) << name.toStdString() << " covers the logo";
         const QRectF continueButton = InCanvas(Screen::FindButton(button));
-        const QRectF caret = InCanvas(FindByName("balloon_caret", *shown));
+        const QRectF caret = InCanvas(FindByName("balloon_caret", shown()));
         EXPECT_TRUE(InCanvas(target).adjusted(-16, -16, 16, 16).intersects(caret))
             << name.toStdString() << ": the caret is not at " << qPrintable(target->objectName());
         // The caret's border may touch it.

@@ -80,7 +80,7 @@ TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTim
     AddWhenOffered();
     Say("Ta da");
     AddWhenOffered();
-    Tap("toolbox_button_surprised");
+    Tap("toolbox_button_hiccup"); // beside the last one, in sight
     AddWhenOffered();
     WaitFor("the last preview", [] { return Screen()->GetStatePlay() == Ui::StatePlay::None; });
     const qsizetype previews = log.Values("tumboperforms.preview").size();
@@ -91,14 +91,14 @@ TEST_F(PerformancesJourney, AChildIsShownAroundThenPutsOnAShowThatIsThereNextTim
     WaitFor(
         "the end of the show", [&] { return log.Values("tumboperforms.playlist").count("finish_playlist") > shows; },
         60);
-    EXPECT_EQ(log.Values("tumboperforms.preview").mid(previews), (QStringList{"scared", "say", "surprised"}));
+    EXPECT_EQ(log.Values("tumboperforms.preview").mid(previews), (QStringList{"scared", "say", "hiccup"}));
 
     Tap("open_quit_game_confirm_view_button");
     Tap("confirm_button");
     WaitForHub();
     Wait(3);
     OpenPerformances();
-    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::say, TalentType::surprised}));
+    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::say, TalentType::hiccup}));
     EXPECT_EQ(Screen()->GetStateOnboarding(), Ui::StateOnboarding::None);
     Screenshot("performances-again");
 }
@@ -112,22 +112,22 @@ TEST_F(PerformancesJourney, AChildSwitchesTalentsChangesTheShowAndIsToldOffForAB
     OpenPerformances();
     FollowWalkthrough();
 
-    Tap("toolbox_button_sad");
+    Tap("toolbox_button_pounce");
     Wait(0.5);
     Tap("toolbox_button_scared");
     WaitFor("the switch", [] { return Screen()->PreviewPayload()->Talent() == TalentType::scared; });
     AddWhenOffered();
-    Tap("toolbox_button_cat");
+    Tap("toolbox_button_hiccup");
     AddWhenOffered();
-    Tap("toolbox_button_unimpressed");
+    Tap("toolbox_button_hmm");
     AddWhenOffered();
-    ASSERT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::cat, TalentType::unimpressed}));
+    ASSERT_EQ(Entries(), (QList<TalentType>{TalentType::scared, TalentType::hiccup, TalentType::hmm}));
 
     Tap("playlist_edit");
     Tap("playlist_button_1");
     Wait(1);
     Tap("playlist_edit");
-    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::cat, TalentType::unimpressed})) << "the rest move up";
+    EXPECT_EQ(Entries(), (QList<TalentType>{TalentType::hiccup, TalentType::hmm})) << "the rest move up";
     Screenshot("performances-changed");
 
     const qsizetype previews = log.Values("tumboperforms.preview").size();

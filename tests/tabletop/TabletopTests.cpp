@@ -558,6 +558,14 @@ TEST_F(OnTheTabletop, JapaneseWordsWithoutSpacesBreakAfterTheirMarksAndStayReada
         SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking-ja");
         ASSERT_TRUE(WaitUntil([this] { return !Panel().IsSpeaking(); }, 30));
     }
+    // A tall panel beside a phone of 4:3 gives the words a row of their own, where they are as large as on a wide one.
+    PhoneScreen::Get().Resize({1440, 1080});
+    robot->SayTextWithEvent("こんにちは、 Yuki！ きょうも いっしょに あそぼうね。",
+                            AnimationTrigger::TumboSaysSpeakLoop);
+    ASSERT_TRUE(WaitUntil([this] { return Panel().IsSpeaking(); }, 3));
+    Wait(0.2);
+    EXPECT_GE(caption->DrawnFontSize(), 28);
+    SaveScreenshot(PhoneScreen::Get().Window()->grabWindow(), "tabletop-speaking-ja-4x3");
 }
 
 TEST_F(OnTheTabletop, TheTiltPadTipsThePhoneAndTheHeadlightShows) {

@@ -1,3 +1,4 @@
+#include "platform/scene/PhoneScreen.h"
 #include "platform/text/Culture.h"
 #include "support/ui/UiTest.h"
 #include "ui/inputs/ScrollRect.h"
@@ -194,6 +195,33 @@ TEST_F(Texts, AWrappedTextNeverEndsOnAShortWordAlone) {
 
 // Children's Japanese breaks only at the spaces between its phrases, and a phrase wider than the line is drawn smaller
 // rather than split.
+TEST_F(Texts, JapaneseTitlesAndBodyTextAreSetInTheOneFaceOfTheirTypeface) {
+    Show(R"(TumboText { objectName: "title"; bold: true; fontSize: 60; minimumFontSize: 60; width: 900; height: 90 }
+            TumboText { objectName: "body"; y: 200; fontSize: 60; minimumFontSize: 60; width: 900; height: 90 })");
+    auto* title = Named<TumboText>("title");
+    auto* body = Named<TumboText>("body");
+    /// How much of the label its letters cover.
+    const auto ink = [](const QImage& screen, const QQuickItem* label) {
+        const QImage drawn = screen.copy(label->mapRectToScene(QRectF(0, 0, label->width(), label->height())).toRect());
+        const QRgb paper = drawn.pixel(drawn.width() - 1, 0);
+        int covered = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                covered += drawn.pixel(x, y) != paper;
+        return covered;
+    };
+    for (const QString text : {"Play with Tumbo", "Tumboと あそぼう！"}) {
+        title->SetPlainText(text);
+        body->SetPlainText(text);
+        Step();
+        const QImage screen = PhoneScreen::Get().Capture();
+        if (text.startsWith("Play"))
+            EXPECT_GT(ink(screen, title), ink(screen, body) * 1.1) << "other languages have a bold face";
+        else
+            EXPECT_EQ(ink(screen, title), ink(screen, body));
+    }
+}
+
 TEST_F(Texts, AJapaneseLineBreaksOnlyBetweenPhrases) {
     constexpr QChar kZeroWidthSpace(0x200B);
     Show(R"(TumboText { objectName: "label"; fontSize: 40; minimumFontSize: 40 })");

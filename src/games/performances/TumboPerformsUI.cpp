@@ -96,6 +96,9 @@ void TumboPerformsUI::Initialize(TumboPerformsGame* game) {
     _editButton->Initialize({this, &TumboPerformsUI::HandleEditButtonPressed}, "playlist_edit", kViewName);
     _dimmerButton->Initialize({this, &TumboPerformsUI::HandleEditDimmerPressed}, "playlist_edit_dismiss", kViewName);
     _sayTextRandomButton->Initialize({this, &TumboPerformsUI::HandleRandomTextButtonPressed}, "random_text", kViewName);
+    _sayTextDoneButton->Initialize({this, &TumboPerformsUI::HandleSayTextDoneButtonPressed}, "say_text_done",
+                                   kViewName);
+    _playHintButton->Initialize({this, &TumboPerformsUI::HandlePlayHintPressed}, "playlist_play_later", kViewName);
     _talentPreviewButton->Initialize({this, &TumboPerformsUI::HandleTalentPreviewButtonPressed}, "preview_pressed",
                                      kViewName);
 
@@ -319,6 +322,11 @@ QChar TumboPerformsUI::HandleInputValidation(const QString& /*input*/, int /*cha
                : QChar();
 }
 
+void TumboPerformsUI::HandleSayTextDoneButtonPressed() {
+    if (_sayTextInputField->Interactable())
+        HandleOnTextFieldSubmit(_sayTextInputField->Text());
+}
+
 void TumboPerformsUI::HandleOnTextFieldSubmit(const QString& typed) {
     const QString text = typed.trimmed();
     const BadWordsFilterManager* filter = BadWordsFilterManager::Instance();
@@ -534,6 +542,11 @@ void TumboPerformsUI::SetStatePlay(StatePlay state) {
         SetPreviewButtonEnabled(false);
         break;
     }
+}
+
+void TumboPerformsUI::HandlePlayHintPressed() {
+    if (IsWalkthroughRunning())
+        _walkthrough->RemindOfTheStep();
 }
 
 void TumboPerformsUI::HandlePlayButtonPressed() {

@@ -35,6 +35,8 @@ class TumboPerformsUI : public SceneObject {
     QML_ELEMENT
     Q_PROPERTY(Quor::Tumbo::InputField* sayTextInputField MEMBER _sayTextInputField REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* sayTextRandomButton MEMBER _sayTextRandomButton REQUIRED)
+    /// Hands the sentence to Tumbo, as the keyboard's own key does, for a phone whose keyboard a child cannot read.
+    Q_PROPERTY(Quor::Tumbo::TumboButton* sayTextDoneButton MEMBER _sayTextDoneButton REQUIRED)
     Q_PROPERTY(QQuickItem* talentPreviewTray MEMBER _talentPreviewTray REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* talentPreviewButton MEMBER _talentPreviewButton REQUIRED)
     Q_PROPERTY(QQuickItem* talentPreviewDisabledText MEMBER _talentPreviewDisabledText REQUIRED)
@@ -51,6 +53,8 @@ class TumboPerformsUI : public SceneObject {
     Q_PROPERTY(Quor::Tumbo::TumboImage* framingAsset MEMBER _framingAsset REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* playButton MEMBER _playButton REQUIRED)
     Q_PROPERTY(Quor::Tumbo::TumboButton* editButton MEMBER _editButton REQUIRED)
+    /// Over the play button while the walkthrough does not let it play yet, so that a tap there is answered.
+    Q_PROPERTY(Quor::Tumbo::TumboButton* playHintButton MEMBER _playHintButton REQUIRED)
     Q_PROPERTY(QQuickItem* toolboxTray MEMBER _toolboxTray REQUIRED)
     Q_PROPERTY(Quor::Tumbo::ScrollRect* toolboxScrollRect MEMBER _toolboxScrollRect REQUIRED)
     /// A grid whose `columns` is the number of columns.
@@ -115,6 +119,8 @@ public:
     void HandleAddToPlaylistButtonPressed();
     void HandlePlaylistItemPressed(int index);
     void HandlePlayButtonPressed();
+    void HandlePlayHintPressed();
+    void HandleSayTextDoneButtonPressed();
     void HandleEditButtonPressed();
     void HandleEditDimmerPressed();
     void HandleTextInputSelection();
@@ -214,6 +220,7 @@ private:
 
     InputField* _sayTextInputField = nullptr;
     TumboButton* _sayTextRandomButton = nullptr;
+    TumboButton* _sayTextDoneButton = nullptr;
     QQuickItem* _talentPreviewTray = nullptr;
     TumboButton* _talentPreviewButton = nullptr;
     QQuickItem* _talentPreviewDisabledText = nullptr;
@@ -229,6 +236,7 @@ private:
     TumboButton* _dimmerButton = nullptr;
     TumboImage* _framingAsset = nullptr;
     TumboButton* _playButton = nullptr;
+    TumboButton* _playHintButton = nullptr;
     TumboButton* _editButton = nullptr;
     QQuickItem* _toolboxTray = nullptr;
     ScrollRect* _toolboxScrollRect = nullptr;

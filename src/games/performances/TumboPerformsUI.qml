@@ -9,6 +9,7 @@ TumboPerformsUI {
 
     sayTextInputField: field
     sayTextRandomButton: dice
+    sayTextDoneButton: done
     talentPreviewTray: tray
     talentPreviewButton: trayButton
     talentPreviewDisabledText: nothingChosen
@@ -25,6 +26,7 @@ TumboPerformsUI {
     framingAsset: frame
     playButton: play
     editButton: edit
+    playHintButton: playLater
     toolboxTray: toolbox
     toolboxScrollRect: toolboxScroll
     toolboxLayout: toolboxScroll.content
@@ -71,6 +73,14 @@ TumboPerformsUI {
             characterLimit: 60
             placeholder: "#tumboPerforms.placeholder"
             refusalHint: "#tumboPerforms.refusedKey"
+        }
+        // The sentence goes to Tumbo from here, or from the keyboard's own key.
+        IconButton {
+            id: done
+            icon: "check-lg"
+            color: Look.mint
+            Layout.preferredWidth: Look.touch + Look.lip
+            Layout.preferredHeight: Look.touch + Look.lip
         }
         IconButton {
             id: dice
@@ -238,6 +248,12 @@ TumboPerformsUI {
 
                     Icon { id: playIcon; anchors { centerIn: parent; verticalCenterOffset: -Look.lip / 2 } name: "play-fill"; size: 96 }
                     Icon { id: stopIcon; anchors { centerIn: parent; verticalCenterOffset: -Look.lip / 2 } name: "stop-fill"; size: 96; visible: false }
+                }
+                // Answers a tap while the walkthrough keeps the show for later.
+                TumboButton {
+                    id: playLater
+                    anchors.fill: parent
+                    visible: screen.stateOnboarding !== TumboPerformsUI.None && !play.interactable
                 }
             }
             IconButton {

@@ -206,7 +206,11 @@ void TumboPerformsWalkthrough::HideKit() {
 }
 
 void TumboPerformsWalkthrough::Later(Callback<void()> step, float seconds) {
-    _screen.Timers().Start(seconds, std::move(step));
+    // A child who is quicker than the pause has gone on to the next step, whose own balloon is the one to show.
+    _screen.Timers().Start(seconds, {this, [this, step = std::move(step), state = _state] {
+                                         if (_state == state)
+                                             step();
+                                     }});
 }
 
 void TumboPerformsWalkthrough::SetFieldInteractable(bool interactable) {
@@ -279,6 +283,11 @@ void TumboPerformsWalkthrough::HandlePlayPressed() {
 void TumboPerformsWalkthrough::HandlePlaylistFinished() {
     if (_state == State::WaitForPlay)
         _screen.SetStateOnboarding(State::PromptClear);
+}
+
+void TumboPerformsWalkthrough::RemindOfTheStep() {
+    if (_kit)
+        _kit->PopShownBalloons();
 }
 
 bool TumboPerformsWalkthrough::ShowsAddButton() const {

@@ -37,6 +37,8 @@ public:
     void HandlePlayPressed();
     void HandlePlaylistFinished();
     bool ShowsAddButton() const;
+    /// A tap on what the step does not use yet: the step's balloon pops again, to say what comes first.
+    void RemindOfTheStep();
 
     void SetOnboardingPlaylistDimmers(bool enabled);
     void SetOnboardingToolboxDimmers(bool showDimmers, TalentType validIcon);
@@ -49,7 +51,7 @@ private:
     void FinishOnboarding();
     void CreateKit();
     void HideKit();
-    /// After a moment, unless the screen has gone.
+    /// After a moment, unless the screen has gone or the child has gone on to another step.
     void Later(Callback<void()> step, float seconds = kLaterSeconds);
     void SetFieldInteractable(bool interactable);
     void SetTrayButton(bool interactable, bool enabled);

@@ -20,9 +20,12 @@ struct RecentFonts {
 } // namespace
 
 QFont Get(const QString& family, bool isBold, bool isJapanese) {
-    // The Japanese typeface has no bold face, and without this Qt makes one up for small sizes only.
+    // The Japanese typeface has no bold face, and without this Qt makes one up for small sizes only: the kana of a
+    // title that is mostly Latin letters stay as bold as those letters.
     [[maybe_unused]] static const bool emboldensTitles = qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
 
+    // A Japanese text keeps to the one face of its typeface, titles too: a made-up bold reads as another typeface.
+    isBold = isBold && !isJapanese;
     // Asked for by its weight alone, the medium face comes out as the regular one.
     QStringList families{isBold ? "Quicksand" : "Quicksand Medium", "MotoyaLMaru"};
     if (isJapanese)

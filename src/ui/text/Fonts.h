@@ -6,7 +6,8 @@
 namespace Quor::Tumbo::Fonts {
 
 /// Medium or bold. A family that is given goes before those two. A Japanese text is set in the Japanese typeface
-/// alone, Latin letters too, so that a name such as "Tumbo" has the weight and height of the kana beside it.
+/// alone, Latin letters too, so that a name such as "Tumbo" has the weight and height of the kana beside it, and in its
+/// one face, titles too.
 QFont Get(const QString& family = {}, bool isBold = false, bool isJapanese = false);
 
 /// The font at that pixel size, from the sizes used last in the run, which stay loaded: loading a size asks the

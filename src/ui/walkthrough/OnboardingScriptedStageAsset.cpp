@@ -99,6 +99,17 @@ Tween OnboardingScriptedStageAsset::ShowBottomBalloonAtAnchor(float x, float y, 
     return ShowAt(_onboardingBalloonBottom, {x, y}, key);
 }
 
+void OnboardingScriptedStageAsset::ExpectContinueButton() {
+    if (!std::exchange(_continueButtonDue, true))
+        emit continueButtonDueChanged();
+}
+
+Tween OnboardingScriptedStageAsset::HideContinueButton() {
+    if (std::exchange(_continueButtonDue, false))
+        emit continueButtonDueChanged();
+    return HideTransform(_continueButtonNode);
+}
+
 Callback<void()> OnboardingScriptedStageAsset::ShowContinueButtonAction() {
     return {this, [this] { ShowContinueButton(); }};
 }
@@ -126,6 +137,16 @@ Tween OnboardingScriptedStageAsset::HideTransform(QQuickItem* node) {
     return Tween::Scale(node, MinScale(), kTweenTime).SetEase(Ease::OutQuad).OnComplete({node, [node] {
                                                                                              node->setVisible(false);
                                                                                          }});
+}
+
+void OnboardingScriptedStageAsset::PopShownBalloons() {
+    for (QQuickItem* node : {_onboardingBalloonNode, _onboardingBalloonCenteredNode, _onboardingBalloonBottomNode}) {
+        if (!node->isVisible() || LocalScale(node) != QPointF(1, 1))
+            continue; // one that is still popping up, or shrinking away, moves anyway
+        Tween::Sequence(node)
+            .Append(Tween::Scale(node, 1.15f, 0.12f).SetEase(Ease::OutQuad))
+            .Append(Tween::Scale(node, 1, 0.25f).SetEase(Ease::OutBack));
+    }
 }
 
 void OnboardingScriptedStageAsset::ShowArrows() {

@@ -29,6 +29,9 @@ class OnboardingScriptedStageAsset : public SceneObject {
     Q_PROPERTY(QQuickItem* arrowContainer MEMBER _arrowContainer REQUIRED)
     /// Its authored opacity is the one that it fades to.
     Q_PROPERTY(Quor::Tumbo::TumboImage* clickBlocker MEMBER _clickBlocker REQUIRED)
+    /// The anchored balloon's continue button is on its way: the balloon has its room from the start, so that it never
+    /// grows under the child's eyes.
+    Q_PROPERTY(bool continueButtonDue READ IsContinueButtonDue NOTIFY continueButtonDueChanged)
 
 public:
     static constexpr QVector3D kTweenMinScale{0.1f, 0.1f, 0.1f};
@@ -59,13 +62,19 @@ public:
     Tween ShowCenteredContinueButton() { return ShowTransform(_continueButtonCenteredNode); }
     /// For a timer.
     Callback<void()> ShowContinueButtonAction();
+    /// The anchored balloon makes room for its continue button, which is shown later.
+    void ExpectContinueButton();
+    bool IsContinueButtonDue() const { return _continueButtonDue; }
 
     Tween HideTransform(QQuickItem* node);
     Tween HideBalloon() { return HideTransform(_onboardingBalloonNode); }
     Tween HideCenteredBalloon() { return HideTransform(_onboardingBalloonCenteredNode); }
     Tween HideBottomBalloon() { return HideTransform(_onboardingBalloonBottomNode); }
-    Tween HideContinueButton() { return HideTransform(_continueButtonNode); }
+    Tween HideContinueButton();
     Tween HideCenteredContinueButton() { return HideTransform(_continueButtonCenteredNode); }
+
+    /// The balloons in sight grow for a moment and settle back, to draw the eye to what they ask.
+    void PopShownBalloons();
 
     void ShowArrows();
     void HideArrows();
@@ -74,6 +83,9 @@ public:
     /// Fades the dimmer in or out. It keeps taps from what lies beneath it while it shows.
     void SetDimmerVisibility(bool visible);
     bool IsDimmerVisible() const { return _clickBlockerVisible; }
+
+signals:
+    void continueButtonDueChanged();
 
 protected:
     void Awake() override;
@@ -104,6 +116,7 @@ private:
     QQuickItem* _onboardingBalloonParentTransform = nullptr;
     float _clickBlockerDefaultAlpha = 1;
     bool _clickBlockerVisible = false;
+    bool _continueButtonDue = false;
     Tween _arrowFade;
     Tween _dimmerFade;
 };

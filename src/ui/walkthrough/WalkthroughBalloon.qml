@@ -16,6 +16,8 @@ OnboardingBalloon {
     property real footRoom: 0
     /// Room at the right of the text for a button that stands beside it.
     property real sideRoom: 0
+    /// A balloon above its point stands to the point's left rather than its right, off what lies to the right.
+    property bool leansLeft: false
 
     function within(value, low, high) {
         return Math.max(low, Math.min(value, high))
@@ -33,7 +35,7 @@ OnboardingBalloon {
 
         readonly property rect rect: Qt.rect(x, y, width, height)
         readonly property int edge: balloon.caretEdge
-        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.Right ? -balloon.reach - width : edge === OnboardingBalloon.None ? -width / 2 : edge === OnboardingBalloon.Top ? -40 : -120
+        readonly property real wantedX: edge === OnboardingBalloon.Left ? balloon.reach : edge === OnboardingBalloon.Right ? -balloon.reach - width : edge === OnboardingBalloon.None ? -width / 2 : edge === OnboardingBalloon.Top ? -40 : balloon.leansLeft ? 120 - width : -120
         readonly property real wantedY: edge === OnboardingBalloon.Top ? balloon.reach : edge === OnboardingBalloon.Bottom ? -balloon.reach - height : edge === OnboardingBalloon.Left ? -120 : edge === OnboardingBalloon.Right ? 70 - height : -height / 2
 
         x: balloon.within(wantedX, balloon.room.left + Look.margin, balloon.room.right - Look.margin - width)
@@ -41,8 +43,9 @@ OnboardingBalloon {
         // One that stands beside its point narrows to the room on that side, down to a width that still reads well,
         // rather than sliding back over what it points at.
         readonly property real roomBeside: edge === OnboardingBalloon.Left ? balloon.room.right - Look.margin - balloon.reach : edge === OnboardingBalloon.Right ? -balloon.room.left - Look.margin - balloon.reach : balloon.bubbleWidth + balloon.sideRoom
-        // A button beside the text takes its room on top of the text's width.
-        width: Math.min(balloon.bubbleWidth, Math.max(balloon.narrowestWidth, roomBeside - balloon.sideRoom)) + balloon.sideRoom
+        // A button beside the text takes its room out of the balloon's usual width, down to the narrowest text, so that
+        // the balloon reaches no further across the screen than one without a button.
+        width: Math.max(balloon.narrowestWidth, Math.min(balloon.bubbleWidth - balloon.sideRoom * 2 / 3, roomBeside - balloon.sideRoom)) + balloon.sideRoom
         height: row.height + 2 * Look.gap + balloon.footRoom
 
         Rectangle {

@@ -5,6 +5,9 @@ import Tumbo.Ui
 OnboardingScriptedStageAsset {
     id: kit
 
+    /// The balloon above an anchor stands to its left.
+    property alias bottomLeansLeft: bottom.leansLeft
+
     anchors.fill: parent
     onboardingBalloon: balloon
     onboardingBalloonCentered: centered
@@ -75,8 +78,9 @@ OnboardingScriptedStageAsset {
         WalkthroughBalloon {
             id: balloon
             anchors.centerIn: parent
-            footRoom: goOn.visible && !goOn.isBeside ? goOn.height : 0
-            sideRoom: goOn.visible && goOn.isBeside ? goOn.width : 0
+            readonly property bool holdsButton: goOn.visible || kit.continueButtonDue
+            footRoom: holdsButton && !goOn.isBeside ? goOn.height : 0
+            sideRoom: holdsButton && goOn.isBeside ? goOn.width : 0
         }
         WalkthroughBalloon { id: centered; anchors.centerIn: parent; anchors.verticalCenterOffset: -80; caretEdge: OnboardingBalloon.None; footRoom: goOnCentered.visible ? goOnCentered.height : 0 }
         WalkthroughBalloon { id: bottom; anchors.centerIn: parent; caretEdge: OnboardingBalloon.Bottom }

@@ -31,21 +31,15 @@ Panel {
     radius: Look.smallRadius
     color: Look.cream
 
+    // The charger wears its plug, so that it is not taken for the energy meter's lightning.
     Piece {
+        objectName: "tabletop_charger_piece"
         piece: view.table.charger
         width: 84
         height: 84
 
         Panel { anchors.fill: parent; radius: 18; color: Look.lilac }
-        Icon { anchors.centerIn: parent; name: "lightning-charge-fill"; size: 40; color: Look.cream; rotation: -parent.rotation }
-    }
-    Piece {
-        piece: view.table.charger
-        width: 84
-        height: 84
-
-        Panel { anchors.fill: parent; radius: 18; color: Look.lilac }
-        Icon { anchors.centerIn: parent; name: "lightning-charge-fill"; size: 40; color: Look.cream; rotation: -parent.rotation }
+        Icon { anchors.centerIn: parent; name: "plug-fill"; size: 44; color: Look.cream; rotation: -parent.rotation }
     }
     RobotPiece {
         objectName: "tabletop_robot"

@@ -12,6 +12,12 @@ Tabletop {
         active: tabletop.ready
 
         sourceComponent: ColumnLayout {
+            id: column
+
+            // A tall panel (a phone of 4:3) has room for a row of the robot's words under the robot, across the
+            // whole panel, where they can be read at the size of the buttons' words.
+            readonly property bool wordsBelow: tabletop.height >= 1300
+
             spacing: Look.smallGap
 
             // Small enough that the three rows of buttons fit below the table on a 16:9 screen. Its height is fixed,
@@ -58,12 +64,14 @@ Tabletop {
                 }
                 // The bubble keeps its place and size, and its text shrinks to fit it.
                 Item {
+                    id: wordsBeside
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
 
                     CaptionLabel {
                         objectName: "tabletop_caption"
+                        parent: column.wordsBelow ? wordsUnder : wordsBeside
                         anchors.fill: parent
                         text: tabletop.caption
                         fontSize: 32
@@ -78,10 +86,18 @@ Tabletop {
                             color: Look.plum
 
                             Icon {
+                                visible: !column.wordsBelow
                                 name: "caret-left-fill"
                                 color: Look.plum
                                 size: 48
                                 anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+                            }
+                            Icon {
+                                visible: column.wordsBelow
+                                name: "caret-up-fill"
+                                color: Look.plum
+                                size: 48
+                                anchors { bottom: parent.top; bottomMargin: -14; left: parent.left; leftMargin: 70 - width / 2 }
                             }
                         }
                     }
@@ -92,6 +108,16 @@ Tabletop {
                     Layout.preferredWidth: 130
                     Layout.preferredHeight: 130
                 }
+            }
+            Item {
+                id: wordsUnder
+                visible: column.wordsBelow
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                Layout.preferredHeight: 150
+                Layout.topMargin: Look.smallGap
+                Layout.leftMargin: Look.smallGap
+                Layout.rightMargin: Look.smallGap
             }
             TableFromAbove {
                 objectName: "tabletop_table"
@@ -145,7 +171,7 @@ Tabletop {
                 HandButton {
                     fontSize: buttons.labelSize
                     objectName: "tabletop_charger"
-                    icon: tabletop.robotOnCharger ? "box-arrow-right" : "lightning-charge-fill"
+                    icon: tabletop.robotOnCharger ? "box-arrow-right" : "plug-fill"
                     text: tabletop.robotOnCharger ? "#tabletop.takeOffCharger" : "#tabletop.putOnCharger"
                     onClicked: tabletop.toggleCharger()
                 }

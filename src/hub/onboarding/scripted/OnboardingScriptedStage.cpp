@@ -82,6 +82,7 @@ Tween OnboardingScriptedStage::PointFromRightAt(const QQuickItem* anchor, const 
 }
 
 void OnboardingScriptedStage::ThenShowContinueButton(const Tween& balloonShown) {
+    Kit()->ExpectContinueButton();
     balloonShown.OnComplete({this, [this] { After(2, Kit()->ShowContinueButtonAction()); }});
 }
 
