@@ -216,6 +216,8 @@ const Limit kLimits[] = {
      CounterOf("AppHub", "dragMilliseconds")},
     {"wall-clock milliseconds of the slowest frame of that drag (reported)", kReported,
      CounterOf("AppHub", "dragWallMilliseconds")},
+    // Under the small save's limit: a step stores the volume and saves, and what a save costs the app's thread does not
+    // grow with the save, since the lists that grow are copied and turned into text on the writer's thread.
     {"the same drag with a large save, of 300 block projects and 2,000 games played", 1000.0 / 60 / 16,
      CounterOf("AppLargeSaveDrag", "dragMilliseconds")},
     {"wall-clock milliseconds of the slowest frame of that drag (reported)", kReported,
