@@ -5,10 +5,13 @@
 #include "benchmarks/support/Limit.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <limits>
 #include <vector>
@@ -92,6 +95,61 @@ QString PlayedFolder() {
     return folder.path();
 }
 
+/// A returning user who has made many block projects and played many games: 300 projects, whose bodies lie in files of
+/// their own as the app keeps them, and 2,000 games in the last two days' sessions. Each step of a drag stores the
+/// volume and saves, so this save shows whether a step costs more as the save grows.
+QString LargeSaveFolder() {
+    static const QTemporaryDir folder;
+    QFile source(TUMBO_RETURNING_USER);
+    QFile save(folder.filePath("SaveData.json"));
+    if (save.exists() || !source.open(QFile::ReadOnly) || !save.open(QFile::WriteOnly))
+        return folder.path();
+    QJsonObject document = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonObject profile = document["DefaultProfile"].toObject();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QJsonArray projects;
+    for (int number = 1; number <= 300; ++number) {
+        const double made = double(now.addDays(-number).toMSecsSinceEpoch());
+        projects.append(QJsonObject{{"VersionNum", 5},
+                                    {"ProjectUUID", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                    {"IsVertical", number % 2 == 0},
+                                    {"ProjectName", QString("My project %1").arg(number)},
+                                    {"DateTimeCreatedUTC", made},
+                                    {"DateTimeLastModifiedUTC", made}});
+    }
+    QJsonArray sessions;
+    for (int daysAgo = 2; daysAgo >= 1; --daysAgo) {
+        const QDate day = QDate::currentDate().addDays(-daysAgo);
+        QJsonArray games;
+        for (int game = 0; game < 1000; ++game) {
+            const double start = double(now.addDays(-daysAgo).addSecs(game * 60).toMSecsSinceEpoch());
+            games.append(QJsonObject{{"StartTime", start},
+                                     {"EndTime", start + 45000},
+                                     {"ChallengeId", game % 2 ? "QuickTapGame" : "MemoryMatchGame"},
+                                     {"Won", game % 3 == 0}});
+        }
+        sessions.append(QJsonObject{{"Date", day.year() * 10000 + day.month() * 100 + day.day()},
+                                    {"PlayTime", 3600.0},
+                                    {"HasConnectedToTumbo", true},
+                                    {"CompletedChallenges", games}});
+    }
+    profile["BlockyardProjects"] = projects;
+    profile["BlockyardUserProjectsHaveTransitionedToStorageOnDisk"] = true;
+    profile["Sessions"] = sessions;
+    profile["TotalSessions"] = 2;
+    profile["TotalGamesPlayed"] = QJsonObject{{"QuickTapGame", 1000}, {"MemoryMatchGame", 1000}};
+    document["DefaultProfile"] = profile;
+    save.write(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    return folder.path();
+}
+
+// The hub's drag of the volume slider, the same steps and repetitions, with the large save.
+void AppLargeSaveDrag(benchmark::State& state) {
+    for (auto _ : state)
+        Measure(state, "tumbo_probe", {"drag", LargeSaveFolder()}, Display::Xvfb);
+}
+BENCHMARK(AppLargeSaveDrag)->Iterations(1)->Repetitions(3);
+
 /// The played returning user's, with the debug menu's button shown as in a debug build.
 QString DebuggingFolder() {
     static const QTemporaryDir folder;
@@ -158,6 +216,12 @@ const Limit kLimits[] = {
      CounterOf("AppHub", "dragMilliseconds")},
     {"wall-clock milliseconds of the slowest frame of that drag (reported)", kReported,
      CounterOf("AppHub", "dragWallMilliseconds")},
+    // Under the small save's limit: a step stores the volume and saves, and what a save costs the app's thread does not
+    // grow with the save, since the lists that grow are copied and turned into text on the writer's thread.
+    {"the same drag with a large save, of 300 block projects and 2,000 games played", 1000.0 / 60 / 16,
+     CounterOf("AppLargeSaveDrag", "dragMilliseconds")},
+    {"wall-clock milliseconds of the slowest frame of that drag (reported)", kReported,
+     CounterOf("AppLargeSaveDrag", "dragWallMilliseconds")},
     {"frames to open the slowest screen, the first time", 2, CounterOf("AppScreens", "firstOpeningFrames")},
     {"wall-clock frames to open the slowest screen, the first time (reported)", kReported,
      CounterOf("AppScreens", "firstOpeningWallFrames")},

@@ -1,5 +1,5 @@
 // The app as the program runs it, driven and measured from inside.
-// usage: tumbo_probe launch|hub|screens|blocks|cycles|plays DATA_FOLDER
+// usage: tumbo_probe launch|hub|drag|screens|blocks|cycles|plays DATA_FOLDER
 // TUMBO_PROBE_SCREENS=REGEX opens only the screens whose names match, and TUMBO_PROBE_GAMES=REGEX plays only the games
 // whose ids match, TUMBO_PROBE_PLAYS=N plays each N times after the fifth, for a profiler to look at.
 
@@ -439,6 +439,22 @@ void Probe::MeasureHub() {
     ReportMilliseconds("droneFrame", DroneFrameCost());
 }
 
+/// The drag alone, as in `MeasureHub`, for a save of another size.
+void Probe::MeasureDrag() {
+    ConnectToHub();
+    Wait(5);
+    EngineTime::Install();
+    ReportMilliseconds("drag", SlowestDragFrameCost());
+    EngineTime::Uninstall();
+    // What the save holds, so that a reader of the run sees that the large one was loaded.
+    const PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
+    std::size_t games = 0;
+    for (const TimelineEntryData& session : profile.Sessions)
+        games += session.CompletedChallenges.size();
+    Report("savedProjects", double(profile.BlockyardProjects.size()));
+    Report("savedGames", double(games));
+}
+
 /// Drone mode with the camera on, while the phone is tilted and the robot turns: the app's own work in a frame.
 /// The stand-in paints and encodes the camera's pictures inside the pull, which is the engine's work.
 Cost Probe::DroneFrameCost() {
@@ -741,6 +757,8 @@ void Measure(Probe& probe, const QString& mode) {
         probe.MeasureLaunch();
     else if (mode == "hub")
         probe.MeasureHub();
+    else if (mode == "drag")
+        probe.MeasureDrag();
     else if (mode == "screens")
         probe.MeasureScreens();
     else if (mode == "blocks")
@@ -776,7 +794,7 @@ void Run(const QString& mode, const QString& dataFolder) {
 int main(int argc, char** argv) try {
     using namespace Quor::Tumbo;
     if (argc != 3)
-        throw std::runtime_error("usage: tumbo_probe launch|hub|screens|blocks|cycles|plays DATA_FOLDER");
+        throw std::runtime_error("usage: tumbo_probe launch|hub|drag|screens|blocks|cycles|plays DATA_FOLDER");
     if (argv[1] == std::string_view("cycles") || argv[1] == std::string_view("plays"))
         Testing::CountObjects();
     Desktop::ChooseDisplay();

@@ -162,6 +162,8 @@ public:
 
     void MeasureLaunch();
     void MeasureHub();
+    /// The slider's drag of the hub's figures alone.
+    void MeasureDrag();
     void MeasureBlocks();
     void MeasureCycles();
     /// Every screen that a tap reaches, the first time and again.

@@ -7,6 +7,7 @@
 #include "messages/commands/ProgressCommands.h"
 #include "messages/reports/EngineReports.h"
 #include "platform/files/Files.h"
+#include "platform/scene/FrameLoop.h"
 #include "support/engine/EngineTest.h"
 #include "support/platform/DamagedFiles.h"
 
@@ -377,7 +378,6 @@ TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater
         volumes()[VolumeType::Music] = float(step) / 100;
         Saves().SaveInBackground();
     }
-    volumes()[VolumeType::Music] = 0; // not saved
     RestartRun();
     EXPECT_EQ(volumes()[VolumeType::Music], 1);
 
@@ -387,6 +387,47 @@ TEST_F(SavedProgress, SavesInTheBackgroundEndWithTheLastAndTellTheirFailureLater
     log.ExpectError("Exception backing up save file: ");
     RestartRun();
     EXPECT_EQ(volumes()[VolumeType::Music], 1);
+}
+
+// While the writer is held in the middle of a save, a slider's steps ask for more: they merge into one save of the
+// records as they stand once it is free, written whole, in the same form as a save on the main thread.
+TEST_F(SavedProgress, SavesAskedForWhileOneIsWrittenMergeIntoOneAndAKillLeavesAWholeSave) {
+    const auto music = []() -> float& { return Saves().Data().DeviceSettings.VolumePreferences[VolumeType::Music]; };
+    Saves().Profile().BlockyardProjects.emplace_back("Rocket", R"({"targets":[]})", false);
+    Saves().CurrentSession().CompletedChallenges.push_back({.ChallengeId = "QuickTapGame", .Won = true});
+    const auto hold = std::make_shared<SaveHold>();
+    Runtime::Install(hold);
+    music() = 0.01f;
+    Saves().SaveInBackground();
+    for (int step = 2; step <= 100; ++step) {
+        music() = float(step) / 100;
+        Saves().SaveInBackground();
+        Wait(FrameLoop::kFixedStepSeconds);
+    }
+    music() = 0.5f; // after the last step, but before the writer is free
+    Saves().Profile().ProfileName = "Ada";
+    const QString expected = Saves().GetSaveJSON();
+    Runtime::Remove<SaveHold>();
+    hold->Open();
+    RestartRun();
+    EXPECT_EQ(QString::fromUtf8(ReadFile(Path())), expected);
+    EXPECT_THAT(ReadFile(BackupPath()).toStdString(), HasSubstr(R"("Music":0.01)"))
+        << "the steps while the first save was written made one save more, not 99";
+
+    log.ExpectError("Exception backing up save file: ");
+    for (const WriteStep step :
+         {WriteStep::CreateTemporary, WriteStep::WriteTemporary, WriteStep::FlushTemporary, WriteStep::Replace}) {
+        for (const QString& path : {Path(), BackupPath(), DigestPath()}) {
+            Runtime::Install(std::make_shared<WriteFault>(WriteFault{step, path, true}));
+            music() = 0.25f;
+            Saves().SaveInBackground();
+            RestartRun();
+            EXPECT_EQ(music(), 0.5f) << "killed at step " << int(step) << " of " << path.toStdString();
+            EXPECT_EQ(Saves().Profile().ProfileName, "Ada");
+            EXPECT_EQ(Saves().Profile().BlockyardProjects.size(), 1u);
+        }
+    }
+    EXPECT_FALSE(log.Mentions("Files.KeepAside")) << "every save that loaded was whole and listed";
 }
 
 // The writer looks for what stands in the way on its own thread, but the log hears of it on the main thread.

@@ -41,6 +41,7 @@ void DataPersistenceManager::Install(std::unique_ptr<SaveData> data) {
     // A reset may be asked for from inside one of the old records' own events.
     if (_data)
         KeepUntilFrameEnd(_data);
+    _file.ForgetAskedSave();
     _data = std::move(data);
     _console = std::make_unique<SaveDataConsole>(_data->DebugPrefs);
 }
@@ -64,7 +65,7 @@ void DataPersistenceManager::FollowFailures() {
 }
 
 void DataPersistenceManager::SaveInBackground() {
-    _file.SaveInBackground(*_data);
+    _file.SaveInBackground(_data);
 }
 
 QString DataPersistenceManager::GetSaveJSON() const {

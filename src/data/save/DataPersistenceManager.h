@@ -26,8 +26,9 @@ public:
     void InitSaveData();
     /// Never throws; a failure is logged.
     void Save();
-    /// The same for saves that come in quick succession, with the disk waited for off the main thread. Its failure is
-    /// known at the next `Save`.
+    /// The same for saves that come in quick succession, as a slider's steps: the records are turned into text and
+    /// written off the main thread, and those asked for while one is written are merged into one. Its failure is known
+    /// at the next `Save`.
     void SaveInBackground();
     /// Whether saves cannot be written, and nobody has seen it since they began to fail. The last sound save stays on
     /// the disk all the while, and a sound save ends the run of failures.

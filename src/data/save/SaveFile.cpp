@@ -3,12 +3,14 @@
 #include "data/records/SaveData.h"
 #include "platform/core/Runtime.h"
 #include "platform/json/Json.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/text/LumUtil.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThreadPool>
 
@@ -82,6 +84,53 @@ std::unique_ptr<SaveData> ReadOrKeepAside(const QString& path, const QString& so
 
 } // namespace
 
+void SaveHold::Open() {
+    const std::scoped_lock lock(_mutex);
+    _isOpen = true;
+    _opened.notify_all();
+}
+
+void SaveHold::Pass() {
+    std::unique_lock lock(_mutex);
+    _opened.wait(lock, [this] { return _isOpen; });
+}
+
+/// The records of a save as they stood when it was taken, for the writer's thread. The lists that grow with what the
+/// child plays and makes, the day sessions with their games and the block projects, are copied as they are; the rest,
+/// which stays small, is in JSON already. So taking it costs the main thread little however much has been saved.
+struct SaveFile::Snapshot {
+    JsonValue rest;
+    std::vector<TimelineEntryData> sessions;
+    std::vector<BlockyardProject> projects;
+    std::optional<WriteFault> fault;
+    std::shared_ptr<SaveHold> hold;
+
+    static Snapshot Take(SaveData& data) {
+        PlayerProfile& profile = data.DefaultProfile;
+        Snapshot snapshot{.sessions = profile.Sessions, .projects = profile.BlockyardProjects};
+        // Converting only reads, and nothing else runs before the two lists are back in their places.
+        std::vector<TimelineEntryData> sessions = std::exchange(profile.Sessions, {});
+        std::vector<BlockyardProject> projects = std::exchange(profile.BlockyardProjects, {});
+        const auto putBack = qScopeGuard([&] {
+            profile.Sessions = std::move(sessions);
+            profile.BlockyardProjects = std::move(projects);
+        });
+        snapshot.rest = ToJson(data);
+        if (SaveHold* hold = Runtime::Find<SaveHold>())
+            snapshot.hold = hold->shared_from_this();
+        return snapshot;
+    }
+
+    /// The same text as the records would have given, in the same order: each list takes its empty one's place.
+    QByteArray ToText() && {
+        JsonValue profile = rest["DefaultProfile"];
+        profile.Set("Sessions", ToJson(sessions));
+        profile.Set("BlockyardProjects", ToJson(projects));
+        rest.Set("DefaultProfile", std::move(profile));
+        return rest.ToText();
+    }
+};
+
 struct SaveFile::Writer {
     Writer() {
         pool.setMaxThreadCount(1);
@@ -90,19 +139,22 @@ struct SaveFile::Writer {
 
     QThreadPool pool;
     std::mutex mutex;
-    /// The newest save that has not been taken up yet, with the fault that was installed when it was asked for. It is
-    /// turned into text on the writer's thread, which keeps that work out of the frame of a slider's step.
-    std::optional<std::pair<JsonValue, std::optional<WriteFault>>> pending;
-    bool isWriting = false;
+    /// The save handed to the writer, until it takes it up.
+    std::optional<Snapshot> pending;
+    bool isWriting = false; ///< From the hand-over to the end of the write.
     QStringList failures;
     /// What the writer moved out of the way of its files, for the main thread's log.
     QStringList asides;
     std::optional<bool> hasLastFailed; ///< Of the last save written since the last flush.
+    /// For the frames in which the save asked for waits on the writer.
+    QObject frames;
 };
 
 SaveFile::SaveFile(const QString& folder)
     : _path(folder + "/SaveData.json"), _backupPath(_path + ".bak"), _digestPath(_path + ".sha256"),
-      _writer(std::make_unique<Writer>()) {}
+      _writer(std::make_unique<Writer>()) {
+    FrameLoop::Stepping += {&_writer->frames, [this] { TakeAskedSave(); }};
+}
 
 SaveFile::~SaveFile() {
     Flush();
@@ -184,7 +236,8 @@ QStringList SaveFile::ClearTheWayUnlogged() const {
 }
 
 void SaveFile::Save(const SaveData& data) {
-    Flush(); // or an older save could come after this one
+    _asked.reset(); // this save overtakes it
+    Flush();        // or an older save could come after this one
     ClearTheWay();
     try {
         const WriteFault* fault = Runtime::Find<WriteFault>();
@@ -196,44 +249,61 @@ void SaveFile::Save(const SaveData& data) {
     }
 }
 
-void SaveFile::SaveInBackground(const SaveData& data) {
-    const WriteFault* fault = Runtime::Find<WriteFault>();
-    JsonValue json = ToJson(data);
+void SaveFile::SaveInBackground(std::shared_ptr<SaveData> data) {
     TellAsides();
+    const WriteFault* fault = Runtime::Find<WriteFault>();
+    _askedFault = fault ? std::optional(*fault) : std::nullopt;
+    _asked = std::move(data);
+    TakeAskedSave();
+}
+
+bool SaveFile::TakeAskedSave() {
+    if (!_asked)
+        return false;
+    {
+        // Only this thread sets it, so it stays so until the save is handed over.
+        const std::scoped_lock lock(_writer->mutex);
+        if (_writer->isWriting)
+            return false;
+    }
+    Snapshot snapshot = Snapshot::Take(*std::exchange(_asked, nullptr));
+    snapshot.fault = std::exchange(_askedFault, std::nullopt);
     const std::scoped_lock lock(_writer->mutex);
-    _writer->pending.emplace(std::move(json), fault ? std::optional(*fault) : std::nullopt);
-    if (!std::exchange(_writer->isWriting, true))
-        _writer->pool.start([this] { WriteInBackground(); });
+    _writer->pending.emplace(std::move(snapshot));
+    _writer->isWriting = true;
+    _writer->pool.start([this] { WriteInBackground(); });
+    return true;
 }
 
 void SaveFile::WriteInBackground() {
-    for (;;) {
-        std::unique_lock lock(_writer->mutex);
-        if (!_writer->pending) {
-            _writer->isWriting = false;
-            return;
-        }
-        const auto [json, fault] = *std::exchange(_writer->pending, std::nullopt);
-        lock.unlock();
-        // Looking for what stands in the way takes calls to the system that a slider's step has no time for.
-        const QStringList asides = ClearTheWayUnlogged();
-        lock.lock();
-        _writer->asides << asides;
-        lock.unlock();
-        try {
-            Write(json.ToText(), fault);
-            lock.lock();
-            _writer->hasLastFailed = false;
-        } catch (const std::exception& error) {
-            lock.lock();
-            _writer->failures << QString::fromUtf8(error.what());
-            _writer->hasLastFailed = true;
-        }
+    std::unique_lock lock(_writer->mutex);
+    Snapshot snapshot = *std::exchange(_writer->pending, std::nullopt);
+    lock.unlock();
+    if (snapshot.hold)
+        snapshot.hold->Pass();
+    // Looking for what stands in the way takes calls to the system that a slider's step has no time for.
+    const QStringList asides = ClearTheWayUnlogged();
+    lock.lock();
+    _writer->asides << asides;
+    lock.unlock();
+    std::optional<QString> failure;
+    try {
+        const std::optional<WriteFault> fault = snapshot.fault;
+        Write(std::move(snapshot).ToText(), fault);
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
     }
+    lock.lock();
+    if (failure)
+        _writer->failures << *failure;
+    _writer->hasLastFailed = failure.has_value();
+    _writer->isWriting = false;
 }
 
 void SaveFile::Flush() {
     _writer->pool.waitForDone();
+    if (TakeAskedSave())
+        _writer->pool.waitForDone();
     TellAsides();
     if (const std::optional<bool> hasFailed = std::exchange(_writer->hasLastFailed, std::nullopt))
         _isFailing = *hasFailed;
