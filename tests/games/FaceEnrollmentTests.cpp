@@ -425,6 +425,21 @@ TEST_F(FaceEnrollment, InTheTutorialWaitsForTheSetUpAndOffersNoWayOutOfTheFirstF
 
 // Every slide, pop-up and alert of the activity in each language, at 4:3 and at 20:9. Each slide's eight pictures are
 // also drawn on one sheet, to be looked at together.
+/// Each place of the list is in sight whole, or not at all.
+void ExpectNoPlaceCut() {
+    const auto* slide = FindInChildren<FaceEnrollmentListSlide>(PhoneScreen::Get().Canvas());
+    ASSERT_TRUE(slide);
+    const QQuickItem* content = slide->property("contentContainer").value<QQuickItem*>();
+    const QQuickItem* card = content->parentItem();
+    while (card->parentItem() != slide)
+        card = card->parentItem();
+    const QRectF sight = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    for (const QQuickItem* place : content->childItems()) {
+        const QRectF drawn = place->mapRectToScene(QRectF(0, 0, place->width(), place->height()));
+        EXPECT_TRUE(sight.contains(drawn) || !sight.intersects(drawn)) << "a place is cut at the card's edge";
+    }
+}
+
 TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
     std::map<QString, std::vector<QImage>> sheets;
     const QStringList order{"name",    "scanning", "several-faces", "first-time", "list",
@@ -463,6 +478,7 @@ TEST_F(FaceEnrollment, GalleryOfEverySlideInEachLanguageAndShape) {
             Tap("continue_button");
             WaitFor<FaceSlideState>();
             shoot("list");
+            ExpectNoPlaceCut();
             Tap("face_cell_button");
             WaitFor<FaceEnrollmentDetailsSlideState>();
             shoot("details");

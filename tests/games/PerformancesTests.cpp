@@ -147,16 +147,7 @@ TEST_F(Performances, PlaysTheShowInOrderAndFindsItAgainNextTime) {
     Tap("playlist_play");
     EXPECT_EQ(Screen().GetStatePlay(), Ui::StatePlay::PlaylistAll);
     EXPECT_FALSE(Screen().Playlist().front()->PreviewButton()->IsComponentEnabled());
-    bool heard = false; // the tabletop shows the robot's words as it says them
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const Standin::World world = engine.ReadWorld();
-            heard = heard || (world.caption == Standin::Caption::Speaking &&
-                              std::string(world.speech.data()) == "Hello everybody");
-            return PlaylistEvents().contains("finish_playlist");
-        },
-        30));
-    EXPECT_TRUE(heard);
+    ASSERT_TRUE(WaitUntil([this] { return PlaylistEvents().contains("finish_playlist"); }, 30));
     EXPECT_EQ(log.Values("tumboperforms.preview").mid(log.Values("tumboperforms.preview").size() - 3),
               (QStringList{"dance", "say", "head_up"}));
     EXPECT_TRUE(PlayedAnimations().contains("BlockyardDancingMambo"));

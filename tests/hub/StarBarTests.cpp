@@ -20,6 +20,7 @@
 #include <QSGImageNode>
 #include <private/qquickitem_p.h>
 
+#include <map>
 #include <set>
 
 namespace Quor::Tumbo::Testing {
@@ -231,6 +232,25 @@ TEST_F(StarBarTest, ShowsTheRewardsOfEveryWaitingLevelInOneCrate) {
     EXPECT_TRUE(Screen::Shows("40"));
     Tap(kContinue);
     WaitUntil([] { return !Crate(); });
+}
+
+TEST_F(StarBarTest, AChildWhoTapsAgainAndAgainStillReadsEachReward) {
+    OpenQuietHub();
+    Complete(
+        {NeedsReward(NeedsRewardType::Sparks, "30", false), NeedsReward(NeedsRewardType::Unlock, "RollCube", false)});
+    WaitUntil([] { return Crate() && Screen::FindButton(kContinue); });
+    std::map<QString, double> seen; // how long each reward's words were in sight
+    for (double waited = 0; Crate() && waited < 20; waited += 0.1) {
+        if (const auto* text = Named<TumboText>("reward_text"); text && text->isVisible() && text->opacity() > 0)
+            seen[text->DisplayText()] += 0.1;
+        if (Screen::WhyUntappable(kContinue).isEmpty())
+            Tap(kContinue);
+        Wait(0.1);
+    }
+    ASSERT_FALSE(Crate());
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [text, seconds] : seen)
+        EXPECT_GE(seconds, 1.5) << text.toStdString();
 }
 
 TEST_F(StarBarTest, StepsThroughThreeRewardsWithTheirPanels) {

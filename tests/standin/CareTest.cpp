@@ -104,6 +104,18 @@ TEST_F(StandinCare, AShakenCubeFeedsItEvenWhenFullButANudgedOneDoesNot) {
     EXPECT_EQ(engine->ReadWorld().needLevels[1], 1);
 }
 
+TEST_F(StandinCare, AMealThatLeavesTheMeterLookingFullFillsIt) {
+    for (const float start : {0.28f, 0.3f, 0.6f}) {
+        engine->SetNeedLevel(NeedId::Energy, start);
+        Run(1);
+        for (int meal = 0; meal < 2; ++meal)
+            Send(RegisterNeedsActionCompleted(NeedsActionId::Feed));
+        Run(1);
+        const float level = engine->ReadWorld().needLevels[1];
+        EXPECT_TRUE(level == 1 || level < 0.9f) << start << " ends at " << level;
+    }
+}
+
 TEST_F(StandinCare, AStarADayMakesALevelInThree) {
     for (int day = 0; day < 3; ++day) {
         ComeBack(kDay);

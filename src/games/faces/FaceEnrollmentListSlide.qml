@@ -8,8 +8,13 @@ FaceEnrollmentListSlide {
     contentContainer: row.content
     anchors.fill: parent
 
+    // As wide as a whole number of places, so that none is cut at the card's edge; the rest scroll in whole.
     Card {
-        anchors.fill: parent
+        readonly property real place: 300 + row.spacing // a cell's width, and the gap after it
+        readonly property int placesInSight: Math.max(1, Math.floor((parent.width - 2 * Look.gap + row.spacing) / place))
+
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: placesInSight * place - row.spacing + 2 * Look.gap
         Surface.dark: false
 
         ScrollArea {

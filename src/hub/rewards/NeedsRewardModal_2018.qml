@@ -49,7 +49,12 @@ NeedsRewardModal_2018 {
         }
         AnimatorState {
             name: "RewardOpen"
-            animation: NumberAnimation { target: modal; property: "panel"; from: 0; to: 1; duration: 2 * Look.springy; easing.type: Easing.OutBack }
+            // The open panel holds still for a moment before its button comes, so that a child who taps and taps
+            // still reads what the crate gave.
+            animation: SequentialAnimation {
+                NumberAnimation { target: modal; property: "panel"; from: 0; to: 1; duration: 2 * Look.springy; easing.type: Easing.OutBack }
+                PauseAnimation { duration: 1000 }
+            }
             AnimationEventStateMachineBehavior {}
             AnimatorTransition { to: "RewardClose"; when: ({StartClose: true}) }
         }

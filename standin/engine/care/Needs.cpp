@@ -35,6 +35,11 @@ constexpr float kLeastRepair = 0.1f;
 constexpr int32_t kRepairRounds = 2;
 constexpr double kHiccupsSeconds = 45;
 
+/// What a meal adds: one that would leave the meter all but full, where it looks full, fills it.
+float Meal(float level) {
+    return 1 - (level + kMeal) < kMeal / 4 ? 1 - level : kMeal;
+}
+
 int DamageAt(float level) {
     return static_cast<int>(std::ranges::count_if(kDamageLevels, [=](float limit) { return level < limit; }));
 }
@@ -110,7 +115,7 @@ void Needs::Complete(NeedsActionId action) {
     if (action >= RepairHead && action <= RepairTreads)
         Repair(Plix::ToUnderlying(action) - Plix::ToUnderlying(RepairHead));
     else if (action == Feed)
-        Raise(kEnergy, kMeal);
+        Raise(kEnergy, Meal(_robot.needLevels[kEnergy]));
     else if (action > Feed && action < Count)
         Raise(kPlay, kGame);
     SendState(action);
