@@ -143,6 +143,31 @@ TEST_F(JsonTest, FailsTheWholeReadAndSaysWhere) {
         EXPECT_THAT([&] { FromJsonText<Profile>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
 }
 
+TEST_F(JsonTest, ALeniencyGivesUpNoMoreThanTheValuesThatCannotBeRead) {
+    const QByteArray text = R"({"Name":5,"Level":3,"Sessions":[{"Date":1.5,"PlayTime":2}],)"
+                            R"("Counts":{"Stack":1,"Fly":2,"Roll":"x"},"Id":"7"})";
+    EXPECT_THROW(FromJsonText<Profile>(text), JsonError) << "without one, the read fails whole";
+    Profile profile;
+    QStringList passed;
+    {
+        const JsonLeniency leniency;
+        ReadJson(JsonValue::Parse(text), profile);
+        passed = leniency.Passed();
+    }
+    EXPECT_EQ(profile.name, "Ada");
+    EXPECT_EQ(profile.level, 3);
+    ASSERT_EQ(profile.sessions.size(), 1U);
+    EXPECT_EQ(profile.sessions[0]->playTime, 2);
+    EXPECT_EQ(profile.counts, (OrderedMap<Trick, int>{{Trick::Stack, 1}}));
+    EXPECT_TRUE(profile.id.isNull());
+    EXPECT_EQ(passed.join('\n').toStdString(), "Name: Expected a text but encountered token Integer\n"
+                                               "Sessions/0/Date: Error Reading Date: Encountered token Float\n"
+                                               "Counts/Fly: No member is called Fly\n"
+                                               "Counts/Roll: Expected an integer but encountered token String\n"
+                                               "Id: The text is not a GUID");
+    EXPECT_EQ(JsonLeniency::Current(), nullptr);
+}
+
 /// A key that counts how often it is compared.
 struct CountedKey {
     int value = 0;
