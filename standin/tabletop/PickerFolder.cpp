@@ -25,7 +25,11 @@ void PickerFolder::List() {
         const QDir dir(_folder.toLocalFile());
         constexpr auto kOrder = QDir::Name | QDir::IgnoreCase;
         _entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, kOrder);
-        _entries += dir.entryInfoList(_nameFilters, QDir::Files, kOrder);
+        // Only a plain file, or a link to one: a device such as /dev/zero would be read without end.
+        for (const QFileInfo& file : dir.entryInfoList(_nameFilters, QDir::Files, kOrder)) {
+            if (file.isFile())
+                _entries << file;
+        }
     }
     endResetModel();
     emit folderChanged();
