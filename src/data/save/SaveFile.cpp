@@ -123,9 +123,10 @@ std::unique_ptr<SaveData> SaveFile::Load() {
     std::vector<std::pair<const Version*, ReadRecords>> partial;
     const auto readWhole = [&](const Version& version) {
         ReadRecords read = ReadOrKeepAside(version.path, version.source, version.text, IsProfileNeeded(version.path));
-        if (read.data && !read.passed.isEmpty())
-            partial.emplace_back(&version, std::move(read));
-        return std::move(read.data);
+        if (!read.data || read.passed.isEmpty())
+            return std::move(read.data);
+        partial.emplace_back(&version, std::move(read));
+        return std::unique_ptr<SaveData>();
     };
     const auto keepPartialAside = [&] {
         for (const auto& [version, read] : partial) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
@@ -9,9 +10,10 @@
 
 namespace Quor::Tumbo {
 
-/// A map that keeps its entries in the order they were added, with the interface of std::map. Beside the entries, an
-/// index by key keeps a look-up logarithmic, so that a map read from a file of many thousand entries fills in n log n.
-/// Adding or erasing an entry invalidates references to the others, and erasing one takes linear time.
+/// A map that keeps its entries in the order they were added, with the interface of std::map. A small one is searched
+/// in order; beyond a few entries an index by key keeps a look-up logarithmic, so that a map read from a file of many
+/// thousand entries fills in n log n. Adding or erasing an entry invalidates references to the others, and erasing one
+/// takes linear time.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -72,10 +74,12 @@ public:
 
     iterator erase(const_iterator entry) {
         const std::size_t position = std::size_t(entry - begin());
-        _positions.erase(entry->first);
-        for (auto& [key, later] : _positions) {
-            if (later > position)
-                --later;
+        if (!_positions.empty()) {
+            _positions.erase(entry->first);
+            for (auto& [key, later] : _positions) {
+                if (later > position)
+                    --later;
+            }
         }
         return _entries.erase(entry);
     }
@@ -94,15 +98,25 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    /// Up to this many entries, a search in order is as quick as the index, and costs nothing to keep.
+    static constexpr std::size_t kSearchedInOrder = 16;
+
     /// Of the entry with that key, or the number of entries when there is none.
     std::size_t Position(const Key& key) const {
+        if (_positions.empty())
+            return std::size_t(std::ranges::find(_entries, key, &value_type::first) - _entries.begin());
         const auto position = _positions.find(key);
         return position == _positions.end() ? _entries.size() : position->second;
     }
 
     void Append(const Key& key, Value value) {
-        _positions.emplace(key, _entries.size());
         _entries.emplace_back(key, std::move(value));
+        if (!_positions.empty()) {
+            _positions.emplace(key, _entries.size() - 1);
+        } else if (_entries.size() > kSearchedInOrder) {
+            for (std::size_t position = 0; position < _entries.size(); ++position)
+                _positions.emplace(_entries[position].first, position);
+        }
     }
 
     std::vector<value_type> _entries;
