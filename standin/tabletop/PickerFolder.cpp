@@ -1,5 +1,7 @@
 #include "standin/tabletop/PickerFolder.h"
 
+#include "platform/files/Files.h"
+
 #include <QDir>
 
 namespace Quor::Tumbo::Standin {
@@ -24,8 +26,16 @@ void PickerFolder::List() {
     if (_folder.isLocalFile()) {
         const QDir dir(_folder.toLocalFile());
         constexpr auto kOrder = QDir::Name | QDir::IgnoreCase;
-        _entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, kOrder);
-        _entries += dir.entryInfoList(_nameFilters, QDir::Files, kOrder);
+        // Only folders and plain files, or links to them: a device such as /dev/zero would be read without end. The
+        // listing counts a link to one among the folders, so each entry is looked at again.
+        for (const QFileInfo& folder : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, kOrder)) {
+            if (QFileInfo(folder.filePath()).isDir())
+                _entries << folder;
+        }
+        for (const QFileInfo& file : dir.entryInfoList(_nameFilters, QDir::Files, kOrder)) {
+            if (IsPlainFile(file.filePath()))
+                _entries << file;
+        }
     }
     endResetModel();
     emit folderChanged();

@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "platform/core/Lum.h"
 #include "platform/core/Runtime.h"
+#include "platform/files/Files.h"
 #include "platform/phone/Phone.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
@@ -143,12 +144,15 @@ void Tabletop::toggleCharger() {
 
 void Tabletop::importProject(const QUrl& file) {
     // A project's text is at most some ten million characters, escaped; a larger file is none, and is not read.
-    QFile project(file.toLocalFile());
-    if (project.size() > 100'000'000 || !project.open(QIODevice::ReadOnly)) {
-        Lum::Error("Tabletop.ImportProject", "The file is too large or cannot be read");
-        return;
+    constexpr qint64 kLargestProject = 100'000'000;
+    QByteArray project;
+    try {
+        project = ReadDataFile(file.toLocalFile(), kLargestProject);
+    } catch (const FileError& error) {
+        // As a phone hands over a file that it could not read: empty, which the app refuses in the child's words.
+        Lum::Error("Tabletop.ImportProject", QString::fromUtf8(error.what()));
     }
-    Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project.readAll()));
+    Phone::CallApp("StartupManager", "LoadBlockyardFromRawJson", QString::fromUtf8(project));
 }
 
 namespace {

@@ -73,10 +73,16 @@ TEST_F(ExtractionTest, AFullDiskIsExplainedInEveryLanguage) {
 }
 
 TEST_F(ExtractionTest, ReadErrorsHaveTheirNumbers) {
+    // A file in the folder's place is no copy of the app's: it is kept aside, whole, and the copy takes its place.
+    log.ExpectError("tumbo could not be read (it is no folder); it is kept as tumbo.damaged");
+    log.ExpectQtWarning("tumbo could not be read (it is no folder); it is kept as tumbo.damaged");
     WriteDataFile("tumbo", "a file in the folder's place");
-    ExpectBootToStopWith("could not read files. Error: 2");
+    Boot();
+    ExpectCompleteCopy();
+    EXPECT_EQ(ReadFile(Folder() + "/tumbo.damaged"), "a file in the folder's place");
+    Quit();
 
-    ASSERT_TRUE(QFile::remove(Folder() + "/tumbo"));
+    ASSERT_TRUE(QDir(Folder() + "/tumbo").removeRecursively());
     WriteDataFile("shipped/resources.txt", "");
     ExpectBootToStopWith("could not read files. Error: 3");
 

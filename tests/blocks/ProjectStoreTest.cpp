@@ -152,6 +152,8 @@ TEST_F(ProjectStore, AHostileImportAddsNothingAndAMarkedUpNameComesInAsTyped) {
     texts.push_back({"a path for its id", R"({"ProjectUUID":"../../../etc/passwd","ProjectName":"Dance",)"
                                           R"("ProjectJSON":"{}"})"});
     texts.push_back({"no name but markup", R"({"ProjectName":"<>/\","ProjectJSON":"{}"})"});
+    texts.push_back({"a member twice", R"({"ProjectName":"Dance","ProjectJSON":"{}","ProjectName":"Song"})"});
+    texts.push_back({"a body with a member twice", R"({"ProjectName":"Dance","ProjectJSON":"{\"a\":{},\"a\":[]}"})"});
     for (const DamagedFile& text : texts) {
         SCOPED_TRACE(qPrintable(text.kind));
         const QString imported = Store::kBlockyardPrefix + UrlEscape(QString::fromUtf8(text.bytes));

@@ -13,8 +13,10 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -95,6 +97,7 @@ TEST_F(SavedProgress, OlderFilesMigrateAndNullKeepsTheDefault) {
 
 TEST_F(SavedProgress, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
     log.ExpectError("Error Loading Saved Data: ");
+    log.ExpectError("A value could not be read and takes its default: DefaultProfile/DisplayedStars");
     log.ExpectError("Files.KeepAside");
     log.AllowQtWarning("DataPersistenceManager.Constructor.SaveDataNull");
     const QByteArray backup = R"({"DefaultProfile":{"DisplayedStars":7}})";
@@ -112,6 +115,7 @@ TEST_F(SavedProgress, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
 
 TEST_F(SavedProgress, AHostileFileIsKeptAsideWholeAndTheBackupOrAFreshStartTakesItsPlace) {
     log.AllowError("Error Loading Saved Data: ");
+    log.AllowError("A value could not be read and takes its default");
     log.AllowError("Files.KeepAside");
     log.ExpectError("it is kept as SaveData.json.damaged and the app goes on without it");
     const QByteArray sound = R"({"DefaultProfile":{"DisplayedStars":7,"ProfileName":"Ada"}})";
@@ -146,6 +150,103 @@ TEST_F(SavedProgress, AHostileFileIsKeptAsideWholeAndTheBackupOrAFreshStartTakes
     RestartRun();
     Saves().Save();
     EXPECT_EQ(ReadFile(Path() + ".damaged-2"), "{");
+}
+
+// A save that a newer version or a hand wrote loses no more than the values that this one cannot read, where there is
+// no backup that reads whole.
+TEST_F(SavedProgress, AValueThatCannotBeReadCostsThatValueAloneAndTheFileIsKeptBeside) {
+    log.ExpectError("A value could not be read and takes its default: DefaultProfile/");
+    log.ExpectError("Files.KeepAside");
+    struct Case {
+        const char* kind;
+        QByteArray from, to;
+        const char* named; ///< What the log names.
+    };
+    const QByteArray sound = R"({"DefaultProfile":{"ProfileName":"Ada","DisplayedStars":7,"TotalSessions":3,)"
+                             R"("HighScores":{"QuickTap0":12,"QuickTap1":15},"OnboardingStages":{"End":1}}})";
+    const Case cases[] = {
+        {"an onboarding stage of a newer version", R"("End":1)", R"("End":1,"NewStage2030":1)",
+         "DefaultProfile/OnboardingStages/NewStage2030"},
+        {"stars as text", R"("DisplayedStars":7)", R"("DisplayedStars":"7")", "DefaultProfile/DisplayedStars"},
+        {"stars beyond any number", R"("DisplayedStars":7)", R"("DisplayedStars":1e308)",
+         "DefaultProfile/DisplayedStars"},
+        {"a float among the high scores", R"("QuickTap1":15)", R"("QuickTap1":15.5)",
+         "DefaultProfile/HighScores/QuickTap1"},
+        {"the most sessions of 64 bits", R"("TotalSessions":3)", R"("TotalSessions":9223372036854775807)",
+         "DefaultProfile/TotalSessions"},
+        {"a name that is a number", R"("ProfileName":"Ada")", R"("ProfileName":12)", "DefaultProfile/ProfileName"},
+    };
+    for (const auto& [kind, from, to, named] : cases) {
+        SCOPED_TRACE(kind);
+        QByteArray file = sound;
+        ASSERT_TRUE(file.contains(from));
+        file.replace(from, to);
+        for (const QString& name : QDir(QFileInfo(Path()).path()).entryList({"SaveData.json*"}))
+            QFile::remove(QFileInfo(Path()).path() + '/' + name);
+        StartWith(file);
+        const PlayerProfile& profile = Saves().Profile();
+        EXPECT_TRUE(log.Mentions(QString("takes its default: ") + named));
+        EXPECT_EQ(profile.ProfileName,
+                  QString(named).endsWith("ProfileName") ? std::nullopt : std::optional<QString>("Ada"));
+        EXPECT_EQ(Saves().DisplayedStars(), QString(named).endsWith("DisplayedStars") ? 0 : 7);
+        EXPECT_EQ(profile.TotalSessions, QString(named).endsWith("TotalSessions") ? 0 : 3);
+        EXPECT_EQ(profile.HighScores.value("QuickTap0"), 12);
+        EXPECT_EQ(profile.OnboardingStages.value(OnboardingPhases::End), 1) << "the first run comes again";
+        EXPECT_EQ(ReadFile(Path() + ".damaged"), file) << "the file as it was is kept beside";
+        Saves().Save();
+        EXPECT_EQ(ReadFile(Path() + ".damaged"), file);
+        EXPECT_FALSE(QFile::exists(BackupPath())) << "what could not be read whole is no backup";
+    }
+}
+
+TEST_F(SavedProgress, ASaveThatCouldNotBeWrittenBackIsRefusedOnReading) {
+    log.ExpectError("more than a save may");
+    log.AllowError("Files.KeepAside");
+    // Small records that are written back with every member: 300,000 of them would take some 70 MiB.
+    QByteArray projects;
+    for (int index = 0; index < 300'000; ++index)
+        projects += QByteArray(index ? "," : "") + R"({"ProjectUUID":")" +
+                    QUuid::createUuidV5(QUuid(), QByteArray::number(index)).toString(QUuid::WithoutBraces).toLatin1() +
+                    R"("})";
+    const QByteArray large = R"({"DefaultProfile":{"DisplayedStars":3,"BlockyardProjects":[)" + projects + "]}}";
+    ASSERT_LE(large.size(), kLargestDataFile);
+    WriteFileSafely(BackupPath(), R"({"DefaultProfile":{"DisplayedStars":7}})");
+    StartWith(large);
+    EXPECT_EQ(Saves().DisplayedStars(), 7) << "the backup comes in its place";
+    EXPECT_EQ(QFileInfo(Path() + ".damaged").size(), large.size());
+    Saves().SetDisplayedStars(8);
+    RestartRun();
+    EXPECT_EQ(Saves().DisplayedStars(), 8) << "what the run changed is saved";
+}
+
+TEST_F(SavedProgress, ASaveThatCannotBeReadAtAllIsSaidToBeUnreadable) {
+    log.AllowError("Error Loading Saved Data: ");
+    log.AllowError("Files.KeepAside");
+    struct Case {
+        const char* kind;
+        void (*make)(const QString& path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& path) { QFile::remove(path), QDir().mkpath(path + "/inner"); },
+         "It is no plain file"},
+        {"a file that may not be read", [](const QString& path) { ::chmod(QFile::encodeName(path), 0); },
+         "Permission denied"},
+    };
+    for (const auto& [kind, make, reason] : cases) {
+        SCOPED_TRACE(kind);
+        if (geteuid() == 0 && QByteArray(reason) == "Permission denied")
+            continue; // the superuser may read every file
+        StartWith(R"({"DefaultProfile":{}})");
+        Saves().SetDisplayedStars(1);
+        Saves().SetDisplayedStars(2);
+        make(Path());
+        RestartRun();
+        EXPECT_EQ(Saves().DisplayedStars(), 1) << "the backup";
+        EXPECT_TRUE(log.Mentions(QString("Error Loading Saved Data: ") + Path() + ": " + reason));
+        EXPECT_FALSE(log.Mentions("not what the app saved"));
+        QDir(Path() + ".damaged").removeRecursively() || QFile::remove(Path() + ".damaged");
+    }
 }
 
 TEST_F(SavedProgress, ASaveThatIsNotWhatWasWrittenGivesWayToTheBackup) {

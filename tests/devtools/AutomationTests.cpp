@@ -7,6 +7,8 @@
 #include "support/ui/UiTest.h"
 #include "ui/buttons/ButtonBase.h"
 
+#include <sys/stat.h>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -107,6 +109,32 @@ TEST_F(UiAutomation, AFailedStepOrAMissingOrHugeScriptFailsTheSmokeTest) {
     }
     EXPECT_THAT(ScriptLines("bad_Results.log"),
                 ElementsAre(StartsWith("RanEvent: False"), StartsWith("RanEvent: True")));
+}
+
+TEST_F(UiAutomation, ASmokeTestCutShortOrWhoseResultsCannotBeWrittenFails) {
+    WriteFileSafely(AutomationPath("SmokeTest.cfg"), "long.txt\n");
+    WriteFileSafely(AutomationPath("long.txt"), "0:text:Go\n5:text:Go\n");
+    log.ExpectQtWarning("The smoke test was interrupted after 1 of the 2 steps of long.txt; it fails");
+    ShowControls();
+    Wait(1);
+    ASSERT_FALSE(FrameLoop::RequestedExitCode());
+    // As the app's host hands on a signal to end it.
+    FrameLoop::Interrupted();
+    FrameLoop::RequestQuit();
+    EXPECT_EQ(FrameLoop::RequestedExitCode(), 1);
+
+    for (const auto plant : {+[](const QString& path) { ::mkfifo(QFile::encodeName(path), 0600); },
+                             +[](const QString& path) { QDir().mkpath(path); }}) {
+        Restart();
+        WriteFileSafely(AutomationPath("SmokeTest.cfg"), "good.txt\n");
+        WriteFileSafely(AutomationPath("good.txt"), "0:text:Go\n");
+        QFile::remove(AutomationPath("good_Results.log"));
+        plant(AutomationPath("good_Results.log"));
+        log.ExpectQtWarning("good_Results.log is no plain file; nothing is written there");
+        ShowControls();
+        ASSERT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }));
+        EXPECT_EQ(FrameLoop::RequestedExitCode(), 1) << "nobody can tell that its steps passed";
+    }
 }
 
 TEST_F(UiAutomation, ASmokeTestWithNothingToPlayFailsAtOnceAndRemovesItsList) {

@@ -446,6 +446,10 @@ public:
         if (strange.logged) {
             EXPECT_TRUE(log.Mentions(strange.logged)) << "the log does not say: " << strange.logged;
         }
+        if (path == "tour_Results.log" && QByteArray(strange.name) != "a sparse file of 1.5 GB") {
+            EXPECT_TRUE(WaitUntil([] { return FrameLoop::RequestedExitCode().has_value(); }, kSecondsToSettle));
+            EXPECT_NE(FrameLoop::RequestedExitCode().value_or(0), 0) << "a run whose results were not written passed";
+        }
         if (!FrameLoop::RequestedExitCode())
             ExpectTheProgressKept();
         if (!isAutomation && !FrameLoop::RequestedExitCode()) {

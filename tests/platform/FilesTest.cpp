@@ -75,6 +75,9 @@ TEST_F(FilesTest, OnlyPlainFilesOfTheirBoundAreReadAndNothingIsReadWhole) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THAT([&] { ReadDataFile(path); }, ::testing::ThrowsMessage<FileError>(::testing::HasSubstr(message)));
         EXPECT_EQ(TryReadDataFile(path), std::nullopt);
+        if (path != sparse) {
+            EXPECT_THAT([&] { ReadFile(path); }, ::testing::ThrowsMessage<FileError>(::testing::HasSubstr(message)));
+        }
     }
     WriteFileSafely(file, "sound");
     EXPECT_EQ(ReadDataFile(file), "sound");
@@ -205,6 +208,7 @@ TEST_F(FilesTest, HostilePreferencesAreKeptAsideWholeAndCountAsEmpty) {
     const QString path = Folder() + "/preferences.json";
     std::vector<DamagedFile> files = DamagedJson(R"({"count":3,"name":"Ada"})");
     files.push_back({"wrong types", R"([{"count":3}])"});
+    files.push_back({"a key twice", R"({"count":3,"name":"Ada","count":4})"}); // as the save holds it damaged
     for (const DamagedFile& file : files) {
         SCOPED_TRACE(qPrintable(file.kind));
         file.WriteTo(path);

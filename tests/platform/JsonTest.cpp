@@ -143,6 +143,56 @@ TEST_F(JsonTest, FailsTheWholeReadAndSaysWhere) {
         EXPECT_THAT([&] { FromJsonText<Profile>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
 }
 
+TEST_F(JsonTest, ALeniencyGivesUpNoMoreThanTheValuesThatCannotBeRead) {
+    const QByteArray text = R"({"Name":5,"Level":3,"Sessions":[{"Date":1.5,"PlayTime":2}],)"
+                            R"("Counts":{"Stack":1,"Fly":2,"Roll":"x"},"Id":"7"})";
+    EXPECT_THROW(FromJsonText<Profile>(text), JsonError) << "without one, the read fails whole";
+    Profile profile;
+    QStringList passed;
+    {
+        const JsonLeniency leniency;
+        ReadJson(JsonValue::Parse(text), profile);
+        passed = leniency.Passed();
+    }
+    EXPECT_EQ(profile.name, "Ada");
+    EXPECT_EQ(profile.level, 3);
+    ASSERT_EQ(profile.sessions.size(), 1U);
+    EXPECT_EQ(profile.sessions[0]->playTime, 2);
+    EXPECT_EQ(profile.counts, (OrderedMap<Trick, int>{{Trick::Stack, 1}}));
+    EXPECT_TRUE(profile.id.isNull());
+    EXPECT_EQ(passed.join('\n').toStdString(), "Name: Expected a text but encountered token Integer\n"
+                                               "Sessions/0/Date: Error Reading Date: Encountered token Float\n"
+                                               "Counts/Fly: No member is called Fly\n"
+                                               "Counts/Roll: Expected an integer but encountered token String\n"
+                                               "Id: The text is not a GUID");
+    EXPECT_EQ(JsonLeniency::Current(), nullptr);
+}
+
+/// A key that counts how often it is compared.
+struct CountedKey {
+    int value = 0;
+    static inline long comparisons = 0;
+    friend bool operator<(const CountedKey& a, const CountedKey& b) { return ++comparisons, a.value < b.value; }
+    friend bool operator==(const CountedKey& a, const CountedKey& b) { return ++comparisons, a.value == b.value; }
+};
+
+TEST_F(JsonTest, AMapOfManyEntriesIsFilledAndSearchedInNLogN) {
+    constexpr int kEntries = 50'000;
+    constexpr long kLog = 16; // of the entries, in base 2
+    OrderedMap<CountedKey, int> map;
+    for (int index = 0; index < kEntries; ++index)
+        map.insert_or_assign({index * 7919 % kEntries}, index);
+    for (int index = 0; index < kEntries; ++index)
+        map[{index}] += 1;
+    EXPECT_LT(CountedKey::comparisons, 4 * kEntries * kLog);
+    EXPECT_EQ(map.size(), std::size_t(kEntries));
+    EXPECT_EQ(map.begin()[1].first.value, 7919) << "the entries keep their order";
+    EXPECT_EQ(map.at({7919}), 2);
+    map.erase(CountedKey{0});
+    EXPECT_EQ(map.at({7919}), 2) << "and their index after an erase";
+    EXPECT_FALSE(map.contains({0}));
+}
+
 TEST_F(JsonTest, NumbersAndTextsSurviveExactly) {
     const char* floats = R"([1.0,0.8,-0.0,0.00001,16777216.0,3.4028235e+38,1.0e-45,"NaN","-Infinity"])";
     EXPECT_EQ(Rewritten<std::vector<float>>(floats), floats);

@@ -22,6 +22,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -689,6 +691,9 @@ TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubl
         ASSERT_TRUE(made.open(QIODevice::WriteOnly));
         made.write("BLOCKYARD:%7B%7D");
     }
+    // What no project file is, though it is named like one: it would be read without end, or hold the reader.
+    ASSERT_TRUE(QFile::link("/dev/zero", home + "/Downloads/zero.blockyard"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home + "/Downloads/pipe.blockyard"), 0600), 0);
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
     const auto restore = qScopeGuard([&] {
         qputenv("HOME", oldHome);
@@ -710,6 +715,8 @@ TEST_F(OnTheTabletop, APersonPicksASharedProjectFromTheirDownloadsByTapsAndDoubl
     ASSERT_TRUE(WaitForOutside([&] { return row("From Mia") != nullptr; }));
     EXPECT_EQ(row("holiday.jpg"), nullptr) << "only project files are offered";
     EXPECT_EQ(row("notes.txt"), nullptr) << "only project files are offered";
+    EXPECT_EQ(row("zero.blockyard"), nullptr) << "only plain files are offered";
+    EXPECT_EQ(row("pipe.blockyard"), nullptr) << "only plain files are offered";
     EXPECT_EQ(FindByName("tabletop_picker_folder", picker)->property("text").toString(), "Downloads");
     EXPECT_TRUE(FindByName("tabletop_picker_up", picker)->isVisible());
     const auto doubleClick = [&](const QQuickItem* item) {

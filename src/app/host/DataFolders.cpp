@@ -1,12 +1,17 @@
 #include "app/host/DataFolders.h"
 
 #include "app/host/Options.h"
+#include "app/startup/BootLog.h"
+#include "platform/core/Lum.h"
 #include "platform/files/Files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 namespace Quor::Tumbo {
 namespace {
@@ -18,14 +23,15 @@ constexpr QLatin1StringView kLockName{"tumbo.lock"};
 /// removes, by following a link in their way. The others, such as the save, are replaced whole, link and all.
 struct WrittenPlace {
     const char* path;
+    bool isFolder = true;
     bool isEveryEntry = false; ///< Its entries too, which are named from what they hold.
 };
 constexpr WrittenPlace kPersistentPlaces[] = {
-    {"tumbo"}, {"tumbo.new"}, {"tumbo.old"}, {"BlockyardUserProjects"}, {"standin"}, {"standin/engine.log"},
+    {"tumbo"}, {"tumbo.new"}, {"tumbo.old"}, {"BlockyardUserProjects"}, {"standin"}, {"standin/engine.log", false},
 };
 constexpr WrittenPlace kCachePlaces[] = {
-    {"pictures", true},
-    {"pictures/facts", true},
+    {"pictures", true, true},
+    {"pictures/facts", true, true},
     {"Temp"},
     {"Temp/ISkinnableMeta"},
 };
@@ -58,6 +64,37 @@ void RefuseLinksOut(const QString& root, const WrittenPlace (&places)[Count]) {
     }
 }
 
+/// Anything but a folder where the app keeps one, such as a plain file, would stop every start: it is moved aside. A
+/// link is the user's, and is followed.
+/// Before the app's log has anyone to tell, the system's log tells it too.
+void KeepAsideAtStart(const QString& path, const QString& reason) {
+    const QString line = KeepAsideUnlogged(path, reason);
+    Lum::Error("Files.KeepAside", line);
+    BootWarning(line);
+}
+
+void ClearFolderPlace(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path), &status) == 0 && !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode))
+        KeepAsideAtStart(path, "it is no folder");
+}
+
+template <std::size_t Count>
+void ClearFolderPlaces(const QString& root, const WrittenPlace (&places)[Count]) {
+    for (const WrittenPlace& place : places) {
+        if (place.isFolder)
+            ClearFolderPlace(root + '/' + place.path);
+    }
+}
+
+/// A lock that is no plain file, such as a folder, a pipe or a link, is none that a live copy holds: the app's lock is
+/// a plain file that it made itself. Left there, it would keep every copy out, or hold the start on opening it.
+void ClearLockPlace(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path), &status) == 0 && !S_ISREG(status.st_mode))
+        KeepAsideAtStart(path, "it is no lock that a running copy of the app holds");
+}
+
 void MakeWritable(const QString& folder) {
     if (!QDir().mkpath(folder) || !QTemporaryFile(folder + "/probe").open())
         throw StartError(QString("Cannot write to the folder %1.").arg(folder));
@@ -76,6 +113,7 @@ void RequireOwnResources(const QDir& resources) {
 std::shared_ptr<QLockFile> Lock(const QString& folder) {
     if (!QDir().mkpath(folder))
         throw StartError(QString("Cannot write to the folder %1.").arg(folder));
+    ClearLockPlace(folder + '/' + kLockName);
     auto lock = std::make_shared<QLockFile>(folder + '/' + kLockName);
     lock->setStaleLockTime(0); // only a dead holder makes it stale, however long a run lasts
     if (lock->tryLock(0))
@@ -108,6 +146,9 @@ DataFolders DataFolders::Prepare(const QString& chosenFolder) {
     folders.lock = Lock(folders.persistent);
     if (folders.IsOpenElsewhere())
         return folders;
+    ClearFolderPlaces(folders.persistent, kPersistentPlaces);
+    ClearFolderPlace(folders.cache);
+    ClearFolderPlaces(folders.cache, kCachePlaces);
     RequireOwnResources(folders.persistent + "/tumbo");
     MakeWritable(folders.persistent);
     MakeWritable(folders.cache);

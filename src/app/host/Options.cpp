@@ -58,6 +58,10 @@ Options Options::Parse(const QStringList& arguments) {
     Options options;
     options.request = parser.isSet("help") ? Request::Help : parser.isSet("version") ? Request::Version : Request::Run;
     options.dataFolder = parser.value("data-dir");
+    // Such a name would be written back as another, and the app would keep its files in a folder beside it.
+    if (options.dataFolder.contains(QChar::ReplacementCharacter))
+        throw StartError(QString("--data-dir names a folder whose name is not valid UTF-8 text, which the app cannot "
+                                 "keep its files in. Choose another --data-dir."));
     options.engineLibrary = parser.value("engine");
     options.showsTabletop = !parser.isSet("no-tabletop");
     options.isFixedStep = parser.isSet("fixed-step");

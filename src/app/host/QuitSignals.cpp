@@ -26,6 +26,7 @@ QuitSignals::QuitSignals() : _notifier(eventfd(0, EFD_CLOEXEC), QSocketNotifier:
     wakeUp = int(_notifier.socket());
     QObject::connect(&_notifier, &QSocketNotifier::activated, &_notifier, [this] {
         _notifier.setEnabled(false);
+        FrameLoop::Interrupted();
         FrameLoop::RequestQuit();
     });
     Handle([](int) { eventfd_write(wakeUp, 1); });

@@ -116,6 +116,7 @@ QString BodyRefusal(const QString& body) {
     JsonValue project;
     try {
         project = JsonValue::Parse(body.toUtf8());
+        RefuseTwinMembers(project);
     } catch (const JsonError& error) {
         return QString::fromUtf8(error.what());
     }
@@ -651,7 +652,9 @@ std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonStri
     }
     const QString json = UrlUnescape(text.mid(qsizetype(std::strlen(kBlockyardPrefix))));
     BlockyardProject project;
-    ReadJson(JsonValue::Parse(json.toUtf8()), project);
+    const JsonValue record = JsonValue::Parse(json.toUtf8());
+    RefuseTwinMembers(record); // as the save does: of the two, one would be lost unseen
+    ReadJson(record, project);
     // A name from outside is held to what a child could type here.
     if (project.ProjectName)
         project.ProjectName = TypableName(*project.ProjectName);

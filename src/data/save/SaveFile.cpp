@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
 #include <QThreadPool>
 
 #include <mutex>
@@ -27,36 +26,32 @@ QByteArray Digest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-/// Of two members of one name, one would be lost unseen.
-void RefuseTwins(const JsonValue& json) {
-    if (json.IsArray()) {
-        for (const JsonValue& item : json.Items())
-            RefuseTwins(item);
-    }
-    if (!json.IsObject())
-        return;
-    QSet<QString> names;
-    for (const auto& [name, value] : json.Members()) {
-        if (names.contains(name))
-            throw JsonError("A member is there twice", name);
-        names.insert(name);
-        RefuseTwins(value);
-    }
-}
+/// What a version of the save gave: its records, and the values in it that could not be read and kept their defaults.
+struct ReadRecords {
+    std::unique_ptr<SaveData> data;
+    QStringList passed;
+};
 
-/// Null for a file that holds no record. Throws when it cannot be read, or holds no profile where one is needed.
-std::unique_ptr<SaveData> Read(const QString& path, bool isProfileNeeded) {
+/// No records for a file that holds none. Throws when it cannot be read, holds no profile where one is needed, or
+/// would be too large to be written again: every change of the run would then be lost.
+ReadRecords Read(const QString& path, bool isProfileNeeded) {
     const JsonValue json = JsonValue::Parse(ReadDataFile(path));
     if (json.IsNull())
-        return nullptr;
-    RefuseTwins(json);
+        return {};
+    RefuseTwinMembers(json);
     // Every save that the app writes holds the player's profile: a file without one beside a backup would start the
     // player afresh and then take the backup's place.
     if (isProfileNeeded && json.IsObject() && !json.Find(u"DefaultProfile"))
         throw JsonError("It holds no profile");
-    auto data = std::make_unique<SaveData>();
-    ReadJson(json, *data);
-    return data;
+    ReadRecords read{std::make_unique<SaveData>(), {}};
+    {
+        const JsonLeniency leniency;
+        ReadJson(json, *read.data);
+        read.passed = leniency.Passed();
+    }
+    if (const qsizetype size = ToJsonText(*read.data).size(); size > kLargestDataFile)
+        throw JsonError(QString("Written again, it would take %1 MiB, more than a save may").arg(size / (1024 * 1024)));
+    return read;
 }
 
 void Report(const QString& source, const QString& text, const std::exception& error) {
@@ -64,22 +59,26 @@ void Report(const QString& source, const QString& text, const std::exception& er
     Lum::Debug(source + ".StackTrace", LumUtil::FormatStackTrace(StackTrace()));
 }
 
-/// Null for a file that is missing. One that is there but holds no record, or cannot be read, is reported and moved
-/// aside, so that the next save cannot take the only copy of what it held.
-std::unique_ptr<SaveData> ReadOrKeepAside(const QString& path, const QString& source, const QString& text,
-                                          bool isProfileNeeded) {
+/// No records for a file that is missing. One that is there but holds no record, or cannot be read, is reported and
+/// moved aside, so that the next save cannot take the only copy of what it held.
+ReadRecords ReadOrKeepAside(const QString& path, const QString& source, const QString& text, bool isProfileNeeded) {
     if (!QFile::exists(path))
-        return nullptr;
+        return {};
     try {
-        if (auto data = Read(path, isProfileNeeded))
-            return data;
+        if (ReadRecords read = Read(path, isProfileNeeded); read.data)
+            return read;
         qCritical("DataPersistenceManager.Constructor.SaveDataNull");
         KeepAside(path, "it holds no record");
     } catch (const std::exception& error) {
         Report(source, text, error);
         KeepAside(path, QString::fromUtf8(error.what()));
     }
-    return nullptr;
+    return {};
+}
+
+void TellPassed(const QString& source, const QStringList& passed) {
+    for (const QString& value : passed)
+        Lum::Error(source, "A value could not be read and takes its default: " + value);
 }
 
 } // namespace
@@ -172,30 +171,55 @@ std::unique_ptr<SaveData> SaveFile::Load() {
     const Version versions[] = {
         {_path, "DataPersistenceManager.Load", "Error Loading Saved Data: "},
         {_backupPath, "DataPersistenceManager.LoadBackup", "Error Loading Backup Saved Data: "}};
+    // A version that reads whole comes first; one that has values that cannot be read is taken only when none does.
+    std::vector<std::pair<const Version*, ReadRecords>> partial;
+    const auto readWhole = [&](const Version& version) {
+        ReadRecords read = ReadOrKeepAside(version.path, version.source, version.text, IsProfileNeeded(version.path));
+        if (!read.data || read.passed.isEmpty())
+            return std::move(read.data);
+        partial.emplace_back(&version, std::move(read));
+        return std::unique_ptr<SaveData>();
+    };
+    const auto keepPartialAside = [&] {
+        for (const auto& [version, read] : partial) {
+            TellPassed(version->source, read.passed);
+            KeepAside(version->path, "some of its values could not be read");
+        }
+    };
     // A file that is gone or was moved aside leaves the backup as the newest whole version.
     std::vector<const Version*> changed;
     for (const Version& version : versions) {
         if (!QFile::exists(version.path))
             continue;
-        if (!IsWritten(TryReadDataFile(version.path).value_or(QByteArray()))) {
+        // One that cannot be read at all is told as such below.
+        if (const auto bytes = TryReadDataFile(version.path); bytes && !IsWritten(*bytes)) {
             changed.push_back(&version);
             continue;
         }
-        if (auto data = ReadOrKeepAside(version.path, version.source, version.text, IsProfileNeeded(version.path))) {
+        if (auto data = readWhole(version)) {
             for (const Version* other : changed) {
                 Lum::Error(other->source, other->text + "it is not what the app saved");
                 KeepAside(other->path, "it is not what the app saved");
             }
+            keepPartialAside();
             _isWorthBackingUp = version.path == _path;
             return data;
         }
     }
     for (const Version* version : changed) {
-        if (auto data =
-                ReadOrKeepAside(version->path, version->source, version->text, IsProfileNeeded(version->path))) {
+        if (auto data = readWhole(*version)) {
             KeepCopyAside(version->path, "it is not what the app saved");
+            keepPartialAside();
             return data;
         }
+    }
+    // The newest that reads at all then gives all that it can, and stays as it is beside it. It takes the backup's
+    // place no more than a file that cannot be read does.
+    if (!partial.empty()) {
+        auto& [version, read] = partial.front();
+        TellPassed(version->source, read.passed);
+        KeepCopyAside(version->path, "some of its values could not be read");
+        return std::move(read.data);
     }
     return std::make_unique<SaveData>();
 }

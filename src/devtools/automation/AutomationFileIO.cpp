@@ -11,21 +11,23 @@ namespace Quor::Tumbo {
 
 namespace {
 
-void Write(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes) {
+bool Write(const QString& path, QIODevice::OpenMode mode, const QByteArray& bytes) {
     if (path.isEmpty())
-        return;
+        return false;
     if (!LiesInFolder(path, AutomationPath({}))) {
         qWarning("%s leads out of the data folder; nothing is written there", qUtf8Printable(path));
-        return;
+        return false;
     }
     // A pipe would hold the app until somebody read it.
     if (const QFileInfo file(path); file.exists() && !file.isFile()) {
         qWarning("%s is no plain file; nothing is written there", qUtf8Printable(path));
-        return;
+        return false;
     }
     QFile file(path);
-    if (!(file.open(mode) && file.write(bytes) == bytes.size() && file.flush()))
-        qWarning("Could not write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    if (file.open(mode) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    qWarning("Could not write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    return false;
 }
 
 } // namespace
@@ -49,17 +51,19 @@ AutomationSteps AutomationFileIO::ReadFileEvents() const {
     return steps;
 }
 
-void AutomationFileIO::Clear() const {
-    Write(_path, QFile::WriteOnly, {});
+bool AutomationFileIO::Clear() const {
+    return Write(_path, QFile::WriteOnly, {});
 }
 
-void AutomationFileIO::WriteResults(const AutomationSteps& steps) const {
+bool AutomationFileIO::WriteResults(const AutomationSteps& steps) const {
+    bool isWritten = true;
     for (const auto& step : steps)
-        AppendLine(step->ResultString());
+        isWritten &= AppendLine(step->ResultString());
+    return isWritten;
 }
 
-void AutomationFileIO::AppendLine(QString line) const {
-    Write(_path, QFile::Append, line.replace("\n", "\\n").toUtf8() + '\n');
+bool AutomationFileIO::AppendLine(QString line) const {
+    return Write(_path, QFile::Append, line.replace("\n", "\\n").toUtf8() + '\n');
 }
 
 QString AutomationPath(const QString& name) {

@@ -4,7 +4,8 @@
 
 namespace Quor::Tumbo {
 
-/// A script or a results log: one step a line, with its line feeds escaped. A write that fails is warned of.
+/// A script or a results log: one step a line, with its line feeds escaped. A write that fails is warned of, and
+/// tells so.
 class AutomationFileIO {
 public:
     explicit AutomationFileIO(QString path = {}) : _path(std::move(path)) {}
@@ -12,12 +13,12 @@ public:
     /// Leaves out comments and lines that are no steps. A file that cannot be read has no steps.
     AutomationSteps ReadFileEvents() const;
 
-    void Clear() const;
-    void WriteEvent(const AutomationStep& step) const { AppendLine(step.StorageString()); }
-    void WriteResults(const AutomationSteps& steps) const;
+    bool Clear() const;
+    bool WriteEvent(const AutomationStep& step) const { return AppendLine(step.StorageString()); }
+    bool WriteResults(const AutomationSteps& steps) const;
 
 private:
-    void AppendLine(QString line) const;
+    bool AppendLine(QString line) const;
 
     QString _path;
 };

@@ -91,6 +91,7 @@ void AutomationPlayer::Update() {
 void AutomationPlayer::PlayMultiFile(const QString& configurationPath) {
     qInfo("AutomationPlayer PlayMultiFile");
     _isSmokeTest = true;
+    FrameLoop::Interrupted += {this, &AutomationPlayer::FailForInterruption};
     _numPlayTimes = 1;
     const QStringList lines = ReadLines(configurationPath);
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -121,7 +122,8 @@ bool AutomationPlayer::StartNextPlayFile() {
     onStartPlaying();
     if (++_script >= _scripts.size())
         return false;
-    AutomationFileIO(ResultsPath("_Results.log")).Clear();
+    // Results that cannot be recorded fail the run: nobody could tell that its steps passed.
+    _hasFailed |= !AutomationFileIO(ResultsPath("_Results.log")).Clear();
     _steps = AutomationFileIO(_scripts[_script]).ReadFileEvents();
     if (_isSmokeTest && _steps.empty() && _script < _scriptLines.size()) {
         ReportLine(_scriptLines[_script].number, _scriptLines[_script].text, "it has no step");
@@ -142,7 +144,7 @@ void AutomationPlayer::PlayUserEvent(const std::shared_ptr<AutomationStep>& step
 
 void AutomationPlayer::FinishScript() {
     _screenshotNumber = 1;
-    AutomationFileIO(ResultsPath("_Results.log")).WriteResults(_steps);
+    _hasFailed |= !AutomationFileIO(ResultsPath("_Results.log")).WriteResults(_steps);
     _hasFailed |= !std::ranges::all_of(_steps, &AutomationStep::Passed);
     if (StartNextPlayFile())
         return;
@@ -166,6 +168,13 @@ void AutomationPlayer::CleanUp() {
     _scriptLines.clear();
     qInfo("AutomationPlayer Done with playback");
     Routines::Start(this, QuitWhenSettled());
+}
+
+void AutomationPlayer::FailForInterruption() {
+    const bool isPlaying = _script >= 0 && _script < _scripts.size();
+    qWarning("The smoke test was interrupted after %zu of the %zu steps of %s; it fails", _nextStep, _steps.size(),
+             qUtf8Printable(isPlaying ? QFileInfo(_scripts[_script]).fileName() : QString("its list")));
+    FrameLoop::RequestQuit(EXIT_FAILURE);
 }
 
 Routine AutomationPlayer::QuitWhenSettled() {

@@ -16,8 +16,9 @@ public:
     /// A count of 0 repeats it until it is stopped.
     void PlayFile(const QString& path, unsigned playCount, const Callback<void()>& clickBeforePlay,
                   SetVisibleDelegate setVisible);
-    /// Starts the smoke test, if one has been left. It quits with the exit code 0 only if every step passed; a list
-    /// that names nothing to play, or a script that lies outside the data folder, fails it.
+    /// Starts the smoke test, if one has been left. It quits with the exit code 0 only if every step passed and its
+    /// results were written; a list that names nothing to play, a script that lies outside the data folder, or a
+    /// signal that ends the app before the run does, fails it.
     void RegisterSmokeTestFile();
     void Stop();
     bool Playing() const { return _isPlaying; }
@@ -33,6 +34,8 @@ private:
     void FinishScript();
     QString ResultsPath(const QString& suffix) const;
     void CleanUp();
+    /// A run that is cut short from outside has not passed.
+    void FailForInterruption();
     Routine QuitWhenSettled();
 
     AutomationVerify& _verify;

@@ -70,6 +70,8 @@ private:
 QByteArray ReadFile(const QString& path) {
     if (path.isEmpty())
         throw FileError(path, "No file is named");
+    if (QFileInfo::exists(path) && !IsPlainFile(path))
+        throw FileError(path, "It is no plain file");
     QFile file(path);
     const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
@@ -77,7 +79,11 @@ QByteArray ReadFile(const QString& path) {
     return bytes;
 }
 
-QByteArray ReadDataFile(const QString& path) {
+bool IsPlainFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+QByteArray ReadDataFile(const QString& path, qint64 largest) {
     // Not blocking, or a pipe in the file's place would hold the start until somebody wrote to it.
     const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
@@ -88,8 +94,9 @@ QByteArray ReadDataFile(const QString& path) {
         throw FileError(path, qt_error_string(errno));
     if (!S_ISREG(status.st_mode))
         throw FileError(path, "It is no plain file");
-    if (status.st_size > kLargestDataFile)
-        throw FileError(path, QString("The file is larger than %1 MiB").arg(kLargestDataFile / (1024 * 1024)));
+    const QString tooLarge = QString("The file is larger than %1 MiB").arg(largest / (1024 * 1024));
+    if (status.st_size > largest)
+        throw FileError(path, tooLarge);
     // The file may grow while it is read: no more than the bound is taken all the same.
     QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
     qsizetype used = 0;
@@ -102,11 +109,11 @@ QByteArray ReadDataFile(const QString& path) {
         if (count == 0)
             break;
         used += count;
-        if (used == bytes.size() && used <= kLargestDataFile)
-            bytes.resize(std::min<qsizetype>(kLargestDataFile + 1, 2 * bytes.size()));
+        if (used == bytes.size() && used <= largest)
+            bytes.resize(std::min<qsizetype>(largest + 1, 2 * bytes.size()));
     }
-    if (used > kLargestDataFile)
-        throw FileError(path, QString("The file is larger than %1 MiB").arg(kLargestDataFile / (1024 * 1024)));
+    if (used > largest)
+        throw FileError(path, tooLarge);
     bytes.resize(used);
     return bytes;
 }
@@ -156,6 +163,10 @@ QString MoveAside(const QString& path, const QString& reason) {
 
 void KeepAside(const QString& path, const QString& reason) {
     Lum::Error("Files.KeepAside", MoveAside(path, reason));
+}
+
+QString KeepAsideUnlogged(const QString& path, const QString& reason) {
+    return MoveAside(path, reason);
 }
 
 void ClearWayToWrite(const QString& path) {

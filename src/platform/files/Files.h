@@ -16,8 +16,11 @@ public:
     FileError(const QString& path, const QString& reason) : runtime_error((path + ": " + reason).toStdString()) {}
 };
 
-/// Throws FileError.
+/// Throws FileError, also for a file that is no plain file: a pipe would hold the reader, a device never end.
 QByteArray ReadFile(const QString& path);
+
+/// Whether it is a plain file, or a link to one, which a read can neither wait on nor find endless.
+bool IsPlainFile(const QString& path);
 
 /// Nothing for a file that is missing or unreadable.
 std::optional<QByteArray> TryReadFile(const QString& path);
@@ -27,8 +30,8 @@ std::optional<QByteArray> TryReadFile(const QString& path);
 inline constexpr qint64 kLargestDataFile = 64 * 1024 * 1024;
 
 /// Reads a file of the data folder. Throws FileError, also for one that is no plain file (a folder, a pipe, a device)
-/// or is larger than kLargestDataFile, which is seen before anything is read.
-QByteArray ReadDataFile(const QString& path);
+/// or is larger than the bound, which is seen before anything is read.
+QByteArray ReadDataFile(const QString& path, qint64 largest = kLargestDataFile);
 /// Nothing for a file that is missing or that ReadDataFile refuses.
 std::optional<QByteArray> TryReadDataFile(const QString& path);
 
@@ -38,6 +41,9 @@ bool LiesInFolder(const QString& path, const QString& folder);
 /// Moves a file that could not be read out of the way of what is written in its place, to "<path>.damaged" or, when
 /// that is taken, "<path>.damaged-2" and so on, and logs an error that says where it went. A failure is logged too.
 void KeepAside(const QString& path, const QString& reason);
+
+/// The same, but it gives what it would have logged, for a log that nobody listens to yet.
+QString KeepAsideUnlogged(const QString& path, const QString& reason);
 
 /// Keeps aside what would stop a safe write of the file for good, or lead it elsewhere: a folder in its place, or
 /// anything but a plain file in the place of its temporary file. A safe write does this itself; on the main thread, as

@@ -18,8 +18,11 @@ Preferences& Preferences::Instance() {
 
 Preferences::Preferences(const QString& folder) : _path(folder + "/preferences.json") {
     try {
-        if (QFile::exists(_path))
-            _values = FromJsonText<decltype(_values)>(ReadDataFile(_path));
+        if (QFile::exists(_path)) {
+            const JsonValue json = JsonValue::Parse(ReadDataFile(_path));
+            RefuseTwinMembers(json);
+            _values = FromJson<decltype(_values)>(json);
+        }
     } catch (const std::runtime_error& error) {
         Lum::Error("Preferences.Load", error);
         KeepAside(_path, QString::fromUtf8(error.what()));

@@ -4,6 +4,9 @@
 #include "platform/dates/TimeUtility.h"
 #include "platform/text/Guid.h"
 
+#include <QScopeGuard>
+#include <QSet>
+
 #include <cstdlib>
 
 namespace Quor::Tumbo {
@@ -22,6 +25,46 @@ DateTime ParseDateText(const QString& text) {
 }
 
 } // namespace
+
+namespace {
+
+thread_local JsonLeniency* tLeniency = nullptr;
+
+} // namespace
+
+JsonLeniency::JsonLeniency() : _outer(std::exchange(tLeniency, this)) {}
+
+JsonLeniency::~JsonLeniency() {
+    tLeniency = _outer;
+}
+
+JsonLeniency* JsonLeniency::Current() {
+    return tLeniency;
+}
+
+bool JsonLeniency::ReadStep(const QString& step, bool mayPass, const std::function<void()>& read) {
+    JsonLeniency* leniency = tLeniency;
+    if (!leniency) {
+        try {
+            read();
+        } catch (const JsonError& error) {
+            throw error.Within(step);
+        }
+        return true;
+    }
+    leniency->_steps.push_back(step);
+    const auto leaving = qScopeGuard([leniency] { leniency->_steps.pop_back(); });
+    try {
+        read();
+        return true;
+    } catch (const JsonError& error) {
+        if (!mayPass)
+            throw error.Within(step);
+        const QString inside = error.Path().isEmpty() ? QString() : '/' + error.Path();
+        leniency->_passed << leniency->_steps.join('/') + inside + ": " + error.Reason();
+        return false;
+    }
+}
 
 JsonFields::JsonFields(const JsonValue& source) : _source(&source) {
     if (!source.IsObject())
@@ -144,6 +187,22 @@ void DateConverter::Read(const JsonValue& json, Date& value) {
         value = digits == 0 ? Date() : Date(digits / 10000, digits % 10000 / 100, digits % 100);
     } else {
         throw JsonError(QString("Error Reading Date: Encountered token ") + json.TokenName());
+    }
+}
+
+void RefuseTwinMembers(const JsonValue& json) {
+    if (json.IsArray()) {
+        for (const JsonValue& item : json.Items())
+            RefuseTwinMembers(item);
+    }
+    if (!json.IsObject())
+        return;
+    QSet<QString> names;
+    for (const auto& [name, value] : json.Members()) {
+        if (names.contains(name))
+            throw JsonError("A member is there twice", name);
+        names.insert(name);
+        RefuseTwinMembers(value);
     }
 }
 

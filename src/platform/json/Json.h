@@ -13,7 +13,8 @@
 // Writing: every member is written; an empty optional or pointer as null; enumerations by name; date-times as
 // milliseconds since 1970 UTC.
 // Reading: a missing key keeps the member's value and an unknown key is skipped. Null empties an optional, keeps the
-// value of any other member, and is left out of a list or map. A value of the wrong type throws JsonError.
+// value of any other member, and is left out of a list or map. A value of the wrong type throws JsonError, unless a
+// JsonLeniency is in force: the value then keeps its default, and the leniency notes where it was.
 
 #include "platform/dates/Date.h"
 #include "platform/json/JsonValue.h"
@@ -22,6 +23,9 @@
 
 #include <QUuid>
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,15 +81,53 @@ T FromJsonText(const QByteArray& text) {
     return FromJson<T>(JsonValue::Parse(text));
 }
 
+/// While one lives on a thread, what is read there gives up no more than the values that cannot be read: a member
+/// keeps the value that it had, and an element of a list or map is left out. Each is noted, with where it was. A
+/// record that cannot be copied cannot go back to its value and fails the read of what holds it.
+class JsonLeniency {
+public:
+    JsonLeniency();
+    ~JsonLeniency();
+    JsonLeniency(const JsonLeniency&) = delete;
+    JsonLeniency& operator=(const JsonLeniency&) = delete;
+
+    /// "DefaultProfile/DisplayedStars: The number is out of range", in the order they were met.
+    const QStringList& Passed() const { return _passed; }
+
+    /// The one in force on this thread, if any.
+    static JsonLeniency* Current();
+
+    /// Reads one value at the step. False when it failed and, if it may, the failure was noted; otherwise it throws
+    /// the failure, which tells where it happened.
+    static bool ReadStep(const QString& step, bool mayPass, const std::function<void()>& read);
+
+private:
+    JsonLeniency* _outer;
+    QStringList _steps; ///< To the value being read.
+    QStringList _passed;
+};
+
 namespace Detail {
 
-/// Reads a member or an element, and tells an error where it happened.
+/// Reads a member or an element, and tells an error where it happened. False where a leniency passed over it.
 template <class T, class Step>
-void ReadJsonAt(const Step& step, const JsonValue& json, T& value) {
-    try {
-        ReadJson(json, value);
-    } catch (const JsonError& error) {
-        throw error.Within(QString("%1").arg(step));
+bool ReadJsonAt(const Step& step, const JsonValue& json, T& value) {
+    if (!JsonLeniency::Current()) {
+        try {
+            ReadJson(json, value);
+        } catch (const JsonError& error) {
+            throw error.Within(QString("%1").arg(step));
+        }
+        return true;
+    }
+    if constexpr (std::copyable<T>) {
+        T before = value;
+        if (JsonLeniency::ReadStep(QString("%1").arg(step), true, [&] { ReadJson(json, value); }))
+            return true;
+        value = std::move(before);
+        return false;
+    } else {
+        return JsonLeniency::ReadStep(QString("%1").arg(step), false, [&] { ReadJson(json, value); });
     }
 }
 
@@ -182,6 +224,9 @@ private:
             DescribeJson(fields, record);
     }
 };
+
+/// Throws JsonError where an object, at any depth, holds a member twice: of the two, one would be lost unseen.
+void RefuseTwinMembers(const JsonValue& json);
 
 /// "/Date(1497528000000)/", with the zone's offset after the number for a local time: the form of exported files.
 JsonValue ToJsonDateText(DateTime dateTime);

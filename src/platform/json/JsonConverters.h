@@ -99,8 +99,8 @@ struct JsonConverter<List> {
             if (items[i].IsNull() && !Detail::kHoldsJsonNull<Item>)
                 continue;
             Item item{};
-            Detail::ReadJsonAt(i, items[i], item);
-            list.push_back(std::move(item));
+            if (Detail::ReadJsonAt(i, items[i], item))
+                list.push_back(std::move(item));
         }
     }
 };
@@ -142,6 +142,16 @@ struct JsonConverter<Map> {
         return members;
     }
 
+    static bool ReadKey(const QString& name, Key& key) {
+        const auto read = [&] {
+            key = FromJson<Key>(std::integral<Key> ? JsonValue::Parse(name.toUtf8()) : JsonValue(name));
+        };
+        if (JsonLeniency::Current())
+            return JsonLeniency::ReadStep(name, true, read);
+        read();
+        return true;
+    }
+
     static void Read(const JsonValue& json, Map& map) {
         const JsonValue::Object& members = json.Members();
         map.clear();
@@ -149,9 +159,9 @@ struct JsonConverter<Map> {
             if (member.IsNull() && !Detail::kHoldsJsonNull<Value>)
                 continue;
             Value value{};
-            Detail::ReadJsonAt(name, member, value);
-            map.insert_or_assign(FromJson<Key>(std::integral<Key> ? JsonValue::Parse(name.toUtf8()) : JsonValue(name)),
-                                 std::move(value));
+            Key key{};
+            if (Detail::ReadJsonAt(name, member, value) && ReadKey(name, key))
+                map.insert_or_assign(key, std::move(value));
         }
     }
 };

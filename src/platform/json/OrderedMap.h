@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -9,8 +10,10 @@
 
 namespace Quor::Tumbo {
 
-/// A small map that keeps its entries in the order they were added, with the interface of std::map. Look-ups are
-/// linear, and adding or erasing an entry invalidates references to the others.
+/// A map that keeps its entries in the order they were added, with the interface of std::map. A small one is searched
+/// in order; beyond a few entries an index by key keeps a look-up logarithmic, so that a map read from a file of many
+/// thousand entries fills in n log n. Adding or erasing an entry invalidates references to the others, and erasing one
+/// takes linear time.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -33,8 +36,8 @@ public:
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
 
-    iterator find(const Key& key) { return std::ranges::find(_entries, key, &value_type::first); }
-    const_iterator find(const Key& key) const { return std::ranges::find(_entries, key, &value_type::first); }
+    iterator find(const Key& key) { return begin() + std::ptrdiff_t(Position(key)); }
+    const_iterator find(const Key& key) const { return begin() + std::ptrdiff_t(Position(key)); }
     bool contains(const Key& key) const { return find(key) != end(); }
 
     Value& at(const Key& key) { return const_cast<Value&>(std::as_const(*this).at(key)); }
@@ -57,7 +60,7 @@ public:
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
         if (const auto entry = find(key); entry != end())
             return {entry, false};
-        _entries.emplace_back(key, Value(std::forward<Args>(args)...));
+        Append(key, Value(std::forward<Args>(args)...));
         return {end() - 1, true};
     }
 
@@ -66,23 +69,58 @@ public:
         if (const auto entry = find(key); entry != end())
             entry->second = std::move(value);
         else
-            _entries.emplace_back(key, std::move(value));
+            Append(key, std::move(value));
     }
 
-    iterator erase(const_iterator entry) { return _entries.erase(entry); }
+    iterator erase(const_iterator entry) {
+        const std::size_t position = std::size_t(entry - begin());
+        if (!_positions.empty()) {
+            _positions.erase(entry->first);
+            for (auto& [key, later] : _positions) {
+                if (later > position)
+                    --later;
+            }
+        }
+        return _entries.erase(entry);
+    }
     std::size_t erase(const Key& key) {
         const auto entry = find(key);
         if (entry == end())
             return 0;
-        _entries.erase(entry);
+        erase(entry);
         return 1;
     }
-    void clear() { _entries.clear(); }
+    void clear() {
+        _entries.clear();
+        _positions.clear();
+    }
 
-    bool operator==(const OrderedMap&) const = default;
+    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    /// Up to this many entries, a search in order is as quick as the index, and costs nothing to keep.
+    static constexpr std::size_t kSearchedInOrder = 16;
+
+    /// Of the entry with that key, or the number of entries when there is none.
+    std::size_t Position(const Key& key) const {
+        if (_positions.empty())
+            return std::size_t(std::ranges::find(_entries, key, &value_type::first) - _entries.begin());
+        const auto position = _positions.find(key);
+        return position == _positions.end() ? _entries.size() : position->second;
+    }
+
+    void Append(const Key& key, Value value) {
+        _entries.emplace_back(key, std::move(value));
+        if (!_positions.empty()) {
+            _positions.emplace(key, _entries.size() - 1);
+        } else if (_entries.size() > kSearchedInOrder) {
+            for (std::size_t position = 0; position < _entries.size(); ++position)
+                _positions.emplace(_entries[position].first, position);
+        }
+    }
+
     std::vector<value_type> _entries;
+    std::map<Key, std::size_t> _positions;
 };
 
 } // namespace Quor::Tumbo

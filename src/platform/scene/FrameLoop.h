@@ -26,6 +26,9 @@ public:
 
     /// Raised at the start of every step, also in the background: for what stands outside the app.
     static inline Event<> Stepping;
+    /// Raised when a signal from outside ends the app, just before it asks to quit: what it cuts short may ask for
+    /// another exit code first.
+    static inline Event<> Interrupted;
 };
 
 } // namespace Quor::Tumbo

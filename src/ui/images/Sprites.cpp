@@ -87,8 +87,9 @@ public:
     QImage Find(const QByteArray& name) const {
         if (_folder.isEmpty() || name.isEmpty())
             return {};
+        // Anything else in its place, such as a pipe, would hold the frame.
         QFile file(PathOf(name));
-        if (!file.open(QFile::ReadOnly))
+        if (!IsPlainFile(file.fileName()) || !file.open(QFile::ReadOnly))
             return {};
         Header header;
         if (file.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header || !header.IsPlausible() ||
@@ -128,7 +129,7 @@ public:
             return std::nullopt;
         QFile file(FactsPathOf(name));
         Facts facts;
-        if (!file.open(QFile::ReadOnly) || file.size() != qint64(sizeof facts) ||
+        if (!IsPlainFile(file.fileName()) || !file.open(QFile::ReadOnly) || file.size() != qint64(sizeof facts) ||
             file.read(reinterpret_cast<char*>(&facts), sizeof facts) != qint64(sizeof facts) ||
             facts.magic != kFactsMagic)
             return std::nullopt;

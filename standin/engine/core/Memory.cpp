@@ -220,14 +220,6 @@ nlohmann::json ParseFile(const std::filesystem::path& file) {
     }
 }
 
-/// "state.json.damaged", or "-2" and so on after it when that is taken.
-std::filesystem::path PlaceAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int number = 2; exists(aside); ++number)
-        aside = file.string() + ".damaged-" + std::to_string(number);
-    return aside;
-}
-
 } // namespace
 
 RobotMemory::RobotMemory() : unlocks(Unlocks::Defaults()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace Quor::Tumbo::Standin {
 namespace {
@@ -22,13 +23,33 @@ std::string ToLine(const LogEntry& entry) {
 
 } // namespace
 
+std::filesystem::path PlaceAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; exists(aside); ++number)
+        aside = file.string() + ".damaged-" + std::to_string(number);
+    return aside;
+}
+
 void Journal::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto kind = status(file, error).type();
+    // A pipe would hold the start until somebody read it, and a folder or a device would take no log.
+    std::string aside;
+    if (!error && kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        const std::filesystem::path place = PlaceAside(file);
+        rename(file, place, error);
+        aside = file.filename().string() + " is no plain file; " +
+                (error ? "it cannot be moved aside: " + error.message() : "it is kept as " + place.filename().string());
+    }
     std::error_code missing;
     const bool tooLarge = file_size(file, missing) > kLargestFile && !missing;
-    _file = std::ofstream(file, tooLarge ? std::ios::trunc : std::ios::app);
+    if (aside.empty() || !error)
+        _file = std::ofstream(file, tooLarge ? std::ios::trunc : std::ios::app);
     for (const std::string& line : std::exchange(_unwritten, {}))
         _file << line << '\n';
     _file.flush();
+    if (!aside.empty())
+        Add(LogLevel::Warning, "engine.log", aside);
 }
 
 void Journal::Add(LogEntry entry) {

@@ -36,6 +36,9 @@ private:
     bool _quiet = false;
 };
 
+/// Where a file that cannot be used is kept aside: "state.json.damaged", or "-2" and so on after it when that is taken.
+std::filesystem::path PlaceAside(const std::filesystem::path& file);
+
 /// Appends to a record that would otherwise grow for as long as the app runs.
 template <class T>
 void KeepLatest(std::deque<T>& record, T item) {
