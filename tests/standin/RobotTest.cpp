@@ -20,6 +20,7 @@
 #include "messages/reports/WorldReports.h"
 #include "messages/shared/Accessories.h"
 #include "messages/shared/SensorData.h"
+#include "messages/viz/VizCamera.h"
 #include "platform/graphics/imaging/MinimizedJpeg.h"
 #include "standin/engine/robot/Geometry.h"
 
@@ -564,6 +565,31 @@ TEST_F(StandinRobot, ItsCameraShowsNothingWhereTheSpareCubeLies) {
     const QColor ahead = picture.pixelColor(160, 200);
     EXPECT_GT(ahead.red(), ahead.blue() + 60) << "the table, not a cube";
     EXPECT_TRUE(Take<RobotObservedObject>().empty());
+}
+
+// The developer's view of the camera counts a face that it frames among the things in view, as it does a cube.
+TEST_F(StandinRobot, TheDevelopersCameraCountsTheFaceThatItFramesAmongTheThingsInView) {
+    Send(ImageRequest(ImageSendMode::Stream));
+    // How many things the camera's words count, and whether a face is framed.
+    const auto inView = [&] {
+        for (int frame = 0; frame < 15; ++frame) {
+            now += 1.0 / 30;
+            Pull();
+            PullViz();
+        }
+        bool isFramed = false;
+        std::string words;
+        for (const VizInterface::MessageViz& message : std::exchange(vizInbox, {})) {
+            isFramed = isFramed || message.GetIf<VizInterface::FaceDetection>();
+            if (const auto* text = message.GetIf<VizInterface::CameraText>())
+                words = text->text();
+        }
+        return std::pair(std::atoi(words.substr(words.find('\n') + 1).c_str()), isFramed);
+    };
+    const auto [things, isFramed] = inView();
+    ASSERT_FALSE(isFramed);
+    engine->ShowFace(1);
+    EXPECT_EQ(inView(), std::pair(things + 1, true));
 }
 
 TEST_F(StandinRobot, ItsQuickTapTapsACubeOnTheCubesClockAndItsFeintTellsNothing) {

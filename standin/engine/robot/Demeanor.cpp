@@ -12,6 +12,7 @@ Demeanor::Demeanor(Bus& bus) : _bus(bus) {
         _said.reset();
         _pictureSecondsLeft = std::max(0.0f, _pictureSecondsLeft - seconds);
     });
+    bus.On<ExternalInterface::MoodMessage>([this](const auto& message) { TakeMood(message.MoodMessageUnion()); });
     bus.OnDisconnected([this] {
         _asleep = true;
         _shown.reset();
@@ -59,7 +60,7 @@ Look Demeanor::Choose(const World& world, bool driving) const {
 std::vector<float> Demeanor::Emotions(const World& world) {
     const float happy = float(world.expression == Expression::Happy) - float(world.expression == Expression::Sad);
     const bool driving = world.caption == Caption::Driving;
-    return {
+    std::vector<float> emotions{
         happy,
         world.onCharger || world.caption == Caption::Resting ? 0.5f : -0.2f,
         world.lifted ? -0.6f : 0.2f,
@@ -70,6 +71,32 @@ std::vector<float> Demeanor::Emotions(const World& world) {
         0,
         1 - world.needLevels[2] * 2,
     };
+    for (std::size_t i = 0; i < kEmotionCount; ++i) {
+        Shift& shift = _shifts[i];
+        if (shift.setTo)
+            shift.by = *std::exchange(shift.setTo, std::nullopt) - emotions[i];
+        emotions[i] = std::clamp(emotions[i] + shift.by, -1.f, 1.f);
+    }
+    return emotions;
+}
+
+void Demeanor::TakeMood(const ExternalInterface::MoodMessageUnion& mood) {
+    const auto shiftOf = [this](EmotionType type) -> Shift* {
+        const auto index = std::size_t(Plix::ToUnderlying(type));
+        return index < kEmotionCount ? &_shifts[index] : nullptr;
+    };
+    if (const auto* set = mood.GetIf<ExternalInterface::SetEmotion>()) {
+        if (Shift* shift = shiftOf(set->emotionType()); shift && std::isfinite(set->newVal()))
+            shift->setTo = set->newVal();
+    } else if (const auto* add = mood.GetIf<ExternalInterface::AddToEmotion>()) {
+        Shift* shift = shiftOf(add->emotionType());
+        if (!shift || !std::isfinite(add->deltaVal()))
+            return;
+        if (shift->setTo)
+            *shift->setTo += add->deltaVal();
+        else
+            shift->by += add->deltaVal();
+    }
 }
 
 } // namespace Quor::Tumbo::Standin
