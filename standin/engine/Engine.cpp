@@ -62,7 +62,7 @@ struct Engine::Parts {
     ActionPlanner planner{bus, moves, body, demeanor};
     ActionQueue actions{bus, planner, body};
     Behaviors behaviors{bus, actions, body, demeanor};
-    Reactions reactions{bus, behaviors, moves, body};
+    Reactions reactions{bus, behaviors, moves, body, demeanor};
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Greeting greeting{bus, behaviors, moves, body, demeanor, faces};
     Feeding feeding{bus, behaviors, moves, cubes, needs};

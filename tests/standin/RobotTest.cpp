@@ -203,7 +203,8 @@ TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
                                         {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
 }
 
-// A cube stops the robot where its front meets it, and one against its flank or its lift lets it drive on.
+// A cube stops the robot where its front meets it, and one against its flank or its lift lets it drive on. The table
+// says why the robot stopped.
 TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
     struct Case {
         const char* where;
@@ -229,8 +230,14 @@ TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
         Run(1);
         Completed();
         Queue(++tag, DriveStraight(100, 100, true));
-        Run(3);
+        bool isToldInTheWay = false;
+        for (int tenth = 0; tenth < 30; ++tenth) {
+            Run(0.1);
+            isToldInTheWay = isToldInTheWay || engine->ReadWorld().caption == Standin::Caption::InTheWay;
+        }
         EXPECT_EQ(Completed(), (Completions{{tag, place.result}}));
+        EXPECT_EQ(isToldInTheWay, place.result != kDone);
+        EXPECT_NE(engine->ReadWorld().caption, Standin::Caption::InTheWay) << "only for a while";
     }
 }
 

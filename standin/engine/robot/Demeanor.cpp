@@ -11,6 +11,7 @@ Demeanor::Demeanor(Bus& bus) : _bus(bus) {
         _shown.reset();
         _said.reset();
         _pictureSecondsLeft = std::max(0.0f, _pictureSecondsLeft - seconds);
+        _warningSecondsLeft = std::max(0.0f, _warningSecondsLeft - seconds);
     });
     bus.On<ExternalInterface::MoodMessage>([this](const auto& message) { TakeMood(message.MoodMessageUnion()); });
     bus.OnDisconnected([this] {
@@ -18,6 +19,7 @@ Demeanor::Demeanor(Bus& bus) : _bus(bus) {
         _shown.reset();
         _said.reset();
         _pictureSecondsLeft = 0;
+        _warningSecondsLeft = 0;
     });
 }
 
@@ -43,6 +45,7 @@ Look Demeanor::Choose(const World& world, bool driving) const {
     // The first that holds wins.
     const std::pair<bool, Look> looks[] = {
         {_updating, {Asleep, Caption::Updating}},
+        {_warningSecondsLeft > 0 && world.connected, _warning},
         {_shown.has_value(), _shown.value_or(Look{})},
         {!world.connected || (_asleep && !world.onCharger), {Asleep, Caption::Sleeping}},
         {world.lifted, {Surprised, Caption::InTheAir}},

@@ -30,6 +30,11 @@ public:
         if (!_shown)
             Show(look);
     }
+    /// Shows `look` for that long over whatever the robot does, as its words beneath it.
+    void Warn(const Look& look, float seconds) {
+        _warning = look;
+        _warningSecondsLeft = seconds;
+    }
     bool Asleep() const { return _asleep; }
     void SetAsleep(bool asleep) { _asleep = asleep; }
     void SetUpdating(bool updating) { _updating = updating; }
@@ -61,6 +66,8 @@ private:
 
     Bus& _bus;
     std::optional<Look> _shown;
+    Look _warning;
+    float _warningSecondsLeft = 0;
     std::optional<std::string> _said; ///< in the present step, whatever look won it
     bool _asleep = true;
     bool _updating = false;

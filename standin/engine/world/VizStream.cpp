@@ -54,13 +54,13 @@ bool Moved(const std::optional<TablePose>& sent, const TablePose& now) {
 
 /// Said of the robot over its camera image.
 const char* Words(Caption caption) {
-    static constexpr std::array<const char*, 26> kWords{
-        "Sleeping",        "Waking up",         "Resting",  "Charging", "Driving",        "Looking around",
-        "Handling a cube", "Speaking",          "Greeting", "Cheering", "Sulking",        "Performing",
-        "Feeling broken",  "Being repaired",    "Hungry",   "Eating",   "Hiccuping",      "In the air",
-        "Dizzy",           "Learning a face",   "Updating", "Singing",  "Guarding cubes", "At the edge",
-        "Acting",          "Looking for a face"};
-    static_assert(kWords.size() == size_t(Caption::LookingForFace) + 1, "words for every caption");
+    static constexpr std::array<const char*, 27> kWords{
+        "Sleeping",        "Waking up",          "Resting",          "Charging", "Driving",        "Looking around",
+        "Handling a cube", "Speaking",           "Greeting",         "Cheering", "Sulking",        "Performing",
+        "Feeling broken",  "Being repaired",     "Hungry",           "Eating",   "Hiccuping",      "In the air",
+        "Dizzy",           "Learning a face",    "Updating",         "Singing",  "Guarding cubes", "At the edge",
+        "Acting",          "Looking for a face", "Stopped by a cube"};
+    static_assert(kWords.size() == size_t(Caption::InTheWay) + 1, "words for every caption");
     const auto index = size_t(caption);
     return index < kWords.size() ? kWords[index] : "";
 }
