@@ -59,6 +59,7 @@ enum class Caption : uint8_t {
     AtTheEdge,
     Acting,         ///< `World::speech` has the key of a few plain words for what it does, after a "#"
     LookingForFace, ///< to learn, while none is in sight
+    InTheWay,       ///< a cube has stopped a drive
 };
 
 /// What a trick waits for the child's hand to do.

@@ -62,7 +62,7 @@ struct Engine::Parts {
     ActionPlanner planner{bus, moves, body, demeanor};
     ActionQueue actions{bus, planner, body};
     Behaviors behaviors{bus, actions, body, demeanor};
-    Reactions reactions{bus, behaviors, moves, body};
+    Reactions reactions{bus, behaviors, moves, body, demeanor};
     Freeplay freeplay{bus, behaviors, moves, body, cubes, needs, inventory};
     Greeting greeting{bus, behaviors, moves, body, demeanor, faces};
     Feeding feeding{bus, behaviors, moves, cubes, needs};
@@ -70,14 +70,14 @@ struct Engine::Parts {
     Tricks tricks{bus, behaviors, moves, needs, unlocks};
     Guarding guarding{bus, behaviors, moves, cubes};
     ShowingCube showingCube{bus, behaviors, body, cubes, stars};
-    VizStream viz{bus, body, sight, behaviors};
+    VizStream viz{bus, body, sight, behaviors, demeanor};
 };
 
 Engine::Engine(Surroundings surroundings, const std::filesystem::path& folder, const std::string& runId, double unixNow)
     : _bus(surroundings, unixNow), _parts(new Parts{_bus, {folder / "state.json", _bus.journal}, runId}) {
     // Last, because the parts greet a new robot differently.
     _bus.OnConnected([this] { _parts->memory.robot.isNew = false; });
-    _bus.Every(1, [this] { _bus.Send(MoodState(Demeanor::Emotions(Describe()))); });
+    _bus.Every(1, [this] { _bus.Send(MoodState(_parts->demeanor.Emotions(Describe()))); });
 }
 
 Engine::~Engine() {

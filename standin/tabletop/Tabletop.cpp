@@ -26,7 +26,8 @@ namespace Quor::Tumbo::Standin {
 TUMBO_ENUM_NAMES(Expression, Asleep, Neutral, Happy, Sad, Surprised, Curious, Sleepy, Dizzy)
 TUMBO_ENUM_NAMES(Caption, Sleeping, WakingUp, Resting, Charging, Driving, LookingAround, HandlingCube, Speaking,
                  Greeting, Cheering, Sulking, Performing, FeelingBroken, BeingRepaired, Hungry, Eating, Hiccuping,
-                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding, AtTheEdge, Acting, LookingForFace)
+                 InTheAir, Dizzy, LearningFace, Updating, Singing, Guarding, AtTheEdge, Acting, LookingForFace,
+                 InTheWay)
 
 namespace {
 

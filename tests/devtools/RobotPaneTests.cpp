@@ -7,6 +7,7 @@
 #include "messages/reports/BehaviorReports.h"
 #include "messages/reports/EngineReports.h"
 #include "messages/reports/NeedsReports.h"
+#include "platform/scene/PhoneScreen.h"
 #include "support/devtools/DebugMenuTest.h"
 #include "viz/manager/VizManager.h"
 
@@ -139,6 +140,32 @@ TEST_F(RobotPanes, TheEmotionsAreTheMoodThatTheVisualizationShows) {
     EXPECT_EQ(TextOf("emotion_value"), "0.30");
     EXPECT_FLOAT_EQ(Control("emotion_slider")->property("value").toFloat(), 0.3f);
     EXPECT_TRUE(SentEmotions().empty());
+}
+
+// What the slider sets, the robot keeps: its mood says so, the visualization shows it, and the pane opens at it again.
+TEST_F(RobotPanes, AnEmotionMovedOnTheSliderReachesTheRobotAndStaysThere) {
+    const auto* view = PlatformTest::Open<Viz::VizManager>(Bundled("debug_prefabs", "VizManager"));
+    Wait(2);
+    OpenPane("Robot"); // Calm, 0.50 on the charger
+    QQuickItem* slider = Control("emotion_slider");
+    const auto at = [&](float value) {
+        const double padding = slider->property("leftPadding").toDouble();
+        const double track = slider->width() - padding - slider->property("rightPadding").toDouble();
+        return slider->mapToItem(PhoneScreen::Get().Canvas(),
+                                 {padding + track * (value + 1) / 2, slider->height() / 2});
+    };
+    Drag(at(0.5f), at(-0.4f));
+    const float set = slider->property("value").toFloat();
+    EXPECT_NEAR(set, -0.4f, 0.05f);
+    Wait(2);
+    ASSERT_NE(CurrentRobot(), nullptr);
+    EXPECT_NEAR(CurrentRobot()->EmotionValues()[std::size_t(EmotionType::Calm)], set, 1e-4);
+    OpenPane("Viz");
+    Wait(1.5);
+    ASSERT_GT(view->Emotions().size(), 1u);
+    EXPECT_NEAR(view->Emotions()[1], set, 1e-4);
+    OpenPane("Robot");
+    EXPECT_EQ(TextOf("emotion_value"), QString::number(set, 'f', 2));
 }
 
 TEST_F(RobotPanes, TheLightFakesReachTheirListenersANextFrameAndLeaveTheMenuOpen) {

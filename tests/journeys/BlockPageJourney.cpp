@@ -2,6 +2,7 @@
 // OpenGL (ctest runs them under Xvfb) and end at once without one. The page runs in real time beside the stepped
 // frame clock, so waits for the page also let the system's clock pass; what the page reports as an error fails them.
 
+#include "app/host/QuitSignals.h"
 #include "blocks/game/BlockyardGame.h"
 #include "blocks/webview/QuickWebView.h"
 #include "engine/localization/Localization.h"
@@ -11,6 +12,7 @@
 #include "messages/commands/NeedsCommands.h"
 #include "platform/files/Files.h"
 #include "platform/input/Input.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/PhoneScreen.h"
 #include "robot/world/LightCube.h"
 #include "standin/tabletop/Tabletop.h"
@@ -27,6 +29,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QUuid>
+
+#include <csignal>
+#include <variant>
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -188,13 +193,14 @@ protected:
         Screenshot(name);
     }
 
-    /// Drags a block of this type out of the palette so that it snaps onto the socket of the block `onto`.
+    /// Drags a block of this type out of the palette so that it snaps onto the socket of the block `onto`. Every drag
+    /// takes a block near its top left corner, where one that holds others has its body rather than its mouth.
     void DragBlockOnto(const QString& type, const QString& onto) {
         const QString grab = QString(R"((() => {
             const ws = Blockly.getMainWorkspace();
             const block = ws.getFlyout().getWorkspace().getTopBlocks(true).find((b) => b.type === %1);
             const r = block.getSvgRoot().getBoundingClientRect();
-            return [r.x + Math.min(40, r.width / 3), r.y + r.height / 2];
+            return [r.x + Math.min(40, r.width / 3), r.y + Math.min(r.height / 2, 24)];
         })())")
                                  .arg(Quoted(type));
         // Where the grabbed point must go for the block's plug to sit in the socket.
@@ -209,7 +215,7 @@ protected:
             const plug = flyoutBlock.outputConnection;
             const plugAt = Blockly.utils.svgMath.wsToScreenCoordinates(flyoutBlock.workspace,
                 new Blockly.utils.Coordinate(plug.x, plug.y));
-            return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x), at.y + (r.y + r.height / 2 - plugAt.y)];
+            return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x), at.y + (r.y + Math.min(r.height / 2, 24) - plugAt.y)];
         })())")
                                  .arg(Quoted(type), onto);
         const int blocks = SettledBlockCount();
@@ -224,7 +230,7 @@ protected:
             const block = Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true)
                 .find((b) => b.type === %1);
             const r = block.getSvgRoot().getBoundingClientRect();
-            return [r.x + Math.min(40, r.width / 3), r.y + r.height / 2];
+            return [r.x + Math.min(40, r.width / 3), r.y + Math.min(r.height / 2, 24)];
         })())")
                                        .arg(Quoted(type)));
         SlideMouse(from, OnCanvas(inPage));
@@ -285,30 +291,39 @@ protected:
     /// in the socket of the block `onto`, the way a child aims; `whileOver` is asked just before the drop.
     void DropNear(const QString& type, const QString& onto, QPointF offset,
                   const std::function<void()>& whileOver = {}) {
+        DropAtSocket(type,
+                     "((target) => target.getInput('NEXT') ? target.getInput('NEXT').connection :"
+                     " target.nextConnection)(" +
+                         onto + ")",
+                     offset, whileOver);
+    }
+
+    /// The same, into the socket that the script `socket` gives, such as a condition's input.
+    void DropAtSocket(const QString& type, const QString& socket, QPointF offset = {},
+                      const std::function<void()>& whileOver = {}) {
         const QString flyoutBlock =
             QString(
                 "Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true).find((b) => b.type === %1)")
                 .arg(Quoted(type));
         const QString grab = QString(R"((() => {
             const r = %1.getSvgRoot().getBoundingClientRect();
-            return [r.x + Math.min(40, r.width / 3), r.y + r.height / 2];
+            return [r.x + Math.min(40, r.width / 3), r.y + Math.min(r.height / 2, 24)];
         })())")
                                  .arg(flyoutBlock);
-        // The socket: a picture block's NEXT input and its plug, or a word block's next and previous connections.
+        // The plug: a picture block's or a value's output, or a word block's previous connection.
         const QString drop = QString(R"((() => {
             const ws = Blockly.getMainWorkspace();
             const block = %1;
             const r = block.getSvgRoot().getBoundingClientRect();
-            const target = %2;
-            const socket = target.getInput('NEXT') ? target.getInput('NEXT').connection : target.nextConnection;
+            const socket = %2;
             const plug = block.outputConnection || block.previousConnection;
             const at = Blockly.utils.svgMath.wsToScreenCoordinates(ws, new Blockly.utils.Coordinate(socket.x, socket.y));
             const plugAt = Blockly.utils.svgMath.wsToScreenCoordinates(block.workspace,
                 new Blockly.utils.Coordinate(plug.x, plug.y));
             return [at.x + (r.x + Math.min(40, r.width / 3) - plugAt.x) + %3 * ws.scale,
-                    at.y + (r.y + r.height / 2 - plugAt.y) + %4 * ws.scale];
+                    at.y + (r.y + Math.min(r.height / 2, 24) - plugAt.y) + %4 * ws.scale];
         })())")
-                                 .arg(flyoutBlock, onto)
+                                 .arg(flyoutBlock, socket)
                                  .arg(offset.x())
                                  .arg(offset.y());
         const int blocks = SettledBlockCount();
@@ -425,6 +440,16 @@ protected:
         });
     }
 
+    /// From the projects page, a new project of the word grammar, which holds its flag alone.
+    void OpenNewWordProject() {
+        TapInPage("#tab-vertical");
+        TapInPage("#new-project");
+        WaitForPage("the word workspace", [&] {
+            return PageHas(".blocklySvg") && View()->IsShown() &&
+                   Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
+        });
+    }
+
     void BackToProjects() {
         TapInPage("#projects");
         WaitForPage("the projects page", [&] { return PageHas(".tab.chosen"); });
@@ -453,6 +478,53 @@ protected:
             "OnboardingStages": {"InitialSetup": 99, "MeetTumbo": 99, "PlayMeter_2018": 99, "Trick_2018": 99,
                                  "RewardBox_2018": 99, "FeedRepair_2018": 99, "NotificationsPermission": 99,
                                  "GameRequests": 99, "End": 1}}})");
+    }
+
+    /// Scrolls the palette, as a child swipes it, until a block of this type stands wholly in it.
+    void ShowInDrawer(const QString& type) {
+        const QString block = QString("Blockly.getMainWorkspace().getFlyout().getWorkspace().getTopBlocks(true)"
+                                      ".find((b) => b.type === %1)")
+                                  .arg(Quoted(type));
+        const QString isInSight =
+            QString("(() => {"
+                    " const box = document.querySelector('svg.blocklyFlyout').getBoundingClientRect();"
+                    " const r = %1.getSvgRoot().getBoundingClientRect();"
+                    " return r.left >= box.left && r.right <= box.right && r.top >= box.top &&"
+                    " r.bottom <= box.bottom; })()")
+                .arg(block);
+        if (Evaluate(isInSight).toBool())
+            return;
+        Evaluate(QString("(() => { const drawer = Blockly.getMainWorkspace().getFlyout().getWorkspace();"
+                         " const at = %1.getRelativeToSurfaceXY();"
+                         " drawer.scroll(-at.x * drawer.scale + 20, -at.y * drawer.scale + 20); return true; })()")
+                     .arg(block));
+        WaitForPage(type + " in the palette", [&] { return Evaluate(isInSight).toBool(); });
+        Pass(300);
+    }
+
+    /// The workspace's project as the page saves it, and as the app keeps it in the project's file, as text.
+    QString ShownProject() {
+        return Evaluate("JSON.stringify(TumboPage.project.fromWorkspace(Blockly, Blockly.getMainWorkspace(),"
+                        " document.body.dataset.grammar === 'h' ? 'horizontal' : 'vertical'))")
+            .toString();
+    }
+    QString StoredProject(const QString& uuid) const {
+        QFile file(Folder() + "/BlockyardUserProjects/" + uuid + ".json");
+        if (!file.open(QFile::ReadOnly))
+            return "no file";
+        return QJsonDocument::fromJson(file.readAll()).object()["ProjectJSON"].toString();
+    }
+    /// The same, in one order of members, so that two can be compared.
+    static QString Ordered(const QString& project) {
+        return QString::fromUtf8(QJsonDocument::fromJson(project.toUtf8()).toJson(QJsonDocument::Compact));
+    }
+
+    /// Stops the app as the system does, with SIGTERM, and lets it end as it does then.
+    void StopBySignal() {
+        const QuitSignals quitSignals;
+        std::raise(SIGTERM);
+        WaitFor("the app to take the signal", [] { return FrameLoop::RequestedExitCode().has_value(); });
+        Quit();
     }
 
     DialogWatch dialogs;
@@ -934,6 +1006,95 @@ TEST_F(BlockPageJourney, AChildSavesRenamesCopiesSharesDeletesAndImportsAndItAll
     ShotOfPage("block-projects-imported-while-away");
 }
 
+TEST_F(BlockPageJourney, EveryKindOfBlockPlacedLooseOrInAStackIsWhereItWasAfterTheAppIsStoppedBySigterm) {
+    // The child places blocks of each shape, from each part of the palette, waits, and the system stops the app.
+    const auto keepAndReopen = [&](const QString& tab) {
+        WaitForPage("the page to have sent every change",
+                    [&] { return Evaluate("TumboPage.keeper.isSaved").toBool(); });
+        const QString shown = Ordered(ShownProject());
+        EXPECT_EQ(Ordered(StoredProject(Evaluate("TumboPage.keeper.uuid").toString())), shown)
+            << "the stored project is what the workspace shows";
+        StopBySignal();
+        OpenProjectsPage(true, false);
+        TapInPage("#tab-" + tab);
+        TapInPage("#user-project-0");
+        WaitForPage("the project's workspace", [&] {
+            return PageHas(".blocklySvg") && View()->IsShown() &&
+                   Evaluate("Blockly.getMainWorkspace().getTopBlocks().length > 0").toBool();
+        });
+        EXPECT_EQ(Ordered(ShownProject()), shown) << "every block, where it was";
+    };
+
+    const auto stackSizes = [&] {
+        return Evaluate("Blockly.getMainWorkspace().getTopBlocks(false).map((b) => b.getDescendants().length)"
+                        ".sort((a, b) => b - a).join()")
+            .toString();
+    };
+
+    // The picture grammar: steps, a wait and a loop's end behind the flag; a second hat with a step; a step alone.
+    OpenProjectsPage();
+    TapInPage("#tab-horizontal");
+    TapInPage("#new-project");
+    WaitForPage("the tutorial", [&] { return PageHas("#cards.open") && View()->IsShown(); });
+    TapInPage("#cards-close");
+    const QString flagChain = LastOfChain("tumbo_when_green_flag");
+    for (const QString type : {"tumbo_drive_forward", "tumbo_says"}) {
+        ShowInDrawer(type);
+        DragBlockOnto(type, flagChain);
+    }
+    ShowInDrawer("tumbo_when_cube_tapped");
+    DragBlockTo("tumbo_when_cube_tapped", {200, 700});
+    ShowInDrawer("tumbo_turn_left");
+    DragBlockOnto("tumbo_turn_left", LastOfChain("tumbo_when_cube_tapped"));
+    ShowInDrawer("tumbo_set_backpack_color");
+    DragBlockTo("tumbo_set_backpack_color", {1500, 600});
+    for (const QString type : {"tumbo_wait_seconds", "tumbo_repeat_forever"}) {
+        ShowInDrawer(type);
+        DragBlockOnto(type, flagChain);
+    }
+    EXPECT_EQ(stackSizes(), "5,2,1");
+    ShotOfPage("block-workspace-picture-kinds");
+    keepAndReopen("horizontal");
+    BackToProjects();
+
+    // The word grammar, from each of its nine categories: a second hat with its stack, a condition holding a value,
+    // a light and a value alone, and a loop's end at the foot of the flag's stack.
+    OpenNewWordProject();
+    // The test sees the whole workspace at once, as a child who scrolls it does bit by bit.
+    Evaluate("Blockly.getMainWorkspace().setScale(1.4)");
+    // Each from its category, scrolled to, dropped at a free place of the page or onto its socket.
+    const auto drop = [&](int category, const QString& type, const std::variant<QPointF, QString>& where) {
+        TapCategory(category);
+        ShowInDrawer(type);
+        if (const QPointF* place = std::get_if<QPointF>(&where))
+            DragBlockTo(type, *place);
+        else
+            DropAtSocket(type, std::get<QString>(where));
+    };
+    const QString underFlag = "Blockly.getMainWorkspace().getTopBlocks(true).find((b) => b.type ==="
+                              " 'tumbo_vert_when_green_flag').lastConnectionInStack(true)";
+    const QString underSignal = "Blockly.getMainWorkspace().getTopBlocks(true).find((b) => b.type ==="
+                                " 'event_whenbroadcastreceived').lastConnectionInStack(true)";
+    const QString condition = "Blockly.getMainWorkspace().getTopBlocks(true).find((b) => b.type === 'controls_if')"
+                              ".getInput('IF0').connection";
+    drop(0, "event_whenbroadcastreceived", QPointF(1100, 250));
+    drop(0, "event_broadcast", underFlag);
+    drop(1, "tumbo_vert_drive", underFlag);
+    drop(2, "tumbo_says_vertical", underSignal);
+    drop(2, "tumbo_play_animation_from_dropdown", underSignal);
+    drop(3, "tumbo_vert_play_sound", underFlag);
+    drop(4, "tumbo_vert_set_backpack_color", QPointF(1500, 850));
+    drop(5, "tumbo_vert_tumboface_clear", underFlag);
+    drop(6, "controls_if", QPointF(1000, 850));
+    drop(6, "tumbo_vert_wait_seconds", underFlag);
+    drop(6, "tumbo_vert_forever", underFlag);
+    drop(7, "tumbo_face_is_visible", condition);
+    drop(8, "logic_compare", QPointF(1500, 550));
+    EXPECT_EQ(stackSizes(), "7,3,2,1,1");
+    ShotOfPage("block-workspace-word-kinds");
+    keepAndReopen("vertical");
+}
+
 TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlaceInBothGrammars) {
     OpenProjectsPage();
     TapInPage("#tab-horizontal");
@@ -969,12 +1130,7 @@ TEST_F(BlockPageJourney, ABlockDroppedNearASocketSnapsInAndItsTextIsEditedInPlac
     BackToProjects();
 
     // The word grammar: a block dropped below the flag, a little off, joins its stack.
-    TapInPage("#tab-vertical");
-    TapInPage("#new-project");
-    WaitForPage("the word workspace", [&] {
-        return PageHas(".blocklySvg") && View()->IsShown() &&
-               Evaluate("Blockly.getMainWorkspace().getTopBlocks().length === 1").toBool();
-    });
+    OpenNewWordProject();
     WatchForBrowserDialogs();
     // A block's list is at the blocks' size, in the page's colours, and scrolls under a finger.
     EXPECT_EQ(Evaluate(R"((() => {

@@ -20,6 +20,7 @@
 #include "messages/reports/WorldReports.h"
 #include "messages/shared/Accessories.h"
 #include "messages/shared/SensorData.h"
+#include "messages/viz/VizCamera.h"
 #include "platform/graphics/imaging/MinimizedJpeg.h"
 #include "standin/engine/robot/Geometry.h"
 
@@ -202,7 +203,8 @@ TEST_F(StandinRobot, ActionsMoveItAndItsCubes) {
                                         {5, ActionResult::MOTOR_STOPPED_MAKING_PROGRESS}}));
 }
 
-// A cube stops the robot where its front meets it, and one against its flank or its lift lets it drive on.
+// A cube stops the robot where its front meets it, and one against its flank or its lift lets it drive on. The table
+// says why the robot stopped.
 TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
     struct Case {
         const char* where;
@@ -228,8 +230,14 @@ TEST_F(StandinRobot, DrivesPastACubeAtItsSideButNotThroughOneAhead) {
         Run(1);
         Completed();
         Queue(++tag, DriveStraight(100, 100, true));
-        Run(3);
+        bool isToldInTheWay = false;
+        for (int tenth = 0; tenth < 30; ++tenth) {
+            Run(0.1);
+            isToldInTheWay = isToldInTheWay || engine->ReadWorld().caption == Standin::Caption::InTheWay;
+        }
         EXPECT_EQ(Completed(), (Completions{{tag, place.result}}));
+        EXPECT_EQ(isToldInTheWay, place.result != kDone);
+        EXPECT_NE(engine->ReadWorld().caption, Standin::Caption::InTheWay) << "only for a while";
     }
 }
 
@@ -564,6 +572,31 @@ TEST_F(StandinRobot, ItsCameraShowsNothingWhereTheSpareCubeLies) {
     const QColor ahead = picture.pixelColor(160, 200);
     EXPECT_GT(ahead.red(), ahead.blue() + 60) << "the table, not a cube";
     EXPECT_TRUE(Take<RobotObservedObject>().empty());
+}
+
+// The developer's view of the camera counts a face that it frames among the things in view, as it does a cube.
+TEST_F(StandinRobot, TheDevelopersCameraCountsTheFaceThatItFramesAmongTheThingsInView) {
+    Send(ImageRequest(ImageSendMode::Stream));
+    // How many things the camera's words count, and whether a face is framed.
+    const auto inView = [&] {
+        for (int frame = 0; frame < 15; ++frame) {
+            now += 1.0 / 30;
+            Pull();
+            PullViz();
+        }
+        bool isFramed = false;
+        std::string words;
+        for (const VizInterface::MessageViz& message : std::exchange(vizInbox, {})) {
+            isFramed = isFramed || message.GetIf<VizInterface::FaceDetection>();
+            if (const auto* text = message.GetIf<VizInterface::CameraText>())
+                words = text->text();
+        }
+        return std::pair(std::atoi(words.substr(words.find('\n') + 1).c_str()), isFramed);
+    };
+    const auto [things, isFramed] = inView();
+    ASSERT_FALSE(isFramed);
+    engine->ShowFace(1);
+    EXPECT_EQ(inView(), std::pair(things + 1, true));
 }
 
 TEST_F(StandinRobot, ItsQuickTapTapsACubeOnTheCubesClockAndItsFeintTellsNothing) {

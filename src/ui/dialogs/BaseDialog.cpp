@@ -1,6 +1,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include "platform/core/Guard.h"
+#include "platform/input/CanvasGroup.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/Scene.h"
 #include "robot/audio/GameAudioClient.h"
@@ -65,6 +66,14 @@ void BaseDialog::CloseDialog() {
     RaiseDialogClosed();
 }
 
+void BaseDialog::CloseDialogUntilCovered() {
+    if (IsClosed())
+        return;
+    _staysUntilCovered = true;
+    CanvasGroup::Of(this).SetInteractable(false);
+    CloseDialog();
+}
+
 void BaseDialog::CloseDialogImmediately() {
     if (!IsClosed()) {
         EnterClosing();
@@ -91,7 +100,10 @@ void BaseDialog::BaseDialogCleanUpInternal() {
     // A failure in a subclass or a listener must not leave a closed dialog over the screen.
     Guard([this] { CleanUp(); });
     Guard([this] { RaiseDialogCloseAnimationFinished(); });
-    Destroy(this);
+    if (_staysUntilCovered && !IsDestroyed())
+        UIManager::KeepUntilCovered(this);
+    else
+        Destroy(this);
 }
 
 void BaseDialog::PlayTransition(void (BaseDialog::*construct)(const Tween&), Callback<void()> finish) {
@@ -107,6 +119,8 @@ void BaseDialog::ConstructOpenAnimation(const Tween& sequence) {
 }
 
 void BaseDialog::ConstructCloseAnimation(const Tween& sequence) {
+    if (_staysUntilCovered)
+        return;
     if (!ConstructCloseAnimationBasedOnSettings(sequence))
         ConstructDefaultFadeCloseAnimation(sequence);
 }

@@ -31,8 +31,8 @@ constexpr float kCliffSeconds = 1.5f;
 
 } // namespace
 
-Reactions::Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body)
-    : _bus(bus), _behaviors(behaviors), _moves(moves), _body(body) {
+Reactions::Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body, Demeanor& demeanor)
+    : _bus(bus), _behaviors(behaviors), _moves(moves), _body(body), _demeanor(demeanor) {
     ListenToLocks();
     bus.On(Deed::Kind::SetTreadsState, [this](const Deed&) { NoticeTreads(); });
     bus.On(Deed::Kind::PutOnTable, [this](const Deed&) { NoticeTreads(); });
@@ -44,10 +44,13 @@ Reactions::Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body)
         if (React(ReactionTrigger::PlacedOnCharger, {Expression::Sleepy, Caption::Charging}, Idle(3)))
             _bus.Send(GoingToSleep(false));
     });
-    // The robot backs off from the table's edge with a start.
+    // The robot backs off from the table's edge with a start. A cube that stops it has no reaction of the robot's,
+    // but a person at the table is told why it stopped, as at the edge.
     bus.OnStep([this](float) {
         if (_body.TakeEdge())
             React(ReactionTrigger::CliffDetected, {Expression::Surprised, Caption::AtTheEdge}, Idle(kCliffSeconds));
+        if (_body.TakeCube())
+            _demeanor.Warn({Expression::Surprised, Caption::InTheWay}, kCliffSeconds);
     });
     bus.OnDisconnected([this] {
         _locks.clear();

@@ -9,7 +9,7 @@ namespace Quor::Tumbo::Standin {
 /// which the app forbids that.
 class Reactions {
 public:
-    Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body);
+    Reactions(Bus& bus, Behaviors& behaviors, Moves& moves, Body& body, Demeanor& demeanor);
 
     std::vector<std::string> HeldLocks() const;
 
@@ -24,6 +24,7 @@ private:
     Behaviors& _behaviors;
     Moves& _moves;
     Body& _body;
+    Demeanor& _demeanor;
     /// A lock without a set of triggers forbids them all.
     std::map<std::string, std::optional<AllTriggersConsidered>> _locks;
     OffTreadsState _treads = OffTreadsState::OnTreads;

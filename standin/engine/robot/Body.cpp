@@ -96,6 +96,7 @@ bool Body::Move(float distance, float turn) {
         return false;
     _pose = next;
     _metEdge = _metEdge || reachedEdge;
+    _metCube = _metCube || isBlocked;
     return !isBlocked && !reachedEdge;
 }
 

@@ -47,6 +47,8 @@ public:
     }
     /// Whether a move has met the table's edge since the last call.
     bool TakeEdge() { return std::exchange(_metEdge, false); }
+    /// Whether a cube has stopped a move since the last call.
+    bool TakeCube() { return std::exchange(_metCube, false); }
     void SetHeadAngle(float angle) { _headAngle = Limited(angle, kLowestHead, kHighestHead); }
     void SetLiftHeight(float height) { _liftHeight = Limited(height, kLowestLift, kHighestLift); }
     void SetCarriedObject(int32_t objectId) { _carriedObject = objectId; }
@@ -95,6 +97,7 @@ private:
     std::optional<TablePose> _course;
     bool _handling = false;
     bool _metEdge = false;
+    bool _metCube = false;
     bool _headlight = false;
 
     Wheels _steering; ///< the speeds that the app asked for

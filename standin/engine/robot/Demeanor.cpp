@@ -11,12 +11,15 @@ Demeanor::Demeanor(Bus& bus) : _bus(bus) {
         _shown.reset();
         _said.reset();
         _pictureSecondsLeft = std::max(0.0f, _pictureSecondsLeft - seconds);
+        _warningSecondsLeft = std::max(0.0f, _warningSecondsLeft - seconds);
     });
+    bus.On<ExternalInterface::MoodMessage>([this](const auto& message) { TakeMood(message.MoodMessageUnion()); });
     bus.OnDisconnected([this] {
         _asleep = true;
         _shown.reset();
         _said.reset();
         _pictureSecondsLeft = 0;
+        _warningSecondsLeft = 0;
     });
 }
 
@@ -42,6 +45,7 @@ Look Demeanor::Choose(const World& world, bool driving) const {
     // The first that holds wins.
     const std::pair<bool, Look> looks[] = {
         {_updating, {Asleep, Caption::Updating}},
+        {_warningSecondsLeft > 0 && world.connected, _warning},
         {_shown.has_value(), _shown.value_or(Look{})},
         {!world.connected || (_asleep && !world.onCharger), {Asleep, Caption::Sleeping}},
         {world.lifted, {Surprised, Caption::InTheAir}},
@@ -59,7 +63,7 @@ Look Demeanor::Choose(const World& world, bool driving) const {
 std::vector<float> Demeanor::Emotions(const World& world) {
     const float happy = float(world.expression == Expression::Happy) - float(world.expression == Expression::Sad);
     const bool driving = world.caption == Caption::Driving;
-    return {
+    std::vector<float> emotions{
         happy,
         world.onCharger || world.caption == Caption::Resting ? 0.5f : -0.2f,
         world.lifted ? -0.6f : 0.2f,
@@ -70,6 +74,32 @@ std::vector<float> Demeanor::Emotions(const World& world) {
         0,
         1 - world.needLevels[2] * 2,
     };
+    for (std::size_t i = 0; i < kEmotionCount; ++i) {
+        Shift& shift = _shifts[i];
+        if (shift.setTo)
+            shift.by = *std::exchange(shift.setTo, std::nullopt) - emotions[i];
+        emotions[i] = std::clamp(emotions[i] + shift.by, -1.f, 1.f);
+    }
+    return emotions;
+}
+
+void Demeanor::TakeMood(const ExternalInterface::MoodMessageUnion& mood) {
+    const auto shiftOf = [this](EmotionType type) -> Shift* {
+        const auto index = std::size_t(Plix::ToUnderlying(type));
+        return index < kEmotionCount ? &_shifts[index] : nullptr;
+    };
+    if (const auto* set = mood.GetIf<ExternalInterface::SetEmotion>()) {
+        if (Shift* shift = shiftOf(set->emotionType()); shift && std::isfinite(set->newVal()))
+            shift->setTo = set->newVal();
+    } else if (const auto* add = mood.GetIf<ExternalInterface::AddToEmotion>()) {
+        Shift* shift = shiftOf(add->emotionType());
+        if (!shift || !std::isfinite(add->deltaVal()))
+            return;
+        if (shift->setTo)
+            *shift->setTo += add->deltaVal();
+        else
+            shift->by += add->deltaVal();
+    }
 }
 
 } // namespace Quor::Tumbo::Standin

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "messages/commands/MoodCommands.h"
 #include "standin/engine/core/Bus.h"
 
 namespace Quor::Tumbo::Standin {
+
+inline constexpr std::size_t kEmotionCount = 9;
 
 /// How the robot comes across: its face, and what it can be said to be doing.
 struct Look {
@@ -27,6 +30,11 @@ public:
         if (!_shown)
             Show(look);
     }
+    /// Shows `look` for that long over whatever the robot does, as its words beneath it.
+    void Warn(const Look& look, float seconds) {
+        _warning = look;
+        _warningSecondsLeft = seconds;
+    }
     bool Asleep() const { return _asleep; }
     void SetAsleep(bool asleep) { _asleep = asleep; }
     void SetUpdating(bool updating) { _updating = updating; }
@@ -38,17 +46,28 @@ public:
 
     /// Goes by the rest of `world`, which must be filled in already.
     void Describe(World& world, bool driving) const;
-    /// One value for each `EmotionType`, from how the robot is: what the app hears as its mood, and the
-    /// visualization shows.
-    static std::vector<float> Emotions(const World& world);
+    /// One value for each `EmotionType`, from how the robot is and from what the app set or added: what the app
+    /// hears as its mood, and the visualization shows.
+    std::vector<float> Emotions(const World& world);
 
 private:
     Look Choose(const World& world, bool driving) const;
+    void TakeMood(const ExternalInterface::MoodMessageUnion& mood);
+
+    /// What the app has made of an emotion: a shift from the value that the robot's state gives, which goes on moving
+    /// with that state, or a value that it has set and that becomes such a shift when the mood is next told.
+    struct Shift {
+        float by = 0;
+        std::optional<float> setTo;
+    };
+    std::array<Shift, kEmotionCount> _shifts{};
     std::array<uint8_t, 1024> _picture{};
     float _pictureSecondsLeft = 0;
 
     Bus& _bus;
     std::optional<Look> _shown;
+    Look _warning;
+    float _warningSecondsLeft = 0;
     std::optional<std::string> _said; ///< in the present step, whatever look won it
     bool _asleep = true;
     bool _updating = false;

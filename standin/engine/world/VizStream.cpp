@@ -17,6 +17,7 @@ using namespace VizInterface;
 using Content = ENodeContentTypeDebugVizEnum;
 
 constexpr uint32_t kRobotId = 1;
+constexpr float kMarkerHeight = 0.049f; ///< of the view's robot marker, in metres above the robot's place
 /// Labels show an object's id modulo 1000, so cube n is labelled n.
 constexpr uint32_t kItemIds = 1000;
 constexpr uint32_t kPathId = 1;
@@ -53,13 +54,13 @@ bool Moved(const std::optional<TablePose>& sent, const TablePose& now) {
 
 /// Said of the robot over its camera image.
 const char* Words(Caption caption) {
-    static constexpr std::array<const char*, 26> kWords{
-        "Sleeping",        "Waking up",         "Resting",  "Charging", "Driving",        "Looking around",
-        "Handling a cube", "Speaking",          "Greeting", "Cheering", "Sulking",        "Performing",
-        "Feeling broken",  "Being repaired",    "Hungry",   "Eating",   "Hiccuping",      "In the air",
-        "Dizzy",           "Learning a face",   "Updating", "Singing",  "Guarding cubes", "At the edge",
-        "Acting",          "Looking for a face"};
-    static_assert(kWords.size() == size_t(Caption::LookingForFace) + 1, "words for every caption");
+    static constexpr std::array<const char*, 27> kWords{
+        "Sleeping",        "Waking up",          "Resting",          "Charging", "Driving",        "Looking around",
+        "Handling a cube", "Speaking",           "Greeting",         "Cheering", "Sulking",        "Performing",
+        "Feeling broken",  "Being repaired",     "Hungry",           "Eating",   "Hiccuping",      "In the air",
+        "Dizzy",           "Learning a face",    "Updating",         "Singing",  "Guarding cubes", "At the edge",
+        "Acting",          "Looking for a face", "Stopped by a cube"};
+    static_assert(kWords.size() == size_t(Caption::InTheWay) + 1, "words for every caption");
     const auto index = size_t(caption);
     return index < kWords.size() ? kWords[index] : "";
 }
@@ -117,8 +118,8 @@ std::optional<std::string> ReactionTo(Caption caption) {
 
 } // namespace
 
-VizStream::VizStream(Bus& bus, Body& body, Sight& sight, Behaviors& behaviors)
-    : _bus(bus), _body(body), _sight(sight), _behaviors(behaviors) {
+VizStream::VizStream(Bus& bus, Body& body, Sight& sight, Behaviors& behaviors, Demeanor& demeanor)
+    : _bus(bus), _body(body), _sight(sight), _behaviors(behaviors), _demeanor(demeanor) {
     bus.On<ExternalInterface::SetMemoryMapRenderEnabled>(
         [this](const auto& message) { _renderMemoryMap = message.enabled(); });
 }
@@ -165,7 +166,8 @@ void VizStream::DescribeObjects(const World& world) {
         _robotSent = world.pose;
         Send(Object(kRobotId, VizObjectType::VIZ_OBJECT_ROBOT, kMint, 0.06f, 0.04f, 0.05f, Metres(world.pose.x),
                     Metres(world.pose.y), 0, Degrees(world.pose.angle), 0, 0, 1, {}));
-        // The robot's footprint, flat on the table.
+        // The robot's outline at the height of the view's marker of the robot, which stands on the robot's top and so
+        // inside it, seen from any side, rather than above and behind an outline on the table.
         const auto corner = [&](float ahead, float left) {
             const TablePose p = Ahead(world.pose, ahead);
             return std::pair(Metres(p.x - left * std::sin(world.pose.angle)),
@@ -175,8 +177,8 @@ void VizStream::DescribeObjects(const World& world) {
         const auto [urx, ury] = corner(30, -22);
         const auto [lrx, lry] = corner(-30, -22);
         const auto [llx, lly] = corner(-30, 22);
-        Send(Quad(VizQuadType::VIZ_QUAD_ROBOT_BOUNDING_BOX, kRobotId, kCream, ulx, uly, 0.001f, llx, lly, 0.001f, urx,
-                  ury, 0.001f, lrx, lry, 0.001f));
+        Send(Quad(VizQuadType::VIZ_QUAD_ROBOT_BOUNDING_BOX, kRobotId, kCream, ulx, uly, kMarkerHeight, llx, lly,
+                  kMarkerHeight, urx, ury, kMarkerHeight, lrx, lry, kMarkerHeight));
         // Where the head looks, as a line along the table.
         const TablePose gaze = Ahead(world.pose, 150);
         Send(SegmentPrimitive("gaze", kSky, {Metres(world.pose.x), Metres(world.pose.y), 0.03f},
@@ -255,14 +257,16 @@ void VizStream::DescribeSight(const World& world) {
         Send(CameraOval(kSun, scene.pet->x_topLeft() + scene.pet->width() / 2,
                         scene.pet->y_topLeft() + scene.pet->height() / 2, scene.pet->width() / 2,
                         scene.pet->height() / 2));
-    const std::string words = std::string(Words(world.caption)) + "\n" + std::to_string(scene.items.size()) +
-                              (scene.items.size() == 1 ? " thing in view" : " things in view");
+    // A face and a pet in the picture are in view as much as a cube is.
+    const std::size_t seen = scene.items.size() + (scene.face ? 1 : 0) + (scene.pet ? 1 : 0);
+    const std::string words = std::string(Words(world.caption)) + "\n" + std::to_string(seen) +
+                              (seen == 1 ? " thing in view" : " things in view");
     const auto [x, y] = PlaceForWords(scene, words);
     Send(CameraText(kInk, x, y, words));
 }
 
 void VizStream::DescribeMind(const World& world) {
-    std::vector<float> emotions = Demeanor::Emotions(world);
+    std::vector<float> emotions = _demeanor.Emotions(world);
     const bool driving = world.caption == Caption::Driving;
     std::vector<std::string> events;
     if (const auto reaction = ReactionTo(world.caption))

@@ -15,7 +15,7 @@ public:
     /// The floor map's squares along each side of the table.
     static constexpr int kMapCells = 16;
 
-    VizStream(Bus& bus, Body& body, Sight& sight, Behaviors& behaviors);
+    VizStream(Bus& bus, Body& body, Sight& sight, Behaviors& behaviors, Demeanor& demeanor);
 
     void Describe(const World& world);
 
@@ -37,6 +37,7 @@ private:
     Body& _body;
     Sight& _sight;
     Behaviors& _behaviors;
+    Demeanor& _demeanor;
     bool _renderMemoryMap = true;
 
     double _nextObjects = 0;

@@ -3,7 +3,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {page} = require('./fixture.js');
+const {Blockly, page} = require('./fixture.js');
 
 function keeperWith(source) {
     const sent = [];
@@ -56,4 +56,27 @@ test('a project that could not be read is never saved over', () => {
     runLater();
     keeper.save();
     assert.equal(sent.length, 0);
+});
+
+test('after the palette and a project have made their blocks quietly, the child\'s next change is heard', async () => {
+    // The palette, like the opening of a project, makes its blocks with the editor's events off.
+    const palette = new Blockly.Workspace();
+    for (const type of Object.keys(page.catalog.blocks)) {
+        Blockly.Events.disable();
+        try {
+            palette.newBlock(type);
+        } finally {
+            Blockly.Events.enable();
+        }
+    }
+    const workspace = new Blockly.Workspace();
+    page.project.load(Blockly, workspace, {targets: [{blocks: {w: {opcode: 'tumbo_vert_wait_seconds', topLevel: true,
+        fields: {SECONDS: 2}}}}]});
+    const changes = [];
+    workspace.addChangeListener((event) => changes.push(event.type));
+    workspace.newBlock('controls_if');
+    await new Promise((resolve) => setTimeout(resolve, 10)); // the editor fires its events a moment later
+    assert.deepEqual(changes, [Blockly.Events.BLOCK_CREATE]);
+    palette.dispose();
+    workspace.dispose();
 });

@@ -419,17 +419,16 @@
     function followUnits() {
         const units = kBlocks[this.type].parts.filter((part) => part.unit).map((part) => part.unit);
         // The unit is the number's own word, no change of the child's: it raises no event, which would make a
-        // shipped project that just opened a copy of the child's.
+        // shipped project that just opened a copy of the child's. The editor counts its disables: each is undone
+        // by one enable, also where events were off already, as in the palette, or no change would ever be saved.
         const follow = () => {
             const events = editor.Events;
-            const wasEnabled = events.isEnabled();
             events.disable();
             try {
                 for (const {of, singular, plural} of units)
                     this.setFieldValue(t(Number(this.getFieldValue(of)) === 1 ? singular : plural), of + '_UNIT');
             } finally {
-                if (wasEnabled)
-                    events.enable();
+                events.enable();
             }
         };
         follow();

@@ -450,5 +450,6 @@
     window.Scratch = {vm: {runtime: {startHats: (event, argument) => runner.startHats(event, argument)}}};
     window.TumboPage.workspace = workspace;
     window.TumboPage.runner = runner;
+    window.TumboPage.keeper = keeper;
     bridge.ready();
 })(window.TumboPage);
