@@ -368,6 +368,9 @@ void Settle() {
     Template::Engine().collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThreadPool::globalInstance()->waitForDone();
+    // A save in the background holds its files while it writes, on a thread of its own; one asked for in the frames
+    // above begins there.
+    DataPersistenceManager::Instance().Flush();
     malloc_trim(0);
 }
 

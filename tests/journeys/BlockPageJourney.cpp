@@ -237,8 +237,10 @@ protected:
         WaitForNewBlock(blocks);
     }
 
-    /// Whether the hint to press Play stands just below it, and how many blocks it covers.
+    /// Whether the hint to press Play stands just below it, and how many blocks it covers, once they have settled: a
+    /// block just dropped may still cross it on its way, on a busy machine.
     QString WhereThePlayHintStands() {
+        SettledBlockCount();
         return Evaluate(R"((() => {
             const hint = document.getElementById('play-hint').getBoundingClientRect();
             const play = document.getElementById('run').getBoundingClientRect();

@@ -68,6 +68,11 @@ void DataPersistenceManager::SaveInBackground() {
     _file.SaveInBackground(_data);
 }
 
+void DataPersistenceManager::Flush() {
+    _file.Flush();
+    FollowFailures();
+}
+
 QString DataPersistenceManager::GetSaveJSON() const {
     return ToJsonText(*_data);
 }

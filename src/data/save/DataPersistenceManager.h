@@ -30,6 +30,8 @@ public:
     /// written off the main thread, and those asked for while one is written are merged into one. Its failure is known
     /// at the next `Save`.
     void SaveInBackground();
+    /// Waits until the saves in the background, those asked for included, are written.
+    void Flush();
     /// Whether saves cannot be written, and nobody has seen it since they began to fail. The last sound save stays on
     /// the disk all the while, and a sound save ends the run of failures.
     bool IsSaveFailureUntold() const { return _isFailureUntold; }
