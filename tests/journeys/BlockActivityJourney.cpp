@@ -3,8 +3,6 @@
 // would, so that these journeys run without a display and the sweep can interrupt them.
 
 #include "blocks/game/BlockyardGame.h"
-#include "games/screen/SharedMinigameView.h"
-#include "hub/world/HubDialogs.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/commands/BehaviorCommands.h"
@@ -165,30 +163,6 @@ protected:
         return pictures;
     }
 };
-
-// From the tap on a card, the games page stays in sight, frame by frame, until the activity's getting-ready screen has
-// opened over it, however long the robot takes to get ready: no frame between the two is blank.
-TEST_F(BlockActivityJourney, TheGamesPageStaysInSightUntilTheGettingReadyScreenHasOpenedOverIt) {
-    ComeToTheOrchestrasCard();
-    Tap(kOrchestraCard, 20);
-    const auto gettingReady = [] {
-        const auto screens = FindAllInChildren<SharedMinigameView>(Ui().GetUICanvas());
-        return screens.empty() ? nullptr : screens.front();
-    };
-    const auto isPageInSight = [] {
-        return std::ranges::any_of(FindAllInChildren<HubPageView>(Ui().GetUICanvas()), [](const HubPageView* page) {
-            return page->isVisible() && page->opacity() > 0.99f;
-        });
-    };
-    for (int frame = 0; !gettingReady() || gettingReady()->CurrentDialogState() != DialogState::Open; ++frame) {
-        ASSERT_LT(frame, 60 * 30) << "the getting-ready screen never opened";
-        ASSERT_TRUE(isPageInSight()) << "nothing in sight at frame " << frame;
-        Step();
-    }
-    EXPECT_TRUE(Screen::Shows("#minigame.label.tumboPrep"));
-    Step(3);
-    EXPECT_FALSE(isPageInSight()) << "the games page goes once it is covered";
-}
 
 TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDrawsOnTheFace) {
     ComeToTheOrchestrasCard();

@@ -296,8 +296,7 @@ void NeedsHub_2018::HandleBlockyardOpenFromSparksPressed() {
             continue;
         DeregisterPageEvents(kind);
         page->DialogCloseAnimationFinished += {this, &NeedsHub_2018::LoadBlockyardGame};
-        // In sight until the activity's getting-ready screen covers it, which comes after the robot's get-in.
-        page->CloseDialogUntilCovered();
+        page->CloseDialog();
     }
 }
 
@@ -398,7 +397,7 @@ void NeedsHub_2018::HandleRequestAnimationComplete() {
     DeregisterFreePlayViewEvents();
     for (BaseView* view : OpenViews()) {
         view->DialogCloseAnimationFinished += {this, &NeedsHub_2018::StartLoadChallenge};
-        view->CloseDialogUntilCovered(); // in sight until the challenge's screen covers it
+        view->CloseDialog();
     }
 }
 

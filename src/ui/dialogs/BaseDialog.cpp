@@ -1,7 +1,6 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include "platform/core/Guard.h"
-#include "platform/input/CanvasGroup.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/Scene.h"
 #include "robot/audio/GameAudioClient.h"
@@ -66,14 +65,6 @@ void BaseDialog::CloseDialog() {
     RaiseDialogClosed();
 }
 
-void BaseDialog::CloseDialogUntilCovered() {
-    if (IsClosed())
-        return;
-    _staysUntilCovered = true;
-    CanvasGroup::Of(this).SetInteractable(false);
-    CloseDialog();
-}
-
 void BaseDialog::CloseDialogImmediately() {
     if (!IsClosed()) {
         EnterClosing();
@@ -100,10 +91,7 @@ void BaseDialog::BaseDialogCleanUpInternal() {
     // A failure in a subclass or a listener must not leave a closed dialog over the screen.
     Guard([this] { CleanUp(); });
     Guard([this] { RaiseDialogCloseAnimationFinished(); });
-    if (_staysUntilCovered && !IsDestroyed())
-        UIManager::KeepUntilCovered(this);
-    else
-        Destroy(this);
+    Destroy(this);
 }
 
 void BaseDialog::PlayTransition(void (BaseDialog::*construct)(const Tween&), Callback<void()> finish) {
@@ -119,8 +107,6 @@ void BaseDialog::ConstructOpenAnimation(const Tween& sequence) {
 }
 
 void BaseDialog::ConstructCloseAnimation(const Tween& sequence) {
-    if (_staysUntilCovered)
-        return;
     if (!ConstructCloseAnimationBasedOnSettings(sequence))
         ConstructDefaultFadeCloseAnimation(sequence);
 }

@@ -34,9 +34,6 @@ public:
 
     /// Animates out, unless it is closing already.
     void CloseDialog();
-    /// Closes as `CloseDialog` does, but without its animation, and stays in sight, taking no taps, until the next view
-    /// has opened over it: for a screen that the next one follows only after the robot has got ready for it.
-    void CloseDialogUntilCovered();
     void CloseDialogImmediately();
 
     DialogState CurrentDialogState() const { return _currentDialogState; }
@@ -100,7 +97,6 @@ private:
     void BaseDialogCleanUpInternal();
 
     DialogState _currentDialogState = DialogState::Initialized;
-    bool _staysUntilCovered = false;
     QString _lumEventDialogName;
     AudioEventParameter _openAudioEvent = AudioEventParameter::InvalidEvent();
     Tween _transitionAnimation;

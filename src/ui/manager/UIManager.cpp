@@ -158,18 +158,6 @@ void UIManager::OpenQueuedView() {
         OpenViewNow(*request);
 }
 
-void UIManager::KeepUntilCovered(BaseDialog* view) {
-    if (UIManager* manager = Find())
-        manager->_covered.emplace_back(view);
-    else
-        Destroy(view);
-}
-
-void UIManager::DestroyCovered() {
-    for (const QPointer<BaseDialog>& view : std::exchange(_covered, {}))
-        Destroy(view);
-}
-
 void UIManager::OpenViewNow(const ViewRequest& request) {
     BaseView* view = request.instantiate(request.prefab, _horizontalCanvas);
     if (!view)
@@ -178,9 +166,6 @@ void UIManager::OpenViewNow(const ViewRequest& request) {
     _currentView = view;
     view->Initialize();
     request.creationSuccessCallback(view);
-    // What was in sight before goes once this view is wholly in sight over it.
-    if (!_covered.empty())
-        view->DialogOpenAnimationFinished += {this, &UIManager::DestroyCovered};
     view->StartOpen();
     LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForOpen(view), *view);
 }

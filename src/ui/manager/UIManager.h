@@ -43,8 +43,6 @@ public:
         RequestView(ViewRequest::For<T>(prefab, created));
     }
     static void CloseCurrentView();
-    /// A view that has closed stays in sight, and is destroyed once the next view has opened over it.
-    static void KeepUntilCovered(BaseDialog* view);
 
     /// Opens it now, later or never, as its priority says. `created` fills it in before it starts to open. Nothing at
     /// all happens when a modal of the same name is open or waiting.
@@ -108,7 +106,6 @@ private:
     void TryStartOpenView(ViewRequest request);
     void OpenQueuedView();
     void OpenViewNow(const ViewRequest& request);
-    void DestroyCovered();
     void HandleDialogCloseAnimationFinished(BaseDialog* dialog);
     void HandleModalCloseAnimationFinished(BaseModal* modal);
     void HandleViewCloseAnimationFinished(BaseView* view);
@@ -128,8 +125,6 @@ private:
     std::unique_ptr<ModalStack> _modals;
     QPointer<BaseView> _currentView;
     std::optional<ViewRequest> _queuedView;
-    /// Closed views that stay in sight until the next view has opened over them.
-    std::vector<QPointer<BaseDialog>> _covered;
     QString _disableTouchKey;
 };
 
