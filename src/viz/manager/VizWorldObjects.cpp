@@ -1,6 +1,7 @@
 // The objects of the drawing: their shapes by kind, their labels, and whether they are shown.
 
 #include "platform/graphics/TumboPalette.h"
+#include "platform/math/Math.h"
 #include "viz/manager/VizWorld.h"
 #include "viz/manager/VizWorldItems.h"
 
@@ -45,7 +46,7 @@ void VizWorld::DrawObject(const Object& object) {
         label->SetText(id == 1 ? QString() : Decimal(id % 1000));
         _ObjectLabels[id] = label;
     }
-    const float angle = object.rot_deg() * 0.017453292f;
+    const float angle = object.rot_deg() * Math::kDegToRad;
     const QQuaternion rotation(std::cos(angle / 2), axis * std::sin(angle / 2));
     quad->SetLocalRotation(rotation);
     quad->SetLocalPosition(translation);
