@@ -29,17 +29,16 @@ namespace {
 using namespace ExternalInterface;
 namespace Locks = ReactionaryBehaviorEnableGroups;
 
+/// The float nearest to 180/pi, which the head slider shows the head's angle with; `kRadToDeg`, worked out from the
+/// rounded pi, is one step below it.
 constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kDegreesToRadians = 0.017453292f;
+/// How fast the robot turns to the face whose name it says.
+constexpr float kSayNameTurnSpeed_radPerSec = 4.3f;
+constexpr float kSayNameTurnAccel_radPerSec2 = 10;
 constexpr const char* kSlideName = "drone_mode_view_slide";
 /// A few frames after the safe-play slide has come, rather than in its own frame, the driving screen is built while the
 /// child reads it.
 constexpr double kPrepareDriveSlideSeconds = 0.05;
-
-/// Strictly closer than the threshold, as every comparison of the driving rules is.
-bool IsNear(float a, float b, float threshold) {
-    return std::abs(a - b) < threshold;
-}
 
 } // namespace
 
@@ -83,10 +82,6 @@ void DroneModeShowInstructionsState::Exit() {
 
 DroneModeDriveTumboState::DroneModeDriveTumboState() = default;
 DroneModeDriveTumboState::~DroneModeDriveTumboState() = default;
-
-DroneModeControlsSlide* DroneModeDriveTumboState::Panel() const {
-    return _droneModeControlsSlide;
-}
 
 void DroneModeDriveTumboState::Enter() {
     State::Enter();
@@ -263,248 +258,6 @@ void DroneModeDriveTumboState::DisableInput() {
         _droneModeGame->DisableTiltInput();
 }
 
-// Activity flags and the idle lock.
-
-void DroneModeDriveTumboState::SetIsDrivingWheels(bool driving) {
-    if (std::exchange(_isDrivingWheels, driving) == driving)
-        return;
-    UpdateIdleReactionaryBehaviors();
-    if (_droneModeControlsSlide)
-        _droneModeControlsSlide->SetShowActionButtons(!driving);
-}
-
-void DroneModeDriveTumboState::SetIsDrivingHead(bool driving) {
-    if (std::exchange(_isDrivingHead, driving) != driving)
-        UpdateIdleReactionaryBehaviors();
-}
-
-void DroneModeDriveTumboState::SetIsDrivingLift(bool driving) {
-    if (std::exchange(_isDrivingLift, driving) != driving)
-        UpdateIdleReactionaryBehaviors();
-}
-
-void DroneModeDriveTumboState::SetIsPerformingAction(bool performing) {
-    if (std::exchange(_isPerformingAction, performing) == performing)
-        return;
-    UpdateIdleReactionaryBehaviors();
-    if (_droneModeControlsSlide)
-        _droneModeControlsSlide->SetAllowChangeFocus(!performing);
-}
-
-void DroneModeDriveTumboState::UpdateIdleReactionaryBehaviors() {
-    const bool isBusy = _isDrivingWheels || _isDrivingHead || _isDrivingLift || _isPerformingAction;
-    if (isBusy && _areIdleReactionaryBehaviorsEnabled) {
-        EnableIdleReactionaryBehaviors(false);
-        _areIdleReactionaryBehaviorsEnabled = false;
-    } else if (!isBusy && !_areIdleReactionaryBehaviorsEnabled) {
-        EnableIdleReactionaryBehaviors(true);
-        _areIdleReactionaryBehaviorsEnabled = true;
-    }
-}
-
-void DroneModeDriveTumboState::EnableIdleReactionaryBehaviors(bool enable) {
-    const RobotPtr robot = CurrentRobot();
-    if (!robot)
-        return;
-    if (enable)
-        robot->RemoveDisableReactionsLock(Locks::kDroneModeIdleId);
-    else
-        robot->DisableReactionsWithLock(Locks::kDroneModeIdleId, Locks::kDroneModeIdleTriggers);
-}
-
-void DroneModeDriveTumboState::HandleTurboTransitionStarted() {
-    _isPlayingTurboTransitionAnimation = true;
-    if (_droneModeControlsSlide)
-        _droneModeControlsSlide->DisableHeadSlider();
-}
-
-void DroneModeDriveTumboState::HandleTurboTransitionFinished() {
-    _isPlayingTurboTransitionAnimation = false;
-    if (_droneModeControlsSlide)
-        _droneModeControlsSlide->EnableHeadSlider();
-}
-
-// Driving.
-
-void DroneModeDriveTumboState::HandleTurnDirectionChanged(float turnDirection) {
-    if (IsNear(turnDirection, _targetTurnDirection, _kTurnDirectionChangeThreshold)) {
-        if (IsNear(turnDirection, 0, _kTurnDirectionChangeThreshold))
-            _targetTurnDirection = 0;
-        return;
-    }
-    _targetTurnDirection = turnDirection;
-}
-
-void DroneModeDriveTumboState::HandleDriveSpeedValueChanged(SpeedSliderSegment segment, float value) {
-    const float speed = _droneModeGame->CalculateDriveWheelSpeed(segment, value);
-    if (!IsNear(speed, _targetDriveSpeed_mmps, _kDriveSpeedChangeThreshold_mmps))
-        _targetDriveSpeed_mmps = speed;
-}
-
-void DroneModeDriveTumboState::HandleDriveSpeedFamilyChanged(SpeedSliderSegment /*oldSegment*/,
-                                                             SpeedSliderSegment newSegment) {
-    // A turbo start that the next change cuts short never finishes, so the head is given back here.
-    if (_isPlayingTurboTransitionAnimation)
-        HandleTurboTransitionFinished();
-    if (_robotAnimator)
-        _robotAnimator->PlayTransitionAnimation(newSegment);
-}
-
-void DroneModeDriveTumboState::HandleHeadSliderValueChanged(float degrees) {
-    const float radians = degrees * kDegreesToRadians;
-    if (!IsNear(radians, _targetHeadAngle_rad, _kHeadFactorThreshold_rad))
-        _targetHeadAngle_rad = radians;
-}
-
-void DroneModeDriveTumboState::HandleLiftSliderValueChanged(float factor) {
-    if (!IsNear(factor, _targetLiftFactor, _kLiftFactorThreshold))
-        _targetLiftFactor = factor;
-}
-
-void DroneModeDriveTumboState::SendDriveRobotMessages() {
-    const double now = Time::PreciseNow();
-    if (now - _lastMessageSentTimestamp <= _kSendMessageInterval_sec &&
-        !ShouldStopDriving(_targetDriveSpeed_mmps, _currentDriveSpeed_mmps, _targetTurnDirection,
-                           _currentTurnDirection))
-        return;
-    _lastMessageSentTimestamp = now;
-    SetIsDrivingWheels(DriveWheelsIfNeeded());
-    if (!_isPlayingTurboTransitionAnimation)
-        DriveHeadIfNeeded();
-    DriveLiftIfNeeded();
-}
-
-bool DroneModeDriveTumboState::ShouldStopDriving(float targetDriveSpeed, float currentDriveSpeed,
-                                                 float targetTurnDirection, float currentTurnDirection) {
-    const bool isStopped = IsNear(currentDriveSpeed, 0, _kDriveSpeedChangeThreshold_mmps) &&
-                           IsNear(currentTurnDirection, 0, _kTurnDirectionChangeThreshold);
-    return IsNear(targetDriveSpeed, 0, _kDriveSpeedChangeThreshold_mmps) &&
-           IsNear(targetTurnDirection, 0, _kTurnDirectionChangeThreshold) && !isStopped;
-}
-
-bool DroneModeDriveTumboState::IsUserPointTurning(float speed, float turn) {
-    return IsNear(speed, 0, _kDriveSpeedChangeThreshold_mmps) && !IsNear(turn, 0, _kTurnDirectionChangeThreshold);
-}
-
-bool DroneModeDriveTumboState::IsUserDriving(float speed, float /*turn*/) {
-    return !IsNear(speed, 0, _kDriveSpeedChangeThreshold_mmps);
-}
-
-bool DroneModeDriveTumboState::DriveWheelsIfNeeded() {
-    const bool isUnchanged = IsNear(_currentTurnDirection, _targetTurnDirection, _kTurnDirectionChangeThreshold) &&
-                             IsNear(_currentDriveSpeed_mmps, _targetDriveSpeed_mmps, _kDriveSpeedChangeThreshold_mmps);
-    if (IsUserPointTurning(_targetDriveSpeed_mmps, _targetTurnDirection)) {
-        if (!isUnchanged) {
-            _currentDriveSpeed_mmps = PointTurnRobotWheels(_targetTurnDirection);
-            _currentTurnDirection = _targetTurnDirection;
-        }
-        return true;
-    }
-    if (IsNear(_targetDriveSpeed_mmps, 0, _kDriveSpeedChangeThreshold_mmps)) {
-        if (ShouldStopDriving(_targetDriveSpeed_mmps, _currentDriveSpeed_mmps, _targetTurnDirection,
-                              _currentTurnDirection)) {
-            _currentDriveSpeed_mmps = _targetDriveSpeed_mmps = 0;
-            _currentTurnDirection = _targetTurnDirection = 0;
-            if (const RobotPtr robot = CurrentRobot())
-                robot->DriveWheels(0, 0);
-            TiltDrivingDebugText = "Drive Arc: \nspeed mmps = 0 \nradius mm = N/A";
-        }
-        return false;
-    }
-    if (!isUnchanged) {
-        _currentDriveSpeed_mmps = DriveRobotWheels(_targetDriveSpeed_mmps, _targetTurnDirection);
-        _currentTurnDirection = _targetTurnDirection;
-    }
-    return true;
-}
-
-float DroneModeDriveTumboState::PointTurnRobotWheels(float turn) {
-    const DroneModeConfig& config = _droneModeGame->DroneModeConfigData();
-    const float speed = std::abs(turn) * config.PointTurnSpeed_mmps();
-    const auto radius = std::int16_t(turn > 0 ? -config.MinTurnArcRadius_mm() : config.MinTurnArcRadius_mm());
-    if (const RobotPtr robot = CurrentRobot())
-        robot->DriveArc(speed, radius, 0);
-    return speed;
-}
-
-float DroneModeDriveTumboState::DriveRobotWheels(float speed, float turn) {
-    const DroneModeConfig& config = _droneModeGame->DroneModeConfigData();
-    const RobotPtr robot = CurrentRobot();
-    std::int16_t radius = config.MaxTurnArcRadius_mm();
-    if (speed < 0 || IsNear(turn, 0, _kTurnDirectionChangeThreshold)) {
-        if (robot)
-            robot->DriveWheels(speed, speed);
-    } else {
-        const float share = std::max(std::min(std::abs(speed) / config.TurboSpeed_mmps(), 1.f), 0.f);
-        const float minRadius = config.MinTurnArcRadius_mm();
-        const float tightest = minRadius + share * (config.MinTurnArcRadiusAtMaxSpeed_mm() - minRadius);
-        const float widest = config.MaxTurnArcRadius_mm();
-        const float arc = widest + std::min(std::abs(turn), 1.f) * (tightest - widest);
-        radius = std::int16_t(turn > 0 ? -std::trunc(arc) : std::trunc(arc));
-        if (robot)
-            robot->DriveArc(speed, radius, 0);
-    }
-    TiltDrivingDebugText = "Drive Arc: \nspeed mmps = " + QString::number(speed) +
-                           " \nradius mm = " + QString::number(radius) +
-                           "\ntilt = " + QString::number(_targetTurnDirection);
-    return speed;
-}
-
-void DroneModeDriveTumboState::DriveHeadIfNeeded() {
-    if (IsNear(_lastCommandedTargetHeadAngle_rad, _targetHeadAngle_rad, _kHeadFactorThreshold_rad))
-        return;
-    DriveHeadInternal();
-    const RobotPtr robot = CurrentRobot();
-    HeadDrivingDebugText = "\nPlayer driving head: target: " + QString::number(_targetHeadAngle_rad) +
-                           " current=" + QString::number(robot ? robot->HeadAngle() : 0);
-}
-
-void DroneModeDriveTumboState::DriveHeadInternal() {
-    const RobotPtr robot = CurrentRobot();
-    const DroneModeConfig& config = _droneModeGame->DroneModeConfigData();
-    const RobotCallback done{Life(), [this](bool succeeded) { HandleHeadMoveFinished(succeeded); }};
-    if (robot)
-        robot->CancelCallback(done);
-    _lastCommandedTargetHeadAngle_rad = _targetHeadAngle_rad;
-    if (robot)
-        robot->SetHeadAngle(_targetHeadAngle_rad, done, QueueActionPosition::NOW_AND_CLEAR_REMAINING, true,
-                            config.HeadTurnSpeed_radPerSec(), config.HeadTurnAccel_radPerSec2());
-    SetIsDrivingHead(true);
-    if (_robotAnimator)
-        _robotAnimator->AllowIdleAnimation(false);
-}
-
-void DroneModeDriveTumboState::HandleHeadMoveFinished(bool /*succeeded*/) {
-    SetIsDrivingHead(false);
-    const RobotPtr robot = CurrentRobot();
-    HeadDrivingDebugText = "\nPlayer not driving head: target=" + QString::number(_targetHeadAngle_rad) +
-                           " current=" + QString::number(robot ? robot->GetHeadAngleFactor() : 0);
-    if (_robotAnimator)
-        _robotAnimator->AllowIdleAnimation(true);
-}
-
-void DroneModeDriveTumboState::DriveLiftIfNeeded() {
-    if (!IsNear(_lastCommandedTargetLiftFactor, _targetLiftFactor, _kLiftFactorThreshold))
-        DriveLiftInternal();
-}
-
-void DroneModeDriveTumboState::DriveLiftInternal() {
-    const RobotPtr robot = CurrentRobot();
-    const DroneModeConfig& config = _droneModeGame->DroneModeConfigData();
-    const RobotCallback done{Life(), [this](bool succeeded) { HandleLiftMoveFinished(succeeded); }};
-    if (robot)
-        robot->CancelCallback(done);
-    _lastCommandedTargetLiftFactor = _targetLiftFactor;
-    if (robot)
-        robot->SetLiftHeight(_targetLiftFactor, done, QueueActionPosition::NOW_AND_CLEAR_REMAINING,
-                             config.LiftTurnSpeed_radPerSec(), config.LiftTurnAccel_radPerSec2());
-    SetIsDrivingLift(true);
-}
-
-void DroneModeDriveTumboState::HandleLiftMoveFinished(bool /*succeeded*/) {
-    SetIsDrivingLift(false);
-}
-
 // The action buttons.
 
 namespace {
@@ -517,75 +270,65 @@ std::shared_ptr<T> FocusedAs(const DroneModeControlsSlide* panel) {
 } // namespace
 
 void DroneModeDriveTumboState::HandleLiftCubeClicked() {
-    const RobotPtr robot = CurrentRobot();
-    const LightCubePtr cube = FocusedAs<LightCube>(_droneModeControlsSlide);
-    if (!robot || !cube)
-        return;
-    robot->DriveWheels(0, 0);
-    robot->PickupObject(cube, true, false, false, 0, false,
-                        {Life(), [this](bool succeeded) { HandlePickupActionFinished(succeeded); }},
-                        QueueActionPosition::NOW);
-    StartAction();
+    if (const LightCubePtr cube = FocusedAs<LightCube>(_droneModeControlsSlide))
+        PerformAction(
+            [&](IRobot& robot, const RobotCallback& finished) {
+                robot.PickupObject(cube, true, false, false, 0, false, finished, QueueActionPosition::NOW);
+            },
+            &DroneModeDriveTumboState::HandlePickupActionFinished);
 }
 
 void DroneModeDriveTumboState::HandleRollCubeClicked() {
-    const RobotPtr robot = CurrentRobot();
-    const LightCubePtr cube = FocusedAs<LightCube>(_droneModeControlsSlide);
-    if (!robot || !cube)
-        return;
-    robot->DriveWheels(0, 0);
-    robot->RollObject(cube, true, false, false, false,
-                      {Life(), [this](bool succeeded) { HandleActionFinished(succeeded); }}, QueueActionPosition::NOW);
-    StartAction();
+    if (const LightCubePtr cube = FocusedAs<LightCube>(_droneModeControlsSlide))
+        PerformAction([&](IRobot& robot, const RobotCallback& finished) {
+            robot.RollObject(cube, true, false, false, false, finished, QueueActionPosition::NOW);
+        });
 }
 
 void DroneModeDriveTumboState::HandleDropCubeClicked() {
+    PerformAction([](IRobot& robot, const RobotCallback& finished) {
+        robot.SendQueueCompoundAction({RobotActionUnion(Wait(0.1f)), RobotActionUnion(PlaceObjectOnGroundHere())},
+                                      finished, QueueActionPosition::NOW, false);
+    });
+}
+
+void DroneModeDriveTumboState::HandleStackCubeClicked() {
+    if (const LightCubePtr cube = FocusedAs<LightCube>(_droneModeControlsSlide))
+        PerformAction([&](IRobot& robot, const RobotCallback& finished) {
+            robot.PlaceOnObject(*cube, false, finished, QueueActionPosition::NOW);
+        });
+}
+
+void DroneModeDriveTumboState::HandleSayNameClicked() {
+    if (const FacePtr face = FocusedAs<Face>(_droneModeControlsSlide))
+        PerformAction([&](IRobot& robot, const RobotCallback& finished) {
+            // Held in the air, the robot cannot turn its body, so it only looks.
+            const float maxTurn_rad = robot.Status(RobotStatusFlag::IS_PICKED_UP) ? 0 : IRobot::kHalfTurn_rad;
+            robot.TurnTowardsFace(*face, maxTurn_rad, kSayNameTurnSpeed_radPerSec, kSayNameTurnAccel_radPerSec2, true,
+                                  AnimationTrigger::AcknowledgeFaceNamed, AnimationTrigger::AcknowledgeFaceUnnamed,
+                                  finished, QueueActionPosition::NOW);
+        });
+}
+
+void DroneModeDriveTumboState::HandleReactToPetClicked() {
+    if (const PetFacePtr pet = FocusedAs<PetFace>(_droneModeControlsSlide))
+        PerformAction([&](IRobot& robot, const RobotCallback& finished) {
+            const bool isPickedUp = robot.Status(RobotStatusFlag::IS_PICKED_UP);
+            const AnimationTrigger reaction = pet->PetType() == Vision::PetType::Cat
+                                                  ? AnimationTrigger::PetDetectionCat
+                                                  : AnimationTrigger::PetDetectionDog;
+            robot.SendAnimationTrigger(reaction, finished, QueueActionPosition::NOW, true, isPickedUp, false, false, 1);
+        });
+}
+
+/// Every action button stops the wheels before its action, and holds the input until the action has finished.
+void DroneModeDriveTumboState::PerformAction(const ActionSender& send,
+                                             void (DroneModeDriveTumboState::*finished)(bool)) {
     const RobotPtr robot = CurrentRobot();
     if (!robot)
         return;
     robot->DriveWheels(0, 0);
-    robot->SendQueueCompoundAction({RobotActionUnion(Wait(0.1f)), RobotActionUnion(PlaceObjectOnGroundHere())},
-                                   {Life(), [this](bool succeeded) { HandleActionFinished(succeeded); }},
-                                   QueueActionPosition::NOW, false);
-    StartAction();
-}
-
-void DroneModeDriveTumboState::HandleStackCubeClicked() {
-    const RobotPtr robot = CurrentRobot();
-    const LightCubePtr cube = FocusedAs<LightCube>(_droneModeControlsSlide);
-    if (!robot || !cube)
-        return;
-    robot->DriveWheels(0, 0);
-    robot->PlaceOnObject(*cube, false, {Life(), [this](bool succeeded) { HandleActionFinished(succeeded); }},
-                         QueueActionPosition::NOW);
-    StartAction();
-}
-
-void DroneModeDriveTumboState::HandleSayNameClicked() {
-    const RobotPtr robot = CurrentRobot();
-    const FacePtr face = FocusedAs<Face>(_droneModeControlsSlide);
-    if (!robot || !face)
-        return;
-    robot->DriveWheels(0, 0);
-    const bool isPickedUp = robot->Status(RobotStatusFlag::IS_PICKED_UP);
-    robot->TurnTowardsFace(*face, isPickedUp ? 0 : 3.1415927f, 4.3f, 10, true, AnimationTrigger::AcknowledgeFaceNamed,
-                           AnimationTrigger::AcknowledgeFaceUnnamed,
-                           {Life(), [this](bool succeeded) { HandleActionFinished(succeeded); }},
-                           QueueActionPosition::NOW);
-    StartAction();
-}
-
-void DroneModeDriveTumboState::HandleReactToPetClicked() {
-    const RobotPtr robot = CurrentRobot();
-    const PetFacePtr pet = FocusedAs<PetFace>(_droneModeControlsSlide);
-    if (!robot || !pet)
-        return;
-    robot->DriveWheels(0, 0);
-    const bool isPickedUp = robot->Status(RobotStatusFlag::IS_PICKED_UP);
-    const AnimationTrigger reaction =
-        pet->PetType() == Vision::PetType::Cat ? AnimationTrigger::PetDetectionCat : AnimationTrigger::PetDetectionDog;
-    robot->SendAnimationTrigger(reaction, {Life(), [this](bool succeeded) { HandleActionFinished(succeeded); }},
-                                QueueActionPosition::NOW, true, isPickedUp, false, false, 1);
+    send(*robot, {Life(), [this, finished](bool succeeded) { (this->*finished)(succeeded); }});
     StartAction();
 }
 

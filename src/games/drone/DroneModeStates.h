@@ -1,16 +1,12 @@
 #pragma once
 
-#include "games/drone/DroneModeTypes.h"
+#include "games/drone/DroneModeDriver.h"
 #include "games/framework/State.h"
+#include "robot/model/RobotTypes.h"
 
-#include <QPointer>
-#include <memory>
+#include <functional>
 
 namespace Quor::Tumbo {
-
-class DroneModeControlsSlide;
-class DroneModeGame;
-class DroneModeTransitionAnimator;
 
 /// The safe-play slide before the first drive: the robot idles with its lift down until the player goes on.
 class DroneModeShowInstructionsState : public State {
@@ -27,16 +23,10 @@ private:
 };
 
 /// Driving: the control panel with the camera, the controls turned into wheel, head and lift commands at most ten times
-/// a second, and the action buttons. Input stays off until the robot's get-in animation has ended, and while an action
-/// or a reaction of the robot runs.
-class DroneModeDriveTumboState : public State {
+/// a second (`DroneModeDriver`), and the action buttons. Input stays off until the robot's get-in animation has ended,
+/// and while an action or a reaction of the robot runs.
+class DroneModeDriveTumboState : public DroneModeDriver {
 public:
-    static constexpr double _kSendMessageInterval_sec = 0.1;
-    static constexpr float _kDriveSpeedChangeThreshold_mmps = 1;
-    static constexpr float _kTurnDirectionChangeThreshold = 0.1f;
-    static constexpr float _kHeadFactorThreshold_rad = 0.05f;
-    static constexpr float _kLiftFactorThreshold = 0.05f;
-
     DroneModeDriveTumboState();
     ~DroneModeDriveTumboState() override;
 
@@ -52,56 +42,12 @@ public:
     void SetSlidersToCurrentPosition();
     void SetHeadSliderToCurrentPosition();
 
-    bool IsDrivingWheels() const { return _isDrivingWheels; }
-    void SetIsDrivingWheels(bool driving);
-    bool IsDrivingHead() const { return _isDrivingHead; }
-    void SetIsDrivingHead(bool driving);
-    bool IsDrivingLift() const { return _isDrivingLift; }
-    void SetIsDrivingLift(bool driving);
-    bool IsPerformingAction() const { return _isPerformingAction; }
-    void SetIsPerformingAction(bool performing);
-    bool IsPlayingTurboTransitionAnimation() const { return _isPlayingTurboTransitionAnimation; }
-
-    /// Null before the get-in animation has ended.
-    DroneModeTransitionAnimator* Animator() const { return _robotAnimator.get(); }
-    DroneModeControlsSlide* Panel() const;
-    float TargetDriveSpeed() const { return _targetDriveSpeed_mmps; }
-    float TargetTurnDirection() const { return _targetTurnDirection; }
-    float TargetHeadAngle() const { return _targetHeadAngle_rad; }
-    float TargetLiftFactor() const { return _targetLiftFactor; }
-
-    // The driving rules.
-    void HandleTurnDirectionChanged(float turnDirection);
-    void HandleDriveSpeedValueChanged(SpeedSliderSegment segment, float value);
-    void HandleDriveSpeedFamilyChanged(SpeedSliderSegment oldSegment, SpeedSliderSegment newSegment);
-    void HandleHeadSliderValueChanged(float degrees);
-    void HandleLiftSliderValueChanged(float factor);
-    void SendDriveRobotMessages();
-    bool DriveWheelsIfNeeded();
-    static bool ShouldStopDriving(float targetDriveSpeed, float currentDriveSpeed, float targetTurnDirection,
-                                  float currentTurnDirection);
-    static bool IsUserPointTurning(float speed, float turn);
-    static bool IsUserDriving(float speed, float turn);
-    float PointTurnRobotWheels(float turn);
-    float DriveRobotWheels(float speed, float turn);
-
-    QString TiltDrivingDebugText;
-    QString HeadDrivingDebugText;
-
 private:
+    /// Hands the robot an action, which ends in `finished`.
+    using ActionSender = std::function<void(IRobot& robot, const RobotCallback& finished)>;
+
     void SetUpRobotAnimations(bool succeeded);
     void CreateActionButtons();
-    void UpdateIdleReactionaryBehaviors();
-    void EnableIdleReactionaryBehaviors(bool enable);
-    void HandleTurboTransitionStarted();
-    void HandleTurboTransitionFinished();
-
-    void DriveHeadIfNeeded();
-    void DriveHeadInternal();
-    void HandleHeadMoveFinished(bool succeeded);
-    void DriveLiftIfNeeded();
-    void DriveLiftInternal();
-    void HandleLiftMoveFinished(bool succeeded);
 
     // The action buttons.
     void HandleLiftCubeClicked();
@@ -110,31 +56,12 @@ private:
     void HandleStackCubeClicked();
     void HandleSayNameClicked();
     void HandleReactToPetClicked();
+    void
+    PerformAction(const ActionSender& send,
+                  void (DroneModeDriveTumboState::*finished)(bool) = &DroneModeDriveTumboState::HandleActionFinished);
     void StartAction();
     void HandleActionFinished(bool succeeded);
     void HandlePickupActionFinished(bool succeeded);
-
-    DroneModeGame* _droneModeGame = nullptr;
-    QPointer<DroneModeControlsSlide> _droneModeControlsSlide;
-
-    float _currentDriveSpeed_mmps = 0;
-    float _targetDriveSpeed_mmps = 0;
-    float _currentTurnDirection = 0;
-    float _targetTurnDirection = 0;
-    float _targetHeadAngle_rad = 0;
-    float _lastCommandedTargetHeadAngle_rad = 0;
-    float _targetLiftFactor = 0;
-    float _lastCommandedTargetLiftFactor = 0;
-    double _lastMessageSentTimestamp = 0;
-
-    bool _isDrivingWheels = false;
-    bool _isDrivingHead = false;
-    bool _isDrivingLift = false;
-    bool _isPerformingAction = false;
-    bool _areIdleReactionaryBehaviorsEnabled = true;
-    bool _isPlayingTurboTransitionAnimation = false;
-
-    std::unique_ptr<DroneModeTransitionAnimator> _robotAnimator;
 };
 
 } // namespace Quor::Tumbo

@@ -263,8 +263,7 @@ ChallengeTitleWidget* SharedMinigameView::TitleWidget() {
 }
 
 void SharedMinigameView::HideTitleWidget() {
-    HideWidget(_titleWidgetInstance);
-    _titleWidgetInstance = nullptr;
+    HideAndForget(_titleWidgetInstance);
 }
 
 TumboStatusWidget* SharedMinigameView::AttemptBar() {
@@ -301,18 +300,15 @@ ScoreWidget* SharedMinigameView::Player2Scoreboard() {
 }
 
 void SharedMinigameView::HideTumboScoreboard() {
-    HideWidget(_tumboScoreWidgetInstance);
-    _tumboScoreWidgetInstance = nullptr;
+    HideAndForget(_tumboScoreWidgetInstance);
 }
 
 void SharedMinigameView::HidePlayerScoreboard() {
-    HideWidget(_playerScoreWidgetInstance);
-    _playerScoreWidgetInstance = nullptr;
+    HideAndForget(_playerScoreWidgetInstance);
 }
 
 void SharedMinigameView::HidePlayer2Scoreboard() {
-    HideWidget(_player2ScoreWidgetInstance);
-    _player2ScoreWidgetInstance = nullptr;
+    HideAndForget(_player2ScoreWidgetInstance);
 }
 
 ScoreWidget* SharedMinigameView::CreateScoreWidget(QQuickItem* widgetParent, float animationOffset,
@@ -377,8 +373,7 @@ void SharedMinigameView::ShowBackButton(const Callback<void()>& backTapped) {
 }
 
 void SharedMinigameView::HideBackButton() {
-    HideWidget(_backButtonInstance);
-    _backButtonInstance = nullptr;
+    HideAndForget(_backButtonInstance);
 }
 
 void SharedMinigameView::HideQuitButton() {
@@ -393,8 +388,7 @@ void SharedMinigameView::RemoveQuitButton() {
     if (!_quitButtonInstance)
         return;
     _quitButtonInstance->QuitGameConfirmed -= {this, &SharedMinigameView::HandleQuitConfirmed};
-    HideWidget(_quitButtonInstance);
-    _quitButtonInstance = nullptr;
+    HideAndForget(_quitButtonInstance);
 }
 
 void SharedMinigameView::HandleQuitConfirmed() {
@@ -414,8 +408,7 @@ void SharedMinigameView::HandleHowToPlayClicked() {
 }
 
 void SharedMinigameView::HideInstructionsVideoButton() {
-    HideWidget(_instructionsVideoButtonInstance);
-    _instructionsVideoButtonInstance = nullptr;
+    HideAndForget(_instructionsVideoButtonInstance);
 }
 
 // The continue button
@@ -460,8 +453,7 @@ void SharedMinigameView::ShowContinueButtonReward(const Callback<void()>& button
 }
 
 void SharedMinigameView::HideContinueButton() {
-    HideWidget(_continueButtonInstance);
-    _continueButtonInstance = nullptr;
+    HideAndForget(_continueButtonInstance);
 }
 
 void SharedMinigameView::EnableContinueButton(bool enable) {
@@ -495,8 +487,7 @@ void SharedMinigameView::ShowTallShelf(bool showTall) {
 }
 
 void SharedMinigameView::HideShelf() {
-    HideWidget(_shelfWidgetInstance);
-    _shelfWidgetInstance = nullptr;
+    HideAndForget(_shelfWidgetInstance);
 }
 
 // Slides
@@ -738,8 +729,7 @@ void SharedMinigameView::ShowSpinnerWidget() {
 }
 
 void SharedMinigameView::HideSpinnerWidget() {
-    HideWidget(_spinnerWidgetInstance);
-    _spinnerWidgetInstance = nullptr;
+    HideAndForget(_spinnerWidgetInstance);
 }
 
 void SharedMinigameView::PlayBannerAnimation(const QString& textToDisplay, const Callback<void()>& animationEndCallback,

@@ -130,6 +130,12 @@ public:
     void AddWidget(MinigameWidget* widget);
     /// It leaves and is destroyed at the end of its exit. Null is ignored.
     void HideWidget(MinigameWidget* widget);
+    /// Hides the widget and forgets it, so that the next request for it makes a new one.
+    template <class T>
+    void HideAndForget(QPointer<T>& widgetInstance) {
+        HideWidget(widgetInstance);
+        widgetInstance = nullptr;
+    }
     /// The end slides take away a quit button that is left, and expect none: a game that ends hides it first.
     void RemoveQuitButton();
     void ShowQuitButtonThatAsks(bool asks);
