@@ -1,8 +1,9 @@
 #pragma once
 
 // The app as the program runs it, driven as a child's finger and a person at the table would drive it, and measured
-// from inside. Each part is a file of this folder: the launch, the hub, the block page and the connections here and in
-// Probe.cpp, the openings of the screens in Screens.cpp, the plays of the games in Plays.cpp.
+// from inside. Each part is a file of this folder: the launch, the hub, the block page and the connections in
+// Probe.cpp, the finger in Finger.cpp, counts of objects and pictures and the settling before them in Counts.cpp, the
+// clocks in Clocks.cpp, the openings of the screens in Screens.cpp, the plays of the games in Plays.cpp.
 
 #include "Figures.h"
 
