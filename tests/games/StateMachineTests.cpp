@@ -3,6 +3,8 @@
 #include "games/framework/StateMachine.h"
 #include "support/engine/PhoneTest.h"
 
+#include <string>
+
 namespace Quor::Tumbo::Testing {
 namespace {
 
@@ -127,7 +129,13 @@ TEST_P(Rounds, AreCompleteOnceNobodyCanCatchUp) {
 INSTANTIATE_TEST_SUITE_P(Cases, Rounds,
                          ::testing::Values(RoundCase{3, 0, 2, true, true}, RoundCase{3, 1, 1, false, true},
                                            RoundCase{3, 1, 0, false, false}, RoundCase{5, 3, 1, true, true},
-                                           RoundCase{5, 2, 2, false, true}));
+                                           RoundCase{5, 2, 2, false, true}),
+                         // Named by their rounds, since a case's bytes, which would name it otherwise, hold padding.
+                         [](const ::testing::TestParamInfo<RoundCase>& info) {
+                             const RoundCase& c = info.param;
+                             return "Of" + std::to_string(c.totalRounds) + "Tumbo" + std::to_string(c.robotRounds) +
+                                    "Child" + std::to_string(c.personRounds);
+                         });
 
 using Scores = PhoneTest;
 
