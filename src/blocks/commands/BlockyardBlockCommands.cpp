@@ -1,6 +1,7 @@
 #include "blocks/commands/BlockyardBlockCommands.h"
 
 #include "blocks/game/BlockyardGame.h"
+#include "blocks/protocol/BlockyardCubeNumbers.h"
 #include "blocks/sounds/BlockyardSounds.h"
 #include "engine/localization/BadWordsFilterManager.h"
 #include "engine/localization/PrivacyGuard.h"
@@ -753,17 +754,10 @@ AnimationTrigger BlockyardBlockCommands::GetAnimationTriggerForScratchIndex(int 
 }
 
 ObjectType BlockyardBlockCommands::GetLightCubeIdFromIndex(std::uint32_t cubeIndex) {
-    switch (cubeIndex) {
-    case 1:
-        return ObjectType::Block_LIGHTCUBE1;
-    case 2:
-        return ObjectType::Block_LIGHTCUBE2;
-    case 3:
-        return ObjectType::Block_LIGHTCUBE3;
-    default:
-        Lum::Info("Blockyard.BadCubeIndex", QString("cubeIndex: %1").arg(cubeIndex));
-        return ObjectType::UnknownObject;
-    }
+    if (const std::optional<ObjectType> type = BlockyardCubeNumbers::TypeOfCube(cubeIndex))
+        return *type;
+    Lum::Info("Blockyard.BadCubeIndex", QString("cubeIndex: %1").arg(cubeIndex));
+    return ObjectType::UnknownObject;
 }
 
 QString BlockyardBlockCommands::RemoveUnsupportedChars(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "blocks/game/BlockyardGame.h"
+#include "blocks/protocol/BlockyardCubeNumbers.h"
 #include "blocks/protocol/ScriptText.h"
 #include "blocks/webview/BlockyardWebView.h"
 #include "data/links/PendingLinks.h"
@@ -542,10 +543,9 @@ void BlockyardPageProtocol::SendWorldStateToWebView() {
     }
     state.emplace_back("lastTappedCube", lastTapped);
     state.emplace_back("pos", Vector(Mirrored(robot->WorldPosition())));
-    static constexpr std::array kCubeTypes{ObjectType::Block_LIGHTCUBE1, ObjectType::Block_LIGHTCUBE2,
-                                           ObjectType::Block_LIGHTCUBE3};
-    for (int cube = 1; cube <= 3; ++cube) {
-        const LightCubePtr light = robot->GetLightCubeWithObjectType(kCubeTypes[std::size_t(cube - 1)]);
+    for (int cube = 1; cube <= BlockyardCubeNumbers::kCubeCount; ++cube) {
+        const LightCubePtr light =
+            robot->GetLightCubeWithObjectType(BlockyardCubeNumbers::kCubeTypes[std::size_t(cube - 1)]);
         const int frames = framesSinceTapped[std::size_t(cube - 1)];
         JsonValue::Object entry;
         if (light) {
