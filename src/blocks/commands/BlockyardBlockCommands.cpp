@@ -11,6 +11,7 @@
 #include "platform/core/Lum.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/TumboPalette.h"
+#include "platform/math/Math.h"
 #include "platform/text/Format.h"
 #include "platform/text/LumUtil.h"
 #include "robot/IRobot.h"
@@ -29,7 +30,6 @@ using namespace ExternalInterface;
 
 namespace {
 
-constexpr float kDegToRad = 0.017453292f;
 constexpr auto kNow = QueueActionPosition::NOW;
 constexpr auto kInParallel = QueueActionPosition::IN_PARALLEL;
 
@@ -272,7 +272,7 @@ void BlockyardBlockCommands::VertTurn(const ScratchRequest& r, InProgressScratch
     robot.DriveWheels(0, 0);
     const float tolerance = std::abs(angle) > 25 ? 0.17453292f : 0.08726646f;
     block.SetActionData(ActionType::Drive,
-                        robot.TurnInPlace(-angle * kDegToRad, speed * kDegToRad, 0, tolerance,
+                        robot.TurnInPlace(-angle * Math::kDegToRad, speed * Math::kDegToRad, 0, tolerance,
                                           {&block, &InProgressScratchBlock::CompletedTurn}, kInParallel));
     Event(c, Numbers({angle, speed}));
 }
@@ -283,7 +283,8 @@ void BlockyardBlockCommands::VertPath(const ScratchRequest& r, InProgressScratch
     const RobotCallback advance{&block, &InProgressScratchBlock::AdvanceToNextBlock};
     const float x = Clamp(r.argFloat, -BlockyardGame::kMaxDistanceClamp, BlockyardGame::kMaxDistanceClamp);
     const float y = -Clamp(r.argFloat2, -BlockyardGame::kMaxDistanceClamp, BlockyardGame::kMaxDistanceClamp);
-    const float angle = Clamp(r.argFloat3, -BlockyardGame::kMaxAngleClamp, BlockyardGame::kMaxAngleClamp) * kDegToRad;
+    const float angle =
+        Clamp(r.argFloat3, -BlockyardGame::kMaxAngleClamp, BlockyardGame::kMaxAngleClamp) * Math::kDegToRad;
     float targetX = x, targetY = y, targetAngle = -angle;
     if (c == "tumboVertPathOffset") {
         const float t = robot.PoseAngle();
@@ -303,9 +304,9 @@ void BlockyardBlockCommands::VertHeadAngle(const ScratchRequest& r, InProgressSc
     using Pool = InProgressScratchBlockPool;
     const QString& c = r.command;
     const RobotCallback advance{&block, &InProgressScratchBlock::AdvanceToNextBlock};
-    const float angle = Clamp(r.argFloat, -25, 45) * kDegToRad;
-    const float speed =
-        Clamp(r.argFloat2, BlockyardGame::kMinAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) * kDegToRad;
+    const float angle = Clamp(r.argFloat, -25, 45) * Math::kDegToRad;
+    const float speed = Clamp(r.argFloat2, BlockyardGame::kMinAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) *
+                        Math::kDegToRad;
     Pool::CancelActionsOfType(ActionType::Head);
     robot.DriveHead(0);
     Event(c, Numbers({angle, speed}));
@@ -320,8 +321,8 @@ void BlockyardBlockCommands::VertLiftHeight(const ScratchRequest& r, InProgressS
     const QString& c = r.command;
     const RobotCallback advance{&block, &InProgressScratchBlock::AdvanceToNextBlock};
     const float height = Clamp(r.argFloat, 0, 100) * 0.01f;
-    const float speed =
-        Clamp(r.argFloat2, BlockyardGame::kMinAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) * kDegToRad;
+    const float speed = Clamp(r.argFloat2, BlockyardGame::kMinAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) *
+                        Math::kDegToRad;
     Pool::CancelActionsOfType(ActionType::Lift);
     robot.MoveLift(0);
     Event(c, Numbers({height, speed}));
@@ -336,7 +337,7 @@ void BlockyardBlockCommands::VertMoveLift(const ScratchRequest& r, InProgressScr
     Count();
     Pool::CancelActionsOfType(ActionType::Lift);
     robot.MoveLift(Clamp(r.argFloat, -BlockyardGame::kMaxAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) *
-                   kDegToRad);
+                   Math::kDegToRad);
     Answer(block);
 }
 
@@ -405,7 +406,7 @@ void BlockyardBlockCommands::HeadAngle(const ScratchRequest& r, InProgressScratc
     const QString where = r.ArgString();
     const float factor = where == "low" ? -0.65f : where == "high" ? 0.95f : 0.15f;
     const float angle = TumboUtil::HeadAngleFactorToRadians(factor, false);
-    Event(c, ToText(angle * 57.29578f));
+    Event(c, ToText(angle * Math::kRadToDegNearest));
     if (const IdTag tag = SetHeadAngleLazy(angle, advance, kNow, -1, -1))
         block.SetActionData(ActionType::Head, tag);
     else

@@ -11,6 +11,7 @@
 #include "engine/localization/PrivacyGuard.h"
 #include "messages/commands/TwoWayMessages.h"
 #include "platform/core/Lum.h"
+#include "platform/math/Math.h"
 #include "platform/phone/Phone.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Guid.h"
@@ -30,7 +31,6 @@ using Request = BlockyardGame::RequestToOpenProjectOnWorkspace;
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
 constexpr int kRelayPartSize = 2024 - 10; // Less the length of "EvaluateJS".
 
 float Sanitize(double value) {
@@ -527,11 +527,11 @@ void BlockyardPageProtocol::SendWorldStateToWebView() {
     if (!robot || !_game._WebView)
         return;
     JsonValue::Object state;
-    state.emplace_back("posePitch_d", Sanitize(robot->PitchAngle() * kRadToDeg));
-    state.emplace_back("poseRoll_d", Sanitize(robot->RollAngle() * kRadToDeg));
-    state.emplace_back("poseYaw_d", Sanitize(-(robot->PoseAngle() * kRadToDeg)));
+    state.emplace_back("posePitch_d", Sanitize(robot->PitchAngle() * Math::kRadToDegNearest));
+    state.emplace_back("poseRoll_d", Sanitize(robot->RollAngle() * Math::kRadToDegNearest));
+    state.emplace_back("poseYaw_d", Sanitize(-(robot->PoseAngle() * Math::kRadToDegNearest)));
     state.emplace_back("liftHeightPercentage", Sanitize(robot->LiftHeightFactor() * 100));
-    state.emplace_back("headAngle_d", Sanitize(robot->HeadAngle() * kRadToDeg));
+    state.emplace_back("headAngle_d", Sanitize(robot->HeadAngle() * Math::kRadToDegNearest));
     state.emplace_back("isPickedUp", robot->Status(RobotStatusFlag::IS_PICKED_UP));
     int lastTapped = 0;
     int fewestFrames = BlockyardGame::kMaxFramesSinceCubeTapped;
