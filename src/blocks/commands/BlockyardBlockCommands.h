@@ -7,13 +7,19 @@
 
 #include <QHash>
 
+#include <span>
+
 namespace Quor::Tumbo {
 
 class BlockyardGame;
 class IRobot;
 
 /// Carries out the page's block requests: each block becomes robot actions, engine messages, sounds, lights or a
-/// drawing on the face, held by an in-progress block that answers the page when it is done.
+/// drawing on the face, held by an in-progress block that answers the page when it is done. The commands stand in
+/// sources by what they do, each group beside its rows of the one table: `BlockyardBlockCommands.cpp` runs a request,
+/// `BlockyardMotionCommands.cpp` drives, turns and moves the head and lift, `BlockyardAnimationAndSoundCommands.cpp`
+/// plays animations, speech, sounds and songs, and `BlockyardLightAndWaitCommands.cpp` sets the lights, draws on the
+/// face and waits.
 class BlockyardBlockCommands {
 public:
     explicit BlockyardBlockCommands(BlockyardGame& game) : _game(game) {}
@@ -37,8 +43,16 @@ public:
 
 private:
     using Handler = void (BlockyardBlockCommands::*)(const ScratchRequest&, InProgressScratchBlock&, IRobot&);
-    /// Which handler runs each command: the one list of the commands that the app carries out.
+    struct Row {
+        const char* command;
+        Handler handler;
+    };
+    /// Which handler runs each command: the one list of the commands that the app carries out, made of each group's
+    /// rows.
     static const QHash<QString, Handler>& Handlers();
+    static std::span<const Row> MotionRows();
+    static std::span<const Row> AnimationAndSoundRows();
+    static std::span<const Row> LightAndWaitRows();
 
     /// Each carries out its command, or the commands that differ only in a direction or a speed.
     void Face(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
@@ -72,10 +86,10 @@ private:
     void VertEnableAnimationTrack(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     void VertEnableWaitForActions(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     void VertWaitOrCancelActions(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    void WaitUntilSeeFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    void WaitUntilSeeHappyFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    void WaitUntilSeeSadFace(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
-    void WaitUntilSeeCube(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
+    /// Answered when the robot next sees what `OnSeen` waits for; with `kReadsExpressions`, it first has the robot
+    /// read the expressions of faces.
+    template <class Sighting, void (InProgressScratchBlock::*OnSeen)(const Sighting&), bool kReadsExpressions = false>
+    void WaitUntilSee(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     void WaitForCubeTap(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
 
     void Event(const QString& name, const QString& data = {});

@@ -3,6 +3,7 @@
 #include "blocks/commands/BlockyardBlockCommands.h"
 #include "blocks/commands/InProgressScratchBlock.h"
 #include "blocks/game/BlockyardGameConfig.h"
+#include "blocks/protocol/BlockyardCubeNumbers.h"
 #include "blocks/protocol/BlockyardPageProtocol.h"
 #include "blocks/protocol/ScriptText.h"
 #include "blocks/webview/BlockyardWebView.h"
@@ -764,10 +765,9 @@ int BlockyardGame::GetLightCubeIndexFromId(int objectID, bool warnIfCharger) {
     const RobotPtr robot = CurrentRobot();
     if (!robot)
         return 0;
-    static constexpr std::array kTypes{ObjectType::Block_LIGHTCUBE1, ObjectType::Block_LIGHTCUBE2,
-                                       ObjectType::Block_LIGHTCUBE3};
-    for (std::size_t i = 0; i < kTypes.size(); ++i) {
-        const LightCubePtr cube = robot->GetLightCubeWithObjectType(kTypes[i]);
+    const auto& types = BlockyardCubeNumbers::kCubeTypes;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const LightCubePtr cube = robot->GetLightCubeWithObjectType(types[i]);
         if (cube && cube->ID() == objectID)
             return int(i) + 1;
     }

@@ -1,44 +1,24 @@
 #include "blocks/projects/BlockyardProjectStore.h"
 
+#include "blocks/projects/ProjectStoreShared.h"
 #include "blocks/protocol/ScratchRequest.h"
 #include "blocks/protocol/ScriptText.h"
 #include "blocks/session/SessionState.h"
 #include "data/save/DataPersistenceManager.h"
-#include "engine/assets/PlatformUtil.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/PrivacyGuard.h"
 #include "platform/core/Lum.h"
 #include "platform/files/Files.h"
-#include "platform/phone/Phone.h"
 #include "platform/text/Guid.h"
 #include "platform/text/LumUtil.h"
-#include "platform/text/UrlEscape.h"
-#include "ui/text/TumboInputFilter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
-#include <cmath>
-#include <set>
+#include <QFileInfo>
 
 namespace Quor::Tumbo {
 
+using namespace ProjectStoreShared;
+
 namespace {
-
-constexpr std::uint32_t kCurrentVersion = BlockyardProject::kCurrentVersionNum;
-
-QString ScratchFolder() {
-    return PlatformUtil::GetResourcesBaseFolder() + "/Scratch/";
-}
-
-std::vector<BlockyardProject>& UserProjects() {
-    return DataPersistenceManager::Instance().Profile().BlockyardProjects;
-}
-
-void SaveProfile() {
-    DataPersistenceManager::Instance().Save();
-}
 
 template <class Entry>
 std::vector<Entry> ReadList(const QString& path) {
@@ -55,27 +35,12 @@ std::vector<Entry> ReadList(const QString& path) {
     }
 }
 
-/// The body of a body file; an empty text for a file without one.
-std::optional<QString> ReadBody(const QByteArray& bytes) {
-    return FromJsonText<BlockyardSerializedProject>(bytes).ProjectJSON.value_or(QString());
-}
-
 /// A record as the page's lists show it: the dates in ISO 8601.
 JsonValue ListEntry(const BlockyardProject& project) {
     JsonValue entry = ToJson(project);
     entry.Set("DateTimeCreatedUTC", project.DateTimeCreatedUTC.ToString());
     entry.Set("DateTimeLastModifiedUTC", project.DateTimeLastModifiedUTC.ToString());
     return entry;
-}
-
-/// What of a name could have been typed: no markup, no marks of a path.
-QString TypableName(const QString& name) {
-    QString typable;
-    for (const QChar c : name) {
-        if (TumboInputFilter::IsValidInput(c, true, true))
-            typable += c;
-    }
-    return typable;
 }
 
 /// "My Project <n>" with the grammar's counter, which goes on past the names that a project of either grammar has.
@@ -93,53 +58,22 @@ QString NewProjectName(PlayerProfile& profile, bool isVertical) {
     }
 }
 
-/// The name itself when no project has it, else the name with the first number that makes it one of its own:
-/// "Dance", "Dance 2", "Dance 3".
-QString UniqueName(const QString& name, const std::vector<BlockyardProject>& projects) {
-    const auto isTaken = [&](const QString& candidate) {
-        return std::ranges::find(projects, candidate, &BlockyardProject::ProjectName) != projects.end();
-    };
-    QString unique = name;
-    for (std::size_t number = 2; isTaken(unique); ++number) {
-        const QString suffix = " " + QString::number(number);
-        unique = name.left(BlockyardProject::kMaximumNameLength - suffix.size()) + suffix;
-    }
-    return unique;
-}
-
-// Further out than this no child drags a block; a workspace laid out past it has no room left for its arithmetic.
-constexpr double kLargestBlockCoordinate = 100'000;
-
-/// Why a body from outside would not open as a workspace, or an empty text: no JSON that the app reads, or a block
-/// placed beyond the workspace's bounds.
-QString BodyRefusal(const QString& body) {
-    JsonValue project;
-    try {
-        project = JsonValue::Parse(body.toUtf8());
-        RefuseTwinMembers(project);
-    } catch (const JsonError& error) {
-        return QString::fromUtf8(error.what());
-    }
-    if (!project.IsObject())
-        return QString("a body of the kind %1").arg(project.TokenName());
-    const JsonValue& targets = project["targets"];
-    for (const JsonValue& target : targets.IsArray() ? targets.Items() : JsonValue::Array()) {
-        const JsonValue& blocks = target["blocks"];
-        for (const auto& [id, block] : blocks.IsObject() ? blocks.Members() : JsonValue::Object()) {
-            for (const char* axis : {"x", "y"}) {
-                const JsonValue& at = block[axis];
-                if (at.IsNull())
-                    continue;
-                if (!at.IsNumber() || !(std::abs(at.AsDouble()) <= kLargestBlockCoordinate))
-                    return QString("a block placed at %1 %2").arg(axis, QString::fromUtf8(at.ToText()).left(24));
-            }
-        }
-    }
-    return {};
-}
-
 QString Text(const JsonValue& value) {
     return QString::fromUtf8(value.ToText());
+}
+
+/// What a copy of a user's or a sample project takes of it: its name, the body given, or without one its older XML
+/// body, its grammar, the analytics name given and its version.
+template <class Project>
+void TakeFrom(BlockyardProject& copy, const Project& project, std::optional<QString> body,
+              std::optional<QString> baseName) {
+    copy.ProjectName = project.ProjectName;
+    copy.ProjectJSON = std::move(body);
+    copy.IsVertical = project.IsVertical;
+    if (!copy.ProjectJSON)
+        copy.ProjectXML = project.ProjectXML;
+    copy.BaseLumProjectName = std::move(baseName);
+    copy.VersionNum = project.VersionNum;
 }
 
 bool IsNewerVersion(std::uint32_t version, const QString& kind, const QString& name) {
@@ -151,17 +85,6 @@ bool IsNewerVersion(std::uint32_t version, const QString& kind, const QString& n
                   .arg(version)
                   .arg(kCurrentVersion));
     return true;
-}
-
-/// Now, or a moment after the newest of the projects where one changed in this very millisecond, so that the list's
-/// order has no tie to break.
-DateTime LaterThanEveryProject(const std::vector<BlockyardProject>& projects) {
-    DateTime time = DateTime::UtcNow();
-    for (const BlockyardProject& project : projects) {
-        if (project.DateTimeLastModifiedUTC >= time)
-            time = project.DateTimeLastModifiedUTC.AddSeconds(0.001);
-    }
-    return time;
 }
 
 } // namespace
@@ -209,134 +132,6 @@ std::vector<BlockyardFeaturedProject> BlockyardProjectStore::LoadFeaturedProject
     return featured;
 }
 
-// Body files.
-
-QString BlockyardProjectStore::GetSerializedUserProjectPath(const QUuid& id) {
-    return Phone::Instance().Device().persistentFolder + "/BlockyardUserProjects/" + GuidText(id) + ".json";
-}
-
-bool BlockyardProjectStore::SaveSerializedUserProjectJSON(const QUuid& id, const QString& projectJSON) {
-    if (!projectJSON.contains("targets"))
-        Lum::Error("BlockyardGame.SaveSerializedUserProjectJSON", "projectJSON is invalid.");
-    try {
-        WriteFileSafely(GetSerializedUserProjectPath(id),
-                        ToJsonText(BlockyardSerializedProject{GuidText(id), projectJSON}));
-        return true;
-    } catch (const FileError& error) {
-        Lum::Error("BlockyardGame.SaveSerializedUserProjectJSON",
-                   "Exception saving user file: " + QString::fromUtf8(error.what()));
-        Lum::Debug("BlockyardGame.SaveSerializedUserProjectJSON.StackTrace", LumUtil::FormatStackTrace(StackTrace()));
-        return false;
-    }
-}
-
-std::optional<QString> BlockyardProjectStore::GetSerializedUserProjectJSON(const QUuid& id) {
-    const QString path = GetSerializedUserProjectPath(id);
-    if (!QFile::exists(path)) {
-        Lum::Error("Blockyard.UserProject.FileDoesNotExist", "File not found for user project");
-        return std::nullopt;
-    }
-    std::optional<QString> body;
-    try {
-        const QByteArray bytes = ReadDataFile(path);
-        if (bytes.trimmed().isEmpty()) {
-            Lum::Error("Blockyard.GetUserProjectJSON.NullJSON", "User project file data is null for file: " + path);
-            return std::nullopt;
-        }
-        body = ReadBody(bytes);
-    } catch (const std::runtime_error& error) {
-        // The next save of the project would write over what may still be rescued by hand.
-        Lum::Error("Blockyard.GetUserProjectJSON.NullJSON", "User project file data is damaged for file: " + path);
-        KeepAside(path, QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
-    if (body->isEmpty()) {
-        Lum::Error("Blockyard.GetUserProjectJSON.NullSerializedProjectJSON",
-                   "User serialized Project JSON is null for file: " + path);
-        return std::nullopt;
-    }
-    return body;
-}
-
-void BlockyardProjectStore::DeleteSerializedUserProjectJSON(const QUuid& id) {
-    QFile file(GetSerializedUserProjectPath(id));
-    if (file.exists() && !file.remove()) {
-        Lum::Error("BlockyardGame.DeleteSerializedUserProjectJSON",
-                   "Exception saving user file: " + file.errorString());
-        Lum::Debug("BlockyardGame.DeleteSerializedUserProjectJSON.StackTrace", LumUtil::FormatStackTrace(StackTrace()));
-    }
-}
-
-std::optional<QString> BlockyardProjectStore::GetSerializedFeaturedProjectJSON(const QString& fileStem) {
-    if (fileStem.isEmpty()) {
-        Lum::Error("Blockyard.GetSerializedFeaturedProjectJSON.NullProjectName",
-                   "File containing serialized featured project data is not defined");
-        return std::nullopt;
-    }
-    const QString fileName = (fileStem + "_" + Localization::GetStringsLocale() + ".json").toLower();
-    const QString folder = ScratchFolder() + "encodedFeaturedProjects/";
-    std::optional<QByteArray> bytes = TryReadFile(folder + fileName);
-    if (!bytes)
-        bytes = TryReadFile(folder + (fileStem + "_en-us.json").toLower());
-    std::optional<QString> body;
-    try {
-        if (bytes && !bytes->trimmed().isEmpty())
-            body = ReadBody(*bytes);
-    } catch (const JsonError&) {
-        body.reset();
-    }
-    if (!body) {
-        Lum::Error("Blockyard.GetSerializedFeaturedProjectJSON.NullJSON",
-                   "Featured project file data is null for file: " + fileName);
-        return std::nullopt;
-    }
-    if (body->isEmpty())
-        Lum::Error("Blockyard.GetSerializedFeaturedProjectJSON.NullSerializedProjectJSON",
-                   "Featured serialized Project JSON is null for file: " + fileName);
-    return body;
-}
-
-void BlockyardProjectStore::TransitionUserProjectsFromListToOnDiskStorage() {
-    PlayerProfile& profile = DataPersistenceManager::Instance().Profile();
-    if (profile.BlockyardUserProjectsHaveTransitionedToStorageOnDisk)
-        return;
-    for (BlockyardProject& project : profile.BlockyardProjects) {
-        if (!project.ProjectJSON)
-            continue;
-        if (!SaveSerializedUserProjectJSON(project.ProjectUUID, *project.ProjectJSON)) {
-            Lum::Error("BlockyardGame.TransitionUserProjectsFromListToOnDiskStorage",
-                       "Failed to save serialized user project to disk");
-            return; // Tried again at the next start; the records moved so far have no body left to move.
-        }
-        project.ProjectJSON.reset();
-    }
-    profile.BlockyardUserProjectsHaveTransitionedToStorageOnDisk = true;
-    SaveProfile();
-}
-
-void BlockyardProjectStore::GiveEachProjectAnIdOfItsOwn() {
-    std::set<QUuid> taken;
-    bool isChanged = false;
-    for (BlockyardProject& project : UserProjects()) {
-        if (!project.ProjectUUID.isNull() && taken.insert(project.ProjectUUID).second)
-            continue;
-        const QUuid old = project.ProjectUUID;
-        do
-            project.ProjectUUID = NewGuid();
-        while (!taken.insert(project.ProjectUUID).second);
-        Lum::Warn("Blockyard.GiveEachProjectAnIdOfItsOwn", "A project's id was null or another's: it has a new one");
-        if (QFile::exists(GetSerializedUserProjectPath(old))) {
-            if (const std::optional<QString> body = GetSerializedUserProjectJSON(old))
-                SaveSerializedUserProjectJSON(project.ProjectUUID, *body);
-        }
-        isChanged = true;
-    }
-    if (!isChanged)
-        return;
-    DeleteSerializedUserProjectJSON(QUuid()); // No project has the null id any more.
-    SaveProfile();
-}
-
 // Finding projects.
 
 QUuid BlockyardProjectStore::ParseId(const QString& id) {
@@ -347,10 +142,7 @@ QUuid BlockyardProjectStore::ParseId(const QString& id) {
 }
 
 BlockyardProject* BlockyardProjectStore::FindUserProjectWithUUID(const QString& id) {
-    const QUuid guid = ParseId(id);
-    std::vector<BlockyardProject>& projects = UserProjects();
-    const auto found = std::ranges::find(projects, guid, &BlockyardProject::ProjectUUID);
-    return found == projects.end() ? nullptr : &*found;
+    return FindByUuid(UserProjects(), ParseId(id));
 }
 
 std::optional<QString> BlockyardProjectStore::UserProjectJSON(const BlockyardProject& project) {
@@ -360,15 +152,11 @@ std::optional<QString> BlockyardProjectStore::UserProjectJSON(const BlockyardPro
 }
 
 const BlockyardSampleProject* BlockyardProjectStore::FindSampleProject(const QString& id) const {
-    const QUuid guid = ParseId(id);
-    const auto found = std::ranges::find(_sampleProjects, guid, &BlockyardSampleProject::ProjectUUID);
-    return found == _sampleProjects.end() ? nullptr : &*found;
+    return FindByUuid(_sampleProjects, ParseId(id));
 }
 
 const BlockyardFeaturedProject* BlockyardProjectStore::FindFeaturedProject(const QString& id) const {
-    const QUuid guid = ParseId(id);
-    const auto found = std::ranges::find(_featuredProjects, guid, &BlockyardFeaturedProject::ProjectUUID);
-    return found == _featuredProjects.end() ? nullptr : &*found;
+    return FindByUuid(_featuredProjects, ParseId(id));
 }
 
 std::optional<BlockyardProject> BlockyardProjectStore::FindProjectByUUIDAndCreateBlockyardProject(const QString& id,
@@ -382,24 +170,12 @@ std::optional<BlockyardProject> BlockyardProjectStore::FindProjectByUUIDAndCreat
         const BlockyardProject* user = FindUserProjectWithUUID(id);
         if (!user)
             return std::nullopt;
-        copy.ProjectName = user->ProjectName;
-        copy.ProjectJSON = UserProjectJSON(*user);
-        copy.IsVertical = user->IsVertical;
-        if (!copy.ProjectJSON)
-            copy.ProjectXML = user->ProjectXML;
-        copy.BaseLumProjectName = user->BaseLumProjectName.value_or(QString());
-        copy.VersionNum = user->VersionNum;
+        TakeFrom(copy, *user, UserProjectJSON(*user), user->BaseLumProjectName.value_or(QString()));
     } else if (type == "sample") {
         const BlockyardSampleProject* sample = FindSampleProject(id);
         if (!sample)
             return std::nullopt;
-        copy.ProjectName = sample->ProjectName;
-        copy.ProjectJSON = sample->ProjectJSON;
-        copy.IsVertical = sample->IsVertical;
-        if (!copy.ProjectJSON)
-            copy.ProjectXML = sample->ProjectXML;
-        copy.BaseLumProjectName = sample->LumProjectName;
-        copy.VersionNum = sample->VersionNum;
+        TakeFrom(copy, *sample, sample->ProjectJSON, sample->LumProjectName);
     } else if (type == "featured") {
         const BlockyardFeaturedProject* featured = FindFeaturedProject(id);
         if (!featured)
@@ -584,154 +360,12 @@ BlockyardProjectStore::OnTumboRemixBlockyardProject(const ScratchRequest& reques
     return remixed;
 }
 
-// Export and import.
-
-QString BlockyardProjectStore::ExportFileName(const QString& name) {
-    static const QRegularExpression kLeftOut(QString::fromUtf8(R"([\.\,\;\:\'\"\\\*/@#¡!¿?%&()※、。・]+)"));
-    return QString(name).remove(kLeftOut);
-}
-
-std::optional<BlockyardProjectStore::Exported>
-BlockyardProjectStore::OnTumboExportProject(const ScratchRequest& request, bool isVerticalGrammar) {
-    Lum::Info("Blockyard.OnTumboExportProject.Called", "User intends to share project");
-    const QString type = request.ArgString();
-    const QString id = request.argUUID.value_or(QString());
-    std::optional<BlockyardProject> project;
-    if (id.isEmpty() && type == "sample") {
-        Lum::Error("Blockyard.OnTumboExportSampleProject.BadUUID",
-                   "Attempt to export sample project with no project UUID specified.");
-        return std::nullopt;
-    }
-    if (id.isEmpty() && type == "featured") {
-        Lum::Error("Blockyard.OnTumboExportFeaturedProject.BadUUID",
-                   "Attempt to export featured project with no project UUID specified.");
-        return std::nullopt;
-    }
-    if (id.isEmpty() && type == "user") {
-        project = BlockyardProject(Localization::Get("blockyard.UserProject.NewProject"),
-                                   request.argString2.value_or(QString()), isVerticalGrammar);
-    } else {
-        project = FindProjectByUUIDAndCreateBlockyardProject(id, type);
-        if (!project) {
-            Lum::Error("Blockyard.OnTumboExportProject.NullProject", "Could not find the project of type=" + type);
-            return std::nullopt;
-        }
-    }
-    if (type == "sample" && !project->IsVertical && !project->ProjectJSON)
-        project->ProjectJSON = request.argString2;
-    if (project->ProjectJSON.value_or(QString()).isEmpty()) {
-        Lum::Error("Blockyard.OnTumboShareProject.ScratchProjectJSONNullOrEmpty",
-                   QString("During export, the Scratch project JSON is null or empty for projectType = %1, isVertical "
-                           "= %2")
-                       .arg(type, project->IsVertical ? "True" : "False"));
-        return std::nullopt;
-    }
-    if (type == "sample" || type == "featured")
-        project->ProjectName = Localization::Get(project->ProjectName.value_or(QString()));
-    Exported exported{ExportFileName(project->ProjectName.value_or(QString())),
-                      kBlockyardPrefix + UrlEscape(project->GetSerializedJson())};
-    SessionState::Lum_Event("robot.blockyard.export_project", type,
-                            LumUtil::FormatExtraData(QString::number(exported.text.size())));
-    return exported;
-}
-
-bool BlockyardProjectStore::IsRawStringValidBlockyard(const QString& text) {
-    return text.size() > qsizetype(std::strlen(kBlockyardPrefix)) && text.startsWith(kBlockyardPrefix);
-}
-
-std::optional<BlockyardProject> BlockyardProjectStore::CreateProjectFromJsonString(const QString& text) {
-    if (!IsRawStringValidBlockyard(text)) {
-        Lum::Error("Blockyard.OnAppLoadedFromData.BadHeader", "Attempting to load blockyard file with improper prefix");
-        return std::nullopt;
-    }
-    // Escaped, each character takes at most nine; a longer text cannot hold a project within the limits.
-    if (text.size() > 9 * qsizetype(kMaximumBlockyardDataLength + kMaximumDescriptionLength + 1000)) {
-        Lum::Error("Blockyard.OnAppLoadedFromData.BadFileData.Length",
-                   QString("new project's internal data is unreasonably long %1").arg(text.size()));
-        return std::nullopt;
-    }
-    const QString json = UrlUnescape(text.mid(qsizetype(std::strlen(kBlockyardPrefix))));
-    BlockyardProject project;
-    const JsonValue record = JsonValue::Parse(json.toUtf8());
-    RefuseTwinMembers(record); // as the save does: of the two, one would be lost unseen
-    ReadJson(record, project);
-    // A name from outside is held to what a child could type here.
-    if (project.ProjectName)
-        project.ProjectName = TypableName(*project.ProjectName);
-    if (!project.ProjectName || project.ProjectName->trimmed().isEmpty() || !project.ProjectJSON) {
-        Lum::Error("Blockyard.OnAppLoadedFromData.NullReferenceException",
-                   "NullReferenceException in creating new Blockyard project from external data");
-        return std::nullopt;
-    }
-    if (project.ProjectName->size() > kMaximumDescriptionLength) {
-        Lum::Error("Blockyard.OnAppLoadedFromData.BadFileName.Length",
-                   QString("new project's name is unreasonably long %1").arg(project.ProjectName->size()));
-        return std::nullopt;
-    }
-    if (project.ProjectJSON->size() > kMaximumBlockyardDataLength) {
-        Lum::Error("Blockyard.OnAppLoadedFromData.BadFileData.Length",
-                   QString("new project's internal data is unreasonably long %1").arg(project.ProjectJSON->size()));
-        return std::nullopt;
-    }
-    if (project.BaseLumProjectName.value_or(QString()).size() > kMaximumDescriptionLength) {
-        Lum::Error(
-            "Blockyard.OnAppLoadedFromData.BadBaseName.Length",
-            QString("new project's analytics name is unreasonably long %1").arg(project.BaseLumProjectName->size()));
-        return std::nullopt;
-    }
-    if (const QString refusal = BodyRefusal(*project.ProjectJSON); !refusal.isEmpty()) {
-        Lum::Error("Blockyard.OnAppLoadedFromData.BadFileData.Blocks",
-                   "new project's internal data cannot be opened: " + refusal);
-        return std::nullopt;
-    }
-    project.ProjectXML.reset();   // It has a JSON body, which is all that opens it.
-    project.OtherMembers.clear(); // What a file from outside holds beyond the record's own fields is not kept.
-    if (project.VersionNum > kCurrentVersion) {
-        Lum::Warn("Blockyard.OnAppLoadedFromData.BadVersionNumber",
-                  QString("new project's version number %1 is greater than the app's blockyard version %2")
-                      .arg(project.VersionNum)
-                      .arg(kCurrentVersion));
-        return std::nullopt;
-    }
-    // The null id names no project that the page can open.
-    const std::vector<BlockyardProject>& projects = UserProjects();
-    project.ProjectName = UniqueName(*project.ProjectName, projects);
-    while (project.ProjectUUID.isNull() ||
-           std::ranges::find(projects, project.ProjectUUID, &BlockyardProject::ProjectUUID) != projects.end())
-        project.ProjectUUID = NewGuid();
-    return project;
-}
-
-bool BlockyardProjectStore::AddExternalProject(const std::optional<BlockyardProject>& project) {
-    if (!project || !project->ProjectJSON) {
-        Lum::Error("Blockyard.AddExternalProject.NullProject", "In adding external Blockyard project, project is null");
-        return false;
-    }
-    if (!SaveSerializedUserProjectJSON(project->ProjectUUID, *project->ProjectJSON)) {
-        Lum::Error("Blockyard.AddExternalProject.SaveProjectToDisk.Fail", "Failed to save imported project to disk");
-        return false;
-    }
-    BlockyardProject record = *project;
-    record.ProjectJSON.reset();
-    // The sharer's times say nothing of when it came here: it is new, and the list, newest first, shows it at the top.
-    record.DateTimeCreatedUTC = record.DateTimeLastModifiedUTC = LaterThanEveryProject(UserProjects());
-    UserProjects().push_back(record);
-    ProjectStats stats;
-    stats.Update(*project, project->ProjectJSON);
-    stats.PostPendingChanges(ProjectStats::EventCategory::loaded_from_file);
-    SaveProfile(); // Else an end before the next save would lose it.
-    ProjectImported(record);
-    return true;
-}
-
-void BlockyardProjectStore::PushImportError(const QString& category, const QString& /*detail*/) {
-    ImportRefused(category);
-}
+// The developers' relay.
 
 bool BlockyardProjectStore::EnsureProjectExists(const QString& id, const QString& name, bool isVertical) {
     const QUuid guid = ParseId(id);
     std::vector<BlockyardProject>& projects = UserProjects();
-    if (std::ranges::find(projects, guid, &BlockyardProject::ProjectUUID) != projects.end())
+    if (FindByUuid(projects, guid))
         return false;
     BlockyardProject project(name, {}, isVertical);
     project.ProjectUUID = guid;

@@ -24,7 +24,9 @@ public:
 
 /// The block projects: the user's, as records of the player profile with their bodies in files of their own, and the
 /// sample and featured ones that ship with the app. It carries out the page's project requests, and exports and
-/// imports the text form of a project.
+/// imports the text form of a project. `BlockyardProjectStore.cpp` holds the shipped lists, finding a project, the
+/// page's lists and requests; `BlockyardProjectFiles.cpp` the body files and their migrations;
+/// `BlockyardProjectExchange.cpp` export and import.
 class BlockyardProjectStore {
 public:
     static constexpr const char* kBlockyardPrefix = "BLOCKYARD:";

@@ -1,6 +1,7 @@
 #include "devtools/playtest/RemoteControlPane.h"
 
 #include "devtools/panes/PaneSupport.h"
+#include "platform/math/Math.h"
 #include "robot/IRobot.h"
 
 namespace Quor::Tumbo {
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kMinHeadAngleDegrees = -25;
 constexpr float kMaxHeadAngleDegrees = 45;
-constexpr float kRadiansPerDegree = 0.017453292f;
 
 void Drive(float left, float right) {
     if (const RobotPtr robot = DebugPanes::Robot())
@@ -41,8 +41,8 @@ void RemoteControlPane::HandleHeadAngle() {
     if (!robot)
         return;
     robot->CancelAction(RobotActionType::MOVE_HEAD_TO_ANGLE);
-    robot->SetHeadAngle(float(PlainSlider(_headAngle).Value()) * kRadiansPerDegree, {}, QueueActionPosition::AT_END,
-                        true, -1, -1);
+    robot->SetHeadAngle(float(PlainSlider(_headAngle).Value()) * Math::kDegToRad, {}, QueueActionPosition::AT_END, true,
+                        -1, -1);
 }
 
 void RemoteControlPane::HandleLiftHeight() {

@@ -3,6 +3,7 @@
 #include "data/segmentation/SegmentationService.h"
 #include "engine/console/DevFlags.h"
 #include "games/drone/DroneModeStates.h"
+#include "platform/math/Math.h"
 #include "platform/phone/Phone.h"
 #include "robot/IRobot.h"
 #include "robot/RobotEngineManager.h"
@@ -78,15 +79,14 @@ Routine DroneModeGame::SendSteeringInput() {
 
 float DroneModeGame::MapDevicePitchToTurnDirection(float pitch) const {
     constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
-    constexpr float kDegreesToRadians = 0.017453292f;
     // A phone without a reading gives 0 / 0; what is no number falls through to the dead zone.
     if (!std::isnan(pitch))
         pitch = std::clamp(pitch, -kHalfPi, kHalfPi);
     if (std::abs(pitch) <= std::numeric_limits<float>::denorm_min())
         return 0;
     const float size = std::abs(pitch);
-    const float neutral = _droneModeConfig.NeutralTiltSizeDegrees() * kDegreesToRadians;
-    const float max = _droneModeConfig.MaxTiltSizeDegrees() * kDegreesToRadians;
+    const float neutral = _droneModeConfig.NeutralTiltSizeDegrees() * Math::kDegToRad;
+    const float max = _droneModeConfig.MaxTiltSizeDegrees() * Math::kDegToRad;
     const float sign = pitch < 0 ? -1.f : 1.f;
     if (size > neutral && size <= max)
         return sign * (size - neutral) / (max - neutral);

@@ -14,6 +14,7 @@
 #include "messages/actions/RobotActionUnion.h"
 #include "messages/actions/WaitingActions.h"
 #include "platform/core/Time.h"
+#include "platform/math/Math.h"
 #include "platform/phone/Phone.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Timers.h"
@@ -29,9 +30,6 @@ namespace {
 using namespace ExternalInterface;
 namespace Locks = ReactionaryBehaviorEnableGroups;
 
-/// The float nearest to 180/pi, which the head slider shows the head's angle with; `kRadToDeg`, worked out from the
-/// rounded pi, is one step below it.
-constexpr float kRadiansToDegrees = 57.29578f;
 /// How fast the robot turns to the face whose name it says.
 constexpr float kSayNameTurnSpeed_radPerSec = 4.3f;
 constexpr float kSayNameTurnAccel_radPerSec2 = 10;
@@ -104,7 +102,7 @@ void DroneModeDriveTumboState::Enter() {
     if (_droneModeControlsSlide) {
         _droneModeControlsSlide->InitializeCameraFeed(robot);
         _droneModeControlsSlide->InitializeLiftSlider(_targetLiftFactor);
-        _droneModeControlsSlide->InitializeHeadSlider(robot ? robot->HeadAngle() * kRadiansToDegrees : 0);
+        _droneModeControlsSlide->InitializeHeadSlider(robot ? robot->HeadAngle() * Math::kRadToDegNearest : 0);
         CreateActionButtons();
     }
     if (view) {
@@ -191,14 +189,14 @@ void DroneModeDriveTumboState::SetSlidersToCurrentPosition() {
     const RobotPtr robot = CurrentRobot();
     if (!robot || !_droneModeControlsSlide)
         return;
-    _droneModeControlsSlide->SetHeadSliderValue(robot->HeadAngle() * kRadiansToDegrees);
+    _droneModeControlsSlide->SetHeadSliderValue(robot->HeadAngle() * Math::kRadToDegNearest);
     _droneModeControlsSlide->SetLiftSliderValue(robot->LiftHeightFactor());
 }
 
 void DroneModeDriveTumboState::SetHeadSliderToCurrentPosition() {
     const RobotPtr robot = CurrentRobot();
     if (robot && _droneModeControlsSlide)
-        _droneModeControlsSlide->SetHeadSliderValue(robot->HeadAngle() * kRadiansToDegrees);
+        _droneModeControlsSlide->SetHeadSliderValue(robot->HeadAngle() * Math::kRadToDegNearest);
 }
 
 void DroneModeDriveTumboState::Pause(PauseReason /*reason*/, ReactionTrigger reactionaryBehavior) {

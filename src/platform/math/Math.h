@@ -11,6 +11,9 @@ namespace Quor::Tumbo::Math {
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kDegToRad = kPi / 180;
 inline constexpr float kRadToDeg = 180 / kPi;
+/// The float nearest to 180/pi; `kRadToDeg`, worked out from the rounded pi, is one step below it. The degrees that the
+/// head slider and the block page are given are reckoned with this one.
+inline constexpr float kRadToDegNearest = 57.29578f;
 
 constexpr float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
