@@ -105,6 +105,27 @@ TEST_F(Challenges, OnlyAChosenOneLoadsAndItCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+// The robot's connection is lost: a paid challenge that it cuts short gives back its price, once; one that has ended
+// gives nothing.
+TEST_F(Challenges, OneThatTheConnectionCutsShortGivesItsPriceBackOnceAndOneThatEndedNothing) {
+    ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);
+    Inventory& inventory = DataPersistenceManager::Instance().Profile().Inventory;
+    inventory.SetItemAmount("spark", 50);
+    manager.SetCurrentChallenge("QuickTap", false);
+    manager.MarkCurrentChallengePaid();
+    ASSERT_TRUE(inventory.RemoveItemAmount("spark", 10));
+    ASSERT_TRUE(manager.LoadChallenge());
+    EXPECT_EQ(manager.RefundChallengeCutShort(), 10);
+    EXPECT_EQ(manager.RefundChallengeCutShort(), 0);
+    EXPECT_EQ(inventory.GetItemAmount("spark"), 50);
+
+    manager.SetCurrentChallenge("QuickTap", false);
+    manager.MarkCurrentChallengePaid();
+    manager.EndCurrentChallenge(true);
+    EXPECT_EQ(manager.RefundChallengeCutShort(), 0);
+    EXPECT_EQ(inventory.GetItemAmount("spark"), 50);
+}
+
 TEST_F(Challenges, OneWithoutItsTemplateIsDroppedSoThatTheHubComesBack) {
     Runtime::Install<IChallengeRunner>(std::make_shared<ChallengeRunner>());
     ChallengeManager manager(AssetBundleNames::minigame_data_prefabs);

@@ -87,6 +87,21 @@ TEST_F(CubePounce, ACubeThatNobodyTouchesEndsTheGameAsNobodyPlayingIt) {
     ASSERT_TRUE(WaitUntil([this] { return !game; }, 10));
 }
 
+// The child pushes the cube up for the first round and then leaves it under the lift: the robot's two points from it
+// win the game, which ends with its winner, as it would with the child there, rather than as nobody playing.
+TEST_F(CubePounce, TwoPointsFromACubeLeftAloneThatWinTheGameEndItWithItsWinner) {
+    Begin(1);
+    for (int point = 0; point < 2; ++point) {
+        WaitForPounceOrFake();
+        ASSERT_TRUE(PointScored());
+    }
+    ASSERT_TRUE(WaitUntil([this] { return game->ResultsViewReached() || TopModalName() == "game_timeout_alert"; }, 60));
+    EXPECT_NE(TopModalName(), "game_timeout_alert");
+    EXPECT_EQ(game->TumboRoundsWon(), 2);
+    EXPECT_EQ(game->HumanRoundsWon(), 0);
+    EXPECT_EQ(GameScreen().calls.filter("WinnerSlide: robot").size(), 1);
+}
+
 TEST_F(CubePounce, ACubeLostWhileTheRobotWaitsEndsTheGameThroughItsAlertWithNoHandlerLeft) {
     Begin(1);
     PlaceCube(kInPounceZone);

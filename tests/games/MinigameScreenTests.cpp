@@ -2,6 +2,7 @@
 // and battery, and its look; how slides and widgets come and go has a file of its own.
 
 #include "games/MinigameScreenTest.h"
+#include "ui/text/TumboText.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -88,6 +89,27 @@ TEST_F(MinigameScreen, ALockedLevelCanBeChosenAndChoosingTheChosenOneSaysNothing
     EXPECT_THAT(choices, ElementsAre(std::pair(false, 2)));
     EXPECT_TRUE(panel->SpawnedOptions().at(2)->IsSelected());
     EXPECT_FALSE(panel->SpawnedOptions().at(0)->IsSelected());
+}
+
+// The cube set-ups write their words on the light shelf in the palette's light colours, which are for words over the
+// game's dark background: the shelf draws them in its own ink, so that they are seen. A dark colour stays.
+TEST_F(MinigameScreen, WordsBesideTheContinueButtonReadOnTheShelf) {
+    OpenScreen();
+    int clicks = 0;
+    const auto shelfWords = [this](Color color) {
+        view->SetContinueButtonSupplementText(Localization::Get("memoryMatchGame.label.waitingForCubes.placeCenter"),
+                                              color);
+        const auto* widget = Live<ContinueGameButtonWidget>().at(0);
+        return Part<TumboText>(widget, "shelfTextLabel")->GetColor();
+    };
+    const auto lightness = [](Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; };
+    view->ShowContinueButtonOffset(Counter(clicks), Localization::Get("button.continue"), {},
+                                   UIColorPalette::NeutralTextColor(), "continue_button");
+    Wait(0.5);
+    for (const Color light : {UIColorPalette::NeutralTextColor(), UIColorPalette::MinigameTextColor()})
+        EXPECT_LT(lightness(shelfWords(light)), 0.3f);
+    const Color red(0.7f, 0.1f, 0.1f);
+    EXPECT_NEAR(shelfWords(red).r, red.r, 0.01f);
 }
 
 TEST_F(MinigameScreen, LightsACubeForEachOneSeen) {

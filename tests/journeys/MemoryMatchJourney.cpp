@@ -4,8 +4,10 @@
 #include "games/memorymatch/MemoryMatchRoundStates.h"
 #include "games/memorymatch/MemoryMatchTurnSlide.h"
 #include "games/memorymatch/ScanForInitialCubeState.h"
+#include "games/screen/slides/ShowTumboCubeSlide.h"
 #include "standin/engine/robot/Geometry.h"
 #include "support/app/GameJourney.h"
+#include "ui/images/IconProxy.h"
 
 namespace Quor::Tumbo::Testing {
 namespace {
@@ -24,6 +26,18 @@ protected:
     static Standin::TablePose InRow(const Standin::TablePose& robot, float side_mm) {
         const Standin::TablePose ahead = Standin::Ahead(robot, 150);
         return {ahead.x - side_mm * std::sin(robot.angle), ahead.y + side_mm * std::cos(robot.angle), 0};
+    }
+
+    /// How far apart the set-up's picture draws its cubes, middle to middle, in cube widths.
+    static double PictureCubeSpacing() {
+        MemoryMatchGame* game = Game();
+        QQuickItem* view = game ? game->SharedMinigameView() : nullptr;
+        const ShowTumboCubeSlide* slide = view ? FindInChildren<ShowTumboCubeSlide>(view) : nullptr;
+        if (!slide || slide->CubeImages().size() < 2)
+            return 0;
+        const auto place = [](const QQuickItem* cube) { return cube->mapRectToScene(cube->boundingRect()); };
+        const QRectF first = place(slide->CubeImages()[0]);
+        return (place(slide->CubeImages()[1]).center().x() - first.center().x()) / first.width();
     }
 
     /// Drags a cube, which lies on top wherever cubes overlap on the panel.
@@ -148,6 +162,8 @@ TEST_P(MemoryMatchJourney, APlayerFixesTheCubeRowRepeatsTwoPatternsMissesThreeTi
         "the game", [] { return Game() != nullptr; }, 30);
     WaitFor("the cube slide", [] { return InPhase(Phase::NoCubesSeen) || InPhase(Phase::WaitForContinue); });
     Wait(2);
+    // A row laid as the picture shows it, its cubes as far apart for their size, is one that the scan accepts.
+    EXPECT_GE(PictureCubeSpacing() * Standin::kCubeSize, Game()->Config().MinDistBetweenCubesMM);
 
     // A cube on another is not a row.
     const Standin::TablePose robot = engine.ReadWorld().pose;

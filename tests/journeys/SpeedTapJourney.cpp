@@ -256,19 +256,27 @@ TEST_P(SpeedTapJourney, ANewPlayerBeatsTheRobotAtQuickTapAndTheGamesPageOpensIts
     Picture("speed-tap-games-open");
 }
 
-// The robot's Wi-Fi drops in a round: the game goes with the hub, and the start screen says what happened.
-TEST_P(SpeedTapJourney, AConnectionLostInARoundIsToldOnTheStartScreen) {
+// The robot's Wi-Fi drops in a round: the game goes with the hub, gives back its sparks, and the start screen says
+// both. The robot keeps them too, whose count the app takes once it is connected again.
+TEST_P(SpeedTapJourney, AConnectionLostInARoundIsToldOnTheStartScreenAndGivesTheSparksBack) {
+    const auto sparks = [] { return DataPersistenceManager::Instance().Profile().Inventory.GetItemAmount("spark"); };
     ToTheGamesPage();
+    const int before = sparks();
     Tap("QuickTapGame");
     WaitForText("#sparks.SparkTumbo");
     Tap("spark_specific_game_button");
     SetUpTheGame();
+    ASSERT_EQ(sparks(), before - 10);
     engine.DropLink();
     WaitForButton("connect_button");
     WaitForText("#start.gameLost.title");
-    EXPECT_TRUE(Screen::Shows(Localization::Get("start.gameLost.text")));
+    EXPECT_TRUE(Screen::Shows(Localization::GetWithArgs("start.gameLost.sparksBack", {10})));
     EXPECT_FALSE(Screen::Shows(Localization::Get("start.title")));
+    EXPECT_EQ(sparks(), before);
     Picture("speed-tap-connection-lost");
+    ConnectToHub();
+    Wait(2);
+    EXPECT_EQ(sparks(), before);
 }
 
 TEST_P(SpeedTapJourney, TheRobotAsksToPlayANoTellsItOnceAndAYesToTheNextRequestStartsTheGame) {

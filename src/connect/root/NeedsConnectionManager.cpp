@@ -85,8 +85,9 @@ void NeedsConnectionManager::OnApplicationPause(bool isPaused) {
 
 void NeedsConnectionManager::HandleRobotDisconnected() {
     // The game goes with the hub at once; without a word, the start screen would leave the child wondering where.
-    const IChallengeHost* host = IChallengeHost::Find();
-    _gameLost = host && host->GetChallengeInstance();
+    IChallengeHost* host = IChallengeHost::Find();
+    _sparksGivenBack = host ? host->RefundChallengeCutShort() : 0;
+    _gameLost = (host && host->GetChallengeInstance()) || _sparksGivenBack > 0;
     OnRobotDisconnect();
 }
 
@@ -156,7 +157,7 @@ void NeedsConnectionManager::OpenNeedsUnconnectedView(const Template& prefab) {
         return;
     const auto created = [this](NeedsUnconnectedView* view) {
         _needsUnconnectViewInstance = view;
-        view->ShowGameLost(std::exchange(_gameLost, false));
+        view->ShowGameLost(std::exchange(_gameLost, false), std::exchange(_sparksGivenBack, 0));
         view->OnConnectButtonPressed += {this, &Self::HandleConnectButton};
         view->OnMockConnectButtonPressed += {this, &Self::HandleMockButton};
     };
@@ -241,6 +242,7 @@ void NeedsConnectionManager::HandleConnectionFlowQuit() {
 void NeedsConnectionManager::IntroFlowComplete() {
     _startFlowInProgress = false;
     _gameLost = false;
+    _sparksGivenBack = 0;
     if (Saved().IsSDKEnabled())
         return EnableSDK();
     _hubWorldInstance = Scene::Instantiate<HubWorldBase>(_hubWorldPrefab_2018, this);

@@ -81,6 +81,8 @@ private:
     bool _startFlowInProgress = false;
     /// For the next start screen: the robot's connection was lost while it played a game.
     bool _gameLost = false;
+    /// What that game cost, which it gave back.
+    int _sparksGivenBack = 0;
     DateTime _pauseTime;
 };
 

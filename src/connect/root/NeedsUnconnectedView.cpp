@@ -10,6 +10,7 @@
 #include "ui/buttons/TumboButton.h"
 #include "ui/dialogs/BaseModal.h"
 #include "ui/manager/UIManager.h"
+#include "ui/text/TumboText.h"
 
 namespace Quor::Tumbo {
 namespace {
@@ -50,8 +51,11 @@ void NeedsUnconnectedView::CancelConnect() {
     _connectedClicked = false;
 }
 
-void NeedsUnconnectedView::ShowGameLost(bool lost) {
-    if (std::exchange(_gameLost, lost) != lost)
+void NeedsUnconnectedView::ShowGameLost(bool lost, int sparksGivenBack) {
+    // The count first: the label's key follows the change, and is translated with it.
+    _textLabel->SetFormattingArgs({sparksGivenBack});
+    const bool changed = std::exchange(_gameLost, lost) != lost;
+    if (std::exchange(_sparksGivenBack, sparksGivenBack) != sparksGivenBack || changed)
         emit gameLostChanged();
 }
 

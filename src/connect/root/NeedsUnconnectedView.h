@@ -4,10 +4,12 @@
 #include "ui/dialogs/BaseView.h"
 
 Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
+Q_MOC_INCLUDE("ui/text/TumboText.h")
 
 namespace Quor::Tumbo {
 
 class TumboButton;
+class TumboText;
 
 /// The start screen of a returning player: connect, settings and help.
 class NeedsUnconnectedView : public BaseView {
@@ -20,6 +22,10 @@ class NeedsUnconnectedView : public BaseView {
     Q_PROPERTY(QUrl helpTipsModalPrefab MEMBER _helpTipsModalPrefab REQUIRED)
     /// Whether the robot's connection was lost while it played a game, which then ended.
     Q_PROPERTY(bool gameLost READ GameLost NOTIFY gameLostChanged)
+    /// What that game cost, which it gave back: 0 for a game that cost nothing.
+    Q_PROPERTY(int sparksGivenBack READ SparksGivenBack NOTIFY gameLostChanged)
+    /// The words under the title, which count the sparks given back.
+    Q_PROPERTY(Quor::Tumbo::TumboText* textLabel MEMBER _textLabel REQUIRED)
 
 public:
     bool IsUnconnectedView() const override { return true; }
@@ -29,7 +35,8 @@ public:
     /// For a connection that could not be started: the view stays, and Connect works again.
     void CancelConnect();
     bool GameLost() const { return _gameLost; }
-    void ShowGameLost(bool lost);
+    int SparksGivenBack() const { return _sparksGivenBack; }
+    void ShowGameLost(bool lost, int sparksGivenBack);
 
     Event<> OnConnectButtonPressed, OnMockConnectButtonPressed;
 
@@ -50,6 +57,8 @@ private:
     QUrl _helpTipsModalPrefab;
     bool _connectedClicked = false;
     bool _gameLost = false;
+    int _sparksGivenBack = 0;
+    TumboText* _textLabel = nullptr;
 };
 
 } // namespace Quor::Tumbo

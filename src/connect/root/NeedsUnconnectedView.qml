@@ -7,6 +7,7 @@ NeedsUnconnectedView {
     connectButton: connect
     settingsButton: settings
     helpButton: help
+    textLabel: message
     settingsModalPrefab { assetBundle: "basic_ui_prefabs"; assetDataName: "SettingsModal" }
     helpTipsModalPrefab: "ConnectionTipsModal.qml"
 
@@ -51,7 +52,12 @@ NeedsUnconnectedView {
                 fontSize: Look.hugeSize
                 maxLines: view.gameLost ? 2 : 1
             }
-            BodyLabel { text: view.gameLost ? "#start.gameLost.text" : "#start.text"; color: Look.softCream }
+            BodyLabel {
+                id: message
+                text: !view.gameLost ? "#start.text"
+                    : view.sparksGivenBack > 0 ? "#start.gameLost.sparksBack" : "#start.gameLost.text"
+                color: Look.softCream
+            }
             PrimaryButton {
                 id: connect
                 Layout.topMargin: Look.gap

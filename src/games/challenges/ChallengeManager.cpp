@@ -133,12 +133,24 @@ void ChallengeManager::EndCurrentChallenge(bool wasCompleted) {
 
 void ChallengeManager::RefundIfFailedBeforeAnyRound() {
     const GameBase* game = ChallengeInstance();
-    if (!_currentChallengePayment || !game || !game->FailedBeforeAnyRound())
-        return;
     // As a trick that fails gives back what it cost.
+    if (game && game->FailedBeforeAnyRound())
+        GiveBackPayment();
+}
+
+int ChallengeManager::RefundChallengeCutShort() {
+    const GameBase* game = ChallengeInstance();
+    return game && game->PlayedOut() ? 0 : GiveBackPayment();
+}
+
+int ChallengeManager::GiveBackPayment() {
+    const std::optional<Payment> payment = std::exchange(_currentChallengePayment, std::nullopt);
+    if (!payment || payment->amount <= 0)
+        return 0;
     DataPersistenceManager& saved = DataPersistenceManager::Instance();
-    saved.Profile().Inventory.AddItemAmount(_currentChallengePayment->itemId, _currentChallengePayment->amount);
+    saved.Profile().Inventory.AddItemAmount(payment->itemId, payment->amount);
     saved.Save();
+    return payment->amount;
 }
 
 bool ChallengeManager::CloseChallengeImmediately() {

@@ -42,6 +42,9 @@ public:
     bool LoadChallenge();
     /// For the runner, when the game has been won or lost, or else quit.
     void EndCurrentChallenge(bool wasCompleted);
+    /// The robot's connection is lost: a paid game that it cuts short before the game was played out gives back
+    /// what it cost. The amount given back, or 0.
+    int RefundChallengeCutShort();
     /// Without its end screens; false when none was running.
     bool CloseChallengeImmediately();
     GameBase* ChallengeInstance() const;
@@ -61,6 +64,8 @@ private:
     AssetBundleNames::Name _challengeDataPrefabAssetBundle;
     Packets _challengeStates;
     void RefundIfFailedBeforeAnyRound();
+    /// Once for each payment.
+    int GiveBackPayment();
 
     struct Payment {
         QString itemId;

@@ -354,6 +354,12 @@ bool CubePounceGame::AllRoundsCompleted() const {
     return TotalRounds < 2 * std::max(TumboRoundsWon(), HumanRoundsWon());
 }
 
+bool CubePounceGame::PointWinsGame(bool humanScored) const {
+    const int score = (humanScored ? HumanScore() : TumboScore()) + 1;
+    const int rounds = (humanScored ? HumanRoundsWon() : TumboRoundsWon()) + 1;
+    return score >= MaxScorePerRound && TotalRounds < 2 * rounds;
+}
+
 void CubePounceGame::UpdateScoreboard() {
     if (!_pounceScreen)
         return;

@@ -73,6 +73,8 @@ public:
     // Scores and rounds.
     bool CheckAndUpdateRoundScore();
     bool AllRoundsCompleted() const;
+    /// Whether one more point to the person, or else to the robot, would win its round and with it the game.
+    bool PointWinsGame(bool humanScored) const;
     void UpdateScoreboard();
     void UpdateScoreboard(bool didPlayerWin) override { GameBase::UpdateScoreboard(didPlayerWin); }
     void SelectCubeTarget();

@@ -388,8 +388,10 @@ void CubePounceStateFakeOut::Exit() {
 void CubePounceStatePostPoint::Enter() {
     CubePounceState::Enter();
     CubePounceGame& game = *_CubePounceGame;
-    // A game that ended by itself would leave an absent child with the hub and no word of why.
-    if ((_leftAlone = game.NotePointAndSeeIfLeftAlone(_TumboWon)))
+    // A game that ended by itself would leave an absent child with the hub and no word of why. One that this point
+    // wins ends with its winner all the same, as it would have with the child there.
+    const bool leftAlone = game.NotePointAndSeeIfLeftAlone(_TumboWon);
+    if ((_leftAlone = leftAlone && !game.PointWinsGame(!_TumboWon)))
         return;
     GameAudioClient::SetMusicState(MusicState::Minigame__Keep_Away_Pounce);
     game.ResetPounceChance();

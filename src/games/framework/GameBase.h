@@ -81,6 +81,8 @@ public:
     bool ResultsViewReached() const { return _resultsViewReached; }
     /// The game's own alert ended it before anyone had scored: the child never got to play.
     bool FailedBeforeAnyRound() const { return _wasInterrupted && !HasAnyoneScored(); }
+    /// Whether the game ran to its end: to its results, or to its own alert after someone had scored.
+    bool PlayedOut() const { return _resultsViewReached || (_wasInterrupted && HasAnyoneScored()); }
 
     // The end of a game.
     void StartRoundBasedGameEnd();

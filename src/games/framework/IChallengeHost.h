@@ -12,6 +12,9 @@ public:
 
     /// The game or activity that runs, or null.
     virtual GameBase* GetChallengeInstance() const = 0;
+    /// The robot's connection is lost: the game that it cuts short, unless it was played out, gives back what it
+    /// cost. The sparks given back, or 0.
+    virtual int RefundChallengeCutShort() = 0;
 
 protected:
     ~IChallengeHost() = default;

@@ -20,6 +20,7 @@ namespace {
 constexpr float kSweepLeft_rad = 0.5235988f;
 constexpr float kSweepRight_rad = -1.0471976f;
 constexpr float kSweepPicture_deg = 18;
+/// Between the pictures of the cubes, half a cube's width: the row that the child lays from them passes the scan.
 constexpr float kCubeSpacing = 100;
 constexpr float kHeadFactor = -0.65f;
 /// A few frames apart after the scan has succeeded, rather than in the frames of the first turn and the first banner,

@@ -360,6 +360,10 @@ GameBase* NeedsHub_2018::GetChallengeInstance() const {
     return _challengeManager ? _challengeManager->ChallengeInstance() : nullptr;
 }
 
+int NeedsHub_2018::RefundChallengeCutShort() {
+    return _challengeManager ? _challengeManager->RefundChallengeCutShort() : 0;
+}
+
 bool NeedsHub_2018::CloseChallengeImmediately() {
     return _challengeManager && _challengeManager->CloseChallengeImmediately();
 }

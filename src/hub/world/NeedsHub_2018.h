@@ -55,6 +55,7 @@ public:
     void LoadHubWorld() override;
     void DestroyHubWorld() override;
     GameBase* GetChallengeInstance() const override;
+    int RefundChallengeCutShort() override;
     bool CloseChallengeImmediately() override;
     bool RunsScriptedTrick() const override { return GetScriptCreatorInstance(); }
     /// The runner of the scripted trick that runs, or null.

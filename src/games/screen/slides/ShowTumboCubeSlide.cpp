@@ -66,7 +66,8 @@ void ShowTumboCubeSlide::SetLabelText(const QString& text) {
 }
 
 void ShowTumboCubeSlide::SetCubeSpacing(float space) {
-    if (_cubeContainer->inherits("QQuickColumnLayout"))
+    // The row, as the picture draws it, is the one that the child lays on the table.
+    if (_cubeContainer->inherits("QQuickLinearLayout"))
         _cubeContainer->setProperty("spacing", space);
 }
 

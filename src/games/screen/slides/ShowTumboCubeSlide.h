@@ -35,7 +35,7 @@ public:
     void SayCubesFound(int numberCubes);
     void RotateTumboImageTo(float degrees, float duration);
     void SetLabelText(const QString& text);
-    /// Only a column of cubes has a spacing to set.
+    /// Between the cubes of the row, in the slide's units.
     void SetCubeSpacing(float space);
     void DestroyTween() { _tween.Kill(); }
     bool ShowTransparentCube() const { return _showTransparentCube; }

@@ -10,6 +10,8 @@ ContinueGameButtonWidget {
 
     BodyLabel {
         id: shelfLabel
+        // The shelf is light, whatever lies around it.
+        color: Look.ink
         anchors { left: parent.left; right: button.left; rightMargin: Look.gap; verticalCenter: button.verticalCenter }
         anchors.leftMargin: Look.margin
         maxLines: 2

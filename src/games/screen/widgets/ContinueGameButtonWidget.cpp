@@ -16,11 +16,24 @@ void ContinueGameButtonWidget::Initialize(ContinueButtonClickHandler buttonClick
     SetShelfText(shelfText, shelfTextColor);
 }
 
+namespace {
+
+bool IsLight(Color color) {
+    constexpr float kLightest = 0.6f;
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > kLightest;
+}
+
+} // namespace
+
 void ContinueGameButtonWidget::SetShelfText(const QString& text, Color textColor) {
     if (!_shelfTextLabel)
         return;
+    if (!_shelfInk)
+        _shelfInk = _shelfTextLabel->GetColor();
     _shelfTextLabel->SetText(text);
-    _shelfTextLabel->SetColor(textColor);
+    // The palette gives the set-up's words the light colours of words over the game's dark background; on the light
+    // shelf, they would not be seen, and the shelf's own ink stands for them.
+    _shelfTextLabel->SetColor(IsLight(textColor) ? *_shelfInk : textColor);
 }
 
 void ContinueGameButtonWidget::SetAmountText(int amount) {

@@ -2,6 +2,8 @@
 
 #include "games/screen/widgets/MinigameWidget.h"
 
+#include <optional>
+
 Q_MOC_INCLUDE("ui/buttons/TumboButton.h")
 Q_MOC_INCLUDE("ui/text/TumboText.h")
 
@@ -48,6 +50,8 @@ private:
 
     TumboButton* _continueButton = nullptr;
     TumboText* _shelfTextLabel = nullptr;
+    /// The colour of the shelf's words, as the label first had it.
+    std::optional<Color> _shelfInk;
     TumboText* _amountTextLabel = nullptr;
     ContinueButtonClickHandler _onClickCallback;
 };
