@@ -30,7 +30,12 @@ class RobotObservedObject;
 /// robot sees, keeps the projects and reports the session.
 ///
 /// The page's protocol, the block commands, the projects, the face drawing and the session each have a class of
-/// their own; this one holds the state that they share.
+/// their own; this one holds the state that they share. It stands in sources by what it does: `BlockyardGame.cpp`
+/// starts and ends the activity, runs every frame and starts and stops the programs, `BlockyardPages.cpp` loads the
+/// pages, opens a project, shows the getting-ready screen and watches for a page that is busy,
+/// `BlockyardHomePose.cpp` drives off the charger at the start, brings the robot home after a program with its lights
+/// and sounds and runs the requests that waited for it, and `BlockyardHatBlocks.cpp` fires the page's event blocks
+/// from the faces and cubes that the robot sees and the cubes that are tapped or moved.
 class BlockyardGame : public GameBase {
     Q_OBJECT
     QML_ELEMENT
