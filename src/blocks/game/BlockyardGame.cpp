@@ -139,7 +139,7 @@ void BlockyardGame::OnScriptStart() {
     if (_SessionState.GetGrammarMode() == Grammar::Vertical)
         StartVerticalHatBlockListeners();
     const QString& lumName = _SessionState.LumProjectName();
-    // Up to six runs are kept, one more than the limit's name says.
+    // A run is added while the list holds the limit or fewer, so it keeps up to six runs, one more than the limit.
     if (_SessionState.GetProjectType() == SessionState::ProjectType::Featured && !lumName.isEmpty() &&
         int(_FeaturedProjectRunHistory.size()) <= kFeaturedProjectHistoryMax) {
         if (const auto action = ParseEnum<NeedsActionId>(lumName); action && lumName != QString::number(int(*action)))
