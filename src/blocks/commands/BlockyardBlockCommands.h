@@ -92,6 +92,12 @@ private:
     void WaitUntilSee(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
     void WaitForCubeTap(const ScratchRequest& request, InProgressScratchBlock& block, IRobot& robot);
 
+    using LazyMove = IdTag (BlockyardBlockCommands::*)(float, const RobotCallback&, QueueActionPosition, float, float);
+    /// A vertical head or lift block: the motor's earlier blocks stop, then it moves to `target` at the block's speed,
+    /// or the block is answered at once where the motor stands there already.
+    void VertMoveMotorTo(ActionType motor, LazyMove move, float target, const ScratchRequest& request,
+                         InProgressScratchBlock& block, IRobot& robot);
+
     void Event(const QString& name, const QString& data = {});
     void Count();
     void Answer(InProgressScratchBlock& block);

@@ -153,25 +153,23 @@ void BlockyardBlockCommands::VertPath(const ScratchRequest& r, InProgressScratch
 }
 
 void BlockyardBlockCommands::VertHeadAngle(const ScratchRequest& r, InProgressScratchBlock& block, IRobot& robot) {
-    const float angle = Clamp(r.argFloat, -25, 45) * Math::kDegToRad;
-    const float speed = Clamp(r.argFloat2, BlockyardGame::kMinAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) *
-                        Math::kDegToRad;
-    StopMotion(ActionType::Head, robot);
-    Event(r.command, Numbers({angle, speed}));
-    if (const IdTag tag = SetHeadAngleLazy(angle, Advance(block), kInParallel, speed, -1))
-        block.SetActionData(ActionType::Head, tag);
-    else
-        Answer(block);
+    VertMoveMotorTo(ActionType::Head, &BlockyardBlockCommands::SetHeadAngleLazy,
+                    Clamp(r.argFloat, -25, 45) * Math::kDegToRad, r, block, robot);
 }
 
 void BlockyardBlockCommands::VertLiftHeight(const ScratchRequest& r, InProgressScratchBlock& block, IRobot& robot) {
-    const float height = Clamp(r.argFloat, 0, 100) * 0.01f;
+    VertMoveMotorTo(ActionType::Lift, &BlockyardBlockCommands::SetLiftHeightLazy, Clamp(r.argFloat, 0, 100) * 0.01f, r,
+                    block, robot);
+}
+
+void BlockyardBlockCommands::VertMoveMotorTo(ActionType motor, LazyMove move, float target, const ScratchRequest& r,
+                                             InProgressScratchBlock& block, IRobot& robot) {
     const float speed = Clamp(r.argFloat2, BlockyardGame::kMinAngularSpeedClamp, BlockyardGame::kMaxAngularSpeedClamp) *
                         Math::kDegToRad;
-    StopMotion(ActionType::Lift, robot);
-    Event(r.command, Numbers({height, speed}));
-    if (const IdTag tag = SetLiftHeightLazy(height, Advance(block), kInParallel, speed, -1))
-        block.SetActionData(ActionType::Lift, tag);
+    StopMotion(motor, robot);
+    Event(r.command, Numbers({target, speed}));
+    if (const IdTag tag = (this->*move)(target, Advance(block), kInParallel, speed, -1))
+        block.SetActionData(motor, tag);
     else
         Answer(block);
 }

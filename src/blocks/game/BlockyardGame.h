@@ -3,6 +3,7 @@
 #include "blocks/face/BlockyardTumboFaceDisplay.h"
 #include "blocks/projects/BlockyardProjectStore.h"
 #include "blocks/protocol/ScratchRequest.h"
+#include "blocks/session/BlockProgramLimits.h"
 #include "blocks/session/SessionState.h"
 #include "blocks/webview/BlockyardWebView.h"
 #include "games/framework/GameBase.h"
@@ -30,8 +31,13 @@ class RobotObservedObject;
 /// robot sees, keeps the projects and reports the session.
 ///
 /// The page's protocol, the block commands, the projects, the face drawing and the session each have a class of
-/// their own; this one holds the state that they share.
-class BlockyardGame : public GameBase {
+/// their own; this one holds the state that they share. It stands in sources by what it does: `BlockyardGame.cpp`
+/// starts and ends the activity, runs every frame and starts and stops the programs, `BlockyardPages.cpp` loads the
+/// pages, opens a project, shows the getting-ready screen and watches for a page that is busy,
+/// `BlockyardHomePose.cpp` drives off the charger at the start, brings the robot home after a program with its lights
+/// and sounds and runs the requests that waited for it, and `BlockyardHatBlocks.cpp` fires the page's event blocks
+/// from the faces and cubes that the robot sees and the cubes that are tapped or moved.
+class BlockyardGame : public GameBase, public BlockProgramLimits {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl blackScreenTemplate MEMBER _BlackScreenTemplate)
@@ -61,7 +67,6 @@ public:
     static constexpr float kDriveDist_mm = 44.0f;
     static constexpr float kTurnAngle = 1.5707964f;
     static constexpr float kToleranceAngle = 0.17453292f;
-    static constexpr float kLiftSpeed_rps = 2.0f;
     static constexpr float kTimeoutForResetToHomePose_s = 3.0f;
     static constexpr float kCheckForChargerThreshold = 1.0f;
     static constexpr const char* kHorizontalIndexFilename = "index.html";
@@ -69,12 +74,6 @@ public:
     static constexpr const char* kProjectsFilename = "extra/projects.html";
     static constexpr int kMaxFramesSinceCubeTapped = 999999999;
     static constexpr int kMaxFramesToReportCubeTap = 15;
-    static constexpr float kMaxAngleClamp = 3600.0f;
-    static constexpr float kMinAngularSpeedClamp = 2.5f;
-    static constexpr float kMaxAngularSpeedClamp = 1800.0f;
-    static constexpr float kMaxDistanceClamp = 100000.0f;
-    static constexpr float kMinSpeedClamp = 3.0f;
-    static constexpr float kMaxSpeedClamp = 1000.0f;
     static constexpr int kFeaturedProjectHistoryMax = 5;
     static constexpr int kAnyCubeId = 4;
     static constexpr int FaceIsSad = 74;

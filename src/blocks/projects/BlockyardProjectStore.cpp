@@ -76,6 +76,15 @@ void TakeFrom(BlockyardProject& copy, const Project& project, std::optional<QStr
     copy.VersionNum = project.VersionNum;
 }
 
+/// A copy of `project` that holds only the given fields, the rest at their defaults: what a list of the page shows of
+/// it.
+template <auto... Fields, class Project>
+Project WithOnly(const Project& project) {
+    Project entry;
+    ((entry.*Fields = project.*Fields), ...);
+    return entry;
+}
+
 bool IsNewerVersion(std::uint32_t version, const QString& kind, const QString& name) {
     if (version <= kCurrentVersion)
         return false;
@@ -200,11 +209,8 @@ std::pair<QString, QString> BlockyardProjectStore::OnGetTumboUserAndSampleProjec
     for (const BlockyardProject& project : projects) {
         if (project.IsVertical != isVertical)
             continue;
-        BlockyardProject entry;
-        entry.ProjectUUID = project.ProjectUUID;
-        entry.ProjectName = project.ProjectName;
-        entry.IsVertical = project.IsVertical;
-        users.push_back(ListEntry(entry));
+        using User = BlockyardProject;
+        users.push_back(ListEntry(WithOnly<&User::ProjectUUID, &User::ProjectName, &User::IsVertical>(project)));
     }
 
     std::ranges::stable_sort(_sampleProjects, std::less<>(), &BlockyardSampleProject::DisplayOrder);
@@ -213,13 +219,9 @@ std::pair<QString, QString> BlockyardProjectStore::OnGetTumboUserAndSampleProjec
         if (sample.IsVertical != isVertical ||
             IsNewerVersion(sample.VersionNum, "sample", sample.ProjectName.value_or(QString())))
             continue;
-        BlockyardSampleProject entry;
-        entry.ProjectUUID = sample.ProjectUUID;
-        entry.ProjectIconName = sample.ProjectIconName;
-        entry.ProjectName = sample.ProjectName;
-        entry.IsVertical = sample.IsVertical;
-        entry.VersionNum = sample.VersionNum;
-        samples.push_back(ToJson(entry));
+        using Sample = BlockyardSampleProject;
+        samples.push_back(ToJson(WithOnly<&Sample::ProjectUUID, &Sample::ProjectIconName, &Sample::ProjectName,
+                                          &Sample::IsVertical, &Sample::VersionNum>(sample)));
     }
     return {Text(users), Text(samples)};
 }
@@ -229,16 +231,12 @@ QString BlockyardProjectStore::OnGetTumboFeaturedProjectList() const {
     for (const BlockyardFeaturedProject& project : _featuredProjects) {
         if (IsNewerVersion(project.VersionNum, "featured", project.ProjectName.value_or(QString())))
             continue;
-        BlockyardFeaturedProject entry;
-        entry.ProjectUUID = project.ProjectUUID;
-        entry.ProjectName = project.ProjectName;
-        entry.VersionNum = project.VersionNum;
-        entry.FeaturedProjectDescription = project.FeaturedProjectDescription;
-        entry.FeaturedProjectImageName = project.FeaturedProjectImageName;
-        entry.FeaturedProjectBackgroundColor = project.FeaturedProjectBackgroundColor;
-        entry.FeaturedProjectTitleTextColor = project.FeaturedProjectTitleTextColor;
-        entry.FeaturedProjectInstructions = project.FeaturedProjectInstructions;
-        list.push_back(ToJson(entry));
+        using Featured = BlockyardFeaturedProject;
+        list.push_back(
+            ToJson(WithOnly<&Featured::ProjectUUID, &Featured::ProjectName, &Featured::VersionNum,
+                            &Featured::FeaturedProjectDescription, &Featured::FeaturedProjectImageName,
+                            &Featured::FeaturedProjectBackgroundColor, &Featured::FeaturedProjectTitleTextColor,
+                            &Featured::FeaturedProjectInstructions>(project)));
     }
     return Text(list);
 }

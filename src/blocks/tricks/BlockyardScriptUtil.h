@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/session/BlockProgramLimits.h"
 #include "blocks/session/SessionState.h"
 #include "blocks/sounds/BlockyardSounds.h"
 #include "platform/core/Runtime.h"
@@ -8,20 +9,12 @@ namespace Quor::Tumbo {
 
 /// What the scripted tricks share: the limits of the block programs, the sound table, and the face blocks' text
 /// settings, which hold for every runner and are reset only by the next run.
-struct BlockyardScriptUtil {
+struct BlockyardScriptUtil : BlockProgramLimits {
     struct FaceText {
         SessionState::AlignmentX alignmentX = SessionState::AlignmentX::Left;
         SessionState::AlignmentY alignmentY = SessionState::AlignmentY::Top;
         float scale = 1.0f;
     };
-
-    static constexpr float kLiftSpeed_rps = 2.0f;
-    static constexpr float kMaxAngleClamp = 3600.0f;
-    static constexpr float kMinAngularSpeedClamp = 2.5f;
-    static constexpr float kMaxAngularSpeedClamp = 1800.0f;
-    static constexpr float kMaxDistanceClamp = 100000.0f;
-    static constexpr float kMinSpeedClamp = 3.0f;
-    static constexpr float kMaxSpeedClamp = 1000.0f;
 
     static FaceText& DrawText() { return Runtime::Service<FaceText>(); }
 

@@ -7,6 +7,7 @@
 #include "games/drone/DroneModeHowToPlayModal.h"
 #include "games/screen/widgets/QuitMinigameButton.h"
 #include "platform/core/Lum.h"
+#include "platform/math/VectorUtil.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/Scene.h"
 #include "robot/IRobot.h"
@@ -26,9 +27,7 @@
 namespace Quor::Tumbo {
 namespace {
 
-bool IsNear(float a, float b, float threshold) {
-    return std::abs(a - b) < threshold;
-}
+using VectorUtil::IsNear;
 
 template <class T>
 bool Is(const DroneModeCameraFeed::VisiblePtr& object) {

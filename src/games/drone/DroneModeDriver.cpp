@@ -5,6 +5,7 @@
 #include "games/drone/DroneModeTransitionAnimator.h"
 #include "platform/core/Time.h"
 #include "platform/math/Math.h"
+#include "platform/math/VectorUtil.h"
 #include "robot/IRobot.h"
 #include "robot/commands/ReactionaryBehaviorEnableGroups.h"
 
@@ -14,9 +15,7 @@ namespace {
 namespace Locks = ReactionaryBehaviorEnableGroups;
 
 /// Strictly closer than the threshold, as every comparison of the driving rules is.
-bool IsNear(float a, float b, float threshold) {
-    return std::abs(a - b) < threshold;
-}
+using VectorUtil::IsNear;
 
 } // namespace
 
