@@ -140,14 +140,15 @@ TEST_F(Words, JapaneseIsWrittenInPhrasesOfKana) {
 // Each language says one thing in one word, as its glossary has it, and no text stands in capitals.
 TEST_F(Words, EachLanguageKeepsToItsGlossaryWithoutCapitals) {
     // Tumbo's battery is charged, not Tumbo: his energy is a need that cubes fill, and has a meter of its own.
+    // Explorer's night button is told by what it shows, a sun that turns into a moon, not by a grown-up's name.
     const std::map<QString, QRegularExpression> kAvoided{
         // Tumbo is bored, not boring.
         {"de-DE", QRegularExpression(R"(Ladegerät|\bLader\b|Kunststück|\bGabel|\bArme?\b|deines Tumbo\b|)"
                                      R"(Tumbo ist (auf)?geladen|Spiel-Anzeige|\bnah zu\b|)"
-                                     R"(Tumbo (wird|ist) langweilig|wird Tumbo langweilig)")},
-        {"fr-FR", QRegularExpression(R"(fourche|Tumbo est (re)?chargé(?!\p{L}))")},
-        {"en-US", QRegularExpression(R"(\bforklift\b|Tumbo is (re)?charged)")},
-        {"ja-JP", QRegularExpression(R"(トリック|とくいわざ|Tumboは じゅうでん できた|デバイスID)")},
+                                     R"(Tumbo (wird|ist) langweilig|wird Tumbo langweilig|Nachtsicht)")},
+        {"fr-FR", QRegularExpression(R"(fourche|Tumbo est (re)?chargé(?!\p{L})|voir la nuit|vision de nuit)")},
+        {"en-US", QRegularExpression(R"(\bforklift\b|Tumbo is (re)?charged|night vision)")},
+        {"ja-JP", QRegularExpression(R"(トリック|とくいわざ|Tumboは じゅうでん できた|デバイスID|ナイトビジョン)")},
     };
     static const QRegularExpression kCapitals(R"(\b(?!(?:SDK|WLAN|USB|GNU|ID)\b)\p{Lu}{4,}\b)");
     for (const QString& locale : kLocales) {

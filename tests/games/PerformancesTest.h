@@ -18,6 +18,7 @@
 #include "support/games/GameTest.h"
 #include "ui/buttons/TumboButton.h"
 #include "ui/inputs/InputField.h"
+#include "ui/text/TextLabel.h"
 
 #include <QQuickWindow>
 #include <functional>
@@ -128,6 +129,14 @@ protected:
         const QPointF tip(caret.center().x(), caret.top());
         const QRectF lowerHalf(0, tile->height() / 2, tile->width(), tile->height() / 2 + 48);
         return !caret.isEmpty() && tile->mapRectToScene(lowerHalf).contains(tip);
+    }
+    /// Whether the name on that talent's tile lies clear of the balloon and its pointer.
+    bool LeavesTheNameInSight(TalentType talent) const {
+        const auto* name = FindInChildren<TextLabel>(Screen().TalentButton(talent));
+        const QRectF letters = name->mapRectToScene(name->DrawnRect());
+        const auto covers = [&](const QRectF& part) { return part.intersects(letters); };
+        return std::ranges::none_of(AllInSight("balloon_bubble"), covers) &&
+               std::ranges::none_of(AllInSight("balloon_caret"), covers);
     }
     void WaitForStep(Ui::StateOnboarding step) {
         ASSERT_TRUE(WaitUntil([&] { return Step() == step; }, 30)) << EnumName(step).toStdString();

@@ -103,6 +103,7 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
         Continue();
         Wait(0.6);
         Shot("first-talent");
+        EXPECT_TRUE(LeavesTheNameInSight(TalentType::excited)) << "the first tile's name";
         Tap("toolbox_button_excited");
         WaitForStep(AddFirstTalent);
         Shot("add");
@@ -124,6 +125,7 @@ TEST_P(PerformancesGallery, TheScreenAndItsWalkthroughAtFourByThreeAndTwentyByNi
         Wait(0.6);
         Shot("second-talent");
         EXPECT_TRUE(PointsAt(TalentType::scared)) << "the one tile that can be tapped";
+        EXPECT_TRUE(LeavesTheNameInSight(TalentType::scared)) << "the second tile's name";
         Tap("toolbox_button_scared");
         WaitForStep(AddSecondTalent);
         Shot("add-second-talent");

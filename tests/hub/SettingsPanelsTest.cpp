@@ -1,6 +1,7 @@
 #include "data/features/FeatureGate.h"
 #include "hub/SettingsTest.h"
 #include "hub/settings/SnappableLayoutGroup.h"
+#include "hub/settings/TabPanel.h"
 #include "hub/settings/about/SettingsVersionsPanel.h"
 #include "hub/settings/basics/SettingsBatteryPanel.h"
 #include "hub/settings/cubes/SettingsCubeStatusPanel.h"
@@ -84,6 +85,28 @@ TEST_F(SettingsPanels, OpenAtTheCubesWhenOneIsMissing) {
         EXPECT_LT(left, cubes->x());
         CloseSettings();
     }
+}
+
+// As they open, with and without a robot, the panels in sight stand whole in the window, and the others wholly past
+// its edge: no card, and none of its text, is cut there.
+TEST_F(SettingsPanels, OpenWithEveryPanelInSightWhole) {
+    const auto checkThePanels = [this](const QSize& size) {
+        PhoneScreen::Get().Resize(size);
+        OpenSettings();
+        const QQuickItem* canvas = PhoneScreen::Get().Canvas();
+        const QRectF window = canvas->mapRectToScene(canvas->boundingRect());
+        for (const TabPanel* panel : FindAllInChildren<TabPanel>(Ui().CurrentModal())) {
+            const QRectF card = panel->mapRectToScene(panel->boundingRect());
+            EXPECT_TRUE(card.isEmpty() || window.contains(card) || !window.intersects(card))
+                << panel->metaObject()->className() << " is cut at " << size.width() << 'x' << size.height();
+        }
+        CloseSettings();
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 720)})
+        checkThePanels(size);
+    Connect();
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 720)})
+        checkThePanels(size);
 }
 
 TEST_F(SettingsPanels, SnapToTheMiddleOfAPanel) {

@@ -249,6 +249,28 @@ TEST_P(TutorialBalloons, TheBalloonThatAsksForATrickLeavesTheTricksCardsNameAndP
     CheckedScreenshot(QString("tutorial-balloon-ask-for-a-trick-") + GetParam().shape);
 }
 
+// While the tour of the play meter waits for its own step, a tap on a dimmed meter's button opens nothing. The tour
+// begins as the hub screen opens, before its meters are made.
+TEST_P(TutorialBalloons, TheDimmedCareButtonsDoNothingDuringThePlayMetersTour) {
+    PhoneScreen::Get().Resize(GetParam().size);
+    for (const OnboardingPhases done : {InitialSetup, MeetTumbo})
+        Profile().OnboardingStages[done] = 99;
+    Connect();
+    const auto preloaded = [] {
+        return OnboardingManager::Instance() && OnboardingManager::Instance()->PreloadOnboarding();
+    };
+    ASSERT_TRUE(WaitUntil(preloaded)); // as a child who comes from the first launch has them
+    LoadHub();
+    ASSERT_TRUE(WaitUntil([] { return Screen::WhyUntappable("Onboarding.PlayMeter_2018").isEmpty(); }, 10));
+    for (const char* button : {"energy_need_meter_button", "repair_need_meter_button"}) {
+        const QQuickItem* care = Screen::FindButton(button);
+        ASSERT_TRUE(care) << button;
+        Tap(care);
+        Settle();
+        EXPECT_EQ(TopModalName(), "") << button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBalloons,
                          ::testing::Values(Look{"en-US", "4x3", {1024, 768}}, Look{"en-US", "16x9", {1280, 720}},
                                            Look{"en-US", "iPhoneX", {1624, 750}}, Look{"en-US", "20x9", {1600, 720}},

@@ -1,7 +1,8 @@
 import Tumbo.Ui
 import Tumbo.Games
 
-// A talent in the toolbox: its icon on its category's colour, and its name beneath.
+// A talent in the toolbox: its name over its icon on its category's colour. The name stands on top, where the
+// walkthrough's balloon, which hangs below the point that it names, leaves it in sight.
 TumboPerformsTalentButton {
     id: talent
 
@@ -17,7 +18,7 @@ TumboPerformsTalentButton {
 
         Panel {
             id: field
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Look.smallGap }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.smallGap }
             height: width
             radius: Look.smallRadius
             color: Look.white
@@ -26,7 +27,7 @@ TumboPerformsTalentButton {
         }
         CaptionLabel {
             id: name
-            anchors { left: parent.left; right: parent.right; top: field.bottom; bottom: parent.bottom; margins: 6 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: field.top; margins: 6 }
             centered: true
             bold: true
             maxLines: 2

@@ -108,6 +108,10 @@ void OnboardingManager::RemindOfNotifications() {
     profile.OnboardingStages.erase(NotificationsPermission);
 }
 
+void OnboardingManager::RestageHubScreen() {
+    UpdateStage(_currStageInst);
+}
+
 void OnboardingManager::UpdateStage(const OnboardingBaseStage* stage) {
     if (INeedsHubView* parts = NeedsView())
         StageHubScreen(*_needsHubView, *parts, stage ? stage->Settings() : OnboardingBaseStage::HubSettings());

@@ -35,6 +35,8 @@ public:
     /// The bound screen, or null.
     BaseView* NeedsHubViewBaseView() const;
     INeedsHubView* NeedsView() const;
+    /// Dims and locks the hub screen's buttons again as the running stage has them, once the screen has made them.
+    void RestageHubScreen();
 
     void StartPhase(OnboardingPhases phase) override;
     void StartAnyPhaseIfNeeded() override;

@@ -40,7 +40,7 @@ protected:
     void OnDialogDestroyed() override;
 
 private:
-    void AddPanel(const QUrl& prefab, BaseView* homeViewInstance);
+    void FitPanelsToTheScreen(const std::vector<TabPanel*>& panels);
 
     ScrollRect* _settingsScrollRect = nullptr;
     SnappableLayoutGroup* _snappableLayoutGroup = nullptr;

@@ -32,6 +32,9 @@ Routine OnboardingScriptedStage::InitializeWhenReady() {
         const TumboCarouselButtonManager* carousel = view ? view->CarouselScroll() : nullptr;
         return !carousel || carousel->CardCount() > 0;
     });
+    // The meters and their care buttons come with the cards, after the stage first set the screen up.
+    if (OnboardingManager* manager = OnboardingManager::Instance())
+        manager->RestageHubScreen();
     Initialize();
 }
 
