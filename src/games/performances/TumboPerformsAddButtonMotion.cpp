@@ -62,7 +62,7 @@ void TumboPerformsAddButtonMotion::HideAddButton() {
 }
 
 void TumboPerformsAddButtonMotion::RestartWiggleTimer() {
-    _timer.Start(3, {this, &TumboPerformsAddButtonMotion::WiggleAddButton}, kWiggleTimerId);
+    _timer.Start(kWiggleInterval_sec, {this, &TumboPerformsAddButtonMotion::WiggleAddButton}, kWiggleTimerId);
 }
 
 void TumboPerformsAddButtonMotion::WiggleAddButton() {

@@ -19,6 +19,8 @@ public:
 
 protected:
     static constexpr const char* kWiggleTimerId = "add_to_playlist_wiggle_time";
+    /// How long the add button waits for a tap before it wiggles, and again between wiggles.
+    static constexpr float kWiggleInterval_sec = 3;
 
     void ShowAddButton();
     void HideAddButton();

@@ -14,6 +14,8 @@ namespace Quor::Tumbo {
 namespace {
 
 constexpr const char* kCloseEditTimerId = "close_edit_timer";
+/// An emptied playlist leaves editing once its last entry has gone out.
+constexpr float kCloseEditDelay_sec = 0.5f;
 
 } // namespace
 
@@ -171,7 +173,7 @@ void TumboPerformsPlaylistRow::DeletePlaylistIndex(int index, bool logDASevents,
     if (logDASevents)
         LogPlaylist("cleared_playlist");
     _previewPayload.reset();
-    _timer.Start(0.5f,
+    _timer.Start(kCloseEditDelay_sec,
                  {this,
                   [this] {
                       SetStateEdit(StateEdit::Off);
