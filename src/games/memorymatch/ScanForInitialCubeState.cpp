@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "games/framework/IGameScreen.h"
 #include "games/memorymatch/MemoryMatchGame.h"
+#include "games/memorymatch/MemoryMatchStateHelpers.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Timers.h"
 #include "robot/IRobot.h"
@@ -22,7 +23,6 @@ constexpr float kSweepRight_rad = -1.0471976f;
 constexpr float kSweepPicture_deg = 18;
 /// Between the pictures of the cubes, half a cube's width: the row that the child lays from them passes the scan.
 constexpr float kCubeSpacing = 100;
-constexpr float kHeadFactor = -0.65f;
 /// A few frames apart after the scan has succeeded, rather than in the frames of the first turn and the first banner,
 /// the turn slide and the banner are built while the robot reacts, and the slide's pictures are painted once it has
 /// been laid out.
@@ -183,7 +183,7 @@ void ScanForInitialCubeState::HandleErrorTurnDone() {
     const RobotPtr robot = CurrentRobot();
     if (!robot)
         return;
-    robot->SetHeadAngle(kHeadFactor);
+    robot->SetHeadAngle(MemoryMatchStates::kHeadFactorAtCubes);
     const bool allTooClose = std::ranges::all_of(
         _SetupCubeState, [](const auto& entry) { return entry.second == ScannedSetupCubeState::TooClose; });
     if (allTooClose)

@@ -1,44 +1,21 @@
 #pragma once
 
-#include "data/challenges/ChallengeData.h"
-#include "platform/text/Format.h"
-#include "platform/tween/Tween.h"
-#include "ui/dialogs/BaseView.h"
-
-#include <QColor>
-#include <QPointer>
-#include <map>
+#include "games/screen/SharedMinigameViewSlides.h"
 
 Q_MOC_INCLUDE("ui/images/TumboImage.h")
 Q_MOC_INCLUDE("ui/text/TumboText.h")
 
 namespace Quor::Tumbo {
 
-class AnimationSlide;
-class BackButton;
-class Banner;
-class ChallengeEndedDialog;
-class ChallengeProgressWidget;
-class ChallengeTitleWidget;
-class ContinueGameButtonWidget;
-class DifficultySelectButtonPanel;
-class HowToPlayButton;
-class MinigameWidget;
-class QuitMinigameButton;
-class ScoreWidget;
-class ShelfWidget;
-class ShowTumboCubeSlide;
-class ShowTumboVideo;
-class SpinnerWidget;
 class TumboImage;
-class TumboStatusWidget;
-class TumboText;
-class WinnerStateSlide;
 
 /// The full-screen view on which every minigame and activity draws. It has no game logic: it offers a fixed set of
 /// pieces (title, quit or back button, score boards, shelf, continue button, spinner, banner, backgrounds, one slide at
-/// a time) that it creates on first use and animates in and out on its own, and it owns all that it creates.
-class SharedMinigameView : public BaseView {
+/// a time) that it creates on first use and animates in and out on its own, and it owns all that it creates. Its parts
+/// are classes beneath it: the widgets that come and go (`SharedMinigameViewWidgets`), the buttons among them
+/// (`SharedMinigameViewButtons`) and the slides (`SharedMinigameViewSlides`); the view itself keeps its backgrounds,
+/// and opens, closes and cleans up them all.
+class SharedMinigameView : public SharedMinigameViewSlides {
     Q_OBJECT
     QML_ELEMENT
 
@@ -95,53 +72,14 @@ class SharedMinigameView : public BaseView {
     Q_PROPERTY(float scoreEnterAnimationXOffset MEMBER _scoreEnterAnimationXOffset)
 
 public:
-    enum class ContentLayer { Bottom, Middle, Overlay };
-    Q_ENUM(ContentLayer)
-    enum class ContinueButtonState { Centered, Offset, Reward };
-    Q_ENUM(ContinueButtonState)
-    enum class ScoreBoardType { Normal, Short, Slim };
-    Q_ENUM(ScoreBoardType)
-
     using SharedMinigameViewHandler = Callback<void()>;
 
-    /// Raised when the user has confirmed quitting.
-    Event<> QuitChallengeConfirmed;
-    /// What the quit button does once the player has confirmed; a screen with quit buttons of its own calls it too.
-    void HandleQuitConfirmed();
-
-    /// Shows the shelf first.
-    Quor::Tumbo::ShelfWidget* ShelfWidget();
-    const QUrl& TumboPortrait() const { return _tumboPortraitSprite; }
-    const QUrl& PlayerPortrait() const { return _playerPortraitSprite; }
-    const QUrl& Player2Portrait() const { return _player2PortraitSprite; }
-    /// The slide shown now, or null.
-    QQuickItem* CurrentSlide() const { return _currentSlide; }
-
     void Initialize(ChallengeDataPtr data);
+    void HandleQuitConfirmed() override;
 
     /// Kills `tween` when given, and joins a fade of the image to the sequence.
     static Tween JoinFadeTween(const Tween& sequenceToUse, Tween* tween, QQuickItem* targetImage, float targetAlpha,
                                float duration, Ease::Type easing);
-
-    /// Makes the widget of that kind unless one is live; false when one was. Under the layer's container.
-    template <class T>
-    bool CreateWidgetIfNull(QPointer<T>& widgetInstance, const QUrl& widgetPrefab, ContentLayer layer);
-    /// It enters now, or with the view when the view has not opened yet.
-    void AddWidget(MinigameWidget* widget);
-    /// It leaves and is destroyed at the end of its exit. Null is ignored.
-    void HideWidget(MinigameWidget* widget);
-    /// Hides the widget and forgets it, so that the next request for it makes a new one.
-    template <class T>
-    void HideAndForget(QPointer<T>& widgetInstance) {
-        HideWidget(widgetInstance);
-        widgetInstance = nullptr;
-    }
-    /// The end slides take away a quit button that is left, and expect none: a game that ends hides it first.
-    void RemoveQuitButton();
-    void ShowQuitButtonThatAsks(bool asks);
-    void UpdateButtonLumViewControllerNames(const QString& slideName);
-    /// The dialog's name, "_" and the slide's, or "no_slide" without one.
-    QString ComposeLumViewName(const QString& slideName) const;
 
     // Backgrounds.
     void InitializeColor(const QColor& baseColor);
@@ -152,114 +90,6 @@ public:
     void ShowOverlayBackground();
     void HideOverlayBackground();
 
-    // Title, status and progress.
-    Quor::Tumbo::ChallengeTitleWidget* TitleWidget();
-    void HideTitleWidget();
-    TumboStatusWidget* AttemptBar();
-    ChallengeProgressWidget* ProgressBar();
-
-    // Score boards.
-    ScoreWidget* TumboScoreboard();
-    ScoreWidget* PlayerScoreboard();
-    ScoreWidget* Player2Scoreboard();
-    void HideTumboScoreboard();
-    void HidePlayerScoreboard();
-    void HidePlayer2Scoreboard();
-    ScoreBoardType CurrentScoreBoardType() const { return _scoreBoardType; }
-    /// For the boards made from now on.
-    void SetCurrentScoreBoardType(ScoreBoardType type) { _scoreBoardType = type; }
-
-    // Quit, back and how-to-play.
-    bool IsQuitAlertViewOpen() const;
-    bool HasQuitButton() const;
-    /// In place of a back button. Subscribes to a button once, however often it is shown.
-    void ShowQuitButton();
-    /// A quit button whose tap leaves at once, for a screen where nothing runs.
-    void ShowQuitButtonWithoutAsking();
-    void ShowBackButton(const Callback<void()>& backTapped);
-    void HideBackButton();
-    /// Warns when there is none: whoever hides it should know that it is there.
-    void HideQuitButton();
-    void ShowInstructionsVideoButton();
-    void HideInstructionsVideoButton();
-
-    // The continue button, in one of three layouts.
-    void ShowContinueButtonOffset(const Callback<void()>& buttonClickHandler, const QString& buttonText,
-                                  const QString& shelfText, const QColor& shelfTextColor, const QString& lumButtonName);
-    void ShowContinueButtonCentered(const Callback<void()>& buttonClickHandler, const QString& buttonText,
-                                    const QString& lumButtonName);
-    void ShowContinueButtonReward(const Callback<void()>& buttonClickHandler, const QString& buttonText,
-                                  const QString& shelfText, const QColor& shelfTextColor, const QString& lumButtonName,
-                                  int rewardAmount);
-    void HideContinueButton();
-    void EnableContinueButton(bool enable);
-    void SetContinueButtonSupplementText(const QString& text, const QColor& color);
-
-    // The shelf.
-    void ShowShelf();
-    /// Swaps the shelf for the tall one, or back.
-    void ShowTallShelf(bool showTall);
-    void HideShelf();
-
-    // Slides. A slide of the current slide's name is kept as it is.
-    ShowTumboCubeSlide* ShowTumboCubesSlide(int numCubesRequired, bool showTransparentCube,
-                                            const Callback<void()>& endInTweenCallback = {});
-    WinnerStateSlide* ShowWinnerStateSlide(bool playerWon, const QString& centerText, const QString& footerText);
-    ChallengeEndedDialog* ShowChallengeEndedSlide(ChallengeDataPtr data);
-    AnimationSlide* ShowWideAnimationSlide(const QString& descLocKey, const QString& slideLumName,
-                                           const Template& animationPrefab, const Callback<void()>& endInTweenCallback,
-                                           const QString& headerLocKey);
-    QQuickItem* ShowWideSlideWithText(const QString& descLocKey, const Callback<void()>& endInTweenCallback = {});
-    QQuickItem* ShowFullScreenGameStateSlide(const Template& prefab, const QString& slideLumName,
-                                             const Callback<void()>& endInTweenCallback = {});
-    /// Builds the full-screen slide that a later state shows, hidden in its place, so that the frame that shows it
-    /// need not build it too. What it holds starts only when it is shown. Returns it, for it to be filled in.
-    QQuickItem* PrepareFullScreenGameStateSlide(const Template& prefab);
-    QQuickItem* ShowWideGameStateSlide(const Template& prefab, const QString& slideLumName,
-                                       const Callback<void()>& endInTweenCallback = {});
-    QQuickItem* ShowNarrowGameStateSlide(const Template& prefab, const QString& slideLumName,
-                                         const Callback<void()>& endInTweenCallback = {});
-    QString InfoTitleText() const;
-    /// Empty hides both info lines.
-    void SetInfoTitleText(const QString& text);
-    QString InfoRoundText() const;
-    void SetInfoRoundText(const QString& text);
-    /// `args` fill the text's "{0}" placeholders.
-    QQuickItem* ShowNarrowInfoTextSlideWithKey(const QString& localizationKey,
-                                               const Callback<void()>& endInTweenCallback = {},
-                                               const FormatArgs& args = {});
-    void HideNarrowInfoTextSlide();
-    void HideGameStateSlide();
-    QQuickItem* ShowGameStateSlide(const QString& slideName, const Template& slidePrefab, QQuickItem* slideContainer,
-                                   const Callback<void()>& endInTweenCallback, float transitionXOffset);
-
-    // The difficulty panel on the shelf.
-    /// An existing panel is returned as it is.
-    DifficultySelectButtonPanel* ShowDifficultySelectButtons(const std::vector<DifficultySelectOptionData>& options,
-                                                             int highestDifficultyAvailable,
-                                                             const Callback<void()>& endInTweenCallback,
-                                                             int selectedDifficulty);
-    void HideDifficultySelectButtonPanel();
-
-    void ShowSpinnerWidget();
-    void HideSpinnerWidget();
-
-    /// With the palette's banner colour, or the given one. A slow time of 0 is the banner's own.
-    /// Builds the banner, hidden, so that the frame of the first banner need not build it too.
-    void PrepareBanner();
-    /// Paints the banner's band in each of these colours before a sweep shows it, while it is hidden.
-    void PaintBannerAhead(const std::vector<QColor>& colors);
-    bool BannerShowing() const;
-    void PlayBannerAnimation(const QString& textToDisplay, const Callback<void()>& animationEndCallback = {},
-                             float customSlowDurationSeconds = 0, bool playSound = true);
-    void PlayBannerAnimation(const QString& textToDisplay, const QColor& bannerColor,
-                             const Callback<void()>& animationEndCallback = {}, float customSlowDurationSeconds = 0,
-                             bool playSound = true);
-
-    /// With the challenge's subtitles. `onVideoContinue` runs before the player goes.
-    void PlayVideo(const QString& videoPath, const Callback<void()>& onVideoContinue, bool showSkipButton);
-    void DestroyVideo();
-
 protected:
     void Awake() override;
     void CleanUp() override;
@@ -267,86 +97,24 @@ protected:
     void ConstructCloseAnimation(const Tween& closeAnimation) override;
 
 private:
-    ScoreWidget* CreateScoreWidget(QQuickItem* widgetParent, float animationOffset, const QUrl& portrait,
-                                   bool isPlayer);
-    QQuickItem* ContainerOf(ContentLayer layer);
-    void HandleHowToPlayClicked();
-    ContinueGameButtonWidget* PrepareContinueButton(ContinueButtonState state);
     void ShowBackground(bool& currentlyShowing, Tween& sequence, TumboImage* targetImage);
     void HideBackground(bool& currentlyShowing, Tween& sequence, TumboImage* targetImage);
     static void PlayFadeTween(Tween& sequenceToUse, TumboImage* targetImage, float targetAlpha, float duration,
                               Ease::Type easing);
-    /// The slide prepared from that template for that place, shown, if there is one.
-    QQuickItem* TakePreparedSlide(const Template& prefab, const QQuickItem* container);
 
     // Set on the template.
-    QQuickItem* _bottomWidgetContainer = nullptr;
-    QQuickItem* _middleWidgetContainer = nullptr;
-    QQuickItem* _overlayWidgetContainer = nullptr;
     QColor _normalBackgroundCaratColor;
     QColor _lockedBackgroundCaratColor;
     TumboImage* _backgroundGradient = nullptr;
     TumboImage* _lockedBackgroundImage = nullptr;
     TumboImage* _middleBackgroundImage = nullptr;
     TumboImage* _overlayBackgroundImage = nullptr;
-    QUrl _quitGameButtonPrefab, _backButtonPrefab, _titleWidgetPrefab, _tumboStatusPrefab,
-        _challengeProgressWidgetPrefab, _instructionsVideoButtonPrefab, _shelfWidgetPrefab, _tallShelfWidgetPrefab,
-        _spinnerWidgetPrefab;
-    QUrl _continueButtonOffsetPrefab, _continueButtonCenterPrefab, _continueButtonRewardPrefab;
-    QUrl _scoreWidgetPrefab, _shortScoreWidgetPrefab, _slimScoreWidgetPrefab;
-    QQuickItem* _tumboScoreContainer = nullptr;
-    QQuickItem* _playerScoreContainer = nullptr;
-    QQuickItem* _player2ScoreContainer = nullptr;
-    QUrl _tumboPortraitSprite, _playerPortraitSprite, _player2PortraitSprite;
-    QQuickItem* _bannerContainer = nullptr;
-    QUrl _bannerWidgetPrefab;
-    QUrl _difficultySelectButtonPanelPrefab;
-    QQuickItem* _fullScreenGameSlideContainer = nullptr;
-    QQuickItem* _wideGameSlideContainer = nullptr;
-    QQuickItem* _narrowGameSlideContainer = nullptr;
-    QQuickItem* _infoTextGameSlideContainer = nullptr;
-    QQuickItem* _infoTitleLayoutElement = nullptr;
-    QQuickItem* _infoRoundLayoutElement = nullptr;
-    TumboText* _infoTitleTextLabel = nullptr;
-    TumboText* _infoRoundTextLabel = nullptr;
-    QQuickItem* _infoTextSlideLayoutElement = nullptr;
-    QUrl _infoTextSlidePrefab, _animationSlidePrefab, _showTumboCubesSlidePrefab, _challengeEndViewPrefab,
-        _winnerStateSlidePrefab, _showTumboVideoPrefab;
-    bool _hasShownSlide = false;
-    float _slideXOffset = 100;
-    float _scoreEnterAnimationXOffset = 600;
 
     // Run-time state.
     bool _isShowingLocked = false;
     bool _isShowingMiddle = false;
     bool _isShowingOverlay = false;
     Tween _lockedBackgroundTween, _middleBackgroundTween, _overlayBackgroundTween;
-    QPointer<QuitMinigameButton> _quitButtonInstance;
-    QPointer<BackButton> _backButtonInstance;
-    QPointer<ChallengeTitleWidget> _titleWidgetInstance;
-    QPointer<TumboStatusWidget> _tumboStatusInstance;
-    QPointer<ChallengeProgressWidget> _challengeProgressWidgetInstance;
-    QPointer<ContinueGameButtonWidget> _continueButtonInstance;
-    QPointer<HowToPlayButton> _instructionsVideoButtonInstance;
-    QPointer<Quor::Tumbo::ShelfWidget> _shelfWidgetInstance;
-    QPointer<SpinnerWidget> _spinnerWidgetInstance;
-    ContinueButtonState _continueButtonState = ContinueButtonState::Centered;
-    QPointer<ScoreWidget> _tumboScoreWidgetInstance, _playerScoreWidgetInstance, _player2ScoreWidgetInstance;
-    ScoreBoardType _scoreBoardType = ScoreBoardType::Normal;
-    QPointer<Banner> _bannerWidgetInstance;
-    QPointer<DifficultySelectButtonPanel> _difficultySelectButtonPanelInstance;
-    QPointer<ShowTumboVideo> _showTumboVideoInstance;
-    QPointer<QQuickItem> _currentSlide;
-    QString _currentSlideName;
-    Tween _slideInTween, _slideOutTween;
-    QPointer<QQuickItem> _transitionOutSlide;
-    QPointer<QQuickItem> _preparedSlide;
-    Template _preparedPrefab;
-    std::vector<QPointer<MinigameWidget>> _activeWidgets;
-    std::map<const MinigameWidget*, Tween> _addWidgetSequences, _hideWidgetSequences;
-    bool _openAnimationStarted = false;
-    bool _isMinigame = true;
-    ChallengeDataPtr _challengeData;
 };
 
 } // namespace Quor::Tumbo
