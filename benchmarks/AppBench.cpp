@@ -228,6 +228,11 @@ const Limit kLimits[] = {
     {"frames to open the slowest screen again", 1, CounterOf("AppScreens", "secondOpeningFrames")},
     {"wall-clock frames to open the slowest screen again (reported)", kReported,
      CounterOf("AppScreens", "secondOpeningWallFrames")},
+    // The hub with the robot lifted. It redraws the tricks card's picture as one slides out and the next in, some 75
+    // frames of the 600, each about 4.4 % of the window, and nothing between the slides; where the needs fall during
+    // the ten seconds, the three meters ease to their new levels over a second, some 60 frames more. About half of the
+    // figure is those redraws, in the renderer's walk of the whole scene and in its fills, and half is the frame
+    // loop's 60 steps a second. A fill of more than a hundred rows wakes a thread of Qt's pool (see Desktop.cpp).
     {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
     {"seconds from the tap on the games page's card to a usable block page", 2, CounterOf("AppBlocks", "pageSeconds")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <xcb/xcb.h>
 
@@ -43,6 +44,15 @@ bool ShouldUseOpenGL() {
     return shared && SharedOpenGL::IsOnGraphicsCard(*shared);
 }
 
+/// Qt's software rasteriser hands each fill of more than about a hundred rows to the threads of the global pool, one
+/// share each, and waits for them. The redraws of a screen are small, so waking a thread for each share costs more
+/// than the share itself: one thread takes every share in turn, and is woken once for a fill. The image filters that
+/// `ImageUtil` runs in the background take their turns on that thread too.
+void DrawInSoftware() {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 } // namespace
 
 void Desktop::ChooseDisplay() {
@@ -66,7 +76,7 @@ Surroundings Desktop::FindSurroundings() {
     const bool hasUserChosen =
         qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     if (!hasDisplay || (!hasUserChosen && !ShouldUseOpenGL()))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        DrawInSoftware();
     else if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
         SharedOpenGL::Ensure(); // before the window, which is to share it with the web engine
 
