@@ -179,8 +179,7 @@ void GameBase::HandleSharedMinigameViewCreated(IGameScreen* screen) {
 void GameBase::InitializeMinigameView(IGameScreen& screen) {
     PopulateTitleWidget();
     screen.ShowQuitButton();
-    screen.InitializeColor(IsMinigame() ? QColor(UIColorPalette::GameBackgroundColor())
-                                        : QColor(UIColorPalette::ActivityBackgroundColor()));
+    screen.InitializeColor(GetLoadingColor());
     screen.ShowWideSlideWithText(GetLoadingTextKey());
     screen.ShowShelf();
     screen.ShowSpinnerWidget();
@@ -189,6 +188,11 @@ void GameBase::InitializeMinigameView(IGameScreen& screen) {
         context->OnAppHoldStart += {this, &GameBase::HandleAppHoldStart};
         context->OnAppHoldEnd += {this, &GameBase::HandleAppHoldEnd};
     }
+}
+
+QColor GameBase::GetLoadingColor() const {
+    return IsMinigame() ? QColor(UIColorPalette::GameBackgroundColor())
+                        : QColor(UIColorPalette::ActivityBackgroundColor());
 }
 
 void GameBase::PopulateTitleWidget() {

@@ -330,6 +330,8 @@ private:
     QPointer<HowToPlayButton> _instructionsVideoButtonInstance;
     QPointer<Quor::Tumbo::ShelfWidget> _shelfWidgetInstance;
     QPointer<SpinnerWidget> _spinnerWidgetInstance;
+    /// The spinner last hidden, while it leaves: shown again meanwhile, it stays.
+    QPointer<SpinnerWidget> _leavingSpinner;
     ContinueButtonState _continueButtonState = ContinueButtonState::Centered;
     QPointer<ScoreWidget> _tumboScoreWidgetInstance, _playerScoreWidgetInstance, _player2ScoreWidgetInstance;
     ScoreBoardType _scoreBoardType = ScoreBoardType::Normal;

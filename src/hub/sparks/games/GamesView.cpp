@@ -238,7 +238,10 @@ void GamesView::CheckForDeeplink() {
 // The end
 
 void GamesView::RaiseDialogClosed() {
-    Tween::Property(_scrollRect, "horizontalNormalizedPosition", 0, _closeViewInterpolateTime).Play();
+    // The row goes home as the page fades; one that stays in sight until the next screen covers it stays as the child
+    // left it.
+    if (!StaysUntilCovered())
+        Tween::Property(_scrollRect, "horizontalNormalizedPosition", 0, _closeViewInterpolateTime).Play();
     HubPageView::RaiseDialogClosed();
 }
 
