@@ -3,6 +3,8 @@
 // would, so that these journeys run without a display and the sweep can interrupt them.
 
 #include "blocks/game/BlockyardGame.h"
+#include "games/screen/SharedMinigameView.h"
+#include "games/screen/widgets/SpinnerWidget.h"
 #include "hub/world/NeedsHub_2018.h"
 #include "messages/actions/ExpressionActions.h"
 #include "messages/commands/BehaviorCommands.h"
@@ -109,6 +111,11 @@ protected:
     /// The activity, once the hub has made it, shows the journey's page in place of the system's browser.
     void TakeOverThePage() {
         WaitFor("the block activity", [] { return Game() != nullptr; });
+        GiveTheGameThePage();
+        WaitFor("the page", [] { return Page() && !Page()->urls.isEmpty(); });
+    }
+    /// Before the activity has made its page.
+    void GiveTheGameThePage() {
         const Template page = TemplateFrom(R"(import Tumbo.Journeys
             JourneyBlockPage {
                 width: PhoneScreen.canvasSize.width
@@ -118,7 +125,6 @@ protected:
                 CloseButton { id: close; anchors { left: parent.left; top: parent.top; margins: Look.margin } }
             })");
         Game()->setProperty("webViewTemplate", QVariant::fromValue(page.Component()));
-        WaitFor("the page", [] { return Page() && !Page()->urls.isEmpty(); });
     }
 
     /// The page posts these requests, and the activity hears them in the next frame.
@@ -163,6 +169,70 @@ protected:
         return pictures;
     }
 };
+
+bool IsSeen(const QQuickItem* item) {
+    return !item || (item->isVisible() && item->opacity() > 0.01 && IsSeen(item->parentItem()));
+}
+
+// From the tap on a card of the games page to the block page, frame by frame, the screen is never blank: the games page
+// stays in sight, its row going home as it closes, until the activity's getting-ready screen has opened over it,
+// however long the robot takes to get ready. That one getting-ready screen then stands, in one colour, saying the same
+// and with one spinner, until the page shows: a project's own getting ready, or the list's, is the same screen.
+class FromTheCard : public BlockActivityJourney {
+protected:
+    void WatchUntilThePageShows() {
+        QPointer<SharedMinigameView> gettingReady;
+        std::optional<QColor> colour;
+        bool isPageGiven = false, isPageLoaded = false;
+        for (int frame = 0; !Page() || !Page()->IsShown(); ++frame) {
+            ASSERT_LT(frame, 60 * 60) << "the page never showed";
+            ASSERT_FALSE(Screen::ViewsInSight().isEmpty()) << "nothing in sight at frame " << frame;
+            if (!gettingReady) {
+                const auto screens = FindAllInChildren<SharedMinigameView>(Ui().GetUICanvas());
+                if (!screens.empty() && screens.front()->CurrentDialogState() == DialogState::Open)
+                    gettingReady = screens.front();
+            }
+            if (gettingReady) {
+                const QColor now =
+                    gettingReady->property("backgroundGradient").value<QObject*>()->property("color").value<QColor>();
+                EXPECT_EQ(now, colour.value_or(now))
+                    << "the getting-ready screen changed its colour at frame " << frame;
+                colour = now;
+                const auto spinners = FindAllInChildren<SpinnerWidget>(gettingReady);
+                EXPECT_EQ(std::ranges::count_if(spinners, IsSeen), 1) << "spinners at frame " << frame;
+                EXPECT_TRUE(Screen::Shows("#minigame.label.tumboPrep")) << "at frame " << frame;
+            }
+            if (Game() && !isPageGiven) {
+                GiveTheGameThePage();
+                isPageGiven = true;
+            }
+            if (Page() && !Page()->urls.isEmpty() && !isPageLoaded) {
+                Page()->FinishLoading();
+                Page()->Post(R"({"messages":[{"requestId":1,"command":"tumboWorkspaceLoaded"}]})");
+                isPageLoaded = true;
+            }
+            Step();
+        }
+        EXPECT_TRUE(gettingReady) << "no getting-ready screen came";
+    }
+};
+
+TEST_F(FromTheCard, AFeaturedProjectsPageComesAfterTheGamesPageAndOneGettingReadyScreenAndNothingBlank) {
+    ComeToTheOrchestrasCard();
+    Tap(kOrchestraCard, 20);
+    WatchUntilThePageShows();
+    EXPECT_TRUE(Page()->urls.back().contains(QString("projectID=") + kOrchestra)) << Page()->urls.back().toStdString();
+}
+
+TEST_F(FromTheCard, TheProjectsListComesAfterTheGamesPageAndOneGettingReadyScreenAndNothingBlank) {
+    ComeToTheHub();
+    Tap("open_games_button");
+    WaitForText("#sparks.games.title");
+    SwipeUntilTappable("more_games", {{1600, 560}, {300, 560}, 0.4, 1}, 3);
+    Tap("more_games", 30);
+    WatchUntilThePageShows();
+    EXPECT_TRUE(Page()->urls.back().contains("projects.html")) << Page()->urls.back().toStdString();
+}
 
 TEST_F(BlockActivityJourney, AFeaturedProjectFromTheGamesPageRunsAndACubeTapDrawsOnTheFace) {
     ComeToTheOrchestrasCard();

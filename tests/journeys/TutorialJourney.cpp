@@ -104,12 +104,15 @@ protected:
     }
 
     /// From the tutorial's last step to the name screen, frame by frame, the hub's own face never shows: its screen is
-    /// covered by the step, then by the word on what comes, until it has gone.
+    /// covered by the step, then by the word on what comes, until it has gone. Nor is the screen ever blank: the word
+    /// on what comes stays in sight, however long the robot takes to get ready, until the meeting's screen covers it.
     void WatchTheHubMakeWayForTheMeeting() {
         for (int frame = 0; !Screen::Shows("#faceEnrollment.enterName.title"); ++frame) {
             ASSERT_LT(frame, 60 * 30) << "the name screen never came";
             const auto* hub = qobject_cast<NeedsHubView_2018*>(Ui().CurrentView());
             const QQuickItem* step = FindByName("ShowCubeStage(Clone)");
+            ASSERT_TRUE((step && step->isVisible()) || !Screen::ViewsInSight().isEmpty())
+                << "nothing in sight at frame " << frame;
             EXPECT_FALSE(hub && hub->isVisible() && hub->opacity() > 0 && !hub->IsMakingWay() &&
                          !(step && step->isVisible()))
                 << "the hub is in sight at frame " << frame;

@@ -117,6 +117,66 @@ TEST_F(DialogTest, AViewThatTheNextReplacesIsGoneFromTheCanvasAtOnceAndDeletedOn
     EXPECT_FALSE(first);
 }
 
+// A screen that the next one follows only after a wait stays as it stands, taking no taps, beneath whatever opens,
+// until a view has opened fully over it.
+TEST_F(DialogTest, AViewThatClosesUntilCoveredStaysInSightBeneathTheNextUntilThatHasOpenedFully) {
+    OpenViewWithButton();
+    const QPointer<BaseView> kept = Ui().CurrentView();
+    kept->DialogCloseAnimationFinished += Note("finished");
+    kept->CloseDialogUntilCovered();
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("finished"));
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsDestroyed());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->opacity(), 1);
+    EXPECT_FALSE(Ui().CurrentView());
+    Tap(buttonPlace);
+    EXPECT_THAT(heard, ElementsAre("finished")) << "it takes no taps";
+
+    // A question asked meanwhile leaves it in sight.
+    const QPointer modal = Request("question");
+    Settle();
+    EXPECT_TRUE(kept && !kept->IsDestroyed());
+    UIManager::CloseModal(modal);
+    Settle();
+
+    UIManager::OpenView(View("next"));
+    EXPECT_THAT(Layers(), ElementsAre("view", "next"));
+    const QPointer<BaseView> next = Ui().CurrentView();
+    ASSERT_TRUE(next && next->IsAnimating());
+    EXPECT_TRUE(kept && !kept->IsDestroyed()) << "gone before the next has covered it";
+    Settle();
+    EXPECT_EQ(next->CurrentDialogState(), DialogState::Open);
+    EXPECT_TRUE(!kept || kept->IsDestroyed());
+    EXPECT_THAT(Layers(), ElementsAre("next"));
+}
+
+// Nothing that begins to open and closes again before it covers the kept view, as the screen of a challenge given up
+// at once, leaves it behind; another that closes to stay until covered does not take it away.
+TEST_F(DialogTest, AViewKeptUntilCoveredGoesWithANextViewThatClosesBeforeItHasOpened) {
+    const QPointer<BaseView> screen = OpenView(View("screen"));
+    // Two stay at once, as the hub's screen and a page over it may.
+    const QPointer page = Scene::Instantiate<BaseView>(View("page"), UIManager::GetUICanvas());
+    page->Initialize();
+    page->StartOpen();
+    Settle();
+    screen->CloseDialogUntilCovered();
+    page->CloseDialogUntilCovered();
+    Settle();
+    EXPECT_TRUE(screen && !screen->IsDestroyed());
+    EXPECT_TRUE(page && !page->IsDestroyed());
+
+    UIManager::OpenView(View("given up"));
+    const QPointer<BaseView> givenUp = Ui().CurrentView();
+    ASSERT_TRUE(givenUp && givenUp->IsAnimating());
+    givenUp->CloseDialog();
+    EXPECT_TRUE(!screen || screen->IsDestroyed());
+    EXPECT_TRUE(!page || page->IsDestroyed());
+    Settle();
+    EXPECT_THAT(Layers(), IsEmpty());
+}
+
 TEST_F(DialogTest, TheManagerTakesItsLockAndItsQueueWithIt) {
     OpenView(View("view"));
     Request("opening")->DialogCloseAnimationFinished += Note("finished");

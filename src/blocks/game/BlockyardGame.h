@@ -147,6 +147,8 @@ public:
 protected:
     void Start() override;
     void InitializeGame(const ChallengeConfigBase* challengeConfigData) override;
+    /// Its own getting-ready screen's, so that the robot's getting ready and a project's are one screen.
+    QColor GetLoadingColor() const override;
     void CleanUpOnDestroy() override;
     void Update() override;
 

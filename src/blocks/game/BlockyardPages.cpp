@@ -62,6 +62,9 @@ void BlockyardGame::ChooseFirstPage() {
     PendingLinks& links = PendingLinks::Instance();
     if (const std::optional<QString> tab = FirstProjectsTab()) {
         links.SetShouldAutoOpenFeaturedMenu(false);
+        // The screen on which the robot got ready stands until the list shows, still turning, as it does for a project.
+        if (IGameScreen* screen = Screen(); screen && _WebView && _WebView->CanShowPages())
+            screen->ShowSpinnerWidget();
         LoadProjectsURL(*tab);
         return;
     }
@@ -217,6 +220,11 @@ void BlockyardGame::OpenBlockyardProject(RequestToOpenProjectOnWorkspace request
     WatchForBusyPage();
 }
 
+QColor BlockyardGame::GetLoadingColor() const {
+    return UIColorPalette::GameBackgroundColor();
+}
+
+// The same screen as the one on which the robot got ready: a project opened at the start follows on it unchanged.
 void BlockyardGame::ShowGettingReadyScreen() {
     if (_WebView)
         _WebView->SetShown(false);
@@ -225,7 +233,7 @@ void BlockyardGame::ShowGettingReadyScreen() {
         return;
     ShowWayOut();
     PopulateTitleWidget();
-    screen->InitializeColor(UIColorPalette::GameBackgroundColor());
+    screen->InitializeColor(GetLoadingColor());
     screen->ShowWideSlideWithText("minigame.label.tumboPrep");
     screen->ShowShelf();
     screen->ShowSpinnerWidget();

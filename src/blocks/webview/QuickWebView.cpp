@@ -260,6 +260,7 @@ void QuickWebView::SetLoaded(bool loaded) {
     if (_isLoaded == loaded)
         return;
     _isLoaded = loaded;
+    _hasLoadedAPage = _hasLoadedAPage || loaded;
     emit PageLoadedChanged();
 }
 

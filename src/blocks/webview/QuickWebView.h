@@ -46,6 +46,9 @@ class QuickWebView : public BlockyardWebView {
     QML_ELEMENT
     Q_PROPERTY(QString userAgent MEMBER _userAgent)
     Q_PROPERTY(bool isPageLoaded READ IsPageLoaded NOTIFY PageLoadedChanged)
+    /// From the end of its first page's load on: before it, nothing of the page has been in sight, and the view, which
+    /// is clear, shows the activity's getting-ready screen beneath it.
+    Q_PROPERTY(bool hasLoadedAPage READ HasLoadedAPage NOTIFY PageLoadedChanged)
     Q_PROPERTY(bool canShowPages READ CanShowPages CONSTANT)
     /// Whether the activity shows the page, rather than its getting-ready screen.
     Q_PROPERTY(bool isShown READ IsShown NOTIFY ShownChanged)
@@ -57,6 +60,7 @@ public:
     bool IsShown() const override { return _isShown; }
     bool CanShowPages() const override;
     bool IsPageLoaded() const { return _isLoaded; }
+    bool HasLoadedAPage() const { return _hasLoadedAPage; }
 
     /// Starts the web engine with a hidden view of this page under the holder, which the next web view to show a page
     /// takes, so that its first page need not wait for the engine. When that is this page, it is there already, and
@@ -90,6 +94,7 @@ private:
     QString _pendingUrl;
     QString _userAgent;
     bool _isLoaded = false;
+    bool _hasLoadedAPage = false;
     bool _isShown = true;
 };
 

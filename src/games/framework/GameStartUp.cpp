@@ -171,8 +171,7 @@ void GameStartUp::HandleSharedMinigameViewCreated(IGameScreen* screen) {
 void GameStartUp::InitializeMinigameView(IGameScreen& screen) {
     PopulateTitleWidget();
     screen.ShowQuitButton();
-    screen.InitializeColor(IsMinigame() ? QColor(UIColorPalette::GameBackgroundColor())
-                                        : QColor(UIColorPalette::ActivityBackgroundColor()));
+    screen.InitializeColor(GetLoadingColor());
     screen.ShowWideSlideWithText(GetLoadingTextKey());
     screen.ShowShelf();
     screen.ShowSpinnerWidget();
@@ -181,6 +180,11 @@ void GameStartUp::InitializeMinigameView(IGameScreen& screen) {
         context->OnAppHoldStart += {this, &GameStartUp::HandleAppHoldStart};
         context->OnAppHoldEnd += {this, &GameStartUp::HandleAppHoldEnd};
     }
+}
+
+QColor GameStartUp::GetLoadingColor() const {
+    return IsMinigame() ? QColor(UIColorPalette::GameBackgroundColor())
+                        : QColor(UIColorPalette::ActivityBackgroundColor());
 }
 
 void GameStartUp::PopulateTitleWidget() {

@@ -75,6 +75,8 @@ public:
 
 protected:
     virtual QString GetLoadingTextKey() const { return "minigame.label.tumboPrep"; }
+    /// The screen's colour while the robot gets ready: the palette's for a game, or for an activity.
+    virtual QColor GetLoadingColor() const;
     virtual void InitializeReactionaryBehaviorsForGameStart();
     /// The game's own start, once the robot is ready.
     virtual void InitializeGame(const ChallengeConfigBase* challengeConfigData) = 0;

@@ -186,11 +186,24 @@ void SharedMinigameViewWidgets::HideDifficultySelectButtonPanel() {
 
 // Spinner and banner
 
+// A spinner shown again while the one just hidden leaves, as when a game's start hides it and the game shows it again
+// at once, is that one, put back: one spinner turns on, rather than a second coming in while the first goes.
 void SharedMinigameViewWidgets::ShowSpinnerWidget() {
+    SpinnerWidget* const last = std::exchange(_leavingSpinner, nullptr);
+    const auto leaving = last ? _hideWidgetSequences.find(last) : _hideWidgetSequences.end();
+    if (!_spinnerWidgetInstance && leaving != _hideWidgetSequences.end()) {
+        _spinnerWidgetInstance = last;
+        leaving->second.Rewind();
+        leaving->second.Kill();
+        _hideWidgetSequences.erase(leaving);
+        _activeWidgets.emplace_back(_spinnerWidgetInstance);
+        return;
+    }
     CreateWidgetIfNull(_spinnerWidgetInstance, _spinnerWidgetPrefab, ContentLayer::Overlay);
 }
 
 void SharedMinigameViewWidgets::HideSpinnerWidget() {
+    _leavingSpinner = _spinnerWidgetInstance;
     HideAndForget(_spinnerWidgetInstance);
 }
 

@@ -131,6 +131,8 @@ protected:
     QPointer<ChallengeProgressWidget> _challengeProgressWidgetInstance;
     QPointer<Quor::Tumbo::ShelfWidget> _shelfWidgetInstance;
     QPointer<SpinnerWidget> _spinnerWidgetInstance;
+    /// The spinner last hidden, while it leaves: shown again meanwhile, it stays.
+    QPointer<SpinnerWidget> _leavingSpinner;
     QPointer<ScoreWidget> _tumboScoreWidgetInstance, _playerScoreWidgetInstance, _player2ScoreWidgetInstance;
     ScoreBoardType _scoreBoardType = ScoreBoardType::Normal;
     QPointer<Banner> _bannerWidgetInstance;

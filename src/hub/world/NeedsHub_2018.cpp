@@ -296,7 +296,8 @@ void NeedsHub_2018::HandleBlockyardOpenFromSparksPressed() {
             continue;
         DeregisterPageEvents(kind);
         page->DialogCloseAnimationFinished += {this, &NeedsHub_2018::LoadBlockyardGame};
-        page->CloseDialog();
+        // In sight until the activity's getting-ready screen covers it, which comes after the robot's get-in.
+        page->CloseDialogUntilCovered();
     }
 }
 
@@ -401,7 +402,7 @@ void NeedsHub_2018::HandleRequestAnimationComplete() {
     DeregisterFreePlayViewEvents();
     for (BaseView* view : OpenViews()) {
         view->DialogCloseAnimationFinished += {this, &NeedsHub_2018::StartLoadChallenge};
-        view->CloseDialog();
+        view->CloseDialogUntilCovered(); // in sight until the challenge's screen covers it
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include "platform/core/Guard.h"
+#include "platform/input/CanvasGroup.h"
 #include "platform/scene/Coordinates.h"
 #include "platform/scene/Scene.h"
 #include "robot/audio/GameAudioClient.h"
@@ -61,8 +62,19 @@ void BaseDialog::CloseDialog() {
         return;
     EnterClosing();
     UIManager::DisableTouchEvents(kCloseAnimationDisableKey);
-    PlayTransition(&BaseDialog::ConstructCloseAnimation, {this, &BaseDialog::BaseDialogCleanUpInternal});
+    // One that stays until it is covered closes as it stands.
+    PlayTransition(_staysUntilCovered ? nullptr : &BaseDialog::ConstructCloseAnimation,
+                   {this, &BaseDialog::BaseDialogCleanUpInternal});
     RaiseDialogClosed();
+}
+
+void BaseDialog::CloseDialogUntilCovered() {
+    if (IsClosed())
+        return;
+    _staysUntilCovered = true;
+    // Touches pass it by, to nothing beneath it, without a control of it looking any different.
+    CanvasGroup::Of(this).SetBlocksTouches(false);
+    CloseDialog();
 }
 
 void BaseDialog::CloseDialogImmediately() {
@@ -91,13 +103,17 @@ void BaseDialog::BaseDialogCleanUpInternal() {
     // A failure in a subclass or a listener must not leave a closed dialog over the screen.
     Guard([this] { CleanUp(); });
     Guard([this] { RaiseDialogCloseAnimationFinished(); });
-    Destroy(this);
+    if (_staysUntilCovered && !IsDestroyed())
+        UIManager::KeepUntilCovered(this);
+    else
+        Destroy(this);
 }
 
 void BaseDialog::PlayTransition(void (BaseDialog::*construct)(const Tween&), Callback<void()> finish) {
     _transitionAnimation.Kill();
     const Tween sequence = _transitionAnimation = Tween::Sequence(this);
-    Guard([&] { (this->*construct)(sequence); }); // only `finish` unlocks touch
+    if (construct)
+        Guard([&] { (this->*construct)(sequence); }); // only `finish` unlocks touch
     sequence.AppendCallback(std::move(finish));
 }
 

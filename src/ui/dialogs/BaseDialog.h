@@ -34,7 +34,13 @@ public:
 
     /// Animates out, unless it is closing already.
     void CloseDialog();
+    /// Closes as `CloseDialog` does, but without its animation, and stays in sight, taking no taps, until the next view
+    /// covers it (`UIManager::KeepUntilCovered`): for a screen that the next one follows only once the robot has got
+    /// ready for it, so that the child never sees a blank screen in between.
+    void CloseDialogUntilCovered();
     void CloseDialogImmediately();
+    /// From `CloseDialogUntilCovered` on.
+    bool StaysUntilCovered() const { return _staysUntilCovered; }
 
     DialogState CurrentDialogState() const { return _currentDialogState; }
     /// From the start of its closing on.
@@ -97,6 +103,7 @@ private:
     void BaseDialogCleanUpInternal();
 
     DialogState _currentDialogState = DialogState::Initialized;
+    bool _staysUntilCovered = false;
     QString _lumEventDialogName;
     AudioEventParameter _openAudioEvent = AudioEventParameter::InvalidEvent();
     Tween _transitionAnimation;

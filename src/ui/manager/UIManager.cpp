@@ -45,6 +45,8 @@ void UIManager::Awake() {
     BaseDialog::BaseDialogCloseAnimationFinished += {this, &UIManager::HandleDialogCloseAnimationFinished};
     BaseModal::BaseModalCloseAnimationFinished += {this, &UIManager::HandleModalCloseAnimationFinished};
     BaseView::BaseViewCloseAnimationFinished += {this, &UIManager::HandleViewCloseAnimationFinished};
+    BaseDialog::BaseDialogOpenAnimationFinished += {this, &UIManager::HandleViewOpened};
+    BaseDialog::BaseDialogClosed += {this, &UIManager::HandleViewClosed};
     DataPersistenceManager::SavingFailed += {this, &UIManager::TellOfSaveFailure};
 }
 
@@ -58,7 +60,10 @@ void UIManager::OnDestroy() {
     BaseDialog::BaseDialogCloseAnimationFinished.RemoveAll(this);
     BaseModal::BaseModalCloseAnimationFinished.RemoveAll(this);
     BaseView::BaseViewCloseAnimationFinished.RemoveAll(this);
+    BaseDialog::BaseDialogOpenAnimationFinished.RemoveAll(this);
+    BaseDialog::BaseDialogClosed.RemoveAll(this);
     DataPersistenceManager::SavingFailed.RemoveAll(this);
+    _covered.clear(); // they go with the canvas
     if (SceneInstance<UIManager>::Find() == this)
         Input::SetTouchEnabled(true); // the lock ends with its keeper
 }
@@ -168,6 +173,35 @@ void UIManager::OpenViewNow(const ViewRequest& request) {
     request.creationSuccessCallback(view);
     view->StartOpen();
     LumUtil::SendDialogLumEvent(LumUtil::FormatViewTypeForOpen(view), *view);
+}
+
+void UIManager::KeepUntilCovered(BaseDialog* view) {
+    UIManager* manager = Find();
+    if (!manager || !view) {
+        Destroy(view);
+        return;
+    }
+    // Beneath every other dialog, so that whatever opens next stands over it.
+    SetSiblingIndex(view, 0);
+    manager->_covered.emplace_back(view);
+}
+
+// Whatever view opens fully covers the screen; a modal leaves it in sight.
+void UIManager::HandleViewOpened(BaseDialog* dialog) {
+    if (!_covered.empty() && qobject_cast<BaseView*>(dialog))
+        DestroyCovered();
+}
+
+// A view that closes without having covered the kept ones, as the screen of a challenge that is given up while it
+// opens, would leave them in sight once it has gone: they go with it. Another that closes to stay leaves them be.
+void UIManager::HandleViewClosed(BaseDialog* dialog) {
+    if (!_covered.empty() && qobject_cast<BaseView*>(dialog) && !dialog->StaysUntilCovered())
+        DestroyCovered();
+}
+
+void UIManager::DestroyCovered() {
+    for (const QPointer<BaseDialog>& view : std::exchange(_covered, {}))
+        DestroyAndDeleteLater(view); // in the frames after the one in which what covers it is built
 }
 
 void UIManager::CloseCurrentView() {

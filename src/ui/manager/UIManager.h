@@ -43,6 +43,10 @@ public:
         RequestView(ViewRequest::For<T>(prefab, created));
     }
     static void CloseCurrentView();
+    /// A view that has closed stays in sight, under whatever opens next, until a view has opened fully over it or
+    /// another view closes, which then has not covered it, as the screen of a challenge given up while it opens. It
+    /// is destroyed then.
+    static void KeepUntilCovered(BaseDialog* view);
 
     /// Opens it now, later or never, as its priority says. `created` fills it in before it starts to open. Nothing at
     /// all happens when a modal of the same name is open or waiting.
@@ -106,6 +110,9 @@ private:
     void TryStartOpenView(ViewRequest request);
     void OpenQueuedView();
     void OpenViewNow(const ViewRequest& request);
+    void HandleViewOpened(BaseDialog* dialog);
+    void HandleViewClosed(BaseDialog* dialog);
+    void DestroyCovered();
     void HandleDialogCloseAnimationFinished(BaseDialog* dialog);
     void HandleModalCloseAnimationFinished(BaseModal* modal);
     void HandleViewCloseAnimationFinished(BaseView* view);
@@ -125,6 +132,8 @@ private:
     std::unique_ptr<ModalStack> _modals;
     QPointer<BaseView> _currentView;
     std::optional<ViewRequest> _queuedView;
+    /// Closed views that stay in sight until the next one covers them.
+    std::vector<QPointer<BaseDialog>> _covered;
     QString _disableTouchKey;
 };
 

@@ -127,7 +127,12 @@ bool Player::LeadsOn(const QString& button) {
     static const QRegularExpression towardsTheRobot("^(connect|start|retry|play_sound|sounds_good)_|continue|okay");
     static const QRegularExpression awayFromAPopUp("close|cancel|okay|next_|^(ok|back|done|disable)_");
     const bool isTutorials = button.startsWith("Onboarding.") && !button.endsWith(".skip");
-    return (isTutorials || button.contains(HubWorldBase::Instance() ? awayFromAPopUp : towardsTheRobot)) &&
+    // A game's way back to the hub is its quit button, and then quitting when it asks, rather than staying.
+    const BaseModal* top = UIManager::Instance()->CurrentModal();
+    if (top && top->LumEventDialogName() == "quit_minigame_alert")
+        return button == "confirm_button" && TimesTried(button) < kTriesOfTheObvious;
+    const bool quits = button == "open_quit_game_confirm_view_button";
+    return (isTutorials || quits || button.contains(HubWorldBase::Instance() ? awayFromAPopUp : towardsTheRobot)) &&
            TimesTried(button) < kTriesOfTheObvious;
 }
 

@@ -7,8 +7,8 @@
 namespace Quor::Tumbo::Testing {
 
 /// Somebody who picks the phone up wherever the app stands and looks for the hub, knowing no screen: they tap what
-/// sounds like going on or closing, fill in what is asked, do what the tutorial asks of them, and try the other
-/// buttons only when that leads nowhere.
+/// sounds like going on or closing, quit a game that they find themselves in, fill in what is asked, do what the
+/// tutorial asks of them, and try the other buttons only when that leads nowhere.
 class Player {
 public:
     explicit Player(Journey& journey) : _journey(journey) {}

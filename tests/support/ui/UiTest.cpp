@@ -8,6 +8,7 @@
 #include "ui/alerts/AlertModalLoader.h"
 #include "ui/automation/AutomationComponents.h"
 #include "ui/buttons/ButtonBase.h"
+#include "ui/dialogs/BaseView.h"
 #include "ui/dialogs/UIColorPalette.h"
 #include "ui/dialogs/UIDefaultTransitionSettings.h"
 #include "ui/effects/ShaderHolder.h"
@@ -153,6 +154,23 @@ QString Screen::WhyUntappable(const QString& automationId) {
         return {};
     return taker ? "the press would go to " + ClassName(*taker->metaObject()) + ' ' + taker->objectName()
                  : "no press reaches it";
+}
+
+QStringList Screen::ViewsInSight() {
+    const auto isOpaque = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (!item->isVisible() || item->opacity() < 0.99)
+                return false;
+        }
+        return true;
+    };
+    QStringList views;
+    for (const BaseView* view : FindAllInChildren<BaseView>(Canvas())) {
+        const auto* fader = view->property("alphaController").value<QQuickItem*>();
+        if (!view->IsDestroyed() && isOpaque(view) && (!fader || isOpaque(fader)))
+            views << view->LumEventDialogName();
+    }
+    return views;
 }
 
 QStringList Screen::ButtonIds() {

@@ -31,6 +31,9 @@ bool Shows(const QString& text);
 /// One line for each visible text that is a raw key, has an unfilled placeholder, does not fit its label, or is cut off
 /// by the screen or by a clipping item other than a scroll view, or spills off the light card that it stands on.
 QStringList TextFaults();
+/// The views that stand wholly in sight over the whole screen, by their analytics names: shown, not destroyed, and
+/// neither they nor what fades them at all faded. Empty when the screen shows none, as between two views.
+QStringList ViewsInSight();
 /// One line for each visible label that is drawn smaller than it would be if the layouts around it heard of its size
 /// again. It lays the screen out afresh.
 QStringList StaleLabels();

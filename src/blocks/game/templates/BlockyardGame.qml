@@ -4,8 +4,10 @@ import Tumbo.Ui
 import Tumbo.Blocks
 
 // Block programming: the block page fills the phone's screen, above the touch catcher and beneath the app's dialogs,
-// which the activity places it between. Until its first page has loaded, the robot's getting-ready screen stands in
-// for it; while the activity hides the page behind its own getting-ready screen, that one alone shows.
+// which the activity places it between. Until its first page has loaded, the clear view shows the activity's screen on
+// which the robot got ready, with nothing of its own, so that one getting-ready screen stands from the card to the
+// page; while the activity hides the page behind its own getting-ready screen, that one alone shows. Only a page that
+// replaces one in sight has the stand-in, over what the last page left.
 BlockyardGame {
     blackScreenTemplate: "BlackScreen.qml"
     webViewTemplate: Component {
@@ -19,7 +21,7 @@ BlockyardGame {
             Item {
                 objectName: "web_view_placeholder"
                 anchors.fill: parent
-                visible: !view.isPageLoaded && view.canShowPages && view.isShown
+                visible: !view.isPageLoaded && view.hasLoadedAPage && view.canShowPages && view.isShown
                 NightBackdrop {}
                 Column {
                     anchors.centerIn: parent
