@@ -123,6 +123,12 @@ void Trial::Run(Interruption interruption, std::uint32_t seed) {
 
 void Trial::ExpectNothingHeldOver() {
     _journey.Wait(1);
+    // A screen holds touch while it opens or closes, as the next screen of the tutorial may just then: what is left
+    // locked stays so once every screen is at rest.
+    _journey.WaitFor("every screen at rest", [] {
+        return std::ranges::none_of(FindAllInChildren<BaseDialog>(PhoneScreen::Get().Canvas()),
+                                    &BaseDialog::IsAnimating);
+    });
     EXPECT_TRUE(Input::IsTouchEnabled()) << "Touch has been left locked.";
     // While the tutorial goes on, its stage holds the robot and its needs as it needs; its frame stays until the
     // tutorial is done.
