@@ -5,6 +5,7 @@
 
 #include <QTimeZone>
 
+#include <cstring>
 #include <limits>
 
 namespace Quor::Tumbo::Testing {
@@ -98,6 +99,21 @@ TEST_F(JsonTest, WritesWhatItReadInTheStatedOrder) {
                        R"("Id":"0f8fad5b-d9cb-469f-a165-70867728950e","Cap":999})";
     EXPECT_EQ(Rewritten<Profile>(text), text);
     EXPECT_EQ(Rewritten<Sealed>(R"({"count":3})"), R"({"count":3})");
+}
+
+// Names are kept by their address: one whose buffer holds another since, or one that is not Latin-1, reads as it is.
+TEST_F(JsonTest, WritesEachMembersNameAsItReadsNow) {
+    char name[] = "first";
+    const auto written = [&] {
+        JsonFields fields;
+        int value = 1;
+        fields(name, value);
+        fields("café", value);
+        return fields.TakeWritten().ToText().toStdString();
+    };
+    EXPECT_EQ(written(), R"({"first":1,"café":1})");
+    std::strcpy(name, "other");
+    EXPECT_EQ(written(), R"({"other":1,"café":1})");
 }
 
 TEST_F(JsonTest, KeepsDefaultsForMissingAndNullMembersAndSkipsUnknownOnes) {

@@ -24,6 +24,16 @@ TEST_F(Controls, AToggleAndASliderReportRealChangesByFingerOrCode) {
     EXPECT_THAT(heard, ElementsAre(1, 0, 2, 1, 0, 4));
 }
 
+// An item that sets a cursor, as Qt's mouse area does of its own, would make the window look for the cursor's item
+// through the scene at every move of a drag.
+TEST_F(Controls, ATapAreaTakesTapsAndSetsNoCursor) {
+    Show(R"(TapArea { objectName: "area"; width: 200; height: 200; property int taps: 0; onClicked: ++taps })");
+    QQuickItem* area = Named("area");
+    Tap(area);
+    EXPECT_EQ(area->property("taps").toInt(), 1);
+    EXPECT_FALSE(QQuickItemPrivate::get(area)->hasCursor);
+}
+
 TEST_F(Controls, AStickySliderReturnsOnceItIsLetGo) {
     auto* slider =
         Make<TumboStickySlider>("StickySlider { vertical: true; restingSliderValue: 0.5; snapBackInstantly: false }");

@@ -61,7 +61,7 @@ NeedsHubView_2018 {
     Panel { id: blockout; anchors.fill: parent; radius: 0; color: Look.veil; visible: false }
     MetersPlace { id: meters }
     // At the tutorial's end, what comes covers the hub while the robot makes ready for it, and takes every tap.
-    MouseArea {
+    TapArea {
         objectName: "making_way_cover"
         anchors.fill: parent
         visible: hub.isMakingWay

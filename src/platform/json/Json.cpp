@@ -4,6 +4,7 @@
 #include "platform/dates/TimeUtility.h"
 #include "platform/text/Guid.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -22,6 +23,20 @@ DateTime ParseDateText(const QString& text) {
     if (const auto parsed = DateTime::Parse(text))
         return *parsed;
     throw JsonError("The text is not a date");
+}
+
+/// A member's name as text. Records name their members with the same literals at every write, and a slider's drag
+/// writes the save's at every step, so each thread keeps the text of the names it has met by their address. A name
+/// that no longer reads as its text, from a buffer used again, is made anew.
+QString NameText(const char* name) {
+    constexpr qsizetype kNamesKept = 4096; // far more than the records have; others only pass through
+    thread_local QHash<const char*, QString> known;
+    if (known.size() > kNamesKept)
+        known.clear();
+    QString& text = known[name];
+    if (text != QLatin1String(name))
+        text = QString::fromUtf8(name);
+    return text;
 }
 
 } // namespace
@@ -72,7 +87,7 @@ JsonFields::JsonFields(const JsonValue& source) : _source(&source) {
 }
 
 void JsonFields::Add(const char* key, JsonValue value) {
-    _written.emplace_back(QString::fromUtf8(key), std::move(value));
+    _written.emplace_back(NameText(key), std::move(value));
 }
 
 void JsonFields::Others(JsonValue::Object& others) {

@@ -28,7 +28,7 @@ Flickable {
             opacity: Math.min(1 - row.distance * 0.3, (2.5 - row.distance) * 2)
             scale: 1 - row.distance * 0.13
         }
-        MouseArea { anchors.fill: parent; onClicked: drum.parent.selectRow(row) }
+        TapArea { anchors.fill: parent; onClicked: drum.parent.selectRow(row) }
     }
 
     anchors.fill: parent

@@ -32,7 +32,7 @@ Rectangle {
         font.pixelSize: DebugLook.font
     }
 
-    MouseArea {
+    TapArea {
         id: area
         anchors.fill: parent
         onPressed: {

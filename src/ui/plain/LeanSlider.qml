@@ -62,7 +62,7 @@ Item {
         color: "#D9D9D9" // pressed
     }
 
-    MouseArea {
+    TapArea {
         id: area
 
         property real pressedAt

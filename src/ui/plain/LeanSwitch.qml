@@ -36,7 +36,7 @@ Rectangle {
         border.color: DebugLook.quietText
     }
 
-    MouseArea {
+    TapArea {
         anchors.fill: parent
         onPressed: lever.forceActiveFocus(Qt.MouseFocusReason)
         onClicked: lever.toggle()

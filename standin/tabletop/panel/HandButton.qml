@@ -1,7 +1,7 @@
 import Tumbo.Ui
 
 // Something that a hand would do to the hardware. Not one of the app's buttons: it sends no analytics and no sound.
-MouseArea {
+TapArea {
     id: button
 
     property alias icon: glyph.name

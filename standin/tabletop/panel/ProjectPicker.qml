@@ -3,7 +3,7 @@ import Tumbo.Ui
 
 // Where the person at the table picks a shared project's file, over the whole panel. A tap chooses a row, a double
 // click opens a folder or brings the file in, and so does the big button for the row that is chosen.
-MouseArea {
+TapArea {
     id: picker
 
     required property Item table
@@ -177,7 +177,7 @@ MouseArea {
     }
 
     // One folder or file. The chosen one is sun on ink, with a tick, so that it reads at a glance.
-    component PickerRow: MouseArea {
+    component PickerRow: TapArea {
         id: row
 
         property alias icon: glyph.name

@@ -106,7 +106,7 @@ Panel {
                 piece: cube.piece
                 number: cube.number
             }
-            MouseArea {
+            TapArea {
                 id: hand
 
                 property point pressedAt

@@ -1,7 +1,7 @@
 import Tumbo.Ui
 
 // The phone as the person holds it: drag the dot to tilt it, let go and it levels out. The arrow keys do the same.
-MouseArea {
+TapArea {
     id: pad
 
     required property Item table

@@ -59,7 +59,7 @@ TumboCarouselButtonManager {
 
                     Behavior on width { NumberAnimation { duration: Look.quick } }
                 }
-                MouseArea {
+                TapArea {
                     objectName: "carousel_dot_" + index
                     anchors.fill: parent
                     anchors.topMargin: -14

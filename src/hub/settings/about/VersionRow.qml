@@ -37,5 +37,5 @@ Item {
             Layout.preferredWidth: 1
         }
     }
-    MouseArea { anchors.fill: parent; onClicked: row.tapped() }
+    TapArea { anchors.fill: parent; onClicked: row.tapped() }
 }

@@ -18,5 +18,5 @@ TumboSingsSongListCell {
         TumboImage { id: icon; sprite: cell.isLocked ? "icon:lock-fill" : "icon:music-note-beamed"; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
         BodyLabel { id: title; maxLines: 1; color: cell.isLocked ? Look.softInk : Look.ink; text: "#unlockable.TumboSings.SongLocked" }
     }
-    MouseArea { anchors.fill: parent; onClicked: cell.tapped() }
+    TapArea { anchors.fill: parent; onClicked: cell.tapped() }
 }
