@@ -54,7 +54,7 @@ public:
     explicit RecordingMemoryMatchScreen(QStringList& calls) : _calls(calls) {}
 
     bool ShowTurnSlide() override { return !std::exchange(_turnSlide, true); }
-    void PrepareTurnSlide(int, int, const QString&) override {}
+    void PrepareTurnSlide(int, int, const QString&, const QString&) override {}
     void PrepareBanner(const std::vector<QColor>&) override {}
     void PaintTurnSlideAhead() override {}
     void ShowHumanLives(int lives, int maxLives) override {

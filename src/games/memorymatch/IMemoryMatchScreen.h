@@ -19,9 +19,11 @@ public:
     /// Makes the turn slide unless there is one already; true when it was made now.
     virtual bool ShowTurnSlide() = 0;
     /// Each builds its part ahead, unshown, so that the first turn or the first banner only shows it: the turn slide
-    /// with both sides' lives full and the text of the middle laid out, the banner with its band painted in each of
-    /// the colours. Once the turn slide has been laid out, its pictures are painted ahead too.
-    virtual void PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText) = 0;
+    /// with both sides' lives full and the texts of the middle and of the first pattern's length laid out, the banner
+    /// with its band painted in each of the colours. Once the turn slide has been laid out, its pictures are painted
+    /// ahead too, the length's plate at that text's width among them.
+    virtual void PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText,
+                                  const QString& statusText) = 0;
     virtual void PrepareBanner(const std::vector<QColor>& colors) = 0;
     virtual void PaintTurnSlideAhead() = 0;
     /// Each marks its side as the one whose turn it is.

@@ -165,9 +165,8 @@ void MemoryMatchGame::ShowWinnerState(int currentEndIndex, const QString& overri
     if (IsSoloMode())
         winnerText =
             Localization::Get(SaveHighScore() ? "memoryMatchGame.solo.NewHighScore" : "memoryMatchGame.solo.GameOver");
-    const QString footer =
-        Localization::GetWithArgs("memoryMatchGame.text.patternLength", {GetCurrentSequenceLength()});
-    GameBase::ShowWinnerState(currentEndIndex, winnerText, footer, showWinnerTextInShelf);
+    GameBase::ShowWinnerState(currentEndIndex, winnerText, PatternLengthText(GetCurrentSequenceLength()),
+                              showWinnerTextInShelf);
     GameAudioClient::SetMusicState(MusicState::Minigame__Memory_Match_Fanfare);
 }
 
@@ -186,8 +185,11 @@ void MemoryMatchGame::GenerateNewSequence(int length) {
     while (int(_CurrentIDSequence.size()) < length && !CubeIdsForGame.empty())
         _CurrentIDSequence.push_back(PickNewCube(length));
     if (IMemoryMatchScreen* screen = MemoryMatchScreen())
-        screen->ShowStatusText(
-            Localization::GetWithArgs("memoryMatchGame.text.patternLength", {GetCurrentSequenceLength()}));
+        screen->ShowStatusText(PatternLengthText(GetCurrentSequenceLength()));
+}
+
+QString MemoryMatchGame::PatternLengthText(int length) {
+    return Localization::GetWithArgs("memoryMatchGame.text.patternLength", {length});
 }
 
 int MemoryMatchGame::PickNewCube(int length) const {

@@ -57,6 +57,8 @@ public:
     float TimeBetweenBeats() const { return _Config.TimeBetweenBeat_Sec.Evaluate(float(_CurrentSequenceLength)); }
     float TimeWaitFirstBeat() const { return _Config.TimeWaitFirstBeat; }
     int MinSequenceLength() const { return _Config.MinSequenceLength; }
+    /// What the turn slide says of a pattern of that length.
+    static QString PatternLengthText(int length);
     int MaxSequenceLength() const { return _Config.MaxSequenceLength; }
     int MinRoundBeforeLongReact() const { return _Config.MinRoundBeforeLongReact; }
     const Curve& TumboWinPercentage() const { return _SkillCurve; }

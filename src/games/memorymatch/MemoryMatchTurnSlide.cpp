@@ -108,12 +108,14 @@ void MemoryMatchTurnSlide::SetNames(const QString& player, const QString& tumbo)
     _tumboWidget->SetName(tumbo);
 }
 
-void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText) {
+void MemoryMatchTurnSlide::Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText,
+                                   const QString& statusText) {
     _playerWidget->UpdateStatus(maxHumanLives, maxHumanLives);
     _tumboWidget->UpdateStatus(maxTumboLives, maxTumboLives);
     for (const QString& result : {_wrongSpriteId, _correctSpriteId})
         ShowResultPicture(result);
     _centerTextLabel->SetText(centerText);
+    _statusTextLabel->SetText(statusText);
 }
 
 void MemoryMatchTurnSlide::PaintAhead() {

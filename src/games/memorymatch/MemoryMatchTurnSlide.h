@@ -55,9 +55,9 @@ public:
     QList<int> RowPlaces() const { return _rowPlaces; }
     void ShowEndGame(const QUrl& portrait);
     /// While the slide is not yet shown: builds both sides' lives, full, looks up both results' pictures and lays out
-    /// the text of the middle, so that the turns that show them later need not. The turn that shows the slide sets
-    /// its own text.
-    void Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText);
+    /// the text of the middle and the pattern's length, which stays hidden, so that the turns that show them later
+    /// need not. The turn that shows the slide sets its own text, and the first pattern shows its length.
+    void Prepare(int maxHumanLives, int maxTumboLives, const QString& centerText, const QString& statusText);
     /// Once it has been laid out and while it is still hidden: paints its pictures, both results' among them.
     void PaintAhead();
     void SetPortraits(const QUrl& player, const QUrl& tumbo);

@@ -68,9 +68,12 @@ MemoryMatchTurnSlide {
         }
         TitleLabel { id: center; Layout.fillWidth: true; centered: true; maxLines: 2; color: Look.cream }
         Panel {
+            // Sized while hidden too, so that its plate can be painted before the first pattern shows its length.
+            width: status.implicitWidth + 2 * Look.gap
+            height: status.implicitHeight + Look.gap
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: status.implicitWidth + 2 * Look.gap
-            Layout.preferredHeight: status.implicitHeight + Look.gap
+            Layout.preferredWidth: width
+            Layout.preferredHeight: height
             radius: Look.round
             color: Look.shade
             visible: slide.statusShown

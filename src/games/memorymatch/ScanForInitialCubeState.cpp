@@ -148,7 +148,8 @@ void ScanForInitialCubeState::EnterPhase(ScanPhase next) {
                            const MemoryMatchGameConfig& config = TheGame().Config();
                            if (IMemoryMatchScreen* turns = TheGame().MemoryMatchScreen())
                                turns->PrepareTurnSlide(config.MaxLivesHuman, config.MaxLivesTumbo,
-                                                       Localization::Get("memoryMatchGame.label.repeat"));
+                                                       Localization::Get("memoryMatchGame.label.repeat"),
+                                                       MemoryMatchGame::PatternLengthText(config.MinSequenceLength));
                        }});
         Timers::After(
             kPrepareBannerSeconds,

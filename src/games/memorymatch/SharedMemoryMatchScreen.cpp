@@ -29,12 +29,13 @@ void SharedMemoryMatchScreen::FillIn(MemoryMatchTurnSlide& slide) const {
                    Localization::Get("name.tumbo"));
 }
 
-void SharedMemoryMatchScreen::PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText) {
+void SharedMemoryMatchScreen::PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText,
+                                               const QString& statusText) {
     if (_turnSlide || !_view)
         return;
     if (auto* slide = qobject_cast<MemoryMatchTurnSlide*>(_view->PrepareFullScreenGameStateSlide(_prefabs.turnSlide))) {
         FillIn(*slide);
-        slide->Prepare(maxHumanLives, maxTumboLives, centerText);
+        slide->Prepare(maxHumanLives, maxTumboLives, centerText, statusText);
     }
 }
 

@@ -24,7 +24,8 @@ public:
     SharedMemoryMatchScreen(SharedMinigameView* view, Prefabs prefabs);
 
     bool ShowTurnSlide() override;
-    void PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText) override;
+    void PrepareTurnSlide(int maxHumanLives, int maxTumboLives, const QString& centerText,
+                          const QString& statusText) override;
     void PrepareBanner(const std::vector<QColor>& colors) override;
     void PaintTurnSlideAhead() override;
     void ShowHumanLives(int lives, int maxLives) override;

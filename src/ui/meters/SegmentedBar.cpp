@@ -76,7 +76,11 @@ void SegmentedBar::SkinSegment(Toggle& segment, bool isLit) const {
     if (!image)
         return;
     segment.SetIsOn(true);
-    image->SetLinkedComponentId(isLit ? _onImageSkinComponentId : _offImageSkinComponentId);
+    // A segment that stays lit or unlit keeps its skin: styling it again would only look its picture up again.
+    const QString& skin = isLit ? _onImageSkinComponentId : _offImageSkinComponentId;
+    if (image->LinkedComponentId() == skin)
+        return;
+    image->SetLinkedComponentId(skin);
     image->UpdateSkinnableElements();
 }
 
