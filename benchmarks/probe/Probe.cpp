@@ -213,6 +213,8 @@ void Probe::MeasureBlocks() {
     }
     Report("pageSeconds", SecondsNow() - tappedAt);
     Report("activitySeconds", viewAt.value_or(0) - tappedAt);
+    // Reported only. The slowest is the frame in which the warm-up first makes the OpenGL context that the web engine
+    // shares, which loads the system's software driver; the next, those that make the browser view and save.
     ReportMilliseconds("slowestFrame", slowest);
     _pacer.emplace(_isFixedStep);
     Wait(3);
