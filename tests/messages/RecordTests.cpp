@@ -65,6 +65,21 @@ TEST(Records, UnpackChecksNothingButTheEndOfTheInput) {
     EXPECT_EQ(start, (StartEngine{2, "en-US"}));
 }
 
+TEST(Records, ARecordOfConstantSizeUnpacksWholeOrNotAtAll) {
+    const Ping before{1, 0.5, true};
+    Bytes bytes = Plix::Packed(Ping{0x01020304, -2.25, false});
+    EXPECT_EQ(Plix::Unpacked<Ping>(bytes), (Ping{0x01020304, -2.25, false}));
+    const GotoPose pose{1.5f, -2, 0.25f, GotoPose{}.motionProf(), 3, true}; // the last two after a nested record
+    EXPECT_EQ(Plix::Unpacked<GotoPose>(Plix::Packed(pose)), pose);
+
+    bytes.pop_back();
+    Ping ping = before;
+    Plix::Reader reader(bytes);
+    EXPECT_THROW(ping.Unpack(reader), Plix::EndOfInput);
+    EXPECT_EQ(ping, before);
+    EXPECT_EQ(reader.Position(), 0u);
+}
+
 TEST(Records, UnpackReplacesListsAndNestedUnions) {
     NotificationTextKeys keys{{"old", "older"}, {}};
     QueueSingleAction queue;

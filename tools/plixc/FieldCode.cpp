@@ -63,6 +63,15 @@ std::string FieldCode::Read() const {
     return IsUnion() ? _stored + " = " + CppType(_field) + "(reader)" : _stored + ".Unpack(reader)";
 }
 
+std::string FieldCode::ReadAt(std::int64_t offset) const {
+    const std::string bytes = offset ? "bytes + " + std::to_string(offset) : "bytes";
+    if (IsScalar())
+        return _stored + " = " + RuntimeCall("ReadAt<" + CppType(_field) + ">", {bytes});
+    if (IsSingle())
+        return _stored + ".UnpackFixed(" + bytes + ")";
+    return RuntimeCall("ReadItemsAt<" + std::to_string(_field.ItemSize().value()) + ">", {bytes, _stored});
+}
+
 std::string FieldCode::Write() const {
     if (IsScalar())
         return "writer.Write(" + _stored + ")";

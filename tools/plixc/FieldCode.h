@@ -27,6 +27,8 @@ public:
     /// The setter's check of `value`; empty when there is none.
     std::string Check() const;
     std::string Read() const;
+    /// Its unchecked read, in a record of constant size, from `offset` bytes into the record's.
+    std::string ReadAt(std::int64_t offset) const;
     std::string Write() const;
     /// The packed size of a field whose size is not constant.
     std::string Size() const;

@@ -29,6 +29,7 @@ private:
         _header.Line("    ", _name, "() = default;");
         _header.Line("    explicit ", _name, "(::Quor::Plix::Reader&) {}");
         _header.Line("    void Unpack(::Quor::Plix::Reader&) {}");
+        _header.Line("    void UnpackFixed(const std::uint8_t*) {}");
         _header.Line("    void Pack(::Quor::Plix::Writer&) const {}");
         _header.Line("    static constexpr std::int32_t Size() { return 0; }");
         _header.Line("    bool operator==(const ", _name, "&) const = default;");
@@ -43,7 +44,7 @@ private:
         Initialize();
         if (!_record.Has("no_member_initialize"))
             InitializeWithMember();
-        Define("void", "Unpack(::Quor::Plix::Reader& reader)", Each(&FieldCode::Read));
+        Unpack();
         Define("void", "Pack(::Quor::Plix::Writer& writer) const", Each(&FieldCode::Write));
         Size();
         Define("bool", "operator==(const " + _name + "& other) const",
@@ -112,6 +113,26 @@ private:
                 _header.Line("        ", statement, ";");
             _header.Line("    }");
         }
+    }
+
+    /// A record of constant size takes its bytes at once, with one check of the input's length rather than one for each
+    /// field, and reads each field at its place: the robot's state, the most frequent message, unpacks in about two
+    /// thirds of the time. A cut record is left as it was.
+    void Unpack() {
+        const auto size = _record.FixedSize();
+        if (!size) {
+            Define("void", "Unpack(::Quor::Plix::Reader& reader)", Each(&FieldCode::Read));
+            return;
+        }
+        Define("void", "Unpack(::Quor::Plix::Reader& reader)",
+               {"UnpackFixed(reader.ReadBytes(" + std::to_string(*size) + ").data())"});
+        Lines reads;
+        std::int64_t offset = 0;
+        for (const Field& field : _record.fields) {
+            reads.push_back(FieldCode(field).ReadAt(offset));
+            offset += field.FixedSize().value();
+        }
+        Define("void", "UnpackFixed(const std::uint8_t* bytes)", reads);
     }
 
     void Size() {

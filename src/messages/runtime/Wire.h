@@ -29,6 +29,18 @@ struct BufferFull : std::runtime_error {
     BufferFull();
 };
 
+/// The value that starts at `bytes`, which the caller has checked to hold it.
+template <Scalar T>
+T ReadAt(const std::uint8_t* bytes) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return *bytes != 0;
+    } else {
+        T value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    }
+}
+
 /// Reads from the front of a buffer that it does not own. A read that would pass the end throws `EndOfInput`.
 class Reader {
 public:
@@ -37,13 +49,7 @@ public:
 
     template <Scalar T>
     T Read() {
-        if constexpr (std::is_same_v<T, bool>) {
-            return *Take(1) != 0;
-        } else {
-            T value;
-            std::memcpy(&value, Take(sizeof value), sizeof value);
-            return value;
-        }
+        return ReadAt<T>(Take(std::is_same_v<T, bool> ? 1 : sizeof(T)));
     }
 
     std::span<const std::uint8_t> ReadBytes(std::size_t count) { return {Take(count), count}; }
