@@ -84,7 +84,7 @@ void ReadItems(Reader& reader, std::array<T, N>& items) {
         item = ReadValue<T>(reader);
 }
 
-/// An array of a record of constant size, from bytes that were checked to hold it: each item `ItemSize` bytes on.
+/// An array in a record of constant size, from bytes that were checked to hold it: each item `ItemSize` bytes on.
 template <std::size_t ItemSize, class T, std::size_t N>
 void ReadItemsAt(const std::uint8_t* bytes, std::array<T, N>& items) {
     for (std::size_t i = 0; i < N; ++i) {
