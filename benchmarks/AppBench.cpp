@@ -233,7 +233,7 @@ const Limit kLimits[] = {
     // the ten seconds, the three meters ease to their new levels over a second, some 60 frames more. About half of the
     // figure is those redraws, in the renderer's walk of the whole scene and in its fills, and half is the frame
     // loop's 60 steps a second. A fill of more than a hundred rows wakes a thread of Qt's pool (see Desktop.cpp).
-    {"percent of a core on a still screen", 3, CounterOf("AppHub", "stillPercent")},
+    {"percent of a core on a still screen", 1.5, CounterOf("AppHub", "stillPercent")},
     {"seconds from the tap on the games page's card to a usable block page", 2, CounterOf("AppBlocks", "pageSeconds")},
     {"percent of memory gained from the 10th to the 200th connection", 2, CounterOf("AppCycles", "growthPercent")},
     {"live objects gained or lost meanwhile", 0, CounterOf("AppCycles", "objectsGained")},
