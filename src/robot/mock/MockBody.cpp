@@ -52,7 +52,7 @@ IdTag MockBody::SucceedAfter(float seconds, const RobotCallback& callback) {
 void MockBody::SetRotation(QQuaternion rotation) {
     const QVector3D angles = Rotations::EulerAngles(rotation) * Math::kDegToRad;
     _facts.rotation = rotation;
-    _facts.rollAngle = angles.x();
+    _facts.roll = RobotFacts::Roll::Of(angles.x());
     _facts.pitchAngle = angles.y();
     _facts.poseAngle = angles.z();
 }

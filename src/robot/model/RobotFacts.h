@@ -12,6 +12,7 @@
 #include <QVector3D>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace Quor::Tumbo {
@@ -34,7 +35,15 @@ struct RobotFacts {
     float headAngle = 0;
     float poseAngle = 0;
     float pitchAngle = 0;
-    float rollAngle = 0;
+    /// The roll about the forward axis, from how the accelerometer is pulled across and up. It is worked out when it is
+    /// read: a frame can bring many of the robot's states, and only the last of them is looked at.
+    struct Roll {
+        float across = 0;
+        float up = 1;
+
+        float Angle() const { return std::atan2(across, up); }
+        static Roll Of(float angle) { return {std::sin(angle), std::cos(angle)}; }
+    } roll;
     float leftWheelSpeed = 0;
     float rightWheelSpeed = 0;
     float liftHeight = 0;

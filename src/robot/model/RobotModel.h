@@ -55,7 +55,7 @@ public:
     /// The heading.
     float PoseAngle() const { return _facts.poseAngle; }
     float PitchAngle() const { return _facts.pitchAngle; }
-    float RollAngle() const { return _facts.rollAngle; }
+    float RollAngle() const { return _facts.roll.Angle(); }
     /// Names the origin of the world frame: positions with different ids cannot be compared.
     std::uint32_t PoseId() const { return _facts.poseId; }
     virtual bool IsLocalized() const;

@@ -56,7 +56,7 @@ void StateTracker::UpdateInfo(const ExternalInterface::RobotState& state) {
     _facts.headAngle = state.headAngle_rad();
     _facts.poseAngle = state.poseAngle_rad();
     _facts.pitchAngle = state.posePitch_rad();
-    _facts.rollAngle = std::atan2(state.accel().y(), state.accel().z());
+    _facts.roll = {state.accel().y(), state.accel().z()};
     _facts.leftWheelSpeed = state.leftWheelSpeed_mmps();
     _facts.rightWheelSpeed = state.rightWheelSpeed_mmps();
     SetLiftHeight(state.liftHeight_mm());
