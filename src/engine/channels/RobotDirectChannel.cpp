@@ -25,17 +25,21 @@ constexpr std::string_view kUnloggedTags[] = {"ObjectProjectsIntoFOV",
 
 template <class Tag>
 void LogMessage(Tag tag, const QString& source) {
-    // Made once, so that logging a message allocates nothing.
-    static const std::unordered_map<Tag, QString> kTexts = [] {
-        std::unordered_map<Tag, QString> texts;
+    // Made once, so that logging a message allocates nothing; by the tag's number, since every message of a pull comes
+    // by here and most are not logged. A null text is a tag that is not.
+    static const std::vector<QString> kTexts = [] {
+        std::vector<QString> texts;
         for (const auto& [value, name] : EnumEntries(Tag{})) {
-            if (std::ranges::find(kUnloggedTags, name) == std::end(kUnloggedTags))
-                texts[value] = "Tag=" + QString::fromStdString(std::string(name));
+            if (value == Tag::INVALID || std::ranges::find(kUnloggedTags, name) != std::end(kUnloggedTags))
+                continue;
+            const auto index = static_cast<std::size_t>(value);
+            texts.resize(std::max(texts.size(), index + 1));
+            texts[index] = "Tag=" + QString::fromStdString(std::string(name));
         }
         return texts;
     }();
-    if (const auto text = kTexts.find(tag); text != kTexts.end())
-        Lum::Debug(source, text->second);
+    if (const auto index = static_cast<std::size_t>(tag); index < kTexts.size() && !kTexts[index].isNull())
+        Lum::Debug(source, kTexts[index]);
 }
 
 } // namespace

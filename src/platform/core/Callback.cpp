@@ -14,10 +14,6 @@ UntypedCallback::~UntypedCallback() = default;
 UntypedCallback::UntypedCallback(const QObject* owner, Detail::CallbackTarget* target)
     : _target(target), _owner(owner) {}
 
-UntypedCallback::operator bool() const {
-    return _target && _owner;
-}
-
 const QObject* UntypedCallback::Owner() const {
     return _owner;
 }

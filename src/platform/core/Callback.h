@@ -34,8 +34,8 @@ public:
     UntypedCallback& operator=(UntypedCallback&&) noexcept;
     ~UntypedCallback();
 
-    /// Whether a call would reach anything.
-    explicit operator bool() const;
+    /// Whether a call would reach anything. Asked at every call that an event makes, so inline.
+    explicit operator bool() const { return _target && _owner; }
     /// Whether it was given a function, even if the owner has gone since.
     bool IsSet() const { return _target != nullptr; }
     const QObject* Owner() const;

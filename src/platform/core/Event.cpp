@@ -53,10 +53,6 @@ int UntypedEvent::Count() const {
     return _handlers ? int(std::count_if(_handlers->begin(), _handlers->end(), IsLive)) : 0;
 }
 
-Detail::CallbackTarget* UntypedEvent::LiveTarget(const UntypedCallback& handler) {
-    return handler ? handler._target.get() : nullptr;
-}
-
 // Changes work on a copy, which makes the snapshot of a raise free.
 std::shared_ptr<UntypedEvent::Handlers> UntypedEvent::LiveHandlers() const {
     auto live = std::make_shared<Handlers>();

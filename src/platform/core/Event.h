@@ -31,7 +31,9 @@ protected:
 
     std::shared_ptr<const Handlers> Snapshot() const { return _handlers; }
     /// What the handler would call, or null when its owner has gone.
-    static Detail::CallbackTarget* LiveTarget(const UntypedCallback& handler);
+    static Detail::CallbackTarget* LiveTarget(const UntypedCallback& handler) {
+        return handler ? handler._target.get() : nullptr;
+    }
 
 private:
     std::shared_ptr<Handlers> LiveHandlers() const;

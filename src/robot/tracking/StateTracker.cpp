@@ -66,13 +66,15 @@ void StateTracker::UpdateInfo(const ExternalInterface::RobotState& state) {
     SetCarryingObjectID(state.carryingObjectID());
     SetHeadTrackingObjectID(state.headTrackingObjectID());
 
+    // From the state rather than from the facts just written: reading those back at once stalls on the writes.
     const PoseStruct3d& pose = state.pose();
-    _facts.worldPosition = WorldGeometry::PositionOf(pose);
+    const QVector3D position = WorldGeometry::PositionOf(pose);
+    _facts.worldPosition = position;
     _facts.rotation = WorldGeometry::RotationOf(pose);
     _facts.poseId = pose.originID();
-    if (_model.Status(RobotStatusFlag::IS_ON_CHARGER)) {
-        _facts.lastWorldPositionOnCharger = _facts.worldPosition;
-        _facts.lastPoseIdOnCharger = _facts.poseId;
+    if (Plix::HasFlag(_facts.robotStatus, RobotStatusFlag::IS_ON_CHARGER)) {
+        _facts.lastWorldPositionOnCharger = position;
+        _facts.lastPoseIdOnCharger = pose.originID();
     }
 }
 
