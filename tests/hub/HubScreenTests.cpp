@@ -102,6 +102,32 @@ TEST_F(HubScreenTest, BesideTheFocusedCartoonNothingMovesWhileItIsStill) {
     EXPECT_EQ(SideCards(), before);
 }
 
+// The tricks card's poses are pictures of their own, which the first frame on the hub, and the first frame that shows
+// each pose, already have.
+TEST_F(HubScreenTest, EveryFrameOfTheTricksCardShowsTheRobot) {
+    LoadHub();
+    WaitForHubScreen();
+    const QQuickItem* card = HubScreen()->TricksButton();
+    const QRect field = card->mapRectToScene(card->boundingRect()).toRect();
+    // The robot's body is the only green in the card: its field is sky blue and its frame cream.
+    const auto greenPixels = [&] {
+        const QImage shot = PhoneScreen::Get().Capture().copy(field);
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                green += pixel.green() > pixel.blue() + 20 && pixel.red() < 120;
+            }
+        return green;
+    };
+    const int rested = greenPixels();
+    EXPECT_GT(rested, 1000);
+    for (int frame = 0; frame < 6 * 60; ++frame) { // a slide every 2.25 s: each pose comes in once
+        Step();
+        EXPECT_GT(greenPixels(), rested / 2) << "frame " << frame;
+    }
+}
+
 TEST_F(HubScreenTest, ShowsAnEditionsLogoAndAMissingCube) {
     Connect()->SetBodyColor(BodyColor::BODY_STYLE_3);
     NeedsHubView_2018* screen = OpenHub();

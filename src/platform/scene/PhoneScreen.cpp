@@ -81,7 +81,20 @@ bool PhoneScreen::Contains(QPointF windowPoint) const {
 }
 
 QImage PhoneScreen::Capture() const {
-    const QImage window = _window->grabWindow();
+    // A render may ask for another at once, as a layer does when it has drawn its picture for the first time. A window
+    // draws that one straight away, so a capture without a window draws it too.
+    QImage window;
+    bool asksAgain = true;
+    for (int render = 0; asksAgain && render < kMostRendersPerCapture; ++render) {
+        const QObject listener;
+        asksAgain = false;
+        if (_renderControl) {
+            const auto ask = [&asksAgain] { asksAgain = true; };
+            connect(_renderControl.get(), &QQuickRenderControl::renderRequested, &listener, ask);
+            connect(_renderControl.get(), &QQuickRenderControl::sceneChanged, &listener, ask);
+        }
+        window = _window->grabWindow();
+    }
     return window.copy(QRect({}, Size() * window.devicePixelRatio()));
 }
 

@@ -52,6 +52,8 @@ public:
 
     /// What the app shows, without the side panel.
     QImage Capture() const;
+    /// However often a headless screen's renders ask for one more.
+    static constexpr int kMostRendersPerCapture = 3;
     /// For the frame loop: a window lays itself out before it draws, a headless screen has to be told.
     void SettleLayout();
 
