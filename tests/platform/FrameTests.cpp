@@ -232,6 +232,15 @@ TEST_F(Frames, AnEventIsRaisedOverASnapshot) {
     *event += {a, &Diarist::Ring};
     (*event)();
     EXPECT_EQ(Read(), "a.ring b.ring a.ring");
+
+    // The end of a raise inside a raise keeps the list that the outer one goes over.
+    Event<> outer, inner;
+    inner += {&owner, [&] { outer.Clear(); }};
+    outer += {&owner, [&] { inner(); }};
+    outer += {b, &Diarist::Ring};
+    outer();
+    EXPECT_EQ(Read(), "b.ring");
+    EXPECT_TRUE(outer.IsEmpty());
 }
 
 TEST_F(Frames, ACallbackEqualsItsCopiesAndTheSameMethodAndGivesADefaultOnceItsOwnerHasGone) {

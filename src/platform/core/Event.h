@@ -29,14 +29,38 @@ protected:
     void Remove(const UntypedCallback& handler);
     bool Contains(const UntypedCallback& handler) const;
 
-    std::shared_ptr<const Handlers> Snapshot() const { return _handlers; }
+    /// The handlers as they are now. Changes to the event never touch a list in place but make a new one, so the list
+    /// stays as it was for as long as a raise on this thread lasts.
+    const Handlers* Snapshot() const { return _handlers.get(); }
     /// What the handler would call, or null when its owner has gone.
     static Detail::CallbackTarget* LiveTarget(const UntypedCallback& handler) {
         return handler ? handler._target.get() : nullptr;
     }
 
+    /// Marks a raise for as long as it lasts. Every message of a pull raises events, so this costs no more than a count
+    /// of this thread, where holding a shared count of the list for each raise would cost two atomic operations.
+    class RaiseScope {
+    public:
+        RaiseScope() { ++tRaiseDepth; }
+        ~RaiseScope() {
+            if (--tRaiseDepth == 0 && tHasRetired)
+                FreeRetired();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+    };
+
 private:
     std::shared_ptr<Handlers> LiveHandlers() const;
+    /// Lets go of the current list; one that a raise may still be going over is kept until the outermost raise ends.
+    void Replace(std::shared_ptr<const Handlers> handlers);
+    static void Retire(std::shared_ptr<const Handlers> handlers);
+    static void FreeRetired();
+
+    static inline thread_local int tRaiseDepth = 0;
+    static inline thread_local bool tHasRetired = false;
+    /// The lists that were let go of while a raise was going on.
+    static thread_local std::vector<std::shared_ptr<const Handlers>> tRetired;
 
     std::shared_ptr<const Handlers> _handlers;
 };
@@ -55,7 +79,8 @@ public:
     using UntypedEvent::RemoveAll;
 
     void operator()(Args... args) const {
-        if (const auto snapshot = Snapshot()) {
+        if (const Handlers* snapshot = Snapshot()) {
+            const RaiseScope scope;
             for (const UntypedCallback& handler : *snapshot) {
                 if (Detail::CallbackTarget* target = LiveTarget(handler))
                     static_cast<Detail::TypedCallbackTarget<void, Args...>*>(target)->Call(args...);
@@ -65,9 +90,11 @@ public:
 
     /// Adds another event's handlers as they are now, in their order; later changes to it are not followed.
     void AddHandlersOf(const Event& other) {
-        if (const auto snapshot = other.Snapshot())
+        if (const Handlers* snapshot = other.Snapshot()) {
+            const RaiseScope scope; // the other event may be this one, whose list each Add replaces
             for (const UntypedCallback& handler : *snapshot)
                 Add(handler);
+        }
     }
 
     bool Contains(const Handler& handler) const { return UntypedEvent::Contains(handler); }
