@@ -88,6 +88,8 @@ void Probe::MeasureLaunch() {
                      [&] { firstFrameAt = firstFrameAt.value_or(SecondsNow()); });
     Await("the logo", [] { return StartupManager::Instance()->LogoAnimationFinished(); });
     Report("firstFrameAt", firstFrameAt.value());
+    // On the wall clock: the boot after the logo is a chain of loads that each wait for a frame, so this is mostly the
+    // number of frames that the chain takes, at sixty a second.
     Report("logoToStartScreen", SecondsOf([&] {
                const ExternalInterface::MessageEngineToGame loaded(ExternalInterface::EngineLoadingDataStatus(1));
                Await("the start screen", [&] {

@@ -163,6 +163,10 @@ TEST_F(Onboarding, APhaseThatWaitsForTheWrapperBeginsAtItsFirstStage) {
 
 TEST_F(Onboarding, NothingIsCompletedBetweenPhasesOrByADisconnection) {
     const Template wrapper = Author({{PlayMeter_2018, {"forceNeedValuesOnEnd: [1, 1, 1]"}}});
+    // This wrapper comes only after the robot is gone: the shipped one, asked for on connecting, would come before.
+    Tutorial().setProperty("onboardingUIPrefabData",
+                           QVariant::fromValue(AssetBundleAssetLink(AssetBundleNames::onboarding_ui_prefabs, "None")));
+    log.AllowError("Couldn't load asset None from asset bundle onboarding_ui_prefabs");
     Connect();
     Tutorial().StartPhase(PlayMeter_2018); // no stage is shown yet
     DropRobot();

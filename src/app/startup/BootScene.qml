@@ -22,7 +22,10 @@ Item {
         permissionScreen: "PermissionScreen.qml" // the module holds its templates side by side
         assets: startupAssets
         needsHubSceneData {
-            assetBundlesToLoad: ["fonts.latin", "basic_ui_sprites.uhd", "basic_ui_prefabs", "minigame_metadata", "main_scene"]
+            // Read side by side: the main scene's other bundle and the start screen's would each cost a frame more if
+            // read only when asked for. Like every start-up bundle, they stay loaded.
+            assetBundlesToLoad: ["fonts.latin", "basic_ui_sprites.uhd", "basic_ui_prefabs", "minigame_metadata",
+                "hub_world", "main_scene", "home_view_prefabs"]
             mainSceneAssetBundleName: "main_scene"
             mainSceneName: "MainScene"
         }

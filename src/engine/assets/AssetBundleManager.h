@@ -45,7 +45,7 @@ public:
     /// Of a name as remapped; 0 when it is not loaded.
     int ReferenceCount(const QString& assetBundleName) const;
 
-    /// From a loaded bundle, on the next frame.
+    /// From a loaded bundle, at the end of the frame that asks for it, else in the next frame; never during the call.
     template <class T = Template>
     void LoadAssetAsync(const QString& assetBundleName, const QString& assetName,
                         std::type_identity_t<Callback<void(T)>> callback) {
@@ -126,8 +126,11 @@ private:
         LogAssetRequest(bundleName, assetName);
         const AssetRequest request{"LoadAssetAsyncInternal", bundleName, assetName};
         const auto bundle = BundleFor(request);
+        // The bundle's file is mapped already, so a chain of loads at start-up need not wait a frame for each
+        // asset: one asked for during a frame comes at that frame's end. One asked for at or after the end, or
+        // between frames, comes in the next frame, and so still before a scene that was asked for after it.
         if (bundle)
-            co_await NextFrame();
+            co_await (Routines::IsFrameEndAhead() ? EndOfFrame() : NextFrame());
         callback(bundle ? Take<T>(*bundle, request) : T());
     }
 

@@ -59,6 +59,7 @@ LoopState& State() {
 }
 
 void RunFrame() {
+    Routines::BeginFrame();
     LifeCycle& objects = LifeCycle::Get();
     objects.RunStarts();
     objects.RunUpdates();

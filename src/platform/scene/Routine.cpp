@@ -39,6 +39,7 @@ namespace {
 
 struct RoutineList {
     std::vector<std::shared_ptr<RunningRoutine>> runs;
+    bool isFrameEndAhead = false;
 };
 
 auto& Runs() {
@@ -108,7 +109,17 @@ void Routines::StopAll(const QObject* owner) {
     }
 }
 
+void Routines::BeginFrame() {
+    Runtime::Service<RoutineList>().isFrameEndAhead = true;
+}
+
+bool Routines::IsFrameEndAhead() {
+    return Runtime::Service<RoutineList>().isFrameEndAhead;
+}
+
 void Routines::Resume(RoutineWait::Phase phase) {
+    if (phase == RoutineWait::Phase::EndOfFrame)
+        Runtime::Service<RoutineList>().isFrameEndAhead = false;
     bool wentOn = ResumeDue(phase, false);
     // Each further round wakes only routines whose condition another one has just made true, so the rounds end.
     while (wentOn && phase == RoutineWait::Phase::EndOfFrame)

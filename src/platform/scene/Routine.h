@@ -122,7 +122,11 @@ public:
     static RoutineHandle Start(const QObject* owner, Routine routine);
     static void StopAll(const QObject* owner);
 
+    /// Whether a frame is under way whose end, where the routines that wait for it go on, is still to come.
+    static bool IsFrameEndAhead();
+
     /// For the frame loop.
+    static void BeginFrame();
     static void Resume(RoutineWait::Phase phase);
     static void DropEnded();
 

@@ -2,6 +2,7 @@
 #include "engine/assets/BuiltInResources.h"
 #include "engine/assets/ResolutionVariant.h"
 #include "platform/files/Files.h"
+#include "platform/scene/Timers.h"
 #include "support/engine/PhoneTest.h"
 #include "support/engine/ShippedContent.h"
 
@@ -51,6 +52,11 @@ protected:
 
     std::vector<bool> results;
 };
+
+Routine AtTheFramesEnd(std::function<void()> call) {
+    co_await EndOfFrame();
+    call();
+}
 
 TEST_F(AssetBundleTest, CountsReferencesToABundleAndToItsDependencies) {
     Bundles().LoadAssetBundleAsync("needs_hub_view", Record());
@@ -192,6 +198,23 @@ TEST_F(AssetBundleTest, AnAuthoredLinkDeliversItsTemplateOnALaterFrame) {
 
     log.ExpectError("Template.Load");
     EXPECT_FALSE(TemplateFrom(R"(import Samples; LinkHolder { link.assetBundle: "Needs_hub_view" })").Component());
+}
+
+TEST_F(AssetBundleTest, AnAssetAskedForInAFrameComesAtItsEndAndOneAskedForThereInTheNextFrame) {
+    LoadBundle("main");
+    QStringList delivered;
+    const auto ask = [&](const QString& when) {
+        Bundles().LoadAssetAsync<TextAsset>("main", "Main", {&owner, [&delivered, when] { delivered << when; }});
+    };
+    Timers::After(0, {&owner, [&] { ask("in the frame"); }});
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("in the frame"));
+
+    Routines::Start(&owner, AtTheFramesEnd([&] { ask("at its end"); }));
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("in the frame"));
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("in the frame", "at its end"));
 }
 
 TEST_F(AssetBundleTest, ASceneOpensAfterEarlierAssetsAndTheManagersObjectOutlivesTheOldOne) {

@@ -182,6 +182,8 @@ void Trial::TalkNonsense(std::uint32_t seed) {
     constexpr int kRounds = 4;
     constexpr int kMessagesInAFrame = 4;
     _journey.log.AllowError("");
+    // A camera picture of random values is corrupt, and Qt's decoder says so as it gives up on it.
+    _journey.log.AllowQtWarning("Corrupt JPEG data");
     RandomMessages messages(seed);
     std::mt19937 random(seed);
     const auto say = [&](Tag tag) {
