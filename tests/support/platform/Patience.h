@@ -36,4 +36,9 @@ template <std::ptrdiff_t Most>
     return semaphore.try_acquire_for(kLimit);
 }
 
+/// CTest says only that a test ran out of time, and a hang inside a library's call never comes back to a patience. So
+/// if the process still runs after this long, this prints the stack of each of its threads to the standard error,
+/// with gdb where it is installed, and aborts.
+void ReportAHangAfter(std::chrono::seconds span);
+
 } // namespace Quor::Tumbo::Testing::Patience

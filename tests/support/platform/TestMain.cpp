@@ -1,4 +1,5 @@
 #include "platform/graphics/SharedOpenGL.h"
+#include "support/platform/Patience.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -8,6 +9,9 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    // ./test passes CTest's limit on a test's time, so that a hang shows where it is a minute before CTest ends it.
+    if (const int limit = qEnvironmentVariableIntValue("TUMBO_TEST_TIMEOUT"); limit > 120)
+        Quor::Tumbo::Testing::Patience::ReportAHangAfter(std::chrono::seconds(limit - 60));
     // A real window on the display for what needs the system's web engine, drawn as the app draws it, in software or
     // with OpenGL.
     const QByteArray display = qgetenv("TUMBO_TEST_DISPLAY");
