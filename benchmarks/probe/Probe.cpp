@@ -17,6 +17,7 @@
 #include "messages/streams/MessageEngineToGame.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
+#include "platform/phone/MediaBackend.h"
 #include "platform/scene/PhoneScreen.h"
 #include "platform/scene/Scene.h"
 #include "standin/phone/StandinPhone.h"
@@ -345,6 +346,7 @@ int main(int argc, char** argv) try {
     if (argv[1] == std::string_view("cycles") || argv[1] == std::string_view("plays"))
         Testing::CountObjects();
     Desktop::ChooseDisplay();
+    MediaBackend::Choose();
     const QGuiApplication application(argc, argv);
     Testing::Run(argv[1], argv[2]);
 } catch (const std::exception& error) {

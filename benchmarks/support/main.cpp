@@ -1,6 +1,7 @@
 // Runs the benchmarks, then prints each figure beside its limit. Fails on a miss or on a benchmark's error.
 
 #include "benchmarks/support/Limit.h"
+#include "platform/phone/MediaBackend.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    Quor::Tumbo::MediaBackend::Choose();
     const QGuiApplication application(argc, argv);
 
     const bool isFiltered = !benchmark::GetBenchmarkFilter().empty();

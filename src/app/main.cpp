@@ -4,6 +4,7 @@
 #include "app/host/ThreadStartWatch.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Runtime.h"
+#include "platform/phone/MediaBackend.h"
 
 #include <QGuiApplication>
 
@@ -17,6 +18,7 @@ int Run(const Options& options, char** argv) {
     ThreadStartWatch::Install();
     EndForWantOfMemoryWhereverItRunsOut();
     Desktop::ChooseDisplay();
+    MediaBackend::Choose();
     int argc = 1; // the options are ours, not Qt's
     const QGuiApplication application(argc, argv);
     const QuitSignals quitSignals;

@@ -1,4 +1,5 @@
 #include "platform/graphics/SharedOpenGL.h"
+#include "platform/phone/MediaBackend.h"
 #include "support/platform/Patience.h"
 
 #include <QGuiApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QUICK_BACKEND", "software");
     }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    Quor::Tumbo::MediaBackend::Choose();
     ::testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
     if (display == "opengl") {
